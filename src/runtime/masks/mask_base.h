@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "qelmar/format_object.h"
+#include "qelmar/host_ref.h"
+
+namespace qelmar {
+
+// Whether a number mask writes amounts. The other masks ignore it.
+enum class CurrencyMode {
+    FromMask,   // when it has a "$"
+    OwnSymbol,  // always, with the symbol that the caller has set
+    Always,
+};
+
+// A display mask turns the fixed text form of a value into what the user sees. Formatting never fails.
+class CMaskBase {
+public:
+    virtual ~CMaskBase() = default;
+
+    virtual std::wstring Format(std::wstring_view value) const = 0;
+    virtual void SetMasks(std::wstring_view edit, std::wstring_view display) = 0;
+
+    // From now on, separators, names and the keyword masks follow the host's format object, which may be null.
+    void AttachContext(IFormatObject* context, uint32_t codePage, CurrencyMode mode = CurrencyMode::FromMask) {
+        context_ = Share(context);
+        codePage_ = codePage;
+        OnContextAttached(mode);
+    }
+
+    // The display mask, with a keyword replaced by what it stands for.
+    const std::wstring& pszGetMask() const { return display_.resolved; }
+
+    virtual bool bIsEmpty() const { return false; }
+    virtual bool bIsSpecialFormat() const { return false; }
+    virtual std::wstring GetEditMask() const { return {}; }
+    static constexpr int32_t nMaskMaxLength() { return INT32_MAX; }
+
+protected:
+    struct MaskText {
+        std::wstring requested;
+        std::wstring resolved;
+    };
+
+    CMaskBase() = default;
+    CMaskBase(const CMaskBase&) = default;
+    CMaskBase& operator=(const CMaskBase&) = default;
+
+    virtual void OnContextAttached(CurrencyMode mode) = 0;
+
+    HostRef<IFormatObject> context_;
+    uint32_t codePage_ = 0;
+    MaskText display_;
+    MaskText edit_;
+};
+
+}  // namespace qelmar

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "runtime/masks/mask_base.h"
+
+namespace qelmar {
+
+// Writes a number, given as "-1234.5", by a mask such as "+9 999,99 $".
+//
+// "9" is a digit and "0" a digit that pads; a space groups and "," starts the decimals; "+", "-" and parentheses place
+// the sign; "$" is the currency and "%" makes a percentage. Up to three sections separated by ";" serve positive,
+// negative and zero values. The keywords are NumSystemMask, MoneySystemMask, MoneySystemMask$, Bitcoin$, Exposant and
+// DiskSize. Surplus decimals are cut, not rounded: the caller rounds to nGetDecimals().
+class CNumMask final : public CMaskBase {
+public:
+    explicit CNumMask(std::wstring_view mask);
+
+    std::wstring Format(std::wstring_view value) const override;
+    void SetMasks(std::wstring_view edit, std::wstring_view display) override;
+    bool bIsEmpty() const override { return pszGetMask().empty(); }
+    bool bIsSpecialFormat() const override;
+    std::wstring GetEditMask() const override;
+
+    int32_t nGetDecimals() const;
+    bool bIsPercent() const;
+
+    wchar_t nGetThousandsSeparator() const { return thousandsSeparator_; }
+    wchar_t nGetDecimalSeparator() const { return decimalSeparator_; }
+    const std::wstring& pszGetCurrencySymbol() const { return currencySymbol_; }
+    void SetThousandsSeparator(wchar_t separator) { thousandsSeparator_ = separator; }
+    void SetDecimalSeparator(wchar_t separator) { decimalSeparator_ = separator; }
+    void SetCurrencySymbol(std::wstring_view symbol) { currencySymbol_ = symbol; }
+
+private:
+    void OnContextAttached(CurrencyMode mode) override;
+    void TakeSeparators(bool currency, bool keepSymbol);
+
+    std::wstring OverflowText(size_t positions) const;
+    std::wstring ZeroText(std::wstring section) const;
+
+    wchar_t thousandsSeparator_;
+    wchar_t decimalSeparator_;
+    std::wstring currencySymbol_;
+};
+
+}  // namespace qelmar
