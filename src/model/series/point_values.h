@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "model/series/signed_array.h"
+#include "runtime/numeric.h"
+
+namespace qelmar {
+
+struct CPointValue {
+    double value = kMissingValue;
+};
+
+// The values of one series by point number. Reading is inline: fetch the object once, outside a loop over points.
+struct CPointValues : CSignedArray<CPointValue> {
+    std::optional<double> At(int32_t point) const {
+        const CPointValue* slot = pFind(point);
+        if (!slot || IsMissing(slot->value)) return std::nullopt;
+        return slot->value;
+    }
+};
+
+}  // namespace qelmar

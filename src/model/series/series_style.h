@@ -1,0 +1,52 @@
+// How a series, and one point of it, differ from the chart's defaults.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "qelmar/chart_types.h"
+#include "qelmar/colour.h"
+
+namespace qelmar {
+
+inline constexpr int32_t kOptionNotSet = -1;  // the chart's default applies
+inline constexpr int32_t kMarkerNotSet = -2;  // as a marker shape; there -1 means no marker
+inline constexpr int32_t kNoMarker = -1;
+inline constexpr Colour kPaletteColour = 0xFFFFFFFF;  // as a series' colour: the palette's for its rank
+inline constexpr size_t kLabelOptionCount = 4;
+
+// The host may write any number into these fields: check on reading.
+struct CSeriesStyle {
+    std::wstring name;
+    Colour colour = kPaletteColour;
+    int32_t lineWidth = 1;                // read it through nGetLineWidth
+    int32_t markerShape = kMarkerNotSet;  // for the points whose cell and category name none
+    int32_t axis = 0;                     // 0 the primary value axis, any other the secondary
+    ChartType type = ChartType::Any;      // its own type in a mixed chart
+    int32_t alpha = kOptionNotSet;
+    int32_t smoothing = kOptionNotSet;  // 0 off, 1 on
+    int32_t pointSize = kOptionNotSet;
+    int32_t lineMode = kOptionNotSet;
+    int32_t lineStyle = 0;
+    int32_t markerMode = 0;  // 0 as the chart, 1 on, 2 off
+    // Options A, B and C: the line styles of a point cloud's projections on its three walls.
+    std::array<int32_t, 3> projectionStyles = {6, 6, 6};
+    // Whether the labels show the value, the percentage, the category and a fourth part: 0 off, 1 on.
+    std::array<int32_t, kLabelOptionCount> labelOptions = {kOptionNotSet, kOptionNotSet, kOptionNotSet, kOptionNotSet};
+    std::wstring image;  // names the picture that fills the bars
+
+    int32_t nGetLineWidth() const { return lineWidth == 0 ? 1 : lineWidth; }
+    bool bIsOnSecondaryAxis() const { return axis != 0; }
+};
+
+// The settings of one series at one category.
+struct CPointCell {
+    int32_t series = 0;
+    int32_t markerShape = kMarkerNotSet;  // option A
+    int32_t markerSize = kOptionNotSet;   // option B
+    Colour colour = kColourNotSet;
+    Colour colour2 = kColourNotSet;
+    std::wstring text;
+};
+
+}  // namespace qelmar
