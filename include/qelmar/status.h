@@ -17,6 +17,12 @@ enum class Status : uint32_t {
     InvalidViewSetting = 60013,
     DrawingFailed = 60014,  // the chart then falls back to its 2D type
     DataUnavailable = 60015,
+    UnknownSourceElement = 60016,  // also: an array source without a name
+    UnknownDataFile = 60017,
+    UnknownDataItem = 60018,
+    UnknownArrayMember = 60020,  // or column
+    InvalidArrayColumn = 60021,
+    UnknownArray = 60022,
     NoPointValue = 60023,
     UnknownProperty = 60024,
     WrongChartType = 60025,
@@ -27,15 +33,26 @@ enum class Status : uint32_t {
     UnknownKind = 60030,
     NoPaintingService = 60031,
     NeedsColourScaleType = 60032,
+    SeriesNumberNotPositive = 60033,
     NoDirect3D = 60034,
     Direct3DFailed = 60035,
     PercentageTooLarge = 60036,
 
     // Warnings. They go to the host's warning channel and leave the chart's status alone.
+    FrameOff = 60100,
+    AutomaticCategoryStep = 60101,
+    AutomaticValueStep = 60102,
     DrawingNotAccepted = 60103,
+    NegativeValue = 60104,
     AntialiasingOff = 60105,
     AutomaticOutlineOff = 60106,
+    RankColouringOn = 60107,
     GradientOn = 60108,
+    LabelHidingOn = 60109,
+    LabelKeepingOn = 60110,
+    ReliefOn = 60111,
+    ChartCreatedByName = 60112,
+    CategoryNotTemporal = 60113,  // a value that is no date, time or duration was given as a category
 };
 
 }  // namespace qelmar
