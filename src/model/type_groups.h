@@ -1,0 +1,19 @@
+#pragma once
+
+#include "qelmar/chart_types.h"
+
+namespace qelmar {
+
+template <class... Types>
+constexpr bool IsOneOf(ChartType type, Types... group) {
+    return ((type == group) || ...);
+}
+
+bool bIsAxisChartType(ChartType type);
+bool bIsLineLikeType(ChartType type);
+
+// A type without such a form is answered unchanged. The two are not inverse: several types share one 3D form.
+ChartType nTypeTo3D(ChartType type);
+ChartType nTypeTo2D(ChartType type);
+
+}  // namespace qelmar
