@@ -12,8 +12,9 @@ namespace qelmar {
 
 struct IApplication;
 
-inline constexpr int32_t kHostVersion = 30;  // the version of the host that the module is made for
-inline constexpr int32_t kModuleTag = 6;     // the module's number among the host's components
+inline constexpr int32_t kHostVersion = 30;       // the version of the host that the module is made for
+inline constexpr int32_t kModuleTag = 6;          // the module's number among the host's components
+inline constexpr int32_t kConversionVersion = 2;  // both numbers of bInitZLConvFromVM
 
 // Commands of Execution. The module passes over the data of those that it calls notices.
 enum class Command : int32_t {

@@ -1,0 +1,42 @@
+#include "devhost/services.h"
+
+#include "devhost/allocator.h"
+#include "qelmar/barrier.h"
+
+namespace qelmar::devhost {
+namespace {
+
+Services* current = nullptr;
+
+intptr_t AddressOf(Interface* object) { return reinterpret_cast<intptr_t>(object); }
+
+}  // namespace
+
+Services::Services(const HostSettings& settings) : settings(settings) {
+    locale.version = settings.localeVersion;
+    locale.language = settings.language;
+    current = this;
+}
+
+Services::~Services() { current = nullptr; }
+
+intptr_t Services::Answer(HostService service) {
+    requests.push_back(service);
+    switch (service) {
+        case HostService::Kind: return settings.kind;
+        case HostService::Mode: return settings.mode;
+        case HostService::Flags: return static_cast<intptr_t>(settings.flags);
+        case HostService::Level: return settings.level;
+        case HostService::Application: return AddressOf(&application);
+        case HostService::Allocator: return AddressOf(TheAllocator());
+        case HostService::LocaleServices: return settings.localeVersion > 0 ? AddressOf(&locale) : 0;
+        default: return 0;
+    }
+}
+
+extern "C" __declspec(dllexport) intptr_t Execution(Command command, intptr_t data) noexcept {
+    if (command != Command::GetService || !current) return 0;
+    return Guarded([&] { return current->Answer(static_cast<HostService>(data)); });
+}
+
+}  // namespace qelmar::devhost
