@@ -1,0 +1,72 @@
+#pragma once
+
+#include "model/colour_scale.h"
+#include "model/series/data_sequence.h"
+#include "model/series/point_values.h"
+#include "model/series/series_style.h"
+#include "qelmar/painter_records.h"
+#include "qelmar/palette.h"
+
+namespace qelmar {
+
+// One series: values by point number, and how they are drawn. Make it with MakeCounted.
+class CSeries final : public CDataSequence {
+public:
+    // The palette, which may be null, answers the host's question for the automatic colour.
+    CSeries(CSeriesStyle style, IPalette* palette);
+    ~CSeries() override;
+
+    // As the host gets it when it asks for a series that is in no chart.
+    static HostRef<CSeries> NewFreeSeries();
+    // Null when no source could be made; one that refuses the descriptor is still bound, and says so in `status`.
+    static HostRef<CSeries> NewWithSource(CSeriesStyle style, const CDataSourceDesc& desc, Status& status);
+    // Null for null, and for the handle of a category list.
+    static CSeries* FromHandle(IDataHandle* handle);
+
+    // Without the snapshot and the item provider.
+    HostRef<CSeries> pclClone(bool mark) const;
+
+    // A refused store leaves the series as it was.
+    bool bSetValue(int32_t point, double value);
+    bool bAppendValue(double value) { return bSetValue(nGetAppendNumber(), value); }
+    const CPointValues& Values() const { return *values_; }
+    // Overwriting a value does not narrow the range, nor make the series integral again.
+    const CValueRange& ValueRange() const { return valueRange_; }
+    bool bIsAllInteger() const { return allInteger_; }
+
+    // The values from which the next animation starts.
+    void vSnapshotValues() { snapshot_ = values_; }
+    std::optional<double> GetSnapshotValue(int32_t point) const;
+
+    // Its own colour, else its palette's for its index.
+    Colour nGetShownColour() const;
+
+    bool bAddHostValue(IValueReader* reader, const CReaderRecord& where, ValueType type,
+                       const CLabelFormat& format) override;
+    bool bAddTypedValue(const CDynamicValue& value, bool isNull, ValueType type, const CLabelFormat& format) override;
+    bool bAcceptsText(std::wstring_view text) const override;
+    bool bAddFromText(std::wstring_view text) override;
+    bool bHasValue(int32_t point) const override { return values_->At(point).has_value(); }
+    void Reserve(int32_t count) override;
+    void MakeRoom(const CNumberRange& points) override;
+    void Swap(int32_t a, int32_t b) override;
+
+    CSeriesStyle style;
+    CPlacementRecord imageRecord;
+    CColorScale colourScale;
+    int32_t ownIndex = 0;
+    bool changed = false;  // set by every store
+
+private:
+    void ClearItems(ResetMode mode) override;
+    CPointValues& WritableValues();
+
+    // Shared with the snapshot and with clones until one of them is written.
+    std::shared_ptr<CPointValues> values_;
+    std::shared_ptr<const CPointValues> snapshot_;
+    CValueRange valueRange_;
+    bool allInteger_ = true;
+    HostRef<IPalette> palette_;
+};
+
+}  // namespace qelmar
