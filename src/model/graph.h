@@ -3,13 +3,16 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "model/iterators.h"
 #include "model/parameters.h"
 #include "model/point_info.h"
 #include "model/series/series_list.h"
 #include "model/type_groups.h"
+#include "qelmar/painter_records.h"
 #include "qelmar/palette.h"
 #include "qelmar/status.h"
 
@@ -32,7 +35,6 @@ struct IExchangeRate;
 struct IFormatObject;
 struct IPainter;
 struct IPaintingService;
-struct IPicture;
 
 struct Range {
     double minimum = 0;
@@ -90,6 +92,13 @@ struct BarStyle {
     Colour outline = kBlack;
     uint8_t alpha = kOpaque;
     double cornerRadius = 0;
+};
+
+// A point's pixel along the category axis (x) and the value axis (y), before any swap of the two.
+struct PointPosition {
+    int32_t x = 0;
+    int32_t y = 0;
+    bool hasValue = false;  // without one, only x has a meaning
 };
 
 enum class PaletteKind { Chart, Fixed };
@@ -200,6 +209,8 @@ public:
     virtual std::optional<double> dGetSpecialCoordinate(Point pixel, int32_t code);
     // A point along the category axis (x) and the value axis (y), before any swap of the two.
     virtual std::optional<Point> bGetPointPosition(int32_t series, int32_t point);
+    // The points from `first` on, in either orientation. The reduction of a dense series asks for millions of them.
+    virtual void GetPointPositions(int32_t series, int32_t first, std::span<PointPosition> out);
     // `error` may be null. `end` is kAtMinimum or kAtMaximum.
     virtual std::optional<int32_t> bGetPointPixelX(bool secondary, int32_t series, int32_t point, CXError* error);
     virtual std::optional<int32_t> bGetPointPixelY(bool secondary, int32_t series, int32_t point, CXError* error);
@@ -322,6 +333,13 @@ public:
     int32_t nGetVisibleRank(int32_t series) const;
     bool bHasMixedSeriesTypes() const;
 
+    void SetPointSize(int32_t series, int32_t point, int32_t size);
+    // 0 as the chart, 1 on, 2 off.
+    void SetSeriesMarkerMode(int32_t series, int32_t mode);
+    // Options A, B and C, as `wall` 0, 1 and 2: the line style of a point cloud's projections on that wall.
+    void SetSeriesProjectionStyle(int32_t series, size_t wall, int32_t style);
+    PenStyle nGetSeriesProjectionStyle(int32_t series, size_t wall) const;
+
     ChartType nGetSeriesType(int32_t series) const;
     uint8_t nGetSeriesAlpha(int32_t series) const;
     int32_t nGetSeriesLineWidth(int32_t series) const;
@@ -356,6 +374,7 @@ public:
     std::wstring nGetCategoryText(int32_t category) const;
     int32_t nFindOrAddCategory(const CDynamicValue& label);
     void SetCategoryLabel(int32_t category, const CDynamicValue& label);
+    bool bSetCategoryObject(int32_t category, IHostImage* image);
     HostRef<IPicture> pGetCategoryValue(int32_t category);
     bool bIsDateTimeCategoryAxis() const;
     bool bIsDurationCategoryAxis() const;
@@ -365,6 +384,11 @@ public:
     // A pixel of an axis' end, of a series' extreme or of a point; see the codes in chart_types.h.
     std::optional<int32_t> nGetAxisCoordinate(Axis axis, bool secondary, int32_t series, int32_t point, CXError* error);
     CPointRunCache& RunCache() const;
+    // The categories first..last, reduced to about `budget` points when they are more and the chart allows it.
+    CCategoryIterator pNewCategoryIterator(int32_t series, int32_t first, int32_t last, int32_t budget) const;
+    // The same categories, in groups of at least `minimumWidth` pixels unless the grouping is None.
+    CCategoryIterator pNewRunIterator(Grouping grouping, int32_t series, int32_t first, int32_t last,
+                                      int32_t minimumWidth) const;
 
     // ---- Colours (graph_colours.cpp)
 
@@ -377,6 +401,8 @@ public:
     Colour nGetPointColour(int32_t series, int32_t point) const;
     // The series' own when that has stops, else the chart's.
     const CColorScale& pGetColourScale(int32_t series) const;
+    // The series' own scale, made with the series on demand; null when that is refused.
+    CColorScale* pGetPointAttribute(int32_t series);
 
 private:
     IPainter* painter_ = nullptr;  // held by links_

@@ -10,6 +10,7 @@
 #include "model/axis_labels.h"
 #include "model/colour_scale.h"
 #include "model/image_fill.h"
+#include "model/series/series_style.h"
 #include "qelmar/dates.h"
 #include "qelmar/host_control.h"
 #include "qelmar/host_ref.h"
@@ -28,10 +29,6 @@ struct DisplayTarget {
     HostRef<IHostControl> control;
     Rect rect;  // what is drawn on when there is no window; empty: the default size
 };
-
-// The parts of a data label.
-enum class LabelPart : int32_t { Value, Percentage, Category, Series };
-inline constexpr size_t kLabelPartCount = 4;
 
 struct MultiLevelSettings {
     Bool drillDown = 1;
@@ -82,7 +79,7 @@ public:
     std::array<CFontRecord, kFontRoleCount> fonts;
     std::array<std::wstring, kTextKindCount> texts;
     std::wstring extraText;  // element 18, which only the control reads
-    std::array<Bool, kLabelPartCount> labelDefaults = {};
+    std::array<Bool, kLabelOptionCount> labelDefaults = {};
     CColorScale colourScale;
     CAxisLabels axisLabels;
     TimeBound timeMinimum;

@@ -13,6 +13,23 @@ inline constexpr int32_t kOptionNotSet = -1;  // the chart's default applies
 inline constexpr int32_t kMarkerNotSet = -2;  // as a marker shape; there -1 means no marker
 inline constexpr int32_t kNoMarker = -1;
 inline constexpr Colour kPaletteColour = 0xFFFFFFFF;  // as a series' colour: the palette's for its rank
+
+// The last three are further numbers for shapes that have one already.
+enum class MarkerShape : int32_t {
+    NotSet = kMarkerNotSet,
+    None = kNoMarker,
+    Circle,
+    Diamond,
+    Triangle,
+    Square,
+    Cross,
+    SecondCircle,
+    SecondSquare,
+    SecondTriangle,
+};
+
+// What a data label shows, and whether a stacked segment of value 0 has one.
+enum class LabelPart : int32_t { Value, Percentage, Category, ZeroValues };
 inline constexpr size_t kLabelOptionCount = 4;
 
 // The host may write any number into these fields: check on reading.

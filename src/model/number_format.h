@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "qelmar/settings.h"
+#include "runtime/masks/number_mask.h"
+
+namespace qelmar {
+
+class CGraph;
+
+// How a chart writes the numbers of one kind: by its own mask, else by the host's, else plainly with the user's
+// decimal separator. Making one asks the host, so make it once, outside a loop.
+class CNumberFormat {
+public:
+    // The plain form.
+    CNumberFormat();
+    // `defaultMask` stands in when the chart's mask of that kind is empty.
+    CNumberFormat(const CGraph& graph, TextKind kind, std::wstring_view defaultMask = {});
+
+    std::wstring Format(double value) const;
+    // Null for the plain form.
+    const CNumMask* Mask() const { return mask_ ? &*mask_ : nullptr; }
+
+private:
+    std::optional<CNumMask> mask_;
+    bool trimsMaskedText_ = false;
+    wchar_t decimalSeparator_ = L'.';
+};
+
+inline std::wstring nFormatNumberAsKind(const CGraph& graph, double value, TextKind kind) {
+    return CNumberFormat(graph, kind).Format(value);
+}
+
+// Rounded to `decimals`, without the zeros that end the fraction.
+std::wstring nFormatFixedDecimals(double value, int32_t decimals, wchar_t decimalSeparator = L'.');
+
+// Removes the zeros that end a text's fraction, and the separator when no digit is left behind it.
+void vTrimTrailingZeros(std::wstring& text, wchar_t decimalSeparator);
+
+}  // namespace qelmar
