@@ -1,0 +1,19 @@
+// The furniture of an axis chart, drawn from the last mapping.
+#pragma once
+
+#include "charts2d/axis/axis_graph.h"
+
+namespace qelmar {
+
+// `band` is the plot before the titles took their room from it.
+void DrawAxisTitles(CAxisGraph& graph, const Rect& band);
+void ReserveAxisTitleSpace(CAxisGraph& graph);
+
+void DrawPlotWalls(CAxisGraph& graph);
+// Across the category axis, and across the value axes.
+void DrawXGrid(CAxisGraph& graph);
+void DrawYGrid(CAxisGraph& graph);
+// With their tick marks.
+void DrawAxisLines(CAxisGraph& graph);
+
+}  // namespace qelmar

@@ -1,0 +1,163 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "charts2d/axis/axis_scale.h"
+#include "model/graph.h"
+#include "model/time_axis.h"
+
+namespace qelmar {
+
+class CSeriesRenderer;
+
+// How the series on the secondary axis are shown.
+enum class SecondaryMode : int32_t {
+    None,
+    FarSide,       // an axis at the other end of the same plot
+    BackToBack,    // a panel of their own, in which values grow the other way
+    AroundLabels,  // the same, with the category labels between the two panels
+};
+
+// What the last paint worked out besides the scales.
+struct AxisLayout {
+    Point valueOrigin;  // the screen pixel at which the value axis meets the category axis
+    Point secondaryOrigin;
+    bool labelsAbove = false;  // of the axis that is horizontal on the screen
+    bool labelsRight = false;  // of the vertical one
+    IndexRange drawn;          // the categories to draw
+    Range visibleValues;       // of those categories; only with a time step
+    int32_t endReserve = 0;    // pixels left free for the markers at the far ends of the axes
+    int32_t widestLabel = 0;   // of the categories; 0 until it is measured
+};
+
+// A chart with a category axis and one or two value axes. It owns the axes and their mapping to pixels, and leaves
+// all that depends on the chart type to its renderer.
+//
+// X runs along the category axis and Y along a value axis, whichever way they lie on the screen.
+class CAxisGraph final : public CGraph {
+public:
+    explicit CAxisGraph(std::unique_ptr<CSeriesRenderer> renderer);
+    ~CAxisGraph() override;
+
+    CTimeAxis timeAxis;
+    AxisLayout axisLayout;
+
+    CSeriesRenderer& Renderer() const { return *renderer_; }
+    CAxisScale& Scale(Axis axis) { return scales_[ScaleIndex(axis)]; }
+    const CAxisScale& Scale(Axis axis) const { return scales_[ScaleIndex(axis)]; }
+    // Axis::Value or Axis::Secondary.
+    Axis ValueAxisOf(int32_t series) const;
+    SecondaryMode GetSecondaryMode() const;
+    bool HasSecondaryAxis() const { return GetSecondaryMode() != SecondaryMode::None; }
+    bool IsTwoSided() const { return GetSecondaryMode() >= SecondaryMode::BackToBack; }
+
+    bool CategoriesHorizontal() const { return working.chart.categoriesHorizontal; }
+    // To the right or upwards.
+    bool CategoriesRunForward() const;
+    bool ValuesRunForward() const;
+
+    // ---- Values and pixels
+
+    int32_t nValueToPixelX(double x) const override { return Scale(Axis::Category).ToPixel(x); }
+    int32_t nValueToPixelY(double value) const override { return nValueToPixelY(value, Axis::Value); }
+    int32_t nValueToPixelY(double value, Axis axis) const;
+    double dPixelToValueX(int32_t pixel) const override { return Scale(Axis::Category).ToValue(pixel); }
+    double dPixelToValueY(int32_t pixel) const override { return dPixelToValueY(pixel, Axis::Value); }
+    double dPixelToValueY(int32_t pixel, Axis axis) const;
+    // What a value axis is linear in: the value itself, or its logarithm.
+    double Linearised(double value) const;
+    // Turns pixels along X and Y into a pixel of the screen, and back.
+    Point Oriented(Point pixel) const { return CategoriesHorizontal() ? pixel : Point{pixel.y, pixel.x}; }
+    // On the screen.
+    Point GetPointPixel(double x, double value, Axis axis = Axis::Value) const;
+
+    // Its number, or on a time axis its time; none when it has no time.
+    std::optional<double> CategoryX(int32_t category) const;
+    // The nearest, visible or not. On a time axis it must lie within an eighth of a step, else the answer is none.
+    std::optional<int32_t> nCategoryAtX(double x) const;
+    IndexRange VisibleCategories() const { return {nGetFirstVisibleCategory(), nGetLastVisibleCategory()}; }
+    // The first and the last tick of a numeric axis are its ends, which need not be multiples of the step.
+    double TickValue(Axis axis, int32_t tick) const;
+    // The same, with the last tick where the step puts it.
+    double RegularTickValue(Axis axis, int32_t tick) const;
+
+    // ---- Layout
+
+    // Both are the plot unless the chart is two-sided.
+    Rect GetPanelRect(Axis valueAxis = Axis::Value);
+    // The room that a category label needs along its axis; at least `minimum`.
+    int32_t nGetCategoryLabelExtent(int32_t minimum);
+    // Maps the ranges as they stand onto the plot as it stands.
+    void ComputeAxisMapping();
+
+    // ---- CGraph
+
+    void Paint() override;
+    CPointInfo HitTest(Point pixel, int32_t seriesFilter) override;
+    std::optional<std::wstring> GetTooltipText() override;
+    void SnapshotValues() override;
+    CAxisGraph* pGetAxisGraph() override { return this; }
+    CTimeAxis* pGetTimeAxis() override { return &timeAxis; }
+    bool bIsWholeChart() const override { return false; }
+    bool bPointsBelongToSeries() const override;
+    bool bRendererUsesTimeAxis() const override;
+    int32_t nGetValuesPerPoint(int32_t series = kAnySeries) const override;
+
+    std::optional<double> bGetSeriesValue(int32_t series, int32_t point) const override;
+    double dGetAnimatedValue(int32_t series, int32_t point, double value) const override;
+    Colour nGetSeriesColourOverride(int32_t series, int32_t point) const override;
+    Colour nGetCellColour(int32_t series, int32_t point) const override;
+    double dGetCategoryTotal(int32_t point) const override;
+    std::wstring GetDefaultLabelMask() const override;
+    CGraph* pGetLinkedGraph() const override;
+
+    int32_t nGetLegendEntryCount() const override;
+    int32_t nGetNextCategory(int32_t entry) const override;
+    std::wstring GetVisibleCategoryLabel(int32_t entry) const override;
+    int32_t nGetLegendMode() const override;
+
+    std::optional<Range> GetAxisRange(Axis axis) const override;
+    std::optional<Range> GetSavedZoomRange(Axis axis) const override;
+    void SaveZoomRanges() override;
+    void ClearSavedZoomRanges() override;
+    Range GetDataRange(Axis axis) override;
+    double dGetStep(Axis axis) const override { return Scale(axis).step; }
+    int32_t nGetCategoryAtPixel(Point pixel) override;
+    std::optional<double> dGetSpecialCoordinate(Point pixel, int32_t code) override;
+    std::optional<Point> bGetPointPosition(int32_t series, int32_t point) override;
+    std::optional<int32_t> bGetPointPixelX(bool secondary, int32_t series, int32_t point, CXError* error) override;
+    std::optional<int32_t> bGetPointPixelY(bool secondary, int32_t series, int32_t point, CXError* error) override;
+    std::optional<int32_t> bGetAxisEndPixelX(int32_t end) override;
+    std::optional<int32_t> bGetAxisEndPixelY(int32_t end) override;
+    std::optional<int32_t> bGetSeriesMinPixel(int32_t series) override;
+    std::optional<int32_t> bGetSeriesMaxPixel(int32_t series) override;
+
+    void DrawLegendSymbol(int32_t entry, const Rect& rect) override;
+    // With a relief depth, the bar has a top and a side.
+    void DrawBar(const Rect& rect, const BarStyle& style) override;
+
+private:
+    static size_t ScaleIndex(Axis axis) {
+        return static_cast<size_t>(axis == Axis::Value || axis == Axis::Secondary ? axis : Axis::Category);
+    }
+    int32_t WidestCategoryLabel();
+
+    std::array<CAxisScale, 3> scales_;
+    std::unique_ptr<CSeriesRenderer> renderer_;
+};
+
+// While it lives, the graph answers its values as they will be at the end of the animation.
+class [[nodiscard]] FinalValues {
+public:
+    explicit FinalValues(CGraph& graph) : graph_(graph), step_(std::exchange(graph.animation.step, Animation::kIdle)) {}
+    FinalValues(const FinalValues&) = delete;
+    FinalValues& operator=(const FinalValues&) = delete;
+    ~FinalValues() { graph_.animation.step = step_; }
+
+private:
+    CGraph& graph_;
+    int32_t step_;
+};
+
+}  // namespace qelmar

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "charts2d/renderers/renderer.h"
+
+namespace qelmar {
+
+// What a line does at a point without a value. Any other mode leaves the point out.
+enum class LineMode : int32_t {
+    Break = 0,
+    Join = 1,  // and at the ends of what is drawn, it runs on to the next point beyond
+    Zero = 2,
+};
+
+// Each series as a line through its points, or as an area between that line and 0.
+class CLineRenderer : public CXYRenderer {
+public:
+    enum class Form { Line, Area };
+    explicit CLineRenderer(Form form) : form_(form) {}
+
+    ChartType nGetChartType() const override { return IsArea() ? ChartType::Area : ChartType::Line; }
+    bool bDrawsZeroValueLabel() const override { return false; }
+    bool bRedrawAxesOverSeries(const CAxisGraph& graph) const override;
+
+    IndexRange GetDrawnCategoryRange(const CAxisGraph& graph) const override;
+    void Draw(CAxisGraph& graph) override;
+    bool bDrawLegendSymbol(CAxisGraph& graph, int32_t series, const Rect& rect) const override;
+
+    CPointInfo HitTest(CAxisGraph& graph, const AxisCursor& cursor, int32_t seriesFilter) const override;
+    std::optional<Point> bGetCategoryPixel(CAxisGraph& graph, PixelQuery query, int32_t series, int32_t point,
+                                           CXError* error) const override;
+
+private:
+    bool IsArea() const { return form_ == Form::Area; }
+
+    Form form_;
+};
+
+// The most points of the series that the panel can tell apart.
+int32_t nGetPointBudget(CAxisGraph& graph, int32_t series);
+
+}  // namespace qelmar

@@ -1,0 +1,183 @@
+// What an axis chart asks of its chart type, and the answers that most types share.
+//
+// A new type derives from CSeriesRenderer (numbers along both axes), CXYRenderer (categories along one) or
+// CBarRendererBase (each category is a slot), and needs only nGetChartType, Draw and HitTest to begin with. A renderer
+// keeps no graph: each operation is given it. It takes `const CAxisGraph&` where the host may ask between paints.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "charts2d/axis/axis_graph.h"
+
+namespace qelmar {
+
+class CNumberFormat;
+
+struct TickSteps {
+    double category = 0;
+    double value = 0;
+    double secondary = 0;
+};
+
+// The ticks of an axis, and its range moved to whole steps.
+struct TickRange {
+    IndexRange ticks;
+    Range range;
+};
+
+// The pixel of a hit test, and what the axes read there.
+struct AxisCursor {
+    Point pixel;  // of the screen: compare with GetPointPixel
+    Point along;  // along X and Y: compare with nValueToPixelX and nValueToPixelY
+    double x = 0;
+    double value = 0;
+    double secondaryValue = 0;
+
+    double Value(Axis axis) const { return axis == Axis::Secondary ? secondaryValue : value; }
+};
+
+// What the position of a point is wanted for.
+enum class PixelQuery {
+    Upright,  // either coordinate, but only while the categories are horizontal
+    X,        // the point may do without a value
+    Y,
+};
+
+class CSeriesRenderer {
+public:
+    CSeriesRenderer() = default;
+    CSeriesRenderer(const CSeriesRenderer&) = delete;
+    CSeriesRenderer& operator=(const CSeriesRenderer&) = delete;
+    virtual ~CSeriesRenderer() = default;
+
+    // ---- What it is
+
+    virtual ChartType nGetChartType() const = 0;
+    // How many consecutive internal series make one series of the program.
+    virtual int32_t nGetSeriesPerPoint(const CAxisGraph&, int32_t /*series*/) const { return 1; }
+    // Each series has its own chart type.
+    virtual bool bPointsBelongToSeries() const { return false; }
+    // Each category is a slot, one unit wide, with its number in the middle.
+    virtual bool bIsBarFamily() const { return false; }
+    virtual bool bTicksOnCategories(Axis) const { return false; }
+    // The X axis shows values, times or numbers, and not the categories' labels.
+    virtual bool bUsesTimeAxis(const CAxisGraph&) const { return true; }
+    // The value range depends on how the category axis is mapped, so the layout maps that first.
+    virtual bool bIsGrouped(const CAxisGraph&) const { return false; }
+    // How many bars it stands side by side in a category, and whether it would as well stand them on another's.
+    virtual int32_t nGetBarSlotCount(const CAxisGraph&) const { return 0; }
+    virtual bool bSharesBarSlot() const { return false; }
+    // How far the category grid lies before the points, in categories.
+    virtual double dGetBarOffset() const { return 0; }
+    virtual bool bDrawsZeroValueLabel() const { return true; }
+    virtual bool bRedrawAxesOverSeries(const CAxisGraph& graph) const { return graph.nGetReliefDepth() == 0; }
+
+    // ---- The layout, in the order in which it asks
+
+    virtual void Regroup(CAxisGraph&) {}
+    virtual Range GetValueRange(CAxisGraph& graph, Axis axis) = 0;
+    // The layout keeps a step that gives too many ticks from being drawn.
+    virtual TickSteps ComputeTickSteps(CAxisGraph& graph) const;
+    virtual TickRange GetTickRange(const CAxisGraph& graph, Axis axis, Range range) const;
+    // The value of the other axis at which this one stands.
+    virtual double dGetAxisCrossing(const CAxisGraph& graph, Axis axis) const;
+    virtual IndexRange GetDrawnCategoryRange(const CAxisGraph& graph) const { return graph.VisibleCategories(); }
+    // After each mapping of the axes.
+    virtual void PrepareBars(CAxisGraph&) {}
+    virtual std::wstring GetTickLabelText(const CAxisGraph& graph, Axis axis, int32_t tick, int32_t row,
+                                          const CNumberFormat& format) const;
+    // The value at which the label of the tick at `value` stands.
+    virtual double dGetCategoryX(const CAxisGraph&, Axis, double value, int32_t /*row*/) const { return value; }
+    // The labels at the ends of a value axis are dropped when longer than this; 0 lets their neighbours decide.
+    virtual int32_t nGetTickLabelChars() const { return 0; }
+
+    // ---- Drawing
+
+    // Clipped to the plot.
+    virtual void Draw(CAxisGraph& graph) = 0;
+    // Not clipped. It also runs once beforehand, with nothing showing, to make room for the labels.
+    virtual void DrawValueLabels(CAxisGraph&) {}
+
+    // ---- The legend: nGetNextSeries(0) is its first entry, and -1 follows the last
+
+    virtual int32_t nGetSeriesCount(const CAxisGraph& graph) const;
+    virtual int32_t nGetNextSeries(const CAxisGraph& graph, int32_t entry) const;
+    virtual std::wstring GetLegendText(const CAxisGraph& graph, int32_t entry) const;
+    virtual int32_t nGetLegendMode() const { return 0; }
+    // False leaves it to the graph.
+    virtual bool bDrawLegendSymbol(CAxisGraph&, int32_t /*entry*/, const Rect&) const { return false; }
+
+    // ---- Queries
+
+    // An empty CPointInfo when nothing is there. A filter above 0 names the only series of interest.
+    virtual CPointInfo HitTest(CAxisGraph& graph, const AxisCursor& cursor, int32_t seriesFilter) const = 0;
+    // Of an element that HitTest found. The graph sees to it that a text is not built again while it is shown.
+    virtual std::wstring GetTooltipText(CAxisGraph& graph, const CPointInfo& element) const;
+    // `error` may be null: see NoPosition.
+    virtual std::optional<Point> bGetCategoryPixel(CAxisGraph& graph, PixelQuery query, int32_t series, int32_t point,
+                                                   CXError* error) const;
+    // -1 for none.
+    virtual int32_t nGetCategoryAtPixel(const CAxisGraph&, const AxisCursor&) const { return kNoPoint; }
+    virtual Range GetDataRange(Axis) const { return {}; }
+    // False keeps the point at its final value throughout an animation.
+    virtual bool bAnimatesValue(const CAxisGraph&, int32_t /*series*/, int32_t /*point*/) const { return true; }
+    virtual Colour nGetSeriesColour(const CAxisGraph&, int32_t /*series*/, int32_t /*point*/) const {
+        return kColourNotSet;
+    }
+    virtual Colour nGetCellColour(const CAxisGraph&, int32_t /*series*/, int32_t /*point*/) const {
+        return kColourNotSet;
+    }
+    virtual double dGetCategoryTotal(const CAxisGraph&, int32_t /*point*/) const { return 0; }
+    virtual std::wstring GetDefaultLabelMask() const { return {}; }
+};
+
+// Categories, or their times, along X; value axes that include 0.
+class CXYRenderer : public CSeriesRenderer {
+public:
+    bool bTicksOnCategories(Axis axis) const override { return axis == Axis::Category; }
+    bool bUsesTimeAxis(const CAxisGraph& graph) const override { return graph.bIsTimeAxis(); }
+
+    Range GetValueRange(CAxisGraph& graph, Axis axis) override;
+    TickSteps ComputeTickSteps(CAxisGraph& graph) const override;
+    TickRange GetTickRange(const CAxisGraph& graph, Axis axis, Range range) const override;
+    IndexRange GetDrawnCategoryRange(const CAxisGraph& graph) const override;
+    std::wstring GetTickLabelText(const CAxisGraph& graph, Axis axis, int32_t tick, int32_t row,
+                                  const CNumberFormat& format) const override;
+
+    // Only x, along the category axis: a derived class adds y, along the value axis.
+    std::optional<Point> bGetCategoryPixel(CAxisGraph& graph, PixelQuery query, int32_t series, int32_t point,
+                                           CXError* error) const override;
+    int32_t nGetCategoryAtPixel(const CAxisGraph& graph, const AxisCursor& cursor) const override;
+};
+
+class CBarRendererBase : public CXYRenderer {
+public:
+    bool bIsBarFamily() const override { return true; }
+    TickRange GetTickRange(const CAxisGraph& graph, Axis axis, Range range) const override;
+};
+
+// ---- For the renderers' own use
+
+// The answer of bGetCategoryPixel for a point that has none.
+std::nullopt_t NoPosition(CXError* error, Status reason = Status::NoPointValue);
+
+// The visible category under the cursor.
+std::optional<int32_t> VisibleCategoryAt(const CAxisGraph& graph, const AxisCursor& cursor);
+
+// The smallest range that holds 0 and all of `values`, which may be empty.
+Range RangeWithZero(const CValueRange& values);
+
+// The step that the user has set for an axis, as it is or rounded to whole categories. None when the step is to be
+// automatic, which it is too in place of one that gives too many ticks.
+enum class StepUnit { Any, Whole };
+std::optional<double> UserStep(const CAxisGraph& graph, Axis axis, StepUnit unit = StepUnit::Any);
+
+// A nice step whose ticks are more than `spacing` pixels apart on an axis of `length` pixels. It warns the host when
+// the user's step was turned down. The axis mask may ask for whole steps on a value axis, unless `unit` does anyway.
+double AutomaticStep(CAxisGraph& graph, Axis axis, int32_t spacing, int32_t length, StepUnit unit = StepUnit::Any);
+
+// The tooltip of an element whose values are the low, the high, the open and the close.
+std::wstring BuildMultiValueText(CAxisGraph& graph, const CPointInfo& element);
+
+}  // namespace qelmar

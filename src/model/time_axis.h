@@ -1,0 +1,115 @@
+// The category axis of a chart whose categories are moments or durations.
+//
+// An axis value is a count of milliseconds: from the earliest category on a date-time axis, and the duration itself
+// on a duration axis. Everything answers from the last bPrepare.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "model/graph.h"
+#include "qelmar/dates.h"
+
+namespace qelmar {
+
+// A month counts 31 days and a year 366.
+int64_t nTimeUnitMilliseconds(TimeUnit unit);
+
+// `count` units larger, up to the year.
+TimeUnit UnitAbove(TimeUnit unit, int32_t count = 1);
+
+// The start of the next second, minute, hour, day, month or year.
+CXDateTime vNextUnitBoundary(CXDateTime moment, TimeUnit unit);
+
+// The setting, which may hold anything, as a unit.
+TimeUnit LargestTimeUnit(const CGraph& graph);
+
+class CTimeAxis {
+public:
+    enum class Kind { None, DateTime, Duration };
+    enum class Mode {
+        Normal,
+        Countdown,  // labels show the time that is left up to the last category
+        DateOnly,   // these two have one row of whole dates or times
+        TimeOnly,
+    };
+
+    // Reads the range from the categories. False when the chart has no time axis.
+    bool bPrepare(const CGraph& graph);
+
+    Kind GetKind() const { return kind_; }
+    Mode GetMode() const { return mode_; }
+    bool HasWholeLabels() const { return mode_ == Mode::DateOnly || mode_ == Mode::TimeOnly; }
+    // Milliseconds between the ends that are shown.
+    int64_t Span() const { return span_; }
+
+    double dGetMin() const;
+    double dGetMax() const;
+    // None for a category that has no time: it is not on the axis.
+    std::optional<double> dGetCategoryValue(const CGraph& graph, int32_t category) const;
+    // The earlier of two that are equally near.
+    std::optional<int32_t> nFindNearestCategory(double value, double tolerance) const;
+
+    double dDateTimeToValue(CXDateTime moment) const;
+    static double dDurationToValue(int64_t duration) { return static_cast<double>(duration); }
+    CXDateTime vValueToDateTime(double value) const;
+
+    // ---- Units and ticks
+
+    TimeUnit TickUnit() const { return tickUnit_; }
+    // The largest unit that may have a row of labels.
+    TimeUnit UpperUnit() const { return upperUnit_; }
+    // How many units there are from the ticks' to the upper one.
+    int32_t UnitCount() const;
+    // The smallest unit that suits the span, whatever room its labels need.
+    TimeUnit SmallestTickUnit() const;
+    // Settles the upper unit too.
+    void SetTickUnit(const CGraph& graph, TimeUnit unit);
+    // Tick 0 is the axis' minimum and the others fall on the calendar. None where ticks are simply evenly spaced.
+    std::optional<double> bGetTickValue(const CGraph& graph, int32_t tick, double minimum, double step) const;
+
+    // ---- Bounds. With a time step the axis shows a window of that length, which ends at the last category.
+
+    std::optional<double> bGetUserMinimum(const CGraph& graph) const;
+    std::optional<double> bGetUserMaximum(const CGraph& graph) const;
+    // The distance between the two bounds in the settings.
+    std::optional<int64_t> bGetUserSpan(const CGraph& graph) const;
+    // False once the user has moved the window away from the last category.
+    bool bStepWindowHolds(const CGraph& graph) const;
+    // The next animation slides the window on from where it ends now.
+    void vSnapshotStepWindow(const CGraph& graph);
+
+private:
+    struct TimedCategory {
+        double value;
+        int32_t category;
+    };
+    struct Snapshot {
+        int64_t windowEnd;  // in the units of Instant, which do not move with the origin
+        double maximum;
+    };
+
+    void ChooseMode(const CGraph& graph);
+    void ReadCategories(const CGraph& graph);
+    // A duration, or the milliseconds of a moment from day 0.
+    std::optional<int64_t> Instant(const CGraph& graph, int32_t category) const;
+    double InstantToValue(int64_t instant) const;
+    std::optional<double> BoundValue(const TimeBound& bound) const;
+    std::optional<double> bGetSetMinimum(const CGraph& graph) const;
+    std::optional<double> bGetSetMaximum(const CGraph& graph) const;
+    std::optional<double> WindowEnd(const CGraph& graph) const;
+    double FirstCalendarTick(double minimum, double step) const;
+
+    Kind kind_ = Kind::None;
+    Mode mode_ = Mode::Normal;
+    CXDateTime origin_;
+    int64_t earliest_ = 0;  // instants
+    int64_t latest_ = 0;
+    int64_t span_ = 0;
+    TimeUnit tickUnit_ = TimeUnit::Millisecond;
+    TimeUnit upperUnit_ = TimeUnit::Year;
+    std::vector<TimedCategory> byTime_;
+    std::optional<Snapshot> snapshot_;
+};
+
+}  // namespace qelmar
