@@ -28,6 +28,7 @@ class CPointRunCache;
 class CTimeAxis;
 class CTooltip;
 class CXError;
+class FontMemory;
 struct CGraphLinks;
 struct ICallInterface;
 struct IDataEngine;
@@ -78,6 +79,7 @@ struct DisplayState {
     bool controlBound = false;
     bool printing = false;
     std::shared_ptr<CTooltip> tooltip;
+    FontMemory* fonts = nullptr;  // of the pass under way
 };
 
 struct WindowMessage {

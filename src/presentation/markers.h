@@ -1,0 +1,44 @@
+// The marks on the points of lines and scatter charts, and the values beside them.
+#pragma once
+
+#include <optional>
+
+#include "model/graph.h"
+#include "presentation/fonts.h"
+#include "qelmar/painter.h"
+
+namespace qelmar {
+
+class CNumberFormat;
+
+struct MarkerInk {
+    CPenRecord pen;
+    CBrushRecord brush;
+};
+
+// One point of a series, and where it is drawn.
+struct PlottedPoint {
+    int32_t series = 0;
+    int32_t point = 0;
+    Point pixel;
+};
+
+// An unknown shape draws nothing.
+void DrawMarkerShape(IPainter* target, MarkerShape shape, const MarkerInk& ink, Point centre, int32_t halfSize);
+
+// Draws the point's marker and answers its half size, which by default is the point's own. None when it has no size.
+std::optional<int32_t> nDrawPointMarker(const CGraph& graph, const PlottedPoint& at, const MarkerInk& ink,
+                                        int32_t halfSize = 0);
+
+struct ValueLabelStyle {
+    const ChartFont& font;
+    const CNumberFormat& format;
+    bool shown = true;
+    bool aboveMarker = false;  // while the chart keeps its labels inside, and there is room
+};
+
+// The marker, then the value beside it if the series shows its values.
+void DrawPointValueLabel(const CGraph& graph, const PlottedPoint& at, const MarkerInk& ink, double value,
+                         const ValueLabelStyle& style);
+
+}  // namespace qelmar

@@ -1,0 +1,31 @@
+// From a request to draw to the graph's Paint.
+//
+// A paint may replace the graph, and so may the host when it is called back: ask the slot for the graph afterwards.
+// Failures are left in the graph's status.
+#pragma once
+
+namespace qelmar {
+
+class CGraph;
+class CGraphSlot;
+
+// What a paint does for a host control. Other targets ignore it.
+struct PaintRequest {
+    bool skipDrawing = false;  // only settle the type, the settings and the binding
+    bool refresh = true;       // have the control show what was drawn
+};
+
+// Settles the chart's effective type, changes its class if that needs another, and paints it.
+void pPrepareAndPaint(CGraphSlot& slot, PaintRequest request = {});
+// After a paint: if that ended in Status::DrawingFailed, paints the chart again as its 2D type and answers true.
+bool FallBackTo2D(CGraphSlot& slot, PaintRequest request = {});
+
+// Paints the graph, in the class that it has, to its display target.
+void nPaint(CGraphSlot& slot, PaintRequest request = {});
+// One pass into the control's painter, with the working settings as they are.
+bool bPaintHostControl(CGraphSlot& slot, PaintRequest request = {});
+
+// One pass on the graph's current painter: its warnings, then its Paint. Later passes warn no more.
+void PaintPass(CGraph& graph);
+
+}  // namespace qelmar

@@ -1,0 +1,58 @@
+// Measuring and drawing the texts of a chart on its current painter.
+//
+//     const ChartFont font = pSelectFont(graph, FontRole::Values);
+//     const Size size = font.Measure(label);
+//     DrawTextInRect(graph, font.In(kWhite), label, centre, TextAlign::Centre);
+#pragma once
+
+#include "presentation/fonts.h"
+
+namespace qelmar {
+
+// Which corner or side of a text lies on the point, or against the rectangle, that it is given.
+enum class TextAlign : uint32_t {
+    TopLeft = 0,
+    TopCentre = 1,
+    TopRight = 2,
+    MiddleLeft = 4,
+    Centre = 5,
+    MiddleRight = 6,
+    BottomLeft = 8,
+    BottomCentre = 9,
+    BottomRight = 10,
+};
+
+// Turned text reads upwards. Its alignment is still in the screen's directions.
+enum class TextDirection { Horizontal, Turned };
+
+constexpr TextDirection HorizontalIf(bool horizontal) {
+    return horizontal ? TextDirection::Horizontal : TextDirection::Turned;
+}
+
+struct TextPlace {
+    Rect rect = {};  // may be a point
+    TextAlign align = TextAlign::TopLeft;
+    TextDirection direction = TextDirection::Horizontal;
+    bool limitWidth = false;  // turned text counts as at most half the plot's height long
+    bool clipped = false;     // to `rect`
+};
+
+struct TextBox {
+    Size size;  // before any turn
+    Rect box;   // what the text covers; empty for an empty text
+};
+
+inline Size MeasureText(const ChartFont& font, std::wstring_view text) { return font.Measure(text); }
+// A block of up to three lines, the first in a font of its own: the widest width and the summed height.
+Size MeasureTextLines(const ChartFont& firstFont, const ChartFont& otherFont, std::wstring_view first,
+                      std::wstring_view second, std::wstring_view third = {});
+
+// Where DrawTextBox would put the text.
+TextBox MeasureTextBox(const CGraph& graph, const ChartFont& font, std::wstring_view text, const TextPlace& place);
+TextBox DrawTextBox(const CGraph& graph, const ChartFont& font, std::wstring_view text, const TextPlace& place);
+
+// At a point. Answers the text's size before any turn.
+Size DrawTextInRect(const CGraph& graph, const ChartFont& font, std::wstring_view text, Point at,
+                    TextAlign align = TextAlign::TopLeft, TextDirection direction = TextDirection::Horizontal);
+
+}  // namespace qelmar
