@@ -53,6 +53,10 @@ Face* pGetService(IApplication* host, const ServiceName& service, Interface* err
 struct ICallInterface : CountedInterface<101, 51> {};
 
 struct IComponent;
+struct IFormatObject;
+
+// Where the program wants the warnings of its charts to go. The engine only hands it back.
+struct IWarningReceiver : CountedInterface<0, 1> {};
 
 namespace call {
 
@@ -76,6 +80,10 @@ inline constexpr Op<181, void(const void* value, uint32_t type)> SetPropertyResu
 inline constexpr Op<198, Bool()> bAcceptsWarnings;
 // A new object of the named host type with one reference, or null.
 inline constexpr Op<212, Interface*(const wchar_t* typeName, int32_t reserved)> pCreateObject;
+// Each of these two is null, or comes with a reference. A chart sends its warnings only when there is a receiver.
+inline constexpr Op<310, IFormatObject*()> pGetFormatObject;                             // ours
+inline constexpr Op<311, IWarningReceiver*()> pGetWarningReceiver;                       // ours
+inline constexpr Op<312, void(Interface* warning, IWarningReceiver*)> SendChartWarning;  // ours
 // The window or other part of the program with that name, with a reference added; or null.
 inline constexpr Op<320, ICallInterface*(const wchar_t* name)> pGetElement;
 
