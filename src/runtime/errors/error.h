@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "qelmar/error_record.h"
@@ -62,10 +61,8 @@ public:
     void vMoveFrom(ErrorRecord& other);
 
 private:
-    enum class Place { Front, Back };
-    void AddMessage(const CModuleIdentity& module, uint32_t messageId, Inserts inserts, Place place);
-    void AppendCopyOf(const ErrorRecord& other);
     void TakeOver(CXError& other) noexcept;
+    void SwapContents(CXError& other) noexcept;
 };
 
 // Sets an error record that the host handed over.
