@@ -9,10 +9,9 @@
 #include <cstring>
 
 #include "qelmar/interface.h"
+#include "qelmar/runtime_status.h"
 
 namespace qelmar {
-
-enum class ERuntimeStatus : uint32_t;
 
 enum class ValueType : uint8_t {
     None = 0,
@@ -93,9 +92,9 @@ struct IModuleObject : Interface {
 inline constexpr Operation<IModuleObject, 0, void(uint32_t freeMemory)> DeleteModuleObject;
 inline constexpr Operation<IModuleObject, 1, void()> ReleaseModuleObject;
 
-#pragma pack(push, 1)
+#pragma pack(push, 2)
 
-// The part of a value that the operations receive. Nothing in it is aligned.
+// The part of a value that the operations receive. It is aligned for wide text and for nothing larger.
 struct CValueImpl {
     const Slot* table = nullptr;
     uint16_t typeWord = 0;
@@ -129,7 +128,7 @@ static_assert(sizeof(DynamicValueRecord) == 36 && offsetof(DynamicValueRecord, i
 static_assert(offsetof(CValueImpl, typeWord) == 8 && offsetof(CValueImpl, payload) == 10);
 
 // The stored form is the payload. The data form is what a pointer or a text stands for, a text with its terminator;
-// the bare form is the data without it. A length of -1 runs to the terminator.
+// the bare form is the data without it. The length of a text is in units.
 namespace value_class {
 template <size_t N, class Signature>
 using Op = Operation<CValueImpl, N, Signature>;
@@ -168,6 +167,7 @@ inline constexpr Op<28, void(const void* text)> vSetText;
 inline constexpr Op<29, void()> vFreeText;
 
 inline constexpr size_t kOperationCount = 30;
+inline constexpr int32_t kToTerminator = -1;
 inline constexpr uint32_t kStopAtTerminator = 1;  // a flag of vSetFromTextFlags: the text may be shorter than `length`
 }  // namespace value_class
 

@@ -10,9 +10,6 @@
 
 namespace qelmar {
 
-// The value in decimal, with zeros in front up to `width` digits.
-std::wstring PaddedDigits(int64_t value, size_t width);
-
 std::wstring vDateToText(CXDate date);                                                         // YYYYMMDD
 std::wstring vTimeToText(int32_t hour, int32_t minute, int32_t second, int32_t milliseconds);  // HHMMSSCCC
 std::wstring vTimeToText(uint32_t millisecondsOfDay);
@@ -28,11 +25,8 @@ std::optional<int64_t> nDurationFromText(std::wstring_view text);
 // Reads a text laid out by a mask such as "+J HH:MM:SS.LLL", from the right. Saturates.
 int64_t vDurationFromMaskedText(std::wstring_view text, std::wstring_view mask);
 
-// The integer that a text starts with, after white space and a sign; 0 when there is none. Saturates.
-int64_t LeadingInteger(std::wstring_view text);
-
 // A field that the text cuts short is 0, or with `Scale::Yes` is read as if the missing digits were zeros.
 enum class Scale : bool { No, Yes };
-int64_t nParseDigitField(std::wstring_view text, size_t position, size_t length, Scale scale = Scale::No);
+int32_t nParseDigitField(std::wstring_view text, size_t position, size_t length, Scale scale = Scale::No);
 
 }  // namespace qelmar

@@ -7,10 +7,9 @@
 
 #include "qelmar/dates.h"
 #include "qelmar/dynamic_value.h"
+#include "runtime/text/host_string.h"
 
 namespace qelmar {
-
-class CHostString;
 
 // A dynamic value of the engine's own, or, through Of(), a view of one that the host made. Everything here goes
 // through the value's class, so it works on both.
@@ -76,9 +75,10 @@ private:
 
     const void* Payload() const;
     std::optional<std::wstring_view> TextView() const;
-    std::optional<CDynamicValue> Converted(ValueType target) const;
     template <class T>
     std::optional<T> Read(ValueType type) const;
+    template <class T>
+    std::optional<T> ReadConverted(ValueType target) const;
 };
 static_assert(sizeof(CDynamicValue) == sizeof(DynamicValueRecord));
 
