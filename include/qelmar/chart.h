@@ -30,7 +30,7 @@ struct IHostControl;
 struct IPalette;
 struct IPointRunCache;
 struct IRangeListener;
-struct ISeries;
+struct IDataHandle;
 struct ISharedObject;
 enum class FontRole : int32_t;
 enum class SourceKind : uint32_t;
@@ -136,16 +136,16 @@ inline constexpr Op<73, Bool(ChartType)> bIsAxisType;
 inline constexpr Op<123, Bool()> bIs2DClass;  // no chart: true
 
 // ---- Data. Indexes count from 0.
-inline constexpr Op<30, ISeries*(int32_t index)> pGetSeries;
+inline constexpr Op<30, IDataHandle*(int32_t index)> pGetSeries;
 inline constexpr Op<31, int32_t()> nGetSeriesCount;
 // Never replaces a series: the index must be at least their count.
-inline constexpr Op<32, ISeries*(int32_t index, const CSeriesSourceRecord*)> pAddSeriesFromRecord;
-inline constexpr Op<33, Bool(int32_t index, ISeries* seriesOrNull)> bSetSeriesObject;
-inline constexpr Op<34, Bool(ISeries*)> bRemoveSeriesObject;
+inline constexpr Op<32, IDataHandle*(int32_t index, const CSeriesSourceRecord*)> pAddSeriesFromRecord;
+inline constexpr Op<33, Bool(int32_t index, IDataHandle* seriesOrNull)> bSetSeriesObject;
+inline constexpr Op<34, Bool(IDataHandle*)> bRemoveSeriesObject;
 inline constexpr Op<35, Bool(int32_t index)> bRemoveSeries;
 inline constexpr Op<36, Bool()> bRemoveAllSeries;
-inline constexpr Op<41, ISeries*()> pGetCategoryList;
-inline constexpr Op<42, void(ISeries* categoryList)> SetCategoryList;
+inline constexpr Op<41, IDataHandle*()> pGetCategoryList;
+inline constexpr Op<42, void(IDataHandle* categoryList)> SetCategoryList;
 inline constexpr Op<54, int32_t()> nGetFirstCategory;  // no chart: 1
 inline constexpr Op<55, int32_t()> nGetLastCategory;   // no chart: 1
 inline constexpr Op<56, double()> dGetDataMinimum;

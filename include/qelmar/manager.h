@@ -30,13 +30,14 @@ inline constexpr Op<11, IChart*(const wchar_t* const* hostString)> pGetChartByNa
 inline constexpr Op<17, IChart*(const wchar_t* name)> pGetChartByName;
 inline constexpr Op<14, Bool()> bIsDirect3DAvailable;
 
-inline constexpr Op<12, ISeries*()> pNewSeries;
-inline constexpr Op<15, ISeries*()> pNewCategoryList;
+inline constexpr Op<12, IDataHandle*()> pNewSeries;
+inline constexpr Op<15, IDataHandle*()> pNewCategoryList;
 // From the block that such an object wrote of itself; null when it is short or corrupt. The source and the chart may
 // be null. The code page is that of the name in blocks older than version 5.
-inline constexpr Op<13, ISeries*(const void* block, uint32_t size, const CDataSourceDesc*, IChart*, uint32_t codePage)>
+inline constexpr Op<13,
+                    IDataHandle*(const void* block, uint32_t size, const CDataSourceDesc*, IChart*, uint32_t codePage)>
     pReadDescription;
-inline constexpr Op<16, ISeries*(const void* block, uint32_t size, const CDataSourceDesc*, IChart*)>
+inline constexpr Op<16, IDataHandle*(const void* block, uint32_t size, const CDataSourceDesc*, IChart*)>
     pReadCategoryDescription;
 
 inline constexpr size_t kOperationCount = 18;

@@ -20,6 +20,10 @@ namespace qelmar {
 template <auto Member>
 inline constexpr auto Method = [](auto& self, auto... args) -> decltype(auto) { return (self.*Member)(args...); };
 
+// A body that calls a free function with the object first.
+template <auto Free>
+inline constexpr auto Function = [](auto& self, auto... args) -> decltype(auto) { return Free(self, args...); };
+
 // A body that answers a constant.
 template <auto Value>
 inline constexpr auto Answer = [](auto&, auto...) { return Value; };
@@ -50,14 +54,14 @@ public:
 private:
     static intptr_t AnswerZero() noexcept { return 0; }
 
-    template <class Result, class Function, class... Args>
+    template <class Result, class Body, class... Args>
     static Result Call(Object& self, Args... args) {
         if constexpr (std::is_void_v<Result>) {
-            Function()(self, args...);
-        } else if constexpr (std::is_same_v<const Function, decltype(Answer<0>)>) {
+            Body()(self, args...);
+        } else if constexpr (std::is_same_v<const Body, decltype(Answer<0>)>) {
             return Result();
         } else {
-            return Function()(self, args...);
+            return Body()(self, args...);
         }
     }
 

@@ -1,0 +1,49 @@
+// Which class draws which chart type.
+
+#include <algorithm>
+
+#include "charts2d/axis/axis_graph.h"
+#include "charts2d/renderers/line_renderer.h"
+#include "charts2d/renderers/mixed_renderer.h"
+#include "model/factory.h"
+
+namespace qelmar {
+namespace {
+
+template <class Graph, auto... Arguments>
+std::unique_ptr<CGraph> Make() {
+    return std::make_unique<Graph>(Arguments...);
+}
+
+template <class Renderer, auto... Arguments>
+std::unique_ptr<CGraph> AxesWith() {
+    return std::make_unique<CAxisGraph>(std::make_unique<Renderer>(Arguments...));
+}
+
+constexpr auto kMixed = AxesWith<CMixedRenderer>;
+constexpr auto kForUnknownType = AxesWith<CLineRenderer, CLineRenderer::Form::Line>;
+
+struct ChartClass {
+    ChartType type;
+    std::unique_ptr<CGraph> (*make)();
+};
+
+// In the order of the type codes.
+constexpr ChartClass kChartClasses[] = {
+    {ChartType::GroupedBar, kMixed},  {ChartType::Line, kMixed},     {ChartType::Scatter, kMixed},
+    {ChartType::Candlestick, kMixed}, {ChartType::StockBar, kMixed}, {ChartType::MinMax, kMixed},
+    {ChartType::StackedBar, kMixed},  {ChartType::Area, kMixed},     {ChartType::Waterfall, kMixed},
+    {ChartType::Range, kMixed},
+};
+
+}  // namespace
+
+std::unique_ptr<CGraph> pclCreateGraph(ChartType type) {
+    const auto row = std::ranges::find(kChartClasses, type, &ChartClass::type);
+    std::unique_ptr<CGraph> graph = row == std::end(kChartClasses) ? kForUnknownType() : row->make();
+    graph->SetType(type);
+    graph->builtFor = graph->working.chart.type = type;
+    return graph;
+}
+
+}  // namespace qelmar
