@@ -71,15 +71,15 @@ int32_t AnswerRequest(MessageRequest* request) {
 
 }  // namespace
 
-std::optional<std::wstring> LoadMessage(uint32_t messageId, CLanguagePair pair, const CModuleIdentity& module,
-                                        ComponentCommandFunction source) {
+std::optional<std::wstring> bLoadMessage(uint32_t messageId, CLanguagePair pair, const CModuleIdentity& module,
+                                         ComponentCommandFunction source) {
     if (auto text = AskHost(messageId)) return text;
     if (auto text = AskSource(source, messageId)) return text;
     return AskTable(module, messageId, pair);
 }
 
 std::wstring MessageText(uint32_t messageId, Inserts inserts, const CModuleIdentity& module) {
-    return FillInserts(LoadMessage(messageId, {}, module).value_or(L""), inserts);
+    return FillInserts(bLoadMessage(messageId, {}, module).value_or(L""), inserts);
 }
 
 int32_t nCopyMessageText(uint32_t messageId, std::span<wchar_t> buffer, CLanguagePair pair) {

@@ -17,7 +17,9 @@ inline constexpr uint32_t kSaveAsTitle = 2081;
 inline constexpr uint32_t kDirect3DUnavailable = 4031;
 inline constexpr uint32_t kDirect3DNeedsWindow = 4032;
 inline constexpr uint32_t kDirect3DDeviceFailed = 4033;
-inline constexpr uint32_t kStockTooltip = 5636;         // inserts: the category, and a line break if there is one
+// Inserts: the category, and a line break if there is one. It has a line each for the minimum, the maximum, the opening
+// and the closing value.
+inline constexpr uint32_t kStockTooltip = 5636;
 inline constexpr uint32_t kSampleSeriesName = 6103;     // insert: the number
 inline constexpr uint32_t kRangeTooltip = 10740;        // insert: the series' name followed by " = ", or nothing
 inline constexpr uint32_t kSampleCategoryName = 11398;  // insert: the number
@@ -37,9 +39,9 @@ std::wstring MessageText(uint32_t messageId, Inserts inserts = {}, const CModule
 
 // The message as it is stored, inserts unfilled. It is asked of the host's callback, then of `source`, then of the
 // module's table.
-std::optional<std::wstring> LoadMessage(uint32_t messageId, CLanguagePair pair = {},
-                                        const CModuleIdentity& module = kModuleIdentity,
-                                        ComponentCommandFunction source = nullptr);
+std::optional<std::wstring> bLoadMessage(uint32_t messageId, CLanguagePair pair = {},
+                                         const CModuleIdentity& module = kModuleIdentity,
+                                         ComponentCommandFunction source = nullptr);
 
 // Copies what fits of the stored message, terminated. Answers the length; 0 for an unknown id.
 int32_t nCopyMessageText(uint32_t messageId, std::span<wchar_t> buffer, CLanguagePair pair = {});
