@@ -34,8 +34,14 @@ private:
     void OnContextAttached(CurrencyMode mode) override;
     void TakeSeparators(bool currency, bool keepSymbol);
 
-    std::wstring OverflowText(size_t positions) const;
-    std::wstring ZeroText(std::wstring section) const;
+    enum class Section { Positive, Negative, Zero };
+    std::wstring GetSection(Section section) const;
+    bool HasSections() const;
+    bool ParenthesesAreSign() const;
+
+    std::wstring ZeroText() const;
+    std::wstring ScientificText(std::wstring_view value) const;
+    std::wstring DiskSizeText(double bytes) const;
 
     wchar_t thousandsSeparator_;
     wchar_t decimalSeparator_;

@@ -1,6 +1,7 @@
 // What the readers of durations, amounts and masks share.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace qelmar {
@@ -24,5 +25,10 @@ constexpr std::wstring_view TakeDigits(std::wstring_view& text) {
 }
 
 constexpr bool Contains(std::wstring_view text, std::wstring_view part) { return text.find(part) != text.npos; }
+
+inline std::wstring Without(std::wstring text, std::wstring_view unwanted) {
+    std::erase_if(text, [&](wchar_t unit) { return unwanted.find(unit) != unwanted.npos; });
+    return text;
+}
 
 }  // namespace qelmar
