@@ -25,7 +25,6 @@ public:
     CDateMask(std::wstring_view display, Kind kind, std::wstring_view valueMask = {});
 
     std::wstring Format(std::wstring_view value) const override;
-    void SetMasks(std::wstring_view edit, std::wstring_view display) override;
 
     // The years that an input field would accept. Formatting does not look at them.
     struct YearRange {
@@ -36,8 +35,8 @@ public:
     YearRange GetYearRange() const { return years_; }
 
 private:
+    std::wstring Resolve(std::wstring_view mask) const override;
     void OnContextAttached(CurrencyMode mode) override;
-    std::wstring Resolve(std::wstring_view mask) const;
     bool IsTimestamp() const;
 
     Kind kind_;
@@ -50,7 +49,7 @@ std::wstring FormatDate(CXDate date, std::wstring_view mask, IFormatObject* cont
 std::wstring FormatTime(uint32_t millisecondsOfDay, std::wstring_view mask, IFormatObject* context = nullptr);
 std::wstring FormatDateTime(CXDateTime moment, std::wstring_view mask, IFormatObject* context = nullptr);
 
-// The format object's own mask, else the user's from the regional settings. Never empty; `context` may be null.
+// The format object's own mask, else the user's from the regional settings. `context` may be null.
 std::wstring DefaultDateMask(IFormatObject* context);
 std::wstring DefaultTimeMask(IFormatObject* context);
 

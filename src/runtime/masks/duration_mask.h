@@ -15,9 +15,9 @@ public:
 
     std::wstring Format(std::wstring_view value) const override;
     std::wstring nFormatValue(int64_t milliseconds) const;
-    void SetMasks(std::wstring_view edit, std::wstring_view display) override;
 
 private:
+    std::wstring Resolve(std::wstring_view mask) const override;
     void OnContextAttached(CurrencyMode mode) override;
     int64_t ReadValue(std::wstring_view value) const;
 

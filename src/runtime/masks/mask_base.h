@@ -22,7 +22,12 @@ public:
     virtual ~CMaskBase() = default;
 
     virtual std::wstring Format(std::wstring_view value) const = 0;
-    virtual void SetMasks(std::wstring_view edit, std::wstring_view display) = 0;
+
+    void SetMasks(std::wstring_view edit, std::wstring_view display) {
+        MaskText newEdit = {std::wstring(edit), Resolve(edit)};
+        display_ = {std::wstring(display), Resolve(display)};
+        edit_ = std::move(newEdit);
+    }
 
     // From now on, separators, names and the keyword masks follow the host's format object, which may be null.
     void AttachContext(IFormatObject* context, uint32_t codePage, CurrencyMode mode = CurrencyMode::FromMask) {
@@ -49,6 +54,8 @@ protected:
     CMaskBase(const CMaskBase&) = default;
     CMaskBase& operator=(const CMaskBase&) = default;
 
+    // What a keyword stands for; any other text is its own meaning.
+    virtual std::wstring Resolve(std::wstring_view mask) const = 0;
     virtual void OnContextAttached(CurrencyMode mode) = 0;
 
     HostRef<IFormatObject> context_;

@@ -59,11 +59,7 @@ CNumMask::CNumMask(std::wstring_view mask) {
     SetMasks({}, mask);
 }
 
-void CNumMask::SetMasks(std::wstring_view edit, std::wstring_view display) {
-    MaskText newEdit = {std::wstring(edit), ResolveNumberKeyword(edit, context_)};
-    display_ = {std::wstring(display), ResolveNumberKeyword(display, context_)};
-    edit_ = std::move(newEdit);
-}
+std::wstring CNumMask::Resolve(std::wstring_view mask) const { return ResolveNumberKeyword(mask, context_); }
 
 void CNumMask::OnContextAttached(CurrencyMode mode) {
     const bool ownSymbol = mode == CurrencyMode::OwnSymbol;

@@ -15,7 +15,6 @@ public:
     explicit CNumMask(std::wstring_view mask);
 
     std::wstring Format(std::wstring_view value) const override;
-    void SetMasks(std::wstring_view edit, std::wstring_view display) override;
     bool bIsEmpty() const override { return pszGetMask().empty(); }
     bool bIsSpecialFormat() const override;
     std::wstring GetEditMask() const override;
@@ -31,6 +30,7 @@ public:
     void SetCurrencySymbol(std::wstring_view symbol) { currencySymbol_ = symbol; }
 
 private:
+    std::wstring Resolve(std::wstring_view mask) const override;
     void OnContextAttached(CurrencyMode mode) override;
     void TakeSeparators(bool currency, bool keepSymbol);
 
