@@ -12,7 +12,7 @@ struct HBITMAP__;
 
 namespace qelmar {
 
-struct IChartControl;
+struct IHostControl;
 struct IPainter;
 
 struct IPicture : CountedInterface<0, 1> {};
@@ -164,7 +164,7 @@ inline constexpr Operation<IImageControl, 35, IImageHolder*(Bool create)> pGetHo
 
 namespace image_holder {
 // The image, which serves a chart as its control. It stays the holder's: nothing to release.
-inline constexpr Operation<IImageHolder, 30, IChartControl*()> pGetImage;
+inline constexpr Operation<IImageHolder, 30, IHostControl*()> pGetImage;
 }  // namespace image_holder
 
 // A new object of the language's type kImageTypeName, its face as an image, and the place for its picture.
