@@ -7,7 +7,6 @@
 #include <string>
 
 #include "runtime/host_services.h"
-#include "runtime/text/text_helpers.h"
 
 namespace qelmar {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "qelmar/host_string.h"
 #include "runtime/status.h"
+#include "runtime/text/text_helpers.h"
 
 namespace qelmar {
 
@@ -59,6 +60,16 @@ public:
     ERuntimeStatus nAppendString(const HostText& other);
     ERuntimeStatus nPrepend(View text);
     ERuntimeStatus nPrependChar(Unit unit) { return nPrepend({&unit, 1}); }
+
+    // With the conventions of FormatText.
+    template <class... Args>
+    ERuntimeStatus nFormat(const wchar_t* format, Args... args) {
+        return nAssign(FormatText(format, args...));
+    }
+    template <class... Args>
+    ERuntimeStatus nAppendFormat(const wchar_t* format, Args... args) {
+        return nAppend(FormatText(format, args...));
+    }
 
     // To write through Get(): makes the block unshared, with room for `count` units. Then set the length.
     ERuntimeStatus nReserve(size_t count);
