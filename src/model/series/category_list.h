@@ -43,7 +43,7 @@ public:
     // Null when no source could be made; one that refuses the descriptor is still bound, and says so in `status`.
     static HostRef<CCategoryList> NewWithSource(const CDataSourceDesc& desc, Status& status);
     // Null for null, and for the handle of a series.
-    static CCategoryList* FromHandle(IDataHandle* handle);
+    static CCategoryList* FromHandle(ISeries* handle);
     HostRef<CCategoryList> pclClone() const;
 
     // The type of the values that the labels were last made from.
@@ -103,6 +103,7 @@ private:
     bool bEdit(int32_t number, Change change);
     template <class Change>
     bool bEditCell(int32_t series, int32_t number, Change change);
+    void NoteTypeOf(const CCategoryLabel& label);
     bool bSetLabelAndType(int32_t number, CCategoryLabel label);
     bool bIsIndexed(const CCategoryEntry& entry) const;
     void Index(const CCategoryEntry& entry);

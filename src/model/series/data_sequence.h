@@ -18,15 +18,15 @@ struct CReaderRecord;
 
 // What a series and a category list have in common: numbered items, a source that delivers them, and the faces that
 // the host holds. It starts with an empty value list as its source.
-class CDataSequence : public Counted<CDataSequence>, public IDataHandle, public IDataObject, public IDataType {
+class CDataSequence : public Counted<CDataSequence>, public ISeries, public IDataObject, public IDataType {
 public:
     CDataSequence(const CDataSequence&) = delete;
     CDataSequence& operator=(const CDataSequence&) = delete;
     virtual ~CDataSequence();
 
-    IDataHandle* Handle() { return this; }
+    ISeries* Handle() { return this; }
     // The object behind a handle that the host gives back; null for null.
-    static CDataSequence* FromHandle(IDataHandle* handle);
+    static CDataSequence* FromHandle(ISeries* handle);
 
     const CNumberRange& Numbers() const { return numbers_; }
     bool bIsCloneMarked() const { return cloneMark_; }
@@ -64,7 +64,7 @@ public:
     // How the items have been moved since they were delivered; null when they have not.
     std::shared_ptr<const CRearrangement> sortedBy;
 
-    // ---- Kept for the host (data_handle.cpp)
+    // ---- Kept for the host (host_faces.cpp)
 
     SourceKind announcedKind = SourceKind::ValueList;
     IItemProvider* itemProvider = nullptr;

@@ -20,4 +20,6 @@ struct CPointValues : CSignedArray<CPointValue> {
     }
 };
 
+extern const CPointValues kNoValues;
+
 }  // namespace qelmar

@@ -21,7 +21,7 @@ public:
     // Null when no source could be made; one that refuses the descriptor is still bound, and says so in `status`.
     static HostRef<CSeries> NewWithSource(CSeriesStyle style, const CDataSourceDesc& desc, Status& status);
     // Null for null, and for the handle of a category list.
-    static CSeries* FromHandle(IDataHandle* handle);
+    static CSeries* FromHandle(ISeries* handle);
 
     // Without the snapshot and the item provider.
     HostRef<CSeries> pclClone(bool mark) const;
@@ -29,7 +29,7 @@ public:
     // A refused store leaves the series as it was.
     bool bSetValue(int32_t point, double value);
     bool bAppendValue(double value) { return bSetValue(nGetAppendNumber(), value); }
-    const CPointValues& Values() const { return *values_; }
+    const CPointValues& Values() const { return values_ ? *values_ : kNoValues; }
     // Overwriting a value does not narrow the range, nor make the series integral again.
     const CValueRange& ValueRange() const { return valueRange_; }
     bool bIsAllInteger() const { return allInteger_; }
@@ -46,7 +46,7 @@ public:
     bool bAddTypedValue(const CDynamicValue& value, bool isNull, ValueType type, const CLabelFormat& format) override;
     bool bAcceptsText(std::wstring_view text) const override;
     bool bAddFromText(std::wstring_view text) override;
-    bool bHasValue(int32_t point) const override { return values_->At(point).has_value(); }
+    bool bHasValue(int32_t point) const override { return Values().At(point).has_value(); }
     void Reserve(int32_t count) override;
     void MakeRoom(const CNumberRange& points) override;
     void Swap(int32_t a, int32_t b) override;
@@ -61,7 +61,7 @@ private:
     void ClearItems(ResetMode mode) override;
     CPointValues& WritableValues();
 
-    // Shared with the snapshot and with clones until one of them is written.
+    // Null while empty. Shared with the snapshot and with clones until it is written.
     std::shared_ptr<CPointValues> values_;
     std::shared_ptr<const CPointValues> snapshot_;
     CValueRange valueRange_;

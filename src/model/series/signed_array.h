@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
+
+#include "model/series/ranges.h"
 
 namespace qelmar {
 
@@ -21,6 +24,16 @@ public:
         std::vector<T>& half = halves_[number < 0];
         if (Index(number) >= half.size()) half.resize(Index(number) + 1);
         return half[Index(number)];
+    }
+
+    // Gives every number of the range a slot.
+    void Cover(const CNumberRange& numbers) {
+        for (const int32_t number : {numbers.lowest, numbers.highest}) (*this)[number];
+    }
+
+    void Swap(int32_t a, int32_t b) {
+        Cover({a, b});
+        std::swap((*this)[a], (*this)[b]);
     }
 
     // Makes room for the numbers up to `highest`.

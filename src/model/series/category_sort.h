@@ -1,0 +1,18 @@
+// Puts the categories of a time axis in order, and the values of every series with them.
+#pragma once
+
+#include <span>
+
+#include "model/series/category_list.h"
+
+namespace qelmar {
+
+// Stable; moves nothing when the categories are in order. `sequences` holds the category list too, and nothing twice.
+// Either all of them are rearranged or, when memory is short, none.
+void SortCategories(const CCategoryList& categories, const CNumberRange& numbers,
+                    std::span<const HostRef<CDataSequence>> sequences);
+
+// Back to the order of delivery, so that what is fetched again lines up with what is not.
+void UndoCategorySort(std::span<const HostRef<CDataSequence>> sequences);
+
+}  // namespace qelmar

@@ -1,0 +1,121 @@
+#include "model/series/series.h"
+
+#include <cmath>
+
+#include "model/graph.h"
+#include "model/sources/data_source.h"
+#include "qelmar/barrier.h"
+#include "qelmar/data_sources.h"
+#include "runtime/text/number_text.h"
+#include "runtime/values/dynamic_value.h"
+
+namespace qelmar {
+namespace {
+
+constexpr double kSmallestFraction = 0.000001;
+
+// An empty text is a gap; any other must be a number from end to end.
+std::optional<double> ParseValue(std::wstring_view text) {
+    if (text.empty()) return kMissingValue;
+    size_t unitsRead = 0;
+    const double value = dWcsToDouble(text, &unitsRead);
+    if (unitsRead != text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+constinit const CPointValues kNoValues;
+
+CSeries::CSeries(CSeriesStyle style, IPalette* palette) : style(std::move(style)), palette_(Share(palette)) {}
+
+CSeries::~CSeries() { UnbindSource(); }
+
+HostRef<CSeries> CSeries::NewFreeSeries() {
+    return MakeCounted<CSeries>(CSeriesStyle{.lineWidth = 2, .markerShape = kNoMarker}, nullptr);
+}
+
+HostRef<CSeries> CSeries::NewWithSource(CSeriesStyle style, const CDataSourceDesc& desc, Status& status) {
+    IPalette* palette = desc.chart ? desc.chart->pGetPalette(PaletteKind::Chart) : nullptr;
+    auto series = MakeCounted<CSeries>(std::move(style), palette);
+    return series->bStartOnSource(desc, status) ? series : nullptr;
+}
+
+CSeries* CSeries::FromHandle(ISeries* handle) { return dynamic_cast<CSeries*>(CDataSequence::FromHandle(handle)); }
+
+HostRef<CSeries> CSeries::pclClone(bool mark) const {
+    auto clone = MakeCounted<CSeries>(style, palette_);
+    clone->CloneStateOf(*this);
+    clone->cloneMark_ |= mark;
+    clone->imageRecord = imageRecord;
+    clone->colourScale = colourScale;
+    clone->ownIndex = ownIndex;
+    clone->changed = changed;
+    clone->values_ = values_;
+    clone->valueRange_ = valueRange_;
+    clone->allInteger_ = allInteger_;
+    return clone;
+}
+
+bool CSeries::bSetValue(int32_t point, double value) {
+    CPointValue* slot = IsStorablePoint(point) ? Guarded([&] { return &WritableValues()[point]; }) : nullptr;
+    if (!slot) return false;
+
+    slot->value = value;
+    numbers_.Widen(point);
+    valueRange_.Widen(value);
+    if (value - std::floor(value) >= kSmallestFraction) allInteger_ = false;
+    changed = true;
+    return true;
+}
+
+std::optional<double> CSeries::GetSnapshotValue(int32_t point) const {
+    return snapshot_ ? snapshot_->At(point) : std::nullopt;
+}
+
+Colour CSeries::nGetShownColour() const {
+    return style.colour == kPaletteColour && palette_ ? palette::nGetColour(palette_, ownIndex) : style.colour;
+}
+
+bool CSeries::bAddHostValue(IValueReader* reader, const CReaderRecord& where, ValueType, const CLabelFormat& format) {
+    CDynamicValue value;
+    const bool found = value_reader::bRead(reader, &where, static_cast<uint32_t>(ValueType::Real), &value);
+    return bAddTypedValue(value, !found, ValueType::Real, format);
+}
+
+bool CSeries::bAddTypedValue(const CDynamicValue& value, bool isNull, ValueType, const CLabelFormat&) {
+    return bAppendValue(isNull || IsNull(value) ? kMissingValue : value.ToReal().value_or(kMissingValue));
+}
+
+bool CSeries::bAcceptsText(std::wstring_view text) const { return ParseValue(text).has_value(); }
+
+bool CSeries::bAddFromText(std::wstring_view text) {
+    const auto value = ParseValue(text);
+    return value && bAppendValue(*value);
+}
+
+void CSeries::Reserve(int32_t count) {
+    if (count > 0 && IsStorablePoint(count)) WritableValues().Reserve(count);
+}
+
+void CSeries::MakeRoom(const CNumberRange& points) { WritableValues().Cover(points); }
+
+void CSeries::Swap(int32_t a, int32_t b) {
+    CPointValues& values = WritableValues();
+    values.Swap(a, b);
+    if (values.At(a)) numbers_.Widen(a);
+    if (values.At(b)) numbers_.Widen(b);
+}
+
+void CSeries::ClearItems(ResetMode) {
+    values_ = nullptr;
+    valueRange_ = {};
+    allInteger_ = true;
+}
+
+CPointValues& CSeries::WritableValues() {
+    if (values_.use_count() != 1) values_ = std::make_shared<CPointValues>(Values());
+    return *values_;
+}
+
+}  // namespace qelmar
