@@ -14,9 +14,6 @@
 namespace qelmar {
 namespace {
 
-const CCategoryEntry kNoEntry;
-const CPointCell kNoCell;
-
 // Through Windows, because the C library's answer depends on a locale that belongs to the host.
 wchar_t UpperCase(wchar_t unit) {
     if (unit < 0x80) return unit >= L'a' && unit <= L'z' ? static_cast<wchar_t>(unit - L'a' + L'A') : unit;
@@ -31,6 +28,9 @@ std::optional<Time> TimeOf(const CCategoryEntry& entry) {
 }
 
 }  // namespace
+
+const CCategoryEntry kNoCategory;
+const CPointCell kNoCell;
 
 const CPointCell* CCategoryEntry::pFindCell(int32_t series) const {
     const auto found = std::ranges::find(cells, series, &CPointCell::series);
@@ -57,7 +57,8 @@ HostRef<CCategoryList> CCategoryList::NewWithSource(const CDataSourceDesc& desc,
 }
 
 CCategoryList* CCategoryList::FromHandle(ISeries* handle) {
-    return dynamic_cast<CCategoryList*>(CDataSequence::FromHandle(handle));
+    CDataSequence* object = CDataSequence::FromHandle(handle);
+    return object ? object->pAsCategoryList() : nullptr;
 }
 
 HostRef<CCategoryList> CCategoryList::pclClone() const {
@@ -80,7 +81,7 @@ const CCategoryEntry* CCategoryList::pFind(int32_t number) const {
 
 const CCategoryEntry& CCategoryList::Entry(int32_t number) const {
     const CCategoryEntry* entry = pFind(number);
-    return entry ? *entry : kNoEntry;
+    return entry ? *entry : kNoCategory;
 }
 
 const CPointCell& CCategoryList::Cell(int32_t series, int32_t number) const {

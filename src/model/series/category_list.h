@@ -29,6 +29,10 @@ struct CCategoryEntry {
     const CPointCell* pFindCell(int32_t series) const;
 };
 
+// What a category, and a cell, read as before anything is set for them.
+extern const CCategoryEntry kNoCategory;
+extern const CPointCell kNoCell;
+
 // The categories of a chart, by signed number, with the settings of every series at each. Make it with MakeCounted.
 //
 // A category takes up memory only once something is set for it; until then it reads as a default entry. Setters
@@ -44,6 +48,7 @@ public:
     static HostRef<CCategoryList> NewWithSource(const CDataSourceDesc& desc, Status& status);
     // Null for null, and for the handle of a series.
     static CCategoryList* FromHandle(ISeries* handle);
+    CCategoryList* pAsCategoryList() override { return this; }
     HostRef<CCategoryList> pclClone() const;
 
     // The type of the values that the labels were last made from.

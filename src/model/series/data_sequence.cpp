@@ -19,7 +19,11 @@ std::shared_ptr<CDataSource> MakeSourceOrSayWhy(SourceKind kind, Status& status)
 
 }  // namespace
 
-CDataSequence::CDataSequence() : source_(MakeDataSource(SourceKind::ValueList)) { InstallHostFaces(*this); }
+CDataSequence::CDataSequence() : source_(MakeDataSource(SourceKind::ValueList)) {
+    ISeries::table = SeriesHandleSlots();
+    IDataObject::table = DataObjectSlots();
+    IDataType::table = DataTypeSlots();
+}
 
 CDataSequence::~CDataSequence() = default;
 

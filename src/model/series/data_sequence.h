@@ -10,9 +10,11 @@
 
 namespace qelmar {
 
+class CCategoryList;
 class CDataSource;
 class CDynamicValue;
 class CRearrangement;
+class CSeries;
 struct CLabelFormat;
 struct CReaderRecord;
 
@@ -27,6 +29,10 @@ public:
     ISeries* Handle() { return this; }
     // The object behind a handle that the host gives back; null for null.
     static CDataSequence* FromHandle(ISeries* handle);
+
+    // Each is null for the other kind.
+    virtual CSeries* pAsSeries() { return nullptr; }
+    virtual CCategoryList* pAsCategoryList() { return nullptr; }
 
     const CNumberRange& Numbers() const { return numbers_; }
     bool bIsCloneMarked() const { return cloneMark_; }
@@ -64,7 +70,7 @@ public:
     // How the items have been moved since they were delivered; null when they have not.
     std::shared_ptr<const CRearrangement> sortedBy;
 
-    // ---- Kept for the host (host_faces.cpp)
+    // ---- What the host has prepared for its next change of source
 
     SourceKind announcedKind = SourceKind::ValueList;
     IItemProvider* itemProvider = nullptr;

@@ -2,14 +2,13 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <vector>
 
 #include "model/series/data_sequence.h"
 
 namespace qelmar {
 
-std::vector<std::byte> WriteDescription(CDataSequence& object);
+std::vector<uint8_t> WriteDescription(CDataSequence& object);
 
 enum class Described { Series, CategoryList };
 

@@ -1,10 +1,12 @@
+// The tables through which the host calls a series or a category list.
 #pragma once
+
+#include "qelmar/interface.h"
 
 namespace qelmar {
 
-class CDataSequence;
-
-// Gives a new series or category list the tables through which the host calls it.
-void InstallHostFaces(CDataSequence& object);
+const Slot* SeriesHandleSlots();
+const Slot* DataObjectSlots();
+const Slot* DataTypeSlots();
 
 }  // namespace qelmar

@@ -41,7 +41,10 @@ HostRef<CSeries> CSeries::NewWithSource(CSeriesStyle style, const CDataSourceDes
     return series->bStartOnSource(desc, status) ? series : nullptr;
 }
 
-CSeries* CSeries::FromHandle(ISeries* handle) { return dynamic_cast<CSeries*>(CDataSequence::FromHandle(handle)); }
+CSeries* CSeries::FromHandle(ISeries* handle) {
+    CDataSequence* object = CDataSequence::FromHandle(handle);
+    return object ? object->pAsSeries() : nullptr;
+}
 
 HostRef<CSeries> CSeries::pclClone(bool mark) const {
     auto clone = MakeCounted<CSeries>(style, palette_);
@@ -67,6 +70,12 @@ bool CSeries::bSetValue(int32_t point, double value) {
     if (value - std::floor(value) >= kSmallestFraction) allInteger_ = false;
     changed = true;
     return true;
+}
+
+double CSeries::dGetValueForHost(int32_t point) const {
+    if (numbers_.bIsEmpty()) return 0;
+    const bool inside = nZigzagIndex(point) <= std::max(nZigzagIndex(numbers_.lowest), nZigzagIndex(numbers_.highest));
+    return inside ? Values().At(point).value_or(kMissingValue) : 0;
 }
 
 std::optional<double> CSeries::GetSnapshotValue(int32_t point) const {

@@ -23,6 +23,7 @@ public:
     // Null for null, and for the handle of a category list.
     static CSeries* FromHandle(ISeries* handle);
 
+    CSeries* pAsSeries() override { return this; }
     // Without the snapshot and the item provider.
     HostRef<CSeries> pclClone(bool mark) const;
 
@@ -33,6 +34,9 @@ public:
     // Overwriting a value does not narrow the range, nor make the series integral again.
     const CValueRange& ValueRange() const { return valueRange_; }
     bool bIsAllInteger() const { return allInteger_; }
+
+    // As the language reads it: the missing value for a gap, but 0 beyond the numbers that have been stored.
+    double dGetValueForHost(int32_t point) const;
 
     // The values from which the next animation starts.
     void vSnapshotValues() { snapshot_ = values_; }

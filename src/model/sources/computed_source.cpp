@@ -1,0 +1,109 @@
+#include "model/graph.h"
+#include "model/series/category_label.h"
+#include "model/sources/regression.h"
+#include "model/sources/source_kinds.h"
+#include "model/time_axis.h"
+#include "runtime/values/dynamic_value.h"
+
+namespace qelmar {
+namespace {
+
+// Where a category lies: at its time on a time axis, else at its number.
+class CAbscissa {
+public:
+    explicit CAbscissa(CGraph& graph) : graph_(graph) {
+        // An axis of its own, because the chart's is not prepared before the first layout.
+        timed_ = graph.bIsTimeAxis() && graph.pGetTimeAxis() && axis_.bPrepare(graph);
+    }
+
+    std::optional<double> Of(int32_t category) const {
+        return timed_ ? axis_.dGetCategoryValue(graph_, category) : category;
+    }
+
+private:
+    const CGraph& graph_;
+    CTimeAxis axis_;
+    bool timed_;
+};
+
+// A constant, or the mean, the line or the parabola of another series.
+class CComputedSeriesSource final : public CDataSource {
+public:
+    CComputedSeriesSource() : CDataSource(SourceKind::Computed) {}
+
+    Formula nGetCode() const override { return code_; }
+    double dGetValue() const override { return value_; }
+
+    bool bSetUp(CDataSequence&, const CDataSourceDesc& desc, Status& status) override {
+        code_ = desc.code;
+        value_ = desc.value;
+        return bHasFormula() || Refuse(status, Status::OutOfRange);
+    }
+
+    std::shared_ptr<CDataSource> Clone(CDataSequence&) const override {
+        auto clone = std::make_shared<CComputedSeriesSource>(*this);
+        clone->fit_ = {};
+        return clone;
+    }
+
+    bool bFetch(const CFetch& fetch) override {
+        if (!bHasFormula()) return false;
+        CGraph& graph = fetch.graph;
+        BeginFetch(fetch.owner);
+        graph.seriesList.bFetchCategorySource(graph);
+
+        if (code_ == Formula::Constant) return bDeliver(fetch, [&](int32_t) { return value_; });
+
+        graph.seriesList.bFetchSeriesSource(graph, Truncate(value_));
+        if (code_ == Formula::Mean) {
+            Refit(graph, 0, [](int32_t category) { return std::optional<double>(category); });
+            return bDeliver(fetch, [&](int32_t) { return fit_.constant; });
+        }
+
+        const CAbscissa abscissa(graph);
+        Refit(graph, code_ == Formula::Line ? 1 : 2, [&](int32_t category) { return abscissa.Of(category); });
+        return bDeliver(fetch, [&](int32_t category) {
+            const auto x = abscissa.Of(category);
+            return x ? fit_.At(*x) : kMissingValue;
+        });
+    }
+
+private:
+    bool bHasFormula() const { return Formula::Parabola <= code_ && code_ <= Formula::Constant; }
+
+    // Without a single value, the last fit stays.
+    template <class Abscissa>
+    void Refit(const CGraph& graph, int degree, Abscissa abscissa) {
+        std::vector<Sample> samples;
+        const int32_t last = graph.nGetLastVisibleCategory();
+        for (int32_t category = graph.nGetFirstVisibleCategory(); category <= last; ++category) {
+            const auto x = abscissa(category);
+            const auto y = graph.bGetPointValue(Truncate(value_), category);
+            if (x && y) samples.push_back({*x, *y});
+        }
+        if (!samples.empty()) fit_ = FitPolynomial(samples, degree);
+    }
+
+    // From point 1, also when the chart's categories start later.
+    template <class ValueAt>
+    static bool bDeliver(const CFetch& fetch, ValueAt valueAt) {
+        const CLabelFormat format = CLabelFormat::Of(fetch.graph);
+        const int32_t last = fetch.graph.nGetLastVisibleCategory();
+        CDynamicValue value;
+        for (int32_t category = 1; category <= last; ++category) {
+            value.SetReal(valueAt(category));
+            if (!fetch.owner.bAddTypedValue(value, false, ValueType::Real, format)) return false;
+        }
+        return true;
+    }
+
+    Formula code_ = Formula::Constant;
+    double value_ = 0;
+    CPolynomial fit_;
+};
+
+}  // namespace
+
+std::shared_ptr<CDataSource> MakeComputedSource() { return std::make_shared<CComputedSeriesSource>(); }
+
+}  // namespace qelmar
