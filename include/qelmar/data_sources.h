@@ -14,7 +14,7 @@ struct HWND__;
 namespace qelmar {
 
 struct ErrorRecord;
-struct ISeries;
+struct IDataHandle;
 
 // ---- Single values
 
@@ -109,13 +109,13 @@ namespace item_provider {
 template <size_t N, class Signature>
 using Op = Operation<IItemProvider, N, Signature>;
 
-inline constexpr Op<2, void(ISeries* owner, const wchar_t*, const wchar_t*, const wchar_t*)> SetUp;
+inline constexpr Op<2, void(IDataHandle* owner, const wchar_t*, const wchar_t*, const wchar_t*)> SetUp;
 // The series is -1 for a category list.
 inline constexpr Op<3, Bool(CGraph* chart, int32_t series)> bBegin;
 // Items count from 1. A value without a type, or a boolean, ends them.
-inline constexpr Op<4, void(ICallInterface* host, ISeries* owner, int32_t item, DynamicValueRecord* out)> GetItem;
-inline constexpr Op<5, void(ISeries* owner)> Detach;
-inline constexpr Op<6, IItemProvider*(ISeries* newOwner)> pClone;
+inline constexpr Op<4, void(ICallInterface* host, IDataHandle* owner, int32_t item, DynamicValueRecord* out)> GetItem;
+inline constexpr Op<5, void(IDataHandle* owner)> Detach;
+inline constexpr Op<6, IItemProvider*(IDataHandle* newOwner)> pClone;
 
 inline constexpr size_t kOperationCount = 7;
 }  // namespace item_provider

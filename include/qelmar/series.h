@@ -19,16 +19,16 @@ struct IValueReader;
 struct IValueWriter;
 
 // The handle, for the chart control.
-struct ISeries : CountedInterface<6, 7> {};
+struct IDataHandle : CountedInterface<6, 7> {};
 // For the language: the object's properties and values, and its type.
 struct IDataObject : CountedInterface<1, 2> {};
 struct IDataType : CountedInterface<0, 1> {};
 
-inline IDataObject* ObjectFaceOf(ISeries* handle) { return reinterpret_cast<IDataObject*>(handle + 1); }
+inline IDataObject* ObjectFaceOf(IDataHandle* handle) { return reinterpret_cast<IDataObject*>(handle + 1); }
 
-namespace series_handle {
+namespace data_handle {
 template <size_t N, class Signature>
-using Op = Operation<ISeries, N, Signature>;
+using Op = Operation<IDataHandle, N, Signature>;
 
 inline constexpr Op<0, int32_t()> nGetKind;
 inline constexpr Op<1, int32_t()> nGetVersion;
@@ -118,7 +118,7 @@ inline constexpr Op<73, const wchar_t*(int32_t series, int32_t category)> pszGet
 inline constexpr Op<74, Bool(int32_t number, DynamicValueRecord* out)> bGetTypedValueAt;
 
 inline constexpr size_t kOperationCount = 75;
-}  // namespace series_handle
+}  // namespace data_handle
 
 enum class SeriesProperty : int32_t {
     Colour = 0,

@@ -56,7 +56,7 @@ HostRef<CCategoryList> CCategoryList::NewWithSource(const CDataSourceDesc& desc,
     return list->bStartOnSource(desc, status) ? list : nullptr;
 }
 
-CCategoryList* CCategoryList::FromHandle(ISeries* handle) {
+CCategoryList* CCategoryList::FromHandle(IDataHandle* handle) {
     CDataSequence* object = CDataSequence::FromHandle(handle);
     return object ? object->pAsCategoryList() : nullptr;
 }

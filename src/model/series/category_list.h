@@ -47,7 +47,7 @@ public:
     // Null when no source could be made; one that refuses the descriptor is still bound, and says so in `status`.
     static HostRef<CCategoryList> NewWithSource(const CDataSourceDesc& desc, Status& status);
     // Null for null, and for the handle of a series.
-    static CCategoryList* FromHandle(ISeries* handle);
+    static CCategoryList* FromHandle(IDataHandle* handle);
     CCategoryList* pAsCategoryList() override { return this; }
     HostRef<CCategoryList> pclClone() const;
 

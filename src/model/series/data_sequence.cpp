@@ -20,15 +20,15 @@ std::shared_ptr<CDataSource> MakeSourceOrSayWhy(SourceKind kind, Status& status)
 }  // namespace
 
 CDataSequence::CDataSequence() : source_(MakeDataSource(SourceKind::ValueList)) {
-    ISeries::table = SeriesHandleSlots();
+    IDataHandle::table = DataHandleSlots();
     IDataObject::table = DataObjectSlots();
     IDataType::table = DataTypeSlots();
 }
 
 CDataSequence::~CDataSequence() = default;
 
-CDataSequence* CDataSequence::FromHandle(ISeries* handle) {
-    return handle ? static_cast<CDataSequence*>(series_handle::pGetObject(handle)) : nullptr;
+CDataSequence* CDataSequence::FromHandle(IDataHandle* handle) {
+    return handle ? static_cast<CDataSequence*>(data_handle::pGetObject(handle)) : nullptr;
 }
 
 bool CDataSequence::nSetDataSource(const CDataSourceDesc& desc, Status& status) {

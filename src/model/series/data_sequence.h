@@ -20,15 +20,15 @@ struct CReaderRecord;
 
 // What a series and a category list have in common: numbered items, a source that delivers them, and the faces that
 // the host holds. It starts with an empty value list as its source.
-class CDataSequence : public Counted<CDataSequence>, public ISeries, public IDataObject, public IDataType {
+class CDataSequence : public Counted<CDataSequence>, public IDataHandle, public IDataObject, public IDataType {
 public:
     CDataSequence(const CDataSequence&) = delete;
     CDataSequence& operator=(const CDataSequence&) = delete;
     virtual ~CDataSequence();
 
-    ISeries* Handle() { return this; }
+    IDataHandle* Handle() { return this; }
     // The object behind a handle that the host gives back; null for null.
-    static CDataSequence* FromHandle(ISeries* handle);
+    static CDataSequence* FromHandle(IDataHandle* handle);
 
     // Each is null for the other kind.
     virtual CSeries* pAsSeries() { return nullptr; }

@@ -60,7 +60,8 @@ void Transfer(Stream& stream, Description& block) {
         stream.Field(style.alpha);
     }
     if (version >= kLineOptions) {
-        for (int32_t* field : {&style.smoothing, &style.pointSize, &style.lineMode, &style.lineStyle}) stream.Field(*field);
+        for (int32_t* field : {&style.smoothing, &style.pointSize, &style.lineMode, &style.lineStyle})
+            stream.Field(*field);
     }
 }
 
@@ -80,7 +81,8 @@ struct Reader {
         const bool framed = version >= kFramedTexts;
         Bool present = 1;
         if (!framed) Field(present);
-        if (valid && present) valid = buffer.bReadString(text, framed ? StringMode::Framed : StringMode::CodePage, codePage);
+        if (valid && present)
+            valid = buffer.bReadString(text, framed ? StringMode::Framed : StringMode::CodePage, codePage);
     }
 
     CXBuffer buffer;
@@ -90,8 +92,8 @@ struct Reader {
 
 // Through the handle, so that the block holds what the host would be told.
 Description Describe(CDataSequence& object) {
-    using namespace series_handle;
-    ISeries* handle = object.Handle();
+    using namespace data_handle;
+    IDataHandle* handle = object.Handle();
     const CDataSource& source = object.Source();
     Description block{
         .kind = source.nGetKind(),

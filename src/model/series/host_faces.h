@@ -5,7 +5,7 @@
 
 namespace qelmar {
 
-const Slot* SeriesHandleSlots();
+const Slot* DataHandleSlots();
 const Slot* DataObjectSlots();
 const Slot* DataTypeSlots();
 

@@ -41,7 +41,7 @@ HostRef<CSeries> CSeries::NewWithSource(CSeriesStyle style, const CDataSourceDes
     return series->bStartOnSource(desc, status) ? series : nullptr;
 }
 
-CSeries* CSeries::FromHandle(ISeries* handle) {
+CSeries* CSeries::FromHandle(IDataHandle* handle) {
     CDataSequence* object = CDataSequence::FromHandle(handle);
     return object ? object->pAsSeries() : nullptr;
 }

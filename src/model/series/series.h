@@ -21,7 +21,7 @@ public:
     // Null when no source could be made; one that refuses the descriptor is still bound, and says so in `status`.
     static HostRef<CSeries> NewWithSource(CSeriesStyle style, const CDataSourceDesc& desc, Status& status);
     // Null for null, and for the handle of a category list.
-    static CSeries* FromHandle(ISeries* handle);
+    static CSeries* FromHandle(IDataHandle* handle);
 
     CSeries* pAsSeries() override { return this; }
     // Without the snapshot and the item provider.

@@ -89,8 +89,8 @@ private:
         IApplication* application = ApplicationOf(fetch.graph);
         if (!application || (!inWindow && nature != ControlNature::Page)) return false;
         CXError error;
-        const auto gate =
-            Adopt(pGetService<IGate>(application, inWindow ? application::kObjectGate : application::kPageGate, &error));
+        const auto gate = Adopt(
+            pGetService<IGate>(application, inWindow ? application::kObjectGate : application::kPageGate, &error));
         if (!gate) return false;
 
         const ControlReader reader{gate, control, inWindow};

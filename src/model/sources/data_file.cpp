@@ -54,7 +54,8 @@ HostRef<IItemReader> OpenItem(IDataEngine* engine, const CDataSource& source) {
 
 std::wstring DefaultKey(IDataEngine* engine, const std::wstring& file) {
     CDynamicValue key;
-    if (!data_engine::bGetProperty(engine, file.c_str(), data_engine::kNoIndex, DataProperty::DefaultKey, &key, nullptr)) {
+    if (!data_engine::bGetProperty(engine, file.c_str(), data_engine::kNoIndex, DataProperty::DefaultKey, &key,
+                                   nullptr)) {
         return {};
     }
     return key.ToText().value_or(L"");
@@ -175,7 +176,8 @@ std::vector<Members> GroupByFile(std::span<const HostRef<CDataSequence>> sequenc
         if (source.nGetKind() != SourceKind::DataFile || !source.Text(kKey).empty()) continue;
 
         const std::wstring& file = source.Text(kFile);
-        const auto group = std::ranges::find_if(groups, [&](const Members& g) { return bEqualsNoCase(fileOf(g), file); });
+        const auto group =
+            std::ranges::find_if(groups, [&](const Members& g) { return bEqualsNoCase(fileOf(g), file); });
         if (group == groups.end()) {
             groups.push_back({sequence});
         } else if (fileOf(*group) == file) {

@@ -41,7 +41,7 @@ public:
 
 private:
     HostRef<IItemProvider> provider_;
-    ISeries* attachedTo_ = nullptr;
+    IDataHandle* attachedTo_ = nullptr;
 };
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace qelmar {
 namespace {
 
-using namespace series_handle;
+using namespace data_handle;
 using Object = CDataSequence;
 using HandleTable = Table<Object, kOperationCount>;
 
@@ -197,7 +197,7 @@ void AddItems(HandleTable& table) {
 
 HandleTable MakeTable() {
     HandleTable table;
-    table.AddCounting<ISeries>()
+    table.AddCounting<IDataHandle>()
         .Add(nGetKind, Answer<8>)
         .Add(nGetVersion, Answer<1>)
         .Add(nGetModuleTag, Answer<6>)
@@ -212,7 +212,7 @@ HandleTable MakeTable() {
 
 }  // namespace
 
-const Slot* SeriesHandleSlots() {
+const Slot* DataHandleSlots() {
     static const HandleTable kTable = MakeTable();
     return kTable.Slots();
 }

@@ -88,7 +88,8 @@ bool bWriteValue(CSeries& series, int32_t point, double value, ErrorRecord* erro
 
 // A category list answers false.
 template <auto Function>
-constexpr auto OfSeries = [](Object& self, auto... args) { return self.pAsSeries() && Function(*self.pAsSeries(), args...); };
+constexpr auto OfSeries =
+    [](Object& self, auto... args) { return self.pAsSeries() && Function(*self.pAsSeries(), args...); };
 
 // Converts to whichever face the operation answers.
 constexpr auto SharedSelf = [](Object& self) { return Share(&self).Detach(); };
@@ -100,8 +101,8 @@ const Slot* DataObjectSlots() {
         Table<Object, data_object::kOperationCount>()
             .AddCounting<IDataObject>()
             .Add(data_object::pGetObject, [](Object& self) { return &self; })
-            .Add(data_object::pszGetName, [](Object& self) { return series_handle::pszGetName(&self); })
-            .Add(data_object::SetName, [](Object& self, const wchar_t* name) { series_handle::SetName(&self, name); })
+            .Add(data_object::pszGetName, [](Object& self) { return data_handle::pszGetName(&self); })
+            .Add(data_object::SetName, [](Object& self, const wchar_t* name) { data_handle::SetName(&self, name); })
             .Add(data_object::nQuery20, Answer<3>)
             .Add(data_object::nQuery21, Answer<1>)
             .Add(data_object::pGetObjectFace, SharedSelf)
