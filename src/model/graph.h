@@ -359,6 +359,8 @@ public:
 
     // The chart has no data and shows sample values instead.
     bool ShowsSample() const;
+    // The same, or it has categories but no series yet.
+    bool ShowsSampleSeries() const;
     bool bHasDataToDraw() const;
     int32_t nGetFirstVisibleCategory() const;
     int32_t nGetLastVisibleCategory() const;
@@ -407,6 +409,12 @@ public:
     CColorScale* pGetPointAttribute(int32_t series);
 
 private:
+    void Refuse(Status reason) { status = reason; }
+    // Passes on the series list's answer, and notes a refusal.
+    bool Stored(bool done);
+    std::optional<int32_t> AppendCategory(std::wstring_view label, int32_t series, double value);
+    std::optional<Range>* SavedRange(Axis axis);
+
     IPainter* painter_ = nullptr;  // held by links_
     std::unique_ptr<CGraphLinks> links_;
     std::optional<Range> savedXRange_;

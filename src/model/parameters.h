@@ -48,12 +48,9 @@ struct MeshPieSettings {
 using TimeBound = std::variant<std::monostate, CXDateTime, int64_t>;
 
 // Every setting of one chart.
-class CGraphParameters {
+class CGraphSettings {
 public:
-    CGraphParameters();
-    CGraphParameters(const CGraphParameters&) = delete;
-    // Leaves this block's rotation, elevation, distance and light as they are.
-    CGraphParameters& operator=(const CGraphParameters& source);
+    CGraphSettings();
 
     std::wstring& Text(TextKind kind) { return texts[static_cast<size_t>(kind)]; }
     const std::wstring& Text(TextKind kind) const { return texts[static_cast<size_t>(kind)]; }
@@ -97,6 +94,15 @@ public:
 
 private:
     std::map<int32_t, int32_t> widthPercents_;
+};
+
+// The settings as a graph holds them. Each 3D class sets up a camera of its own, which an assignment therefore leaves
+// alone: rotation, elevation, distance and light.
+class CGraphParameters : public CGraphSettings {
+public:
+    CGraphParameters() = default;
+    CGraphParameters(const CGraphParameters&) = delete;
+    CGraphParameters& operator=(const CGraphParameters& source);
 };
 
 }  // namespace qelmar

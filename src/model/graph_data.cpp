@@ -1,0 +1,160 @@
+#include "model/graph.h"
+#include "model/graph_links.h"
+#include "model/series/category_list.h"
+#include "runtime/host_services.h"
+#include "runtime/values/dynamic_value.h"
+
+namespace qelmar {
+namespace {
+
+// Hosts below this level know no other time axis than the plain typed one.
+constexpr int32_t kTypedTimeAxisSettingLevel = 23;
+
+// A tab separates a parent's label from its child's.
+constexpr const wchar_t* kSampleNodeLabels[] = {L"A", L"B", L"C", L"A\t1", L"A\t2", L"C\t1"};
+
+// The first number that follows every value and every category.
+int32_t NewCategoryNumber(const CSeriesList& list) {
+    CNumberRange used = list.Bounds().points;
+    used.Widen(list.Categories().Numbers());
+    return used.bIsEmpty() ? 1 : used.highest + 1;
+}
+
+}  // namespace
+
+bool CGraph::ShowsSample() const { return seriesList.Bounds().points.bIsEmpty() && IsDesignTime(); }
+bool CGraph::ShowsSampleSeries() const { return ShowsSample() || (nGetSeriesCount() == 0 && IsDesignTime()); }
+
+bool CGraph::bHasDataToDraw() const {
+    if (ShowsSampleSeries()) return true;
+    return !seriesList.Bounds().points.bIsEmpty() && nGetSeriesCount() >= nGetValuesPerPoint(1);
+}
+
+int32_t CGraph::nGetFirstVisibleCategory() const {
+    return ShowsSample() ? nGetSampleFirstCategory() : seriesList.Bounds().points.lowest;
+}
+
+int32_t CGraph::nGetLastVisibleCategory() const {
+    return ShowsSample() ? nGetSampleLastCategory() : seriesList.Bounds().points.highest;
+}
+
+int32_t CGraph::nGetVisibleCategoryCount() const {
+    if (ShowsSample()) return nGetSampleCategoryCount();
+    const CNumberRange& points = seriesList.Bounds().points;
+    return points.bIsEmpty() ? 0 : points.highest - points.lowest + 1;
+}
+
+double CGraph::dGetDataMinimum() const { return ShowsSample() ? 0 : seriesList.Bounds().values.lowest; }
+
+double CGraph::dGetDataMaximum() const {
+    if (ShowsSample()) return Type() == ChartType::Line ? 100 : 10;
+    return seriesList.Bounds().values.highest;
+}
+
+std::optional<double> CGraph::bGetPointValue(int32_t series, int32_t point) const {
+    if (ShowsSample()) return bGetSampleValue(series, point);
+    const auto value = seriesList.GetValue(series, point);
+    return value && animation.IsRunning() ? dGetAnimatedValue(series, point, *value) : value;
+}
+
+bool CGraph::Stored(bool done) {
+    if (!done) Refuse(Status::NotStored);
+    return done;
+}
+
+bool CGraph::bSetPointValue(int32_t series, int32_t point, double value) {
+    return Stored(seriesList.bSetPointValue(SeriesDefaults(), series, point, value));
+}
+
+std::optional<int32_t> CGraph::AppendCategory(std::wstring_view label, int32_t series, double value) {
+    const int32_t category = NewCategoryNumber(seriesList);
+    const auto text = CDynamicValue::FromText(label);
+    if (!bSetPointValue(series, category, value)) return std::nullopt;
+    if (!Stored(seriesList.Categories().bSetCategoryLabel(category, text, CLabelFormat::Of(*this))))
+        return std::nullopt;
+    return category;
+}
+
+bool CGraph::bSetValueByCategoryName(std::wstring_view label, int32_t series, double value) {
+    const int32_t category = seriesList.Categories().nFindByLabel(label);
+    if (category == CCategoryList::kNotFound) return AppendCategory(label, series, value).has_value();
+    return bSetPointValue(series, category, value);
+}
+
+bool CGraph::bSetColourByCategoryName(std::wstring_view label, Colour colour) {
+    std::optional category = seriesList.Categories().nFindByLabel(label);
+    if (category == CCategoryList::kNotFound) {
+        category = AppendCategory(label, 1, 0);
+    } else {
+        // The label may have been found in another case.
+        SetCategoryLabel(*category, CDynamicValue::FromText(label));
+    }
+    return category && Stored(seriesList.Categories().bSetColour(*category, colour));
+}
+
+// ---- Categories
+
+std::wstring CGraph::pszGetCategoryLabel(int32_t category) const {
+    if (Type() == ChartType::MultiLevelPie && ShowsSample() && category >= 1 &&
+        category <= std::ssize(kSampleNodeLabels)) {
+        return kSampleNodeLabels[category - 1];
+    }
+    return seriesList.Categories().pszGetLabel(category);
+}
+
+std::wstring CGraph::nGetCategoryText(int32_t category) const {
+    const CCategoryList& categories = seriesList.Categories();
+    const auto moment = categories.GetDateTimeValue(category);
+    if (!moment) return categories.pszGetLabel(category);
+    const auto value = CDynamicValue::FromDateTime(*moment);
+    return MakeCategoryLabel(value, categories.nGetValueType(), CLabelFormat::Of(*this)).text;
+}
+
+int32_t CGraph::nFindOrAddCategory(const CDynamicValue& label) {
+    return seriesList.Categories().nFindOrAddCategory(label, CLabelFormat::Of(*this));
+}
+
+void CGraph::SetCategoryLabel(int32_t category, const CDynamicValue& label) {
+    Stored(seriesList.Categories().bSetCategoryLabel(category, label, CLabelFormat::Of(*this)));
+}
+
+bool CGraph::bSetCategoryObject(int32_t category, IHostImage* image) {
+    return Stored(seriesList.Categories().bSetValueObject(category, image));
+}
+
+HostRef<IPicture> CGraph::pGetCategoryValue(int32_t category) {
+    return seriesList.Categories().pGetValueObject(category, pGetMainPainter(), HostObject());
+}
+
+bool CGraph::bIsDateTimeCategoryAxis() const {
+    const ValueType type = seriesList.Categories().nGetValueType();
+    return IsDateType(type) || IsTimeType(type) || type == ValueType::DateTime;
+}
+
+bool CGraph::bIsDurationCategoryAxis() const { return seriesList.Categories().nGetValueType() == ValueType::Duration; }
+
+bool CGraph::bIsTimeAxis() const {
+    return working.chart.timeAxis && (bIsDateTimeCategoryAxis() || bIsDurationCategoryAxis());
+}
+
+int32_t CGraph::bUseTypedTimeAxis() const {
+    return Host().level < kTypedTimeAxisSettingLevel ? 1 : working.chart.typedTimeAxis;
+}
+
+// ---- Walks
+
+CPointRunCache& CGraph::RunCache() const { return links_->runCache; }
+
+CCategoryIterator CGraph::pNewCategoryIterator(int32_t series, int32_t first, int32_t last, int32_t budget) const {
+    CCategoryIterator all(*this, first, last);
+    if (!working.reduceDenseSeries || budget <= 0 || budget >= all.Count()) return all;
+    return RunCache().Reduced(series, first, last, budget);
+}
+
+CCategoryIterator CGraph::pNewRunIterator(Grouping grouping, int32_t series, int32_t first, int32_t last,
+                                          int32_t minimumWidth) const {
+    if (grouping == Grouping::None) return {*this, first, last};
+    return RunCache().Grouped(grouping, series, first, last, minimumWidth);
+}
+
+}  // namespace qelmar

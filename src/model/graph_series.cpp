@@ -1,0 +1,183 @@
+#include "model/graph.h"
+#include "model/series/category_list.h"
+#include "runtime/host_services.h"
+
+namespace qelmar {
+namespace {
+
+enum MarkerMode : int32_t { kMarkersAsChart = 0, kMarkersOn = 1 };
+
+// A series' own switch: 0 off, 1 on, anything else as the chart.
+bool OwnOrChart(int32_t own, Bool chartDefault) { return own == 0 || own == 1 ? own : chartDefault; }
+
+// Charts that consist of nothing but points show them without being told.
+MarkerShape WithDefaultShape(const CGraph& graph, int32_t series, int32_t shape) {
+    const auto onlyPoints = [](ChartType type) { return IsOneOf(type, ChartType::Scatter, ChartType::PointCloud); };
+    if (shape == kMarkerNotSet && (onlyPoints(graph.Type()) || onlyPoints(graph.nGetSeriesType(series)))) {
+        return MarkerShape::Circle;
+    }
+    return static_cast<MarkerShape>(shape);
+}
+
+// From the last internal series to the first, so that removing one does not move those still to come.
+template <class Action>
+void ForEachInGroup(const CGraph& graph, int32_t userSeries, Action action) {
+    const int64_t width = graph.nGetValuesPerPoint();
+    for (int64_t i = 0; i < width; ++i) action(Saturate(width * userSeries - i));
+}
+
+}  // namespace
+
+CSeriesDefaults CGraph::SeriesDefaults(PaletteKind kind) const { return {pGetPalette(kind), stored.chart.type}; }
+
+void CGraph::RemoveSeriesGroup(int32_t userSeries) {
+    ForEachInGroup(*this, userSeries, [&](int32_t series) { seriesList.nRemoveSeries(series); });
+}
+
+void CGraph::ClearSeriesGroup(int32_t userSeries) {
+    ForEachInGroup(*this, userSeries, [&](int32_t series) { seriesList.bClearSeries(series); });
+}
+
+void CGraph::RemoveAllSeries() {
+    seriesList.vRemoveAll();
+    seriesList.Categories().Reset();
+}
+
+void CGraph::ClearAllSeries() {
+    for (int32_t series = nGetSeriesCount(); series >= 1; --series) seriesList.bClearSeries(series);
+}
+
+void CGraph::ApplySeriesAttribute(ChartType type, bool toAll) {
+    const auto apply = [&](int32_t series) {
+        if (seriesList.bIsSeriesCloneMarked(series)) return;
+        Stored(seriesList.bSetStyle(SeriesDefaults(PaletteKind::Chart), series, &CSeriesStyle::type, type));
+    };
+    if (toAll) {
+        // One by one: the old type's grouping of the internal series says nothing about the new type's.
+        for (int32_t series = 1; series <= nGetSeriesCount(); ++series) apply(series);
+        return;
+    }
+    for (const int32_t series : CSeriesIterator(*this)) {
+        if (nGetSeriesType(series) == ChartType::Any) apply(series);
+    }
+}
+
+// ---- Counting
+
+int32_t CGraph::nGetSeriesCount() const { return seriesList.nGetCount(); }
+
+int32_t CGraph::nGetFirstSeriesOfType(ChartType type) const {
+    return seriesList.nGetFirstSeriesOfType(bPointsBelongToSeries() ? type : ChartType::Any);
+}
+
+int32_t CGraph::nGetLastSeriesOfType(ChartType type) const {
+    if (nGetSeriesCount() == 0 && IsDesignTime()) return Type() == ChartType::Scatter ? 2 : 4;
+    return seriesList.nGetLastSeriesOfType(bPointsBelongToSeries() ? type : ChartType::Any);
+}
+
+int32_t CGraph::nGetSeriesCountOfType(ChartType type) const {
+    if (type == ChartType::Any || !bPointsBelongToSeries()) return nGetLastSeriesOfType(type);
+    int32_t count = 0;
+    for (CSeriesIterator walk(*this, type); walk.bIsValid(); walk.vNext()) ++count;
+    return count;
+}
+
+int32_t CGraph::nGetNthUserSeries(int32_t rank) const {
+    for (int32_t passed = 0; const int32_t series : CSeriesIterator(*this)) {
+        if (++passed == rank) return series;
+    }
+    return rank;
+}
+
+int32_t CGraph::nGetVisibleRank(int32_t series) const {
+    int32_t rank = 0;
+    for (const int32_t passed : CSeriesIterator(*this)) {
+        ++rank;
+        if (passed >= series) break;
+    }
+    return rank;
+}
+
+bool CGraph::bHasMixedSeriesTypes() const {
+    if (!bPointsBelongToSeries()) return false;
+    for (const int32_t series : CSeriesIterator(*this)) {
+        if (nGetSeriesType(series) != nGetSeriesType(1)) return true;
+    }
+    return false;
+}
+
+// ---- Attributes
+
+void CGraph::SetPointSize(int32_t series, int32_t point, int32_t size) {
+    Stored(seriesList.Categories().bSetPointOptionB(series, point, size));
+}
+
+void CGraph::SetSeriesMarkerMode(int32_t series, int32_t mode) {
+    Stored(seriesList.bSetStyle(SeriesDefaults(), series, &CSeriesStyle::markerMode, mode));
+}
+
+void CGraph::SetSeriesProjectionStyle(int32_t series, size_t wall, int32_t style) {
+    CSeriesStyle* own = seriesList.pEditStyle(SeriesDefaults(), series);
+    if (Stored(own != nullptr)) own->projectionStyles[wall] = style;
+}
+
+PenStyle CGraph::nGetSeriesProjectionStyle(int32_t series, size_t wall) const {
+    return static_cast<PenStyle>(seriesList.Style(series).projectionStyles[wall]);
+}
+
+ChartType CGraph::nGetSeriesType(int32_t series) const {
+    return ShowsSampleSeries() ? Type() : seriesList.Style(series).type;
+}
+
+uint8_t CGraph::nGetSeriesAlpha(int32_t series) const {
+    const int32_t own = seriesList.Style(series).alpha;
+    const uint8_t alpha = own < 0 ? working.chart.alpha : Saturate<uint8_t>(own);
+    // A wide styled line is never quite opaque, which has the painter draw it on its blending path.
+    const bool wideAndStyled = nGetSeriesLineStyle(series) != PenStyle::Solid && nGetSeriesLineWidth(series) > 1;
+    return alpha == kOpaque && wideAndStyled ? kOpaque - 1 : alpha;
+}
+
+PenStyle CGraph::nGetSeriesLineStyle(int32_t series) const {
+    return static_cast<PenStyle>(seriesList.Style(series).lineStyle);
+}
+
+int32_t CGraph::nGetSeriesLineMode(int32_t series) const {
+    const int32_t own = seriesList.Style(series).lineMode;
+    return own == kOptionNotSet ? working.chart.defaultLineMode : own;
+}
+
+bool CGraph::nGetSeriesLineOption(int32_t series) const {
+    if (Host().kind == host_kind::kNoEndUser || Host().kind == host_kind::kSimplified) return false;
+    const PenStyle style = nGetSeriesLineStyle(series);
+    return working.chart.seriesLines || (style != PenStyle::Solid && style != PenStyle::None);
+}
+
+bool CGraph::bGetSeriesSmoothing(int32_t series) const {
+    return OwnOrChart(seriesList.Style(series).smoothing, working.chart.smoothing);
+}
+
+bool CGraph::nGetSeriesMarkerMode(int32_t series) const {
+    const int32_t own = seriesList.Style(series).markerMode;
+    return own == kMarkersAsChart ? working.chart.defaultMarkers : own == kMarkersOn;
+}
+
+bool CGraph::nGetSeriesLabelOption(int32_t series, LabelPart part) const {
+    const auto index = static_cast<size_t>(part);
+    return index < kLabelOptionCount &&
+           OwnOrChart(seriesList.Style(series).labelOptions[index], working.labelDefaults[index]);
+}
+
+MarkerShape CGraph::nGetSeriesOption(int32_t series) const {
+    return WithDefaultShape(*this, series, seriesList.Style(series).markerShape);
+}
+
+MarkerShape CGraph::nGetPointOption(int32_t series, int32_t point) const {
+    return WithDefaultShape(*this, series, seriesList.nGetPointOptionA(series, point));
+}
+
+int32_t CGraph::nGetPointSize(int32_t series, int32_t point) const {
+    const int32_t own = seriesList.nGetPointSize(series, point);
+    return ScaleX(own < 1 ? working.chart.defaultPointSize : own);
+}
+
+}  // namespace qelmar

@@ -1,0 +1,108 @@
+#include "model/iterators.h"
+
+#include <algorithm>
+
+#include "model/graph.h"
+
+namespace qelmar {
+namespace {
+
+std::optional<double> Aggregate(const CGraph& graph, int32_t series, const CategoryRun& run, Grouping grouping) {
+    CValueRange range;
+    double sum = 0;
+    int64_t count = 0;
+    for (int32_t category = run.from; category < run.to; ++category) {
+        if (const auto value = graph.bGetSeriesValue(series, category)) {
+            range.Widen(*value);
+            sum += *value;
+            ++count;
+        }
+    }
+    switch (grouping) {
+        case Grouping::Sum: return sum;
+        case Grouping::Average: return count > 0 ? sum / static_cast<double>(count) : 0;
+        case Grouping::Minimum: return range.bIsEmpty() ? std::nullopt : std::optional(range.lowest);
+        case Grouping::Maximum: return range.bIsEmpty() ? std::nullopt : std::optional(range.highest);
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+CSeriesIterator::CSeriesIterator(const CGraph& graph, ChartType filter, Direction direction)
+    : graph_(&graph),
+      filter_(filter != ChartType::Any && graph.bPointsBelongToSeries() ? filter : ChartType::Any),
+      direction_(direction),
+      first_(graph.nGetFirstSeriesOfType(filter)),
+      last_(graph.nGetLastSeriesOfType(filter)),
+      current_(direction == Direction::Forward ? first_ : LastComplete()) {}
+
+void CSeriesIterator::vNext() {
+    if (stepByOne_) {
+        current_ += direction_ == Direction::Forward ? 1 : -1;
+    } else {
+        current_ = Following(current_, direction_);
+    }
+}
+
+bool CSeriesIterator::IsValid(int32_t series) const {
+    const bool inRange = first_ <= series && series <= last_;
+    if (!graph_->seriesList.bHasSeries(series)) return inRange;
+    return !IsOfOtherType(series) || (inRange && graph_->ShowsSampleSeries());
+}
+
+bool CSeriesIterator::IsOfOtherType(int32_t series) const {
+    const CSeriesList& list = graph_->seriesList;
+    return filter_ != ChartType::Any && list.bHasSeries(series) && list.Style(series).type != filter_;
+}
+
+int32_t CSeriesIterator::Following(int32_t series, Direction direction) const {
+    do {
+        const int32_t width = std::max(graph_->nGetValuesPerPoint(series), 1);
+        series += direction == Direction::Forward ? width : -width;
+    } while (IsOfOtherType(series));
+    return series;
+}
+
+// A last series of the program that lacks some of its internal series is left out.
+int32_t CSeriesIterator::LastComplete() const {
+    if (graph_->ShowsSampleSeries()) return last_;
+    int32_t series = first_;
+    for (;;) {
+        const int32_t next = Following(series, Direction::Forward);
+        if (!IsValid(next) || !IsValid(next - 1 + graph_->nGetValuesPerPoint(next))) return std::min(series, last_);
+        series = next;
+    }
+}
+
+CCategoryIterator::CCategoryIterator(const CGraph& graph, int32_t first, int32_t last)
+    : graph_(&graph), first_(first), last_(last), position_(first) {}
+
+CCategoryIterator::CCategoryIterator(const CGraph& graph, std::shared_ptr<const RunList> list)
+    : graph_(&graph), list_(std::move(list)), first_(0), last_(std::ssize(list_->runs) - 1), position_(0) {}
+
+void CCategoryIterator::vRestart(Direction direction) {
+    const bool forward = direction == Direction::Forward;
+    step_ = forward ? 1 : -1;
+    position_ = forward ? first_ : last_;
+}
+
+int32_t CCategoryIterator::Category() const {
+    if (!bIsValid()) return kNoPoint;
+    return list_ ? list_->runs[position_].category : static_cast<int32_t>(position_);
+}
+
+std::optional<double> CCategoryIterator::Value(int32_t series) const {
+    if (!bIsValid()) return std::nullopt;
+    const CategoryRun* group = Group();
+    if (!group) return graph_->bGetSeriesValue(series, Category());
+    const auto [cached, isNew] = aggregates_.try_emplace({position_, series});
+    if (isNew) cached->second = Aggregate(*graph_, series, *group, list_->grouping);
+    return cached->second;
+}
+
+const CategoryRun* CCategoryIterator::Group() const {
+    return list_ && list_->grouping != Grouping::None && bIsValid() ? &list_->runs[position_] : nullptr;
+}
+
+}  // namespace qelmar

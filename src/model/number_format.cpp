@@ -1,0 +1,72 @@
+#include "model/number_format.h"
+
+#include "model/graph.h"
+#include "runtime/masks/regional_settings.h"
+#include "runtime/text/code_pages.h"
+#include "runtime/text/locale_text.h"
+#include "runtime/text/number_text.h"
+#include "runtime/text/text_helpers.h"
+
+namespace qelmar {
+namespace {
+
+constexpr int32_t kPlainDecimals = 6;
+
+std::wstring HostNumberMask(IFormatObject* host) {
+    wchar_t text[format_object::kMaxNumberMaskLength + 1] = {};
+    format_object::GetNumberMask(host, text, format_object::kMaxNumberMaskLength);
+    return {text, nWcsLenBounded(text, format_object::kMaxNumberMaskLength)};
+}
+
+void TakeCurrencySymbol(CNumMask& mask, const IExchangeRate* rates) {
+    if (!rates || !rates->items || rates->current >= rates->count) return;
+    const IExchangeRate::Symbol& symbol = rates->items[rates->current];
+    mask.SetCurrencySymbol({symbol, nWcsLenBounded(symbol, std::size(symbol))});
+}
+
+}  // namespace
+
+CNumberFormat::CNumberFormat() {
+    if (const wchar_t users = vLoadRegionalValues().decimalSeparator) decimalSeparator_ = users;
+}
+
+CNumberFormat::CNumberFormat(const CGraph& graph, TextKind kind, std::wstring_view defaultMask) : CNumberFormat() {
+    const std::wstring& own = graph.working.Text(kind);
+    const std::wstring_view chartMask = own.empty() ? defaultMask : own;
+    const HostRef<IFormatObject> host = graph.pGetHostFormat();
+    const bool usesHostMask = chartMask.empty() && host && !format_object::bUsesSystemNumbers(host);
+    if (usesHostMask) {
+        mask_.emplace(HostNumberMask(host));
+    } else if (!chartMask.empty()) {
+        TakeCurrencySymbol(mask_.emplace(chartMask), graph.ExchangeRate());
+    }
+    if (mask_ && host) mask_->AttachContext(host, nCharsetToCodePage(nGetLocaleId()));
+    trimsMaskedText_ = usesHostMask && mask_->nGetDecimals() > 0;
+}
+
+std::wstring CNumberFormat::Format(double value) const {
+    if (!mask_) return nFormatFixedDecimals(value, kPlainDecimals, decimalSeparator_);
+
+    // The chart counts in percent; a percentage mask takes a fraction.
+    const bool percent = mask_->bIsPercent();
+    const int32_t decimals = mask_->nGetDecimals() + (percent ? 2 : 0);
+    std::wstring text = mask_->Format(nFormatFixedDecimals(percent ? value / 100 : value, decimals));
+    if (trimsMaskedText_) vTrimTrailingZeros(text, mask_->nGetDecimalSeparator());
+    return text;
+}
+
+std::wstring nFormatFixedDecimals(double value, int32_t decimals, wchar_t decimalSeparator) {
+    std::wstring text = FixedText(value, decimals, decimalSeparator);
+    vTrimTrailingZeros(text, decimalSeparator);
+    // A tick that misses zero by a rounding error must not show a sign.
+    return text == L"-0" ? L"0" : text;
+}
+
+void vTrimTrailingZeros(std::wstring& text, wchar_t decimalSeparator) {
+    const size_t beforeDigits = text.find_last_not_of(L"0123456789");
+    if (beforeDigits == text.npos || beforeDigits + 1 == text.size() || text[beforeDigits] != decimalSeparator) return;
+    const size_t lastKept = text.find_last_not_of(L'0');
+    text.resize(lastKept == beforeDigits ? beforeDigits : lastKept + 1);
+}
+
+}  // namespace qelmar
