@@ -1,6 +1,7 @@
 #include "devhost/services.h"
 
 #include "devhost/allocator.h"
+#include "devhost/object_factory.h"
 #include "qelmar/barrier.h"
 
 namespace qelmar::devhost {
@@ -29,6 +30,7 @@ intptr_t Services::Answer(HostService service) {
         case HostService::Level: return settings.level;
         case HostService::Application: return AddressOf(&application);
         case HostService::Allocator: return AddressOf(TheAllocator());
+        case HostService::ObjectFactory: return AddressOf(TheObjectFactory());
         case HostService::LocaleServices: return settings.localeVersion > 0 ? AddressOf(&locale) : 0;
         default: return 0;
     }

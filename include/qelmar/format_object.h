@@ -1,6 +1,7 @@
 // How the host's application wants numbers, amounts, dates and durations written. Any text here may be null.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -81,7 +82,7 @@ inline constexpr uint32_t kMaxNumberMaskLength = 200;  // without the terminator
 
 // The host's list of currencies. The engine reads it by layout, which is ours, and holds no reference on it.
 struct IExchangeRate : Interface {
-    using Symbol = wchar_t[8];
+    using Symbol = std::array<wchar_t, 8>;
 
     const Symbol* items = nullptr;
     uint16_t count = 0;

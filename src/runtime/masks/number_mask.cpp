@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/containers/item_list.h"
 #include "runtime/errors/messages.h"
 #include "runtime/masks/number_templates.h"
 #include "runtime/masks/number_writer.h"
@@ -57,6 +58,12 @@ CNumMask::CNumMask(std::wstring_view mask) {
     decimalSeparator_ = regional.decimalSeparator;
     currencySymbol_ = std::move(regional.currencySymbol);
     SetMasks({}, mask);
+}
+
+void CNumMask::SetCurrencySymbol(const IExchangeRate& currencies) {
+    if (!currencies.items) return;
+    const auto symbol = pszCurrentItemText({{currencies.items, currencies.count}, currencies.current});
+    if (symbol) currencySymbol_ = *symbol;
 }
 
 std::wstring CNumMask::Resolve(std::wstring_view mask) const { return ResolveNumberKeyword(mask, context_); }

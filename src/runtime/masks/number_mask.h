@@ -28,6 +28,8 @@ public:
     void SetThousandsSeparator(wchar_t separator) { thousandsSeparator_ = separator; }
     void SetDecimalSeparator(wchar_t separator) { decimalSeparator_ = separator; }
     void SetCurrencySymbol(std::wstring_view symbol) { currencySymbol_ = symbol; }
+    // That of the current currency, when the list has any.
+    void SetCurrencySymbol(const IExchangeRate& currencies);
 
 private:
     std::wstring Resolve(std::wstring_view mask) const override;

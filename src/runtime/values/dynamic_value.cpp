@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "qelmar/module.h"
 #include "runtime/scope_exit.h"
 #include "runtime/text/locale_text.h"
 #include "runtime/text/text_helpers.h"
@@ -12,8 +13,6 @@
 
 namespace qelmar {
 namespace {
-
-constexpr int32_t kConversionVersion = 2;
 
 struct Conversions {
     ConvertFunction* convert = nullptr;
