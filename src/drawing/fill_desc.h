@@ -29,7 +29,6 @@ public:
 
 private:
     void DropPainterCache();
-    void PublishStops();
 
     mutable CFillRecord record_;  // the painter writes its cache into it
     std::vector<CColourStop> stops_;

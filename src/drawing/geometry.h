@@ -18,7 +18,7 @@ constexpr double ToDegrees(double radians) { return radians * 180 / kPi; }
 
 // Into [0, 2 pi).
 double dNormaliseAngle(double radians);
-// Whether `angle`, give or take whole turns, lies on the arc (from, to].
+// Whether `angle`, give or take whole turns, lies on the arc between `from` and `to`.
 bool bIsAngleBetween(double angle, double from, double to);
 
 constexpr PointF ToPointF(Point p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }

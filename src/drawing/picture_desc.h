@@ -22,6 +22,7 @@ private:
     int32_t nSetFrame(int32_t number);
     Bool bIsConvertedKind() const;
     Bool bSetScale(double x, double y);
+    void GetScale(double* x, double* y) const;
 
     PictureKind kind_;
     PictureMode mode_;

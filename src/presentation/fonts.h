@@ -40,9 +40,10 @@ private:
 };
 
 // In the colour of its role. Within a paint, asking again gives the same font with what it has measured.
-ChartFont pSelectFont(CGraph& graph, FontRole role, double scale = 1);
+ChartFont pSelectFont(const CGraph& graph, FontRole role, double scale = 1);
 
-// While this lives, the graph keeps the fonts that are selected for it.
+// While this lives, the graph keeps the fonts that are selected for it, and with them their painter. A pass that
+// borrows another painter for a while gives that a memory of its own.
 class [[nodiscard]] FontMemory {
 public:
     explicit FontMemory(CGraph& graph);
@@ -50,9 +51,9 @@ public:
     FontMemory& operator=(const FontMemory&) = delete;
     ~FontMemory();
 
-private:
-    friend ChartFont pSelectFont(CGraph& graph, FontRole role, double scale);
+    std::shared_ptr<SelectedFont> Select(FontRole role, double scale);
 
+private:
     CGraph& graph_;
     FontMemory* outer_;
     std::vector<std::shared_ptr<SelectedFont>> fonts_;

@@ -8,6 +8,7 @@ namespace qelmar {
 
 class CGraph;
 class CGraphSlot;
+struct IPainter;
 
 // What a paint does for a host control. Other targets ignore it.
 struct PaintRequest {
@@ -27,5 +28,7 @@ bool bPaintHostControl(CGraphSlot& slot, PaintRequest request = {});
 
 // One pass on the graph's current painter: its warnings, then its Paint. Later passes warn no more.
 void PaintPass(CGraph& graph);
+// The same on a painter that the graph has for this pass only.
+void PaintPass(CGraph& graph, IPainter* target);
 
 }  // namespace qelmar

@@ -39,6 +39,6 @@ private:
 };
 
 // Makes the graph's tooltip for the control, if it has none yet, or deletes it.
-void EnableTooltip(CGraph& graph, IHostControl* control, bool on);
+void EnableTooltip(CGraph& graph, IHostControl* host, bool on);
 
 }  // namespace qelmar

@@ -1,0 +1,27 @@
+// The bytes of picture files, from GDI's objects.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "qelmar/geometry.h"
+
+namespace qelmar {
+
+using FileBytes = std::vector<std::byte>;
+
+// A BMP file: with a palette up to 8 bits per pixel, else in 24 bits. The bitmap must not be selected into `dc`.
+std::optional<FileBytes> BitmapFileBytes(HBITMAP bitmap, HDC dc);
+// A placeable WMF file. None when `bounds` does not fit its 16-bit coordinates.
+std::optional<FileBytes> PlaceableMetafileBytes(HMETAFILE metafile, const Rect& bounds);
+std::optional<FileBytes> EnhancedMetafileBytes(HENHMETAFILE metafile);
+
+// Makes the file's folder if it is missing, and replaces the file. False unless every byte was written.
+bool SaveFile(const std::wstring& fileName, std::span<const std::byte> bytes);
+
+}  // namespace qelmar

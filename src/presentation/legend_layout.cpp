@@ -1,0 +1,86 @@
+#include "presentation/legend_layout.h"
+
+#include "drawing/geometry.h"
+
+namespace qelmar {
+namespace {
+
+constexpr int32_t kCompactRowGapDivisor = 4;
+// A compact row has a gap on both sides of each of its two texts.
+constexpr int64_t kCompactRowGaps = 4;
+
+}  // namespace
+
+LegendLayout::LegendLayout(const LegendMetrics& metrics, std::vector<Size> textSizes, Size room)
+    : metrics_(metrics), textSizes_(std::move(textSizes)), largestText_{0, metrics.symbolWidth} {
+    for (const Size& text : textSizes_) {
+        largestText_ = {std::max(largestText_.width, text.width), std::max(largestText_.height, text.height)};
+        totalTextWidth_ += text.width;
+    }
+    grid_ = ChooseGrid(room);
+}
+
+LegendLayout::Grid LegendLayout::ChooseGrid(Size room) const {
+    const int64_t count = std::ssize(textSizes_);
+    const auto inLines = [&](int64_t lines) {
+        const int64_t perLine = (count + lines - 1) / lines;
+        return metrics_.atSide ? Grid{perLine, lines} : Grid{lines, perLine};
+    };
+    for (int64_t lines = 1; lines <= count; ++lines) {
+        const Size size = SizeFor(inLines(lines));
+        if (size.width <= room.width && size.height <= room.height) return inLines(lines);
+    }
+    return inLines(1);
+}
+
+Size LegendLayout::SizeFor(Grid grid) const {
+    const int64_t gap = metrics_.gap;
+    int64_t width = gap;
+    if (grid.rows == 1) {
+        width += totalTextWidth_ + std::ssize(textSizes_) * (metrics_.symbolWidth + 2 * EntryGap());
+        if (metrics_.compact) width += kCompactRowGaps * gap;
+    } else {
+        width += ColumnPitch() * grid.columns;
+    }
+    int64_t height = gap + (largestText_.height + RowGap()) * grid.rows - RowGap() + gap;
+    (metrics_.atSide ? width : height) += 2 * metrics_.outerMargin;
+    return {ClampPixel(width), ClampPixel(height)};
+}
+
+int32_t LegendLayout::RowGap() const { return metrics_.compact ? metrics_.gap / kCompactRowGapDivisor : metrics_.gap; }
+
+std::vector<LegendItem> LegendLayout::Items(const Rect& frame) const {
+    std::vector<LegendItem> items;
+    while (items.size() < textSizes_.size()) {
+        const LegendItem item = grid_.rows == 1 ? RowItem(frame, items) : GridItem(frame, std::ssize(items));
+        if (metrics_.atSide ? item.symbol.bottom > frame.bottom : item.symbol.right > frame.right) break;
+        items.push_back(item);
+    }
+    return items;
+}
+
+LegendItem LegendLayout::Item(const Rect& frame, int64_t row, int64_t symbolLeft, int64_t textLeft,
+                              int32_t textWidth) const {
+    const int64_t top = frame.top + metrics_.gap + (largestText_.height + RowGap()) * row;
+    const int64_t bottom = top + largestText_.height;
+    return {PixelRect(symbolLeft, top, symbolLeft + metrics_.symbolWidth, bottom),
+            PixelRect(textLeft, top, textLeft + textWidth, bottom)};
+}
+
+LegendItem LegendLayout::GridItem(const Rect& frame, int64_t index) const {
+    const int64_t left = frame.left + metrics_.gap + ColumnPitch() * (index % grid_.columns);
+    return Item(frame, index / grid_.columns, left, left + metrics_.symbolWidth + metrics_.gap, largestText_.width);
+}
+
+LegendItem LegendLayout::RowItem(const Rect& frame, std::span<const LegendItem> before) const {
+    const int32_t textWidth = textSizes_[before.size()].width;
+    int64_t left = frame.left + metrics_.gap;
+    if (!before.empty()) {
+        left = std::max(before.back().symbol.right, before.back().text.right) + EntryGap();
+    } else if (metrics_.compact) {
+        return Item(frame, 0, left + textWidth + metrics_.gap, left, textWidth);
+    }
+    return Item(frame, 0, left, left + metrics_.symbolWidth + (textWidth > 0 ? metrics_.gap : EntryGap()), textWidth);
+}
+
+}  // namespace qelmar

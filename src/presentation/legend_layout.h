@@ -1,0 +1,56 @@
+// The geometry of a legend: how its entries are arranged, and where each one's symbol and text lie.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "qelmar/geometry.h"
+
+namespace qelmar {
+
+struct LegendMetrics {
+    int32_t outerMargin = 0;  // on both sides, across the edge that the legend is docked to
+    int32_t symbolWidth = 0;
+    int32_t gap = 0;
+    bool atSide = false;   // the entries prefer one column to one row
+    bool compact = false;  // a scale: the symbols touch, and the first text stands before its symbol
+};
+
+struct LegendItem {
+    Rect symbol;
+    Rect text;
+};
+
+class LegendLayout {
+public:
+    // Takes the fewest columns (at a side) or rows that fit into `room`; one when no number does.
+    LegendLayout(const LegendMetrics& metrics, std::vector<Size> textSizes, Size room);
+
+    // With the outer margins.
+    Size MeasuredSize() const { return SizeFor(grid_); }
+    // The first entries, as far as they lie inside the frame.
+    std::vector<LegendItem> Items(const Rect& frame) const;
+
+private:
+    struct Grid {
+        int64_t rows;
+        int64_t columns;
+    };
+
+    Grid ChooseGrid(Size room) const;
+    Size SizeFor(Grid grid) const;
+    int64_t ColumnPitch() const { return int64_t{metrics_.symbolWidth} + 2 * metrics_.gap + largestText_.width; }
+    int32_t RowGap() const;
+    int32_t EntryGap() const { return metrics_.compact ? 0 : metrics_.gap; }
+    LegendItem Item(const Rect& frame, int64_t row, int64_t symbolLeft, int64_t textLeft, int32_t textWidth) const;
+    LegendItem GridItem(const Rect& frame, int64_t index) const;
+    LegendItem RowItem(const Rect& frame, std::span<const LegendItem> before) const;
+
+    LegendMetrics metrics_;
+    std::vector<Size> textSizes_;
+    Size largestText_;
+    int64_t totalTextWidth_ = 0;
+    Grid grid_;
+};
+
+}  // namespace qelmar

@@ -1,0 +1,57 @@
+#include "presentation/markers.h"
+
+#include "drawing/painting.h"
+#include "model/number_format.h"
+#include "presentation/text.h"
+
+namespace qelmar {
+
+void DrawMarkerShape(IPainter* target, MarkerShape shape, const MarkerInk& ink, Point centre, int32_t halfSize) {
+    const auto [left, top, right, bottom] = Inset(RectAt(centre), -int64_t{halfSize}, -int64_t{halfSize});
+    const auto polygon = [&](std::initializer_list<Point> corners) { FillPolygon(target, ink.brush, ink.pen, corners); };
+    switch (shape) {
+        case MarkerShape::Circle:
+        case MarkerShape::SecondCircle:
+            return DrawEllipse(target, ink.brush, ink.pen, ToRectF(Rect{left, top, right + 1, bottom + 1}));
+        case MarkerShape::Diamond:
+            return polygon({{left, centre.y}, {centre.x, top}, {right, centre.y}, {centre.x, bottom}});
+        case MarkerShape::Triangle:
+        case MarkerShape::SecondTriangle: return polygon({{left, bottom}, {centre.x, top}, {right, bottom}});
+        case MarkerShape::Square:
+        case MarkerShape::SecondSquare: return polygon({{left, bottom}, {left, top}, {right, top}, {right, bottom}});
+        case MarkerShape::Cross:
+            DrawLine(target, ink.pen, {left, bottom}, {right, top});
+            return DrawLine(target, ink.pen, {left, top}, {right, bottom});
+        default: return;
+    }
+}
+
+std::optional<int32_t> nDrawPointMarker(const CGraph& graph, const PlottedPoint& at, const MarkerInk& ink,
+                                        int32_t halfSize) {
+    const int32_t pointSize = graph.nGetPointSize(at.series, at.point);
+    if (pointSize < 1) return std::nullopt;
+    halfSize = ClampPixel(halfSize < 1 ? std::max(pointSize, graph.nGetSeriesLineWidth(at.series)) : halfSize);
+    DrawMarkerShape(graph.Painter(), graph.nGetPointOption(at.series, at.point), ink, at.pixel, halfSize);
+    return halfSize;
+}
+
+void DrawPointValueLabel(const CGraph& graph, const PlottedPoint& at, const MarkerInk& ink, double value,
+                         const ValueLabelStyle& style) {
+    const auto halfSize = nDrawPointMarker(graph, at, ink);
+    if (!halfSize || !style.shown || !graph.nGetSeriesLabelOption(at.series, LabelPart::Value)) return;
+
+    const std::wstring text = style.format.Format(value);
+    const Size size = style.font.Measure(text);
+    const Rect marker = Inset(RectAt(at.pixel), -*halfSize, -*halfSize);
+    const Rect& plot = graph.layout.plot;
+    const bool inside = graph.working.chart.labelsInside;
+
+    const bool fitsRight = int64_t{at.pixel.x} + size.width <= plot.right;
+    const int32_t topWhenAbove = marker.top - 1 - size.height;
+    const bool above = style.aboveMarker && inside && topWhenAbove >= plot.top;
+    const Point corner{fitsRight ? marker.right + 1 : marker.left - size.width, above ? topWhenAbove : marker.bottom + 1};
+    DrawTextInRect(graph, style.font.In(graph.working.Font(FontRole::Values).colour), text, corner, TextAlign::TopLeft,
+                   HorizontalIf(inside));
+}
+
+}  // namespace qelmar

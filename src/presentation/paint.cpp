@@ -1,0 +1,147 @@
+#include "presentation/paint.h"
+
+#include "drawing/painting.h"
+#include "model/graph.h"
+#include "model/graph_slot.h"
+#include "model/point_runs.h"
+#include "presentation/display.h"
+#include "presentation/effective_type.h"
+#include "presentation/export.h"
+#include "presentation/fonts.h"
+#include "runtime/scope_exit.h"
+
+namespace qelmar {
+namespace {
+
+constexpr int32_t kDefaultReliefDepth = 10;
+// The two secondary axis modes in which the value axes run apart from the middle of the plot.
+constexpr int32_t kFirstTwoSidedMode = 2;
+constexpr int32_t kSecondTwoSidedMode = 3;
+
+bool IsSameTarget(const DisplayTarget& a, const DisplayTarget& b) {
+    if (a.mode != b.mode) return false;
+    if (a.mode == DisplayMode::AutoWindow) return a.parentWindow == b.parentWindow;
+    return a.mode != DisplayMode::HostControl || a.control == b.control;
+}
+
+// Some types are others with a setting forced.
+void ForceTypeSettings(CGraph& graph) {
+    CParamRecord& chart = graph.working.chart;
+    switch (chart.type) {
+        case ChartType::ReliefPie:
+        case ChartType::ReliefBar:
+            if (graph.nGetReliefDepth() == 0) chart.reliefDepth = kDefaultReliefDepth;
+            break;
+        case ChartType::TwoSidedBar:
+            chart.reliefDepth = 0;
+            if (chart.secondaryAxisMode != kFirstTwoSidedMode) chart.secondaryAxisMode = kSecondTwoSidedMode;
+            [[fallthrough]];
+        case ChartType::HorizontalBar:
+        case ChartType::StackedHorizontalBar: chart.categoriesHorizontal = false; break;
+        default: break;
+    }
+}
+
+void TakeStoredSettings(CGraph& graph) {
+    if (!IsSameTarget(graph.working.display, graph.stored.display)) graph.CloseDisplayWindows();
+    graph.working = graph.stored;
+    if (!graph.animation.IsRunning()) graph.seriesList.bComputeBounds(graph);
+    ForceTypeSettings(graph);
+}
+
+bool PaintTarget(CGraphSlot& slot, PaintRequest request) {
+    CGraph& graph = *slot.Graph();
+    const std::wstring& fileName = graph.working.display.fileName;
+    switch (graph.working.display.mode) {
+        case DisplayMode::HostControl:
+            bBindHostControl(graph, TooltipSetup::Now);
+            return bPaintHostControl(slot, request);
+        case DisplayMode::WmfFile: return bExportWMF(graph, fileName);
+        case DisplayMode::EmfFile: return bExportEMF(graph, fileName);
+        case DisplayMode::BmpFile: return bExportBMP(graph, fileName);
+        default: return false;
+    }
+}
+
+void FinishPaint(CGraph& graph, bool painted) {
+    if (!painted) {
+        ResetDisplayTarget(graph.stored);
+        graph.status = Status::NoTarget;
+    }
+    if (!graph.firstPaintHorizontal) graph.firstPaintHorizontal = graph.working.chart.categoriesHorizontal != 0;
+    graph.seriesList.ResetSeriesMarks();
+
+    const HostRef<IHostControl> host = graph.working.display.control;
+    if (IChart* chart = graph.slot->pGetOwnerInterface(); host && chart) control::AfterPaint(host, chart);
+}
+
+}  // namespace
+
+void pPrepareAndPaint(CGraphSlot& slot, PaintRequest request) {
+    if (!slot.Graph()) return;
+    SettleEffectiveType(slot);
+    StoreScaleFactors(*slot.Graph(), slot.Graph()->pGetHostControl());
+    nPaint(slot, request);
+}
+
+bool FallBackTo2D(CGraphSlot& slot, PaintRequest request) {
+    CGraph* graph = slot.Graph();
+    if (!graph || graph->status != Status::DrawingFailed) return false;
+    graph->status = Status::Ok;
+    graph->SetType(nTypeTo2D(graph->Type()));
+    pPrepareAndPaint(slot, request);
+    return true;
+}
+
+void nPaint(CGraphSlot& slot, PaintRequest request) {
+    CGraph* graph = slot.Graph();
+    if (!graph) return;
+    if (!graph->pGetMainPainter()) {
+        graph->status = Status::NoPaintingService;
+        return;
+    }
+    graph->AttachExchangeRate();
+    graph->layout.zones = {};
+    TakeStoredSettings(*graph);
+
+    const HostRef<CGraphSlot> held = Share(&slot);
+    const bool painted = PaintTarget(slot, request);
+    if (slot.Graph()) FinishPaint(*slot.Graph(), painted);
+}
+
+bool bPaintHostControl(CGraphSlot& slot, PaintRequest request) {
+    if (request.skipDrawing) return true;
+    CGraph* graph = slot.Graph();
+    if (!graph) return false;
+    graph->settingsChanged = false;
+    const HostRef<IHostControl> host = graph->working.display.control;
+    if (!host || !control::bIsReady(host)) return false;
+
+    control::BeginDraw(host);
+    const HostRef<IPainter> target = Adopt(control::GetPainter(host));
+    if (!target) {
+        graph->status = Status::NoTarget;
+        return false;
+    }
+    PaintPass(*graph, target);
+    if (request.refresh) control::Refresh(host, Redraw::Later);
+    return true;
+}
+
+void PaintPass(CGraph& graph) {
+    graph.hover.pixel.reset();
+    graph.RunCache().vReset();
+    const PaintBracket bracket(graph.Painter());
+    const FontMemory fonts(graph);
+    graph.ReportDrawingWarnings();
+    graph.Paint();
+    graph.errorReports = false;
+}
+
+void PaintPass(CGraph& graph, IPainter* target) {
+    graph.AttachPainter(target);
+    const ScopeExit detach([&] { graph.AttachPainter(nullptr); });
+    PaintPass(graph);
+}
+
+}  // namespace qelmar

@@ -1,0 +1,158 @@
+#include "presentation/text.h"
+
+#include "drawing/gdi.h"
+#include "drawing/host_font.h"
+#include "drawing/painting.h"
+#include "model/graph.h"
+#include "runtime/scope_exit.h"
+
+namespace qelmar {
+namespace {
+
+// A text's place as the painter wants it told.
+struct Setting {
+    Rect box;
+    Point anchor;
+    HorizontalAlignment horizontal;
+    VerticalAlignment vertical;
+};
+
+// The same along one direction of the screen.
+template <class Alignment>
+struct Stretch {
+    int32_t from;
+    int32_t to;
+    int32_t anchor;
+    Alignment alignment;
+};
+
+using Along = Stretch<HorizontalAlignment>;  // the direction of writing
+using Across = Stretch<VerticalAlignment>;
+
+enum class Side { Start, Middle, End };
+
+constexpr uint32_t kSidesPerDirection = 4;
+
+Side HorizontalSide(TextAlign align) { return static_cast<Side>(static_cast<uint32_t>(align) % kSidesPerDirection); }
+Side VerticalSide(TextAlign align) { return static_cast<Side>(static_cast<uint32_t>(align) / kSidesPerDirection); }
+
+Along SetAlong(int32_t start, int32_t end, int32_t length, Side side) {
+    if (side == Side::Start) return {start, start + length, start, HorizontalAlignment::Left};
+    if (side == Side::End) return {end - length, end, end, HorizontalAlignment::Right};
+    const int32_t middle = (start + end) / 2;
+    return {middle - length / 2, middle + length / 2, middle, HorizontalAlignment::Centre};
+}
+
+Across SetAcross(int32_t start, int32_t end, int32_t height, Side side) {
+    if (side == Side::Start) return {start, start + height, start, VerticalAlignment::Top};
+    if (side == Side::End) return {end - height, end, end, VerticalAlignment::Bottom};
+    const int32_t from = (start + end) / 2 - height / 2;
+    return {from, from + height, from, VerticalAlignment::Middle};
+}
+
+Setting SetHorizontally(const Rect& rect, Size size, TextAlign align) {
+    const Along x = SetAlong(rect.left, rect.right, size.width, HorizontalSide(align));
+    const Across y = SetAcross(rect.top, rect.bottom, size.height, VerticalSide(align));
+    return {{x.from, y.from, x.to, y.to}, {x.anchor, y.anchor}, x.alignment, y.alignment};
+}
+
+Setting SetUpwards(const Rect& rect, Size size, TextAlign align, bool unaligned) {
+    Across x = SetAcross(rect.left, rect.right, size.height, HorizontalSide(align));
+    if (x.alignment == VerticalAlignment::Middle) x.alignment = VerticalAlignment::Top;
+    if (x.alignment == VerticalAlignment::Bottom) {
+        x.from = rect.right - size.height / 2;
+        x.to = rect.right + size.height / 2;
+    }
+
+    // The text starts at the bottom of its box and ends at the top.
+    const Side side = VerticalSide(align);
+    Along y = SetAlong(rect.top, rect.bottom, size.width, side);
+    if (side == Side::End) {
+        y.alignment = HorizontalAlignment::Left;
+    } else if (unaligned) {
+        y.alignment = HorizontalAlignment::Unaligned;
+        if (side == Side::Start) y.anchor = y.to;
+    } else if (side == Side::Start) {
+        y.alignment = HorizontalAlignment::Right;
+    }
+    return {{x.from, y.from, x.to, y.to}, {x.anchor, y.anchor}, y.alignment, x.alignment};
+}
+
+Setting SetText(const CGraph& graph, Size size, const TextPlace& place) {
+    const Rect rect = ClampRect(place.rect);
+    if (place.direction == TextDirection::Horizontal) return SetHorizontally(rect, size, place.align);
+    return SetUpwards(rect, size, place.align, GetSurfaceTraits(graph.Painter()).needsUnalignedText);
+}
+
+Size CountedSize(const CGraph& graph, const ChartFont& font, std::wstring_view text, const TextPlace& place) {
+    Size size = font.Measure(text);
+    if (place.limitWidth && place.direction == TextDirection::Turned) {
+        size.width = std::min(size.width, std::max(graph.layout.plot.Height() / 2, 0));
+    }
+    return size;
+}
+
+void Write(const CGraph& graph, const ChartFont& font, const std::wstring& text, const TextPlace& place,
+           const Setting& setting) {
+    IPainter* target = graph.Painter();
+    const CTextFormatRecord format{.vertical = setting.vertical,
+                                   .horizontal = setting.horizontal,
+                                   .clipped = place.clipped,
+                                   .colour = font.TextColour()};
+    const CRectXYWH room = ToBox(place.rect);
+    const CRectXYWH box = ToBox(setting.box);
+    if (place.direction == TextDirection::Turned) {
+        if (IFont* turned = font.Turned()) {
+            painter::DrawTextAt(target, turned, &format, text.c_str(), &setting.anchor, &room);
+        }
+    } else if (graph.working.chart.textLayouts) {
+        DrawTextAtPoint(target, format, font.Get(), ToRectF(box), text.c_str());
+    } else if (text.find(L"\r\n") != text.npos) {
+        painter::DrawTextBlock(target, font.Get(), &format, text.c_str(), &box);
+    } else {
+        painter::DrawTextAt(target, font.Get(), &format, text.c_str(), &setting.anchor, &room);
+    }
+}
+
+bool CanWrite(const CGraph& graph, const ChartFont& font, std::wstring_view text) {
+    return !text.empty() && font.Get() && graph.Painter();
+}
+
+}  // namespace
+
+Size MeasureTextLines(const ChartFont& firstFont, const ChartFont& otherFont, std::wstring_view first,
+                      std::wstring_view second, std::wstring_view third) {
+    Size block;
+    for (const Size line : {firstFont.Measure(first), otherFont.Measure(second), otherFont.Measure(third)}) {
+        block = {std::max(block.width, line.width), block.height + line.height};
+    }
+    return block;
+}
+
+TextBox MeasureTextBox(const CGraph& graph, const ChartFont& font, std::wstring_view text, const TextPlace& place) {
+    if (!CanWrite(graph, font, text)) return {};
+    const Size size = CountedSize(graph, font, text, place);
+    return {size, SetText(graph, size, place).box};
+}
+
+TextBox DrawTextBox(const CGraph& graph, const ChartFont& font, std::wstring_view text, const TextPlace& place) {
+    if (!CanWrite(graph, font, text)) return {};
+    const Size size = CountedSize(graph, font, text, place);
+    const Setting setting = SetText(graph, size, place);
+
+    // A painter that writes with GDI uses the device's background mode as it finds it.
+    const HDC dc = graph.TargetDC();
+    const int previousMode = dc ? SetBkMode(dc, TRANSPARENT) : 0;
+    const ScopeExit restoreMode([&] {
+        if (previousMode == OPAQUE) SetBkMode(dc, OPAQUE);
+    });
+    Write(graph, font, std::wstring(text), place, setting);
+    return {size, setting.box};
+}
+
+Size DrawTextInRect(const CGraph& graph, const ChartFont& font, std::wstring_view text, Point at, TextAlign align,
+                    TextDirection direction) {
+    return DrawTextBox(graph, font, text, {RectAt(at), align, direction}).size;
+}
+
+}  // namespace qelmar

@@ -1,0 +1,24 @@
+#include "presentation/title.h"
+
+#include "model/graph.h"
+#include "presentation/placement.h"
+#include "presentation/text.h"
+
+namespace qelmar {
+
+void DrawTitle(CGraph& graph) {
+    const CParamRecord& chart = graph.working.chart;
+    if (chart.titlePosition == Position::None) return;
+
+    const ChartFont font = pSelectFont(graph, FontRole::Title);
+    const std::wstring& text = graph.working.Text(TextKind::Title);
+    GraphLayout& layout = graph.layout;
+    layout[Zone::Chart] = layout.plot;
+    layout.title =
+        chart.freePlacement ? PlaceFloatingTitle(graph) : PlaceTitleRect(graph, font.Measure(text).height, layout.plot);
+
+    const TextAlign align = chart.titlePosition == Position::Bottom ? TextAlign::BottomCentre : TextAlign::TopCentre;
+    DrawTextBox(graph, font, text, {layout.title, align});
+}
+
+}  // namespace qelmar
