@@ -17,20 +17,6 @@ constexpr Colour kDarkShadow = 0xF3800000;
 // The shades of a raised control, from light to dark.
 constexpr Colour kShades[] = {kWhite, kBrightHighlight, kHighlight, kFace, kShadow, kDarkShadow, kBlack};
 
-constexpr struct {
-    Colour code;
-    int index;
-} kSystemColours[] = {
-    {kHighlight, COLOR_BTNHIGHLIGHT},  {kBrightHighlight, COLOR_BTNHIGHLIGHT},
-    {kFace, COLOR_BTNFACE},            {kShadow, COLOR_BTNSHADOW},
-    {kDarkShadow, COLOR_3DDKSHADOW},   {0xF4000000, COLOR_BTNTEXT},
-    {0xF4800000, COLOR_WINDOW},        {0xF5000000, COLOR_HIGHLIGHT},
-    {0xF5800000, COLOR_HIGHLIGHTTEXT}, {0xF6000000, COLOR_WINDOWTEXT},
-    {0xF6800000, COLOR_SCROLLBAR},     {0xF7000000, COLOR_WINDOWFRAME},
-    {0xF7000001, COLOR_MENU},          {0xF7800000, COLOR_APPWORKSPACE},
-    {0xF7900001, COLOR_INFOBK},        {0xF7900002, COLOR_INFOTEXT},
-};
-
 constexpr int kShadeStep = 64;
 constexpr double kChannelMax = 255;
 

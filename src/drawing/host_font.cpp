@@ -57,8 +57,9 @@ Size nMeasureTextLayout(IPainter* target, IFont* textFont, const wchar_t* text, 
 
 void DrawTextAtPoint(IPainter* target, const CTextFormatRecord& format, IFont* textFont, const RectF& box,
                      const wchar_t* text) {
-    const auto layout = MakeLayout(target, textFont, text,
-                                   {.vertical = format.vertical, .horizontal = format.horizontal, .colour = format.colour});
+    const auto layout =
+        MakeLayout(target, textFont, text,
+                   {.vertical = format.vertical, .horizontal = format.horizontal, .colour = format.colour});
     if (layout) text_layout::Draw(layout, target, &box, nullptr, nullptr);
 }
 

@@ -48,7 +48,10 @@ const Slot* CPictureDesc::Slots() {
             .Add(op::GetColourKey, GetInto<&Self::colourKey_>)
             .Add(op::bSetScale, Method<&Self::bSetScale>)
             .Add(op::GetScale, Method<&Self::GetScale>)
-            .Add(op::vSetPair, [](Self& self, uint32_t first, uint32_t second) { self.pair_ = {first, second}; })
+            .Add(op::vSetPair,
+                 [](Self& self, uint32_t first, uint32_t second) {
+                     self.pair_ = {first, second};
+                 })
             .Add(op::nGetPairFirst, GetAt<&Self::pair_, 0>)
             .Add(op::nGetPairSecond, GetAt<&Self::pair_, 1>)
             .Add(op::nGetValueA, GetAt<&Self::values_, 0>)

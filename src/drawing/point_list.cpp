@@ -27,7 +27,8 @@ bool HoldBetween(double& value, double a, double b) {
     return std::exchange(value, held) != held;
 }
 
-// With the values along y. The two controls lie on one line through the point, and neither passes its neighbour's value.
+// With the values along y. The two controls lie on one line through the point, and neither passes its neighbour's
+// value.
 Controls ControlsAround(PointF previous, PointF point, PointF next) {
     PointF before = Toward(point, previous);
     PointF after = Toward(point, next);
@@ -127,7 +128,8 @@ void vDrawAreaBetweenCurves(IPainter* target, const CPointList& first, const CPo
         std::vector<Point> corners(a.begin(), a.end());
         corners.insert(corners.end(), b.rbegin(), b.rend());
         const CPenRecord noLine = WithoutLine(pen);
-        painter::FillPolygonEx(target, &fill.brush, &noLine, corners.data(), Saturate(corners.size()), GradientOf(fill));
+        painter::FillPolygonEx(target, &fill.brush, &noLine, corners.data(), Saturate(corners.size()),
+                               GradientOf(fill));
     }
     StrokePolyline(target, pen, a, /*stepJoin=*/false);
     StrokePolyline(target, pen, b, /*stepJoin=*/false);

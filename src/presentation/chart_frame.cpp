@@ -36,7 +36,9 @@ Rect GetStoredDrawingRect(const CGraph& graph) {
 }
 
 Rect GetDrawingRect(CGraph& graph, FrameInset inset) {
-    const auto framed = [&](const Rect& rect) { return inset == FrameInset::With ? ApplyFrameInset(graph, rect) : rect; };
+    const auto framed = [&](const Rect& rect) {
+        return inset == FrameInset::With ? ApplyFrameInset(graph, rect) : rect;
+    };
     switch (graph.working.display.mode) {
         case DisplayMode::HostControl:
             if (const auto rect = ControlRect(graph.pGetHostControl())) return framed(*rect);

@@ -68,6 +68,10 @@ bool bHasDrawingTarget(const CGraph& graph) {
 
 HWND pGetTargetWindow(const CGraph& graph) { return AskTarget<HWND>(graph, control::GetWindow); }
 
+HWND pGetGraphWindow(const CGraph& graph) {
+    return AskTarget<HWND>(graph, [](IHostControl* host) { return control::pGetDrawWindow(host, 0); });
+}
+
 void* pGetTargetWindowHandle(const CGraph& graph) { return AskTarget<void*>(graph, control::GetHandle); }
 
 void StoreScaleFactors(CGraph& graph, IHostControl* source) {

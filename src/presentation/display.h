@@ -17,6 +17,8 @@ void ResetDisplayTarget(CGraphParameters& settings);
 
 bool bHasDrawingTarget(const CGraph& graph);
 HWND__* pGetTargetWindow(const CGraph& graph);
+// The window that a Direct3D chart draws in.
+HWND__* pGetGraphWindow(const CGraph& graph);
 void* pGetTargetWindowHandle(const CGraph& graph);
 
 // Stores the zoom that the control reports, if it reports one.

@@ -49,21 +49,14 @@ bool Save(const std::wstring& fileName, const std::optional<FileBytes>& bytes) {
     return bytes && SaveFile(fileName, *bytes);
 }
 
-// The export uses the buffers of a Direct3D chart's window, which must therefore be drawn again.
-void InvalidateDirect3DWindow(const CGraph& graph) {
-    IHostControl* host = graph.pGetHostControl();
-    if (const HWND window = host ? control::pGetDrawWindow(host, 0) : graph.display.window) {
-        InvalidateRect(window, nullptr, FALSE);
-    }
-}
-
 bool PaintBitmap(CGraph& graph, HBITMAP bitmap, HDC dc, const Rect& rect) {
     const GdiSelection selection(dc, bitmap);
     SetWindowOrgEx(dc, rect.left, rect.top, nullptr);
     Clear(dc, rect);
     if (graph.pGetDirect3DGraph()) {
         Clear(dc, rect, pCreateColorBrush(graph.nGetColourKind(ColourKind::Background)).get());
-        InvalidateDirect3DWindow(graph);
+        // The export borrows the buffers of the chart's window.
+        if (const HWND window = pGetGraphWindow(graph)) InvalidateRect(window, nullptr, FALSE);
     }
     return PaintOnDevice(graph, dc, DeviceKind::Raster);
 }
@@ -131,8 +124,9 @@ HostRef<IPicture> nRenderToHostImage(CGraph& graph, Size size) {
     const ScopeExit restoreMode([&] { display.mode = previousMode; });
 
     IPaintingService* service = graph.pGetMainPainter();
-    const HostRef<IPainter> target = Adopt(
-        service ? painting_service::pMakeBitmapPainter(service, &size, painting_service::kBitmapFormat, nullptr) : nullptr);
+    const HostRef<IPainter> target =
+        Adopt(service ? painting_service::pMakeBitmapPainter(service, &size, painting_service::kBitmapFormat, nullptr)
+                      : nullptr);
     if (!target) {
         graph.status = Status::NoTarget;
         return nullptr;

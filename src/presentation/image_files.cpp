@@ -6,7 +6,7 @@
 #include <numeric>
 
 #include "runtime/numeric.h"
-#include "runtime/text/paths.h"
+#include "runtime/paths.h"
 
 namespace qelmar {
 namespace {
@@ -101,7 +101,8 @@ std::optional<FileBytes> PlaceableMetafileBytes(HMETAFILE metafile, const Rect& 
     FileBytes file;
     Append(file, header);
     Append(file, std::accumulate(words.begin(), words.end(), uint16_t{0}, std::bit_xor<uint16_t>()));
-    return WithBitsAppended(std::move(file), [&](UINT size, BYTE* out) { return GetMetaFileBitsEx(metafile, size, out); });
+    return WithBitsAppended(std::move(file),
+                            [&](UINT size, BYTE* out) { return GetMetaFileBitsEx(metafile, size, out); });
 }
 
 std::optional<FileBytes> EnhancedMetafileBytes(HENHMETAFILE metafile) {
@@ -109,10 +110,11 @@ std::optional<FileBytes> EnhancedMetafileBytes(HENHMETAFILE metafile) {
 }
 
 bool SaveFile(const std::wstring& fileName, std::span<const std::byte> bytes) {
-    const std::wstring folder = FOLDER;
-    if (!folder.empty() && !bIsFolder(folder) && !bCreateFolderPath(folder)) return false;
+    const CFilePath path(fileName);
+    const std::wstring folder = ExtractFolder(fileName);
+    if (!bIsFolder(folder) && !bCreateFolderPath(folder)) return false;
     const HANDLE file =
-        CreateFileW(fileName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        CreateFileW(path.pszGet(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     DWORD written = 0;
     const bool wrote = WriteFile(file, bytes.data(), Saturate<DWORD>(bytes.size()), &written, nullptr);

@@ -110,7 +110,8 @@ void DrawLegend(CGraph& graph, Rect& available) {
     const std::vector<LegendItem> items = layout.Items(frame);
     for (size_t i = 0; i < items.size(); ++i) {
         graph.DrawLegendSymbol(entries[i].number, items[i].symbol);
-        DrawTextBox(graph, font, entries[i].text, {.rect = items[i].text, .align = TextAlign::MiddleLeft, .clipped = true});
+        DrawTextBox(graph, font, entries[i].text,
+                    {.rect = items[i].text, .align = TextAlign::MiddleLeft, .clipped = true});
     }
 }
 

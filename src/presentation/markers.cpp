@@ -8,7 +8,9 @@ namespace qelmar {
 
 void DrawMarkerShape(IPainter* target, MarkerShape shape, const MarkerInk& ink, Point centre, int32_t halfSize) {
     const auto [left, top, right, bottom] = Inset(RectAt(centre), -int64_t{halfSize}, -int64_t{halfSize});
-    const auto polygon = [&](std::initializer_list<Point> corners) { FillPolygon(target, ink.brush, ink.pen, corners); };
+    const auto polygon = [&](std::initializer_list<Point> corners) {
+        FillPolygon(target, ink.brush, ink.pen, corners);
+    };
     switch (shape) {
         case MarkerShape::Circle:
         case MarkerShape::SecondCircle:
@@ -49,7 +51,8 @@ void DrawPointValueLabel(const CGraph& graph, const PlottedPoint& at, const Mark
     const bool fitsRight = int64_t{at.pixel.x} + size.width <= plot.right;
     const int32_t topWhenAbove = marker.top - 1 - size.height;
     const bool above = style.aboveMarker && inside && topWhenAbove >= plot.top;
-    const Point corner{fitsRight ? marker.right + 1 : marker.left - size.width, above ? topWhenAbove : marker.bottom + 1};
+    const Point corner{fitsRight ? marker.right + 1 : marker.left - size.width,
+                       above ? topWhenAbove : marker.bottom + 1};
     DrawTextInRect(graph, style.font.In(graph.working.Font(FontRole::Values).colour), text, corner, TextAlign::TopLeft,
                    HorizontalIf(inside));
 }

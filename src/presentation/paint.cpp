@@ -130,7 +130,7 @@ bool bPaintHostControl(CGraphSlot& slot, PaintRequest request) {
 
 void PaintPass(CGraph& graph) {
     graph.hover.pixel.reset();
-    graph.RunCache().vReset();
+    graph.RunCache().Clear();
     const PaintBracket bracket(graph.Painter());
     const FontMemory fonts(graph);
     graph.ReportDrawingWarnings();

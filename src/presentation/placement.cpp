@@ -135,7 +135,8 @@ int32_t nCellOfRect(const Rect& rect, Size chart) {
 
 Rect KeepRectInCell(const Rect& rect, Size cellSize, Size reference, const Rect& drawing) {
     if (drawing.left < 0 || drawing.top < 0 || drawing.right <= 0 || drawing.bottom <= 0) return rect;
-    const int32_t cell = nCellOfRect(Moved(RectAt({rect.left, rect.top}, cellSize), drawing.left, drawing.top), reference);
+    const int32_t cell =
+        nCellOfRect(Moved(RectAt({rect.left, rect.top}, cellSize), drawing.left, drawing.top), reference);
 
     Point corner{StartInThird(cell % kThirds, rect.left, reference.width, drawing.left, drawing.right),
                  StartInThird(cell / kThirds, rect.top, reference.height, drawing.top, drawing.bottom)};

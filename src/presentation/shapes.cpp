@@ -98,7 +98,8 @@ void DrawFrameRect(const CGraph& graph, const CPenRecord& pen, const CBrushRecor
 void DrawDepthStrip(const CGraph& graph, Point from, Point to, Colour fill, Colour outline, uint8_t alpha) {
     const int64_t depth = graph.nGetReliefDepth();
     const auto behind = [&](Point p) { return Point{ClampPixel(p.x + depth), ClampPixel(p.y - depth)}; };
-    FillPolygon(graph.Painter(), SolidBrush(fill, alpha), ChartPen(graph, outline), {from, behind(from), behind(to), to});
+    FillPolygon(graph.Painter(), SolidBrush(fill, alpha), ChartPen(graph, outline),
+                {from, behind(from), behind(to), to});
 }
 
 void CGraph::DrawBar(const Rect& rect, const BarStyle& style) {
@@ -120,7 +121,8 @@ void DrawBarRect(CGraph& graph, const BarSpan& bar, const BarStyle& style) {
 
 void DrawCellShape(const CGraph& graph, PointF centre, double radius, Colour colour, uint8_t alpha) {
     const int32_t side = TruncatePixel(2 * radius);
-    const RectF box = ToRectF(CRectXYWH{TruncatePixel(centre.x - radius), TruncatePixel(centre.y - radius), side, side});
+    const RectF box =
+        ToRectF(CRectXYWH{TruncatePixel(centre.x - radius), TruncatePixel(centre.y - radius), side, side});
     IHostControl* host = graph.pGetHostControl();
     if (!graph.UsesGradient() || !CanShadeDiscs(graph.Painter())) {
         const CPenRecord pen = OutlinePen(graph, OutlineColour(graph, vDarkerColor(colour)), alpha);

@@ -11,6 +11,9 @@
 namespace qelmar {
 namespace {
 
+constexpr Export<BOOL(const INITCOMMONCONTROLSEX*)> kInitCommonControlsEx{"InitCommonControlsEx"};
+constexpr Export<void()> kInitCommonControls{"InitCommonControls"};
+
 constexpr size_t kMaxDirectTextLength = 80;
 constexpr LPARAM kMaxTipWidth = 300;
 
@@ -21,17 +24,18 @@ void vInitTooltipControls() {
     const HMODULE library = LoadLibraryW(L"Comctl32.dll");
     if (!library) return;
     const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_BAR_CLASSES};
-    if (const auto initClasses = FindExport<decltype(&InitCommonControlsEx)>(library, "InitCommonControlsEx")) {
+    if (const auto initClasses = FindExport(library, kInitCommonControlsEx)) {
         initClasses(&classes);
-    } else if (const auto initAll = FindExport<decltype(&InitCommonControls)>(library, "InitCommonControls")) {
+    } else if (const auto initAll = FindExport(library, kInitCommonControls)) {
         initAll();
     }
 }
 
 HWND vCreateTooltipWindow(HWND owner) {
     vInitTooltipControls();
-    return CreateWindowExW(0, TOOLTIPS_CLASSW, L"", WS_POPUP | WS_CLIPSIBLINGS | WS_BORDER | TTS_NOPREFIX, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, nullptr, nullptr);
+    return CreateWindowExW(0, TOOLTIPS_CLASSW, L"", WS_POPUP | WS_CLIPSIBLINGS | WS_BORDER | TTS_NOPREFIX,
+                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, nullptr,
+                           nullptr);
 }
 
 }  // namespace
