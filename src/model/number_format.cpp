@@ -18,12 +18,6 @@ std::wstring HostNumberMask(IFormatObject* host) {
     return {text, nWcsLenBounded(text, format_object::kMaxNumberMaskLength)};
 }
 
-void TakeCurrencySymbol(CNumMask& mask, const IExchangeRate* rates) {
-    if (!rates || !rates->items || rates->current >= rates->count) return;
-    const IExchangeRate::Symbol& symbol = rates->items[rates->current];
-    mask.SetCurrencySymbol({symbol, nWcsLenBounded(symbol, std::size(symbol))});
-}
-
 }  // namespace
 
 CNumberFormat::CNumberFormat() {
@@ -38,7 +32,8 @@ CNumberFormat::CNumberFormat(const CGraph& graph, TextKind kind, std::wstring_vi
     if (usesHostMask) {
         mask_.emplace(HostNumberMask(host));
     } else if (!chartMask.empty()) {
-        TakeCurrencySymbol(mask_.emplace(chartMask), graph.ExchangeRate());
+        mask_.emplace(chartMask);
+        if (const IExchangeRate* currencies = graph.ExchangeRate()) mask_->SetCurrencySymbol(*currencies);
     }
     if (mask_ && host) mask_->AttachContext(host, nCharsetToCodePage(nGetLocaleId()));
     trimsMaskedText_ = usesHostMask && mask_->nGetDecimals() > 0;
