@@ -59,15 +59,10 @@ private:
     int32_t steps_ = 1;
 };
 
-GdiOwner<HPEN> MakePen(const Pen& pen, int32_t width) {
-    const DWORD cap = pen.cap == LineCap::Round    ? PS_ENDCAP_ROUND
-                      : pen.cap == LineCap::Square ? PS_ENDCAP_SQUARE
-                                                   : PS_ENDCAP_FLAT;
-    const DWORD join = pen.join == LineJoin::Round   ? PS_JOIN_ROUND
-                       : pen.join == LineJoin::Bevel ? PS_JOIN_BEVEL
-                                                     : PS_JOIN_MITER;
-    const LOGBRUSH brush = {BS_SOLID, OnPaper(pen.ink), 0};
-    return GdiOwner<HPEN>(ExtCreatePen(PS_GEOMETRIC | PS_SOLID | cap | join, width, &brush, 0, nullptr));
+// The only pen that every metafile can hold is round at its ends and corners, which shows on all but thin lines.
+bool SuitsPlainPen(const Shape& line, const Pen& pen) {
+    const bool hasEnds = !std::ranges::all_of(line, &Figure::closed);
+    return pen.width <= 2 || (pen.join == LineJoin::Round && (pen.cap == LineCap::Round || !hasEnds));
 }
 
 // The positions that a gradient takes on a shape, cut into equal bands.
@@ -128,7 +123,8 @@ public:
         const Shape dashes = VisibleDashes(std::move(line), pen, kDrawableArea);
         if (dashes.empty() || hidden_) return;
         const FineGrid grid(context_);
-        const GdiOwner<HPEN> gdiPen = MakePen(pen, grid.LengthOf(pen.width));
+        if (!SuitsPlainPen(dashes, pen)) return FillOutline(StrokeOutline(dashes, pen), pen.ink, grid);
+        const GdiOwner<HPEN> gdiPen(CreatePen(PS_SOLID, grid.LengthOf(pen.width), OnPaper(pen.ink)));
         const Selection selectedPen(context_, gdiPen.get());
         const Selection brush(context_, GetStockObject(NULL_BRUSH));
         for (const Figure& figure : dashes) StrokeFigure(grid.PointsOf(figure), figure.closed);
@@ -212,6 +208,13 @@ private:
 
     void FillWith(const CornerInks& corners, const Shape& shape, const FineGrid& grid) {
         FillWith(corners.Mean(), shape, grid);
+    }
+
+    void FillOutline(const Shape& outline, Ink ink, const FineGrid& grid) {
+        const Selection pen(context_, GetStockObject(NULL_PEN));
+        SetPolyFillMode(context_, WINDING);
+        FillWith(ink, outline, grid);
+        SetPolyFillMode(context_, ALTERNATE);
     }
 
     void StrokeFigure(std::span<const POINT> points, bool closed) {

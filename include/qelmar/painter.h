@@ -25,8 +25,6 @@ struct ISurface : CountedInterface<0, 1> {};
 struct ISurfaceDevice : Interface {};
 struct IVectorTarget : Interface {};
 
-inline constexpr wchar_t kPaintingServiceName[] = L"MainPnt";
-
 enum class PainterTarget : int32_t { Window = 1, DeviceContext = 2 };
 
 // A GDI+ bitmap, wrapped as GDI+'s own Bitmap class wraps it.
