@@ -59,7 +59,7 @@ public:
     // when there is no string. A `size` of -1 only asks for the count, and reads nothing.
     int32_t nReadString(wchar_t* buffer, int32_t size, StringMode mode, uint32_t codePage);
 
-    // An encoded tail is decoded by the first access that reaches into it.
+    // An encoded tail is decoded by the first access that reaches into it. Both change the size, so rewind first.
     void EncodeTail(const TailEncoding& encoding);
     // Says that the data's tail was encoded in this way before it was written here.
     void MarkTailEncoded(const TailEncoding& encoding) { encodedTail_ = encoding; }
@@ -71,6 +71,8 @@ private:
         std::string_view text;
         size_t occupied = 0;  // bytes, with the frame or the terminator
         bool utf8 = false;
+
+        std::wstring Decoded(uint32_t codePage) const;
     };
 
     bool Fail();
