@@ -81,11 +81,12 @@ public:
 
 private:
     struct TimedCategory {
-        double value;
+        int64_t instant;
         int32_t category;
+        auto operator<=>(const TimedCategory&) const = default;
     };
     struct Snapshot {
-        int64_t windowEnd;  // in the units of Instant, which do not move with the origin
+        double windowEnd;  // as an instant, which does not move when the earliest category is dropped
         double maximum;
     };
 
@@ -93,6 +94,7 @@ private:
     void ReadCategories(const CGraph& graph);
     // A duration, or the milliseconds of a moment from day 0.
     std::optional<int64_t> Instant(const CGraph& graph, int32_t category) const;
+    double OriginInstant() const;
     double InstantToValue(int64_t instant) const;
     std::optional<double> BoundValue(const TimeBound& bound) const;
     std::optional<double> bGetSetMinimum(const CGraph& graph) const;

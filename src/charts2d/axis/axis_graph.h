@@ -26,7 +26,7 @@ struct AxisLayout {
     bool labelsAbove = false;  // of the axis that is horizontal on the screen
     bool labelsRight = false;  // of the vertical one
     IndexRange drawn;          // the categories to draw
-    Range visibleValues;       // of those categories; only with a time step
+    CValueRange visibleValues; // of those categories; only with a time step
     int32_t endReserve = 0;    // pixels left free for the markers at the far ends of the axes
     int32_t widestLabel = 0;   // of the categories; 0 until it is measured
 };
@@ -65,6 +65,7 @@ public:
     double dPixelToValueX(int32_t pixel) const override { return Scale(Axis::Category).ToValue(pixel); }
     double dPixelToValueY(int32_t pixel) const override { return dPixelToValueY(pixel, Axis::Value); }
     double dPixelToValueY(int32_t pixel, Axis axis) const;
+    int32_t ValueToPixel(Axis axis, double value) const;
     // What a value axis is linear in: the value itself, or its logarithm.
     double Linearised(double value) const;
     // Turns pixels along X and Y into a pixel of the screen, and back.
@@ -126,6 +127,7 @@ public:
     int32_t nGetCategoryAtPixel(Point pixel) override;
     std::optional<double> dGetSpecialCoordinate(Point pixel, int32_t code) override;
     std::optional<Point> bGetPointPosition(int32_t series, int32_t point) override;
+    void GetPointPositions(int32_t series, int32_t first, std::span<PointPosition> out) override;
     std::optional<int32_t> bGetPointPixelX(bool secondary, int32_t series, int32_t point, CXError* error) override;
     std::optional<int32_t> bGetPointPixelY(bool secondary, int32_t series, int32_t point, CXError* error) override;
     std::optional<int32_t> bGetAxisEndPixelX(int32_t end) override;
@@ -142,6 +144,8 @@ private:
         return static_cast<size_t>(axis == Axis::Value || axis == Axis::Secondary ? axis : Axis::Category);
     }
     int32_t WidestCategoryLabel();
+    void PlaceOrigins();
+    std::optional<int32_t> AxisEndPixel(Axis axis, int32_t end) const;
 
     std::array<CAxisScale, 3> scales_;
     std::unique_ptr<CSeriesRenderer> renderer_;

@@ -16,6 +16,11 @@ struct IndexRange {
     bool operator==(const IndexRange&) const = default;
 };
 
+struct LabelRow {
+    std::vector<int32_t> bandStarts;  // the tick at which each day, month or year begins; none in the first row
+    int32_t height = 0;               // across the axis; 0 while the row has shown no label
+};
+
 // One axis as the last paint laid it out.
 struct CAxisScale {
     Range range;
@@ -27,12 +32,19 @@ struct CAxisScale {
     bool horizontalLabels = true;
     std::optional<Range> savedRange;  // from before a zoom
 
-    // A time axis has further rows of labels beyond those of its ticks. Each lists the ticks that start its bands.
-    std::vector<std::vector<int32_t>> bandRows;
+    // The first holds the ticks' own labels. A time axis adds one for each larger unit.
+    std::vector<LabelRow> rows = std::vector<LabelRow>(1);
 
     int32_t ToPixel(double value) const { return RoundPixel(value * pixelScale + pixelOffset); }
     double ToValue(int32_t pixel) const { return pixelScale == 0 ? 0 : (pixel - pixelOffset) / pixelScale; }
     double PixelsPerStep() const { return std::abs(pixelScale) * step; }
+
+    // How far from the axis a row begins.
+    int32_t nGetRowOffset(size_t row) const {
+        int64_t offset = 0;
+        for (size_t above = 0; above < row && above < rows.size(); ++above) offset += rows[above].height;
+        return ClampPixel(offset);
+    }
 };
 
 }  // namespace qelmar

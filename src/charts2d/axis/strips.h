@@ -9,6 +9,7 @@ struct StripColours {
     Colour line;  // without relief
     Colour face;  // with relief
     Colour outline;
+    uint8_t faceAlpha = kOpaque;
 };
 
 // In pixels of the screen. Nothing is drawn unless the start is less than the end.

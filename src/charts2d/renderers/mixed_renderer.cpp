@@ -1,0 +1,247 @@
+#include "charts2d/renderers/mixed_renderer.h"
+
+#include <algorithm>
+
+namespace qelmar {
+namespace {
+
+Range Union(const Range& a, const Range& b) { return {std::min(a.minimum, b.minimum), std::max(a.maximum, b.maximum)}; }
+
+IndexRange Union(const IndexRange& a, const IndexRange& b) {
+    return {std::min(a.first, b.first), std::max(a.last, b.last)};
+}
+
+// The smallest range that holds each renderer's answer; all zero without renderers.
+template <class Ask>
+auto UnionOfAll(const std::vector<std::unique_ptr<CSeriesRenderer>>& renderers, Ask ask) {
+    using Answer = decltype(ask(*renderers.front()));
+    std::optional<Answer> all;
+    for (const auto& renderer : renderers) {
+        const Answer answer = ask(*renderer);
+        all = all ? Union(*all, answer) : answer;
+    }
+    return all.value_or(Answer{});
+}
+
+// Moves `series` on to the last of `count` consecutive series of its type, or as far as there are any.
+bool SkipGroup(const CAxisGraph& graph, CSeriesIterator& series, int32_t count) {
+    const ChartType type = graph.nGetSeriesType(*series);
+    for (int32_t member = 1; member < count; ++member) {
+        if (!series.bIsValid() || graph.nGetSeriesType(*series + 1) != type) return false;
+        series.vNext();
+    }
+    return true;
+}
+
+}  // namespace
+
+void CMixedRenderer::BuildRenderers(const CAxisGraph& graph) const {
+    primary_ = nullptr;
+    renderers_.clear();
+
+    CSeriesIterator series(graph);
+    for (series.StepByOne(); series.bIsValid(); series.vNext()) {
+        const ChartType type = graph.nGetSeriesType(*series);
+        if (pFindRendererByType(type)) continue;
+        auto renderer = pCreateSeriesRenderer(type);
+        if (renderer && SkipGroup(graph, series, renderer->nGetSeriesPerPoint(graph, *series))) {
+            renderers_.push_back(std::move(renderer));
+        }
+    }
+    if (renderers_.empty()) return;
+
+    const auto withBars = std::ranges::find_if(renderers_, [&](auto& each) { return each->nGetBarSlotCount(graph) > 0; });
+    primary_ = (withBars != renderers_.end() ? *withBars : renderers_.front()).get();
+}
+
+CSeriesRenderer* CMixedRenderer::pFindRendererByType(ChartType type) const {
+    const auto found = std::ranges::find(renderers_, type, &CSeriesRenderer::nGetChartType);
+    return found != renderers_.end() ? found->get() : nullptr;
+}
+
+CSeriesRenderer* CMixedRenderer::pRendererForSeries(const CAxisGraph& graph, int32_t series) const {
+    return pFindRendererByType(graph.nGetSeriesType(series));
+}
+
+// ---- What it is
+
+int32_t CMixedRenderer::nGetSeriesPerPoint(const CAxisGraph& graph, int32_t series) const {
+    if (renderers_.empty()) BuildRenderers(graph);
+    const CSeriesRenderer* renderer = pRendererForSeries(graph, series);
+    return renderer ? renderer->nGetSeriesPerPoint(graph, series) : 1;
+}
+
+bool CMixedRenderer::bIsBarFamily() const { return primary_ && primary_->bIsBarFamily(); }
+
+bool CMixedRenderer::bTicksOnCategories(Axis axis) const {
+    return std::ranges::all_of(renderers_, [&](auto& each) { return each->bTicksOnCategories(axis); });
+}
+
+bool CMixedRenderer::bUsesTimeAxis(const CAxisGraph& graph) const {
+    return std::ranges::any_of(renderers_, [&](auto& each) { return each->bUsesTimeAxis(graph); });
+}
+
+bool CMixedRenderer::bIsGrouped(const CAxisGraph& graph) const {
+    return std::ranges::any_of(renderers_, [&](auto& each) { return each->bIsGrouped(graph); });
+}
+
+int32_t CMixedRenderer::nGetBarSlotCount(const CAxisGraph& graph) const {
+    int32_t slots = 0;
+    for (const auto& renderer : renderers_) {
+        if (slots == 0 || !renderer->bSharesBarSlot()) slots += renderer->nGetBarSlotCount(graph);
+    }
+    return slots;
+}
+
+bool CMixedRenderer::bSharesBarSlot() const { return std::ranges::all_of(renderers_, &CSeriesRenderer::bSharesBarSlot); }
+
+double CMixedRenderer::dGetBarOffset() const { return primary_ ? primary_->dGetBarOffset() : 0; }
+
+bool CMixedRenderer::bDrawsZeroValueLabel() const { return primary_ && primary_->bDrawsZeroValueLabel(); }
+
+bool CMixedRenderer::bRedrawAxesOverSeries(const CAxisGraph& graph) const {
+    return primary_ && primary_->bRedrawAxesOverSeries(graph);
+}
+
+// ---- The layout
+
+void CMixedRenderer::Regroup(CAxisGraph& graph) { BuildRenderers(graph); }
+
+Range CMixedRenderer::GetValueRange(CAxisGraph& graph, Axis axis) {
+    return UnionOfAll(renderers_, [&](CSeriesRenderer& each) { return each.GetValueRange(graph, axis); });
+}
+
+TickSteps CMixedRenderer::ComputeTickSteps(CAxisGraph& graph) const {
+    std::optional<TickSteps> finest;
+    for (const auto& renderer : renderers_) {
+        const TickSteps steps = renderer->ComputeTickSteps(graph);
+        const TickSteps others = finest.value_or(steps);
+        finest = {std::min(steps.category, others.category), std::min(steps.value, others.value),
+                  std::min(steps.secondary, others.secondary)};
+    }
+    return finest.value_or(TickSteps{});
+}
+
+TickRange CMixedRenderer::GetTickRange(const CAxisGraph& graph, Axis axis, Range range) const {
+    std::optional<TickRange> all;
+    for (const auto& renderer : renderers_) {
+        const TickRange own = renderer->GetTickRange(graph, axis, all ? all->range : range);
+        all = all ? TickRange{Union(all->ticks, own.ticks), Union(all->range, own.range)} : own;
+    }
+    return all.value_or(TickRange{{}, range});
+}
+
+double CMixedRenderer::dGetAxisCrossing(const CAxisGraph& graph, Axis axis) const {
+    return primary_ ? primary_->dGetAxisCrossing(graph, axis) : 0;
+}
+
+IndexRange CMixedRenderer::GetDrawnCategoryRange(const CAxisGraph& graph) const {
+    return UnionOfAll(renderers_, [&](const CSeriesRenderer& each) { return each.GetDrawnCategoryRange(graph); });
+}
+
+void CMixedRenderer::PrepareBars(CAxisGraph& graph) {
+    for (const auto& renderer : renderers_) renderer->PrepareBars(graph);
+}
+
+std::wstring CMixedRenderer::GetTickLabelText(const CAxisGraph& graph, Axis axis, int32_t tick, int32_t row,
+                                              const CNumberFormat& format) const {
+    if (!primary_) return {};
+    std::wstring text = primary_->GetTickLabelText(graph, axis, tick, row, format);
+    for (const auto& renderer : renderers_) {
+        if (text.empty() && renderer.get() != primary_) text = renderer->GetTickLabelText(graph, axis, tick, row, format);
+    }
+    return text;
+}
+
+double CMixedRenderer::dGetCategoryX(const CAxisGraph& graph, Axis axis, double value, int32_t row) const {
+    return primary_ ? primary_->dGetCategoryX(graph, axis, value, row) : 0;
+}
+
+int32_t CMixedRenderer::nGetTickLabelChars() const { return primary_ ? primary_->nGetTickLabelChars() : 0; }
+
+// ---- Drawing
+
+void CMixedRenderer::Draw(CAxisGraph& graph) {
+    for (const auto& renderer : renderers_) renderer->Draw(graph);
+}
+
+void CMixedRenderer::DrawValueLabels(CAxisGraph& graph) {
+    for (const auto& renderer : renderers_) renderer->DrawValueLabels(graph);
+}
+
+int32_t CMixedRenderer::nGetSeriesCount(const CAxisGraph& graph) const {
+    int32_t count = 0;
+    for (CSeriesIterator series(graph); series.bIsValid(); series.vNext()) ++count;
+    return count;
+}
+
+std::wstring CMixedRenderer::GetLegendText(const CAxisGraph& graph, int32_t series) const {
+    const CSeriesRenderer* renderer = pRendererForSeries(graph, series);
+    return renderer ? renderer->GetLegendText(graph, series) : std::wstring();
+}
+
+bool CMixedRenderer::bDrawLegendSymbol(CAxisGraph& graph, int32_t series, const Rect& rect) const {
+    const CSeriesRenderer* renderer = pRendererForSeries(graph, series);
+    return renderer && renderer->bDrawLegendSymbol(graph, series, rect);
+}
+
+// ---- Queries
+
+CPointInfo CMixedRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor, int32_t seriesFilter) const {
+    for (const auto& renderer : renderers_) {
+        CPointInfo hit = renderer->HitTest(graph, cursor, seriesFilter);
+        const bool isWanted = seriesFilter < 0 || hit.series == seriesFilter;
+        if (hit.series != kAnySeries && hit.point != kNoPoint && isWanted) return hit;
+    }
+    return {};
+}
+
+std::wstring CMixedRenderer::GetTooltipText(CAxisGraph& graph, const CPointInfo& element) const {
+    const CSeriesRenderer* renderer = pRendererForSeries(graph, element.series);
+    return renderer ? renderer->GetTooltipText(graph, element) : std::wstring();
+}
+
+std::optional<Point> CMixedRenderer::bGetCategoryPixel(CAxisGraph& graph, PixelQuery query, int32_t series,
+                                                       int32_t point, CXError* error) const {
+    const CSeriesRenderer* renderer = pRendererForSeries(graph, series);
+    if (!renderer) return NoPosition(error, Status::NotSupported);
+    return renderer->bGetCategoryPixel(graph, query, series, point, error);
+}
+
+int32_t CMixedRenderer::nGetCategoryAtPixel(const CAxisGraph& graph, const AxisCursor& cursor) const {
+    for (const auto& renderer : renderers_) {
+        if (const int32_t category = renderer->nGetCategoryAtPixel(graph, cursor); category != kNoPoint) return category;
+    }
+    return kNoPoint;
+}
+
+Range CMixedRenderer::GetDataRange(Axis axis) const {
+    return UnionOfAll(renderers_, [&](const CSeriesRenderer& each) { return each.GetDataRange(axis); });
+}
+
+bool CMixedRenderer::bAnimatesValue(const CAxisGraph& graph, int32_t series, int32_t point) const {
+    const CSeriesRenderer* renderer = pRendererForSeries(graph, series);
+    return !renderer || renderer->bAnimatesValue(graph, series, point);
+}
+
+Colour CMixedRenderer::nGetSeriesColour(const CAxisGraph& graph, int32_t series, int32_t point) const {
+    for (const auto& renderer : renderers_) {
+        if (const Colour colour = renderer->nGetSeriesColour(graph, series, point); colour != kColourNotSet) return colour;
+    }
+    return kColourNotSet;
+}
+
+Colour CMixedRenderer::nGetCellColour(const CAxisGraph& graph, int32_t series, int32_t point) const {
+    const CSeriesRenderer* renderer = pRendererForSeries(graph, series);
+    return renderer ? renderer->nGetCellColour(graph, series, point) : kColourNotSet;
+}
+
+double CMixedRenderer::dGetCategoryTotal(const CAxisGraph& graph, int32_t point) const {
+    return primary_ ? primary_->dGetCategoryTotal(graph, point) : 0;
+}
+
+std::wstring CMixedRenderer::GetDefaultLabelMask() const {
+    return primary_ ? primary_->GetDefaultLabelMask() : std::wstring();
+}
+
+}  // namespace qelmar

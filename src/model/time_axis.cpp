@@ -1,0 +1,259 @@
+#include "model/time_axis.h"
+
+#include <algorithm>
+#include <array>
+
+#include "model/series/category_list.h"
+#include "runtime/values/calendar.h"
+
+namespace qelmar {
+namespace {
+
+constexpr int32_t kCountdownDisplay = 1;
+
+// The span from which the next unit takes over, for each unit below the year.
+constexpr std::array<int64_t, 6> kSpanLimits = {
+    kMsPerSecond, 300 * kMsPerSecond, 360 * kMsPerMinute, 360 * kMsPerHour, 330 * kMsPerDay, 10'950 * kMsPerDay,
+};
+
+TimeUnit ClampUnit(int64_t unit) {
+    return static_cast<TimeUnit>(std::clamp<int64_t>(unit, 0, static_cast<int64_t>(TimeUnit::Year)));
+}
+
+TimeUnit UnitForSpan(int64_t span) { return ClampUnit(std::ranges::upper_bound(kSpanLimits, span) - kSpanLimits.begin()); }
+
+bool HoldsDates(const CGraph& graph) {
+    const ValueType type = graph.seriesList.Categories().nGetValueType();
+    return type == ValueType::Date || type == ValueType::NewDate;
+}
+
+bool HoldsTimesOfDay(const CGraph& graph) {
+    const ValueType type = graph.seriesList.Categories().nGetValueType();
+    return type == ValueType::Time || type == ValueType::NewTime;
+}
+
+}  // namespace
+
+int64_t nTimeUnitMilliseconds(TimeUnit unit) {
+    switch (unit) {
+        case TimeUnit::Second: return kMsPerSecond;
+        case TimeUnit::Minute: return kMsPerMinute;
+        case TimeUnit::Hour: return kMsPerHour;
+        case TimeUnit::Day: return kMsPerDay;
+        case TimeUnit::Month: return 31 * kMsPerDay;
+        case TimeUnit::Year: return 366 * kMsPerDay;
+        default: return 1;
+    }
+}
+
+TimeUnit UnitAbove(TimeUnit unit, int32_t count) { return ClampUnit(static_cast<int64_t>(unit) + count); }
+
+TimeUnit LargestTimeUnit(const CGraph& graph) {
+    return ClampUnit(static_cast<int64_t>(graph.working.chart.largestTimeUnit));
+}
+
+CXDateTime vNextUnitBoundary(CXDateTime moment, TimeUnit unit) {
+    switch (unit) {
+        case TimeUnit::Second:
+        case TimeUnit::Minute:
+        case TimeUnit::Hour: {
+            const int64_t length = nTimeUnitMilliseconds(unit);
+            bAddMilliseconds(moment, length - moment.milliseconds % length);
+            return moment;
+        }
+        case TimeUnit::Day: bAddDays(moment.date, 1); return {moment.date, 0};
+        case TimeUnit::Month:
+            vSetDay(moment.date, 1);
+            vNextMonth(moment.date);
+            return {moment.date, 0};
+        case TimeUnit::Year:
+            vSetDay(moment.date, 1);
+            vSetMonth(moment.date, 1);
+            vNextYear(moment.date);
+            return {moment.date, 0};
+        default: return moment;
+    }
+}
+
+// ---- Values
+
+bool CTimeAxis::bPrepare(const CGraph& graph) {
+    kind_ = Kind::None;
+    byTime_.clear();
+    if (!graph.bIsTimeAxis()) return false;
+
+    kind_ = graph.bIsDurationCategoryAxis() ? Kind::Duration : Kind::DateTime;
+    ChooseMode(graph);
+    ReadCategories(graph);
+    span_ = Truncate<int64_t>(std::trunc(bGetUserMaximum(graph).value_or(dGetMax())) -
+                              std::trunc(bGetUserMinimum(graph).value_or(dGetMin())));
+    return true;
+}
+
+void CTimeAxis::ChooseMode(const CGraph& graph) {
+    mode_ = graph.working.chart.timeAxisDisplay == kCountdownDisplay ? Mode::Countdown : Mode::Normal;
+    if (graph.bUseTypedTimeAxis() != 1) return;
+    if (HoldsDates(graph)) mode_ = Mode::DateOnly;
+    if (HoldsTimesOfDay(graph)) mode_ = Mode::TimeOnly;
+}
+
+void CTimeAxis::ReadCategories(const CGraph& graph) {
+    std::vector<TimedCategory> timed;
+    const int32_t last = graph.nGetLastVisibleCategory();
+    for (int32_t category = graph.nGetFirstVisibleCategory(); category <= last; ++category) {
+        if (const auto instant = Instant(graph, category)) timed.push_back({*instant, category});
+    }
+    if (!std::ranges::is_sorted(timed)) std::ranges::sort(timed);
+    byTime_ = std::move(timed);
+
+    earliest_ = byTime_.empty() ? 0 : byTime_.front().instant;
+    latest_ = byTime_.empty() ? 0 : byTime_.back().instant;
+    origin_ = {};
+    if (kind_ == Kind::DateTime && !byTime_.empty()) {
+        origin_ = *graph.seriesList.Categories().GetDateTimeValue(byTime_.front().category);
+    }
+}
+
+std::optional<int64_t> CTimeAxis::Instant(const CGraph& graph, int32_t category) const {
+    const CCategoryList& categories = graph.seriesList.Categories();
+    if (kind_ == Kind::Duration) return categories.GetDurationValue(category);
+    if (kind_ == Kind::DateTime) {
+        if (const auto moment = categories.GetDateTimeValue(category)) return nDifferenceEx(*moment, {});
+    }
+    return std::nullopt;
+}
+
+double CTimeAxis::OriginInstant() const { return kind_ == Kind::DateTime ? static_cast<double>(earliest_) : 0; }
+
+double CTimeAxis::InstantToValue(int64_t instant) const { return static_cast<double>(instant) - OriginInstant(); }
+
+double CTimeAxis::dGetMin() const { return kind_ == Kind::None ? 0 : InstantToValue(earliest_); }
+
+double CTimeAxis::dGetMax() const { return kind_ == Kind::None ? 0 : InstantToValue(latest_); }
+
+std::optional<double> CTimeAxis::dGetCategoryValue(const CGraph& graph, int32_t category) const {
+    const auto instant = Instant(graph, category);
+    return instant ? std::optional(InstantToValue(*instant)) : std::nullopt;
+}
+
+std::optional<int32_t> CTimeAxis::nFindNearestCategory(double value, double tolerance) const {
+    if (byTime_.empty()) return std::nullopt;
+    const auto valueOf = [this](const TimedCategory& timed) { return InstantToValue(timed.instant); };
+    const auto distance = [&](auto at) { return std::abs(valueOf(*at) - value); };
+
+    auto nearest = std::ranges::lower_bound(byTime_, value, {}, valueOf);
+    if (nearest == byTime_.end() || (nearest != byTime_.begin() && distance(nearest - 1) <= distance(nearest))) {
+        nearest = std::ranges::lower_bound(byTime_, (nearest - 1)->instant, {}, &TimedCategory::instant);
+    }
+    return distance(nearest) <= tolerance ? std::optional(nearest->category) : std::nullopt;
+}
+
+double CTimeAxis::dDateTimeToValue(CXDateTime moment) const {
+    return static_cast<double>(nDifferenceEx(moment, origin_));
+}
+
+CXDateTime CTimeAxis::vValueToDateTime(double value) const {
+    CXDateTime moment = origin_;
+    bAddMilliseconds(moment, Truncate<int64_t>(value));
+    return moment;
+}
+
+// ---- Units and ticks
+
+int32_t CTimeAxis::UnitCount() const { return static_cast<int32_t>(upperUnit_) - static_cast<int32_t>(tickUnit_) + 1; }
+
+TimeUnit CTimeAxis::SmallestTickUnit() const {
+    const TimeUnit unit = UnitForSpan(span_);
+    if (mode_ == Mode::DateOnly) return std::max(unit, TimeUnit::Day);
+    if (mode_ == Mode::TimeOnly) return std::max(unit, TimeUnit::Second);
+    return unit;
+}
+
+void CTimeAxis::SetTickUnit(const CGraph& graph, TimeUnit unit) {
+    TimeUnit upper = LargestTimeUnit(graph);
+    if (kind_ == Kind::Duration && !graph.working.chart.largestTimeUnitGiven) {
+        upper = std::max(UnitForSpan(span_), TimeUnit::Hour);
+    }
+    if (HoldsTimesOfDay(graph)) upper = std::min(upper, TimeUnit::Hour);
+    tickUnit_ = unit;
+    upperUnit_ = std::max(upper, unit);
+}
+
+std::optional<double> CTimeAxis::bGetTickValue(const CGraph& graph, int32_t tick, double minimum, double step) const {
+    if (HasWholeLabels() || kind_ != Kind::DateTime || tickUnit_ == TimeUnit::Year || !(step > 0)) return std::nullopt;
+    if (tick == 0) return std::ceil(minimum);
+    if (!graph.working.chart.categoriesHorizontal) return std::nullopt;
+    return FirstCalendarTick(minimum, step) + (tick - 1.0) * step;
+}
+
+// The grid of steps runs through the next start of the unit above: from 10:07, quarters of an hour begin at 10:15.
+double CTimeAxis::FirstCalendarTick(double minimum, double step) const {
+    const CXDateTime start = vValueToDateTime(minimum);
+    const CXDateTime boundary = vNextUnitBoundary(start, std::min(UnitAbove(tickUnit_), upperUnit_));
+    const int64_t distance = nDifferenceEx(boundary, start);
+    if (distance < 0) return dDateTimeToValue(boundary);
+    return dDateTimeToValue(start) + static_cast<double>(distance % std::max<int64_t>(Truncate<int64_t>(step), 1));
+}
+
+// ---- Bounds
+
+std::optional<double> CTimeAxis::BoundValue(const TimeBound& bound) const {
+    if (const auto* duration = std::get_if<int64_t>(&bound); duration && kind_ == Kind::Duration) {
+        return dDurationToValue(*duration);
+    }
+    if (const auto* moment = std::get_if<CXDateTime>(&bound); moment && kind_ == Kind::DateTime) {
+        return dDateTimeToValue(*moment);
+    }
+    return std::nullopt;
+}
+
+std::optional<double> CTimeAxis::bGetSetMinimum(const CGraph& graph) const {
+    if (const auto bound = BoundValue(graph.working.timeMinimum)) return bound;
+    return graph.working.axes.xMinimumFixed ? std::optional(graph.working.axes.xMinimum) : std::nullopt;
+}
+
+std::optional<double> CTimeAxis::bGetSetMaximum(const CGraph& graph) const {
+    if (const auto bound = BoundValue(graph.working.timeMaximum)) return bound;
+    return graph.working.axes.xMaximumFixed ? std::optional(graph.working.axes.xMaximum) : std::nullopt;
+}
+
+std::optional<int64_t> CTimeAxis::bGetUserSpan(const CGraph& graph) const {
+    const auto minimum = bGetSetMinimum(graph);
+    const auto maximum = bGetSetMaximum(graph);
+    return minimum && maximum ? std::optional(Truncate<int64_t>(*maximum - *minimum)) : std::nullopt;
+}
+
+bool CTimeAxis::bStepWindowHolds(const CGraph& graph) const {
+    constexpr double kTolerance = 1e-6;
+    if (!graph.bHasTimeStep()) return false;
+    if (!snapshot_) return true;
+    const CAxesRecord& axes = graph.working.axes;
+    const auto maximum = axes.xMaximumFixed ? axes.xMaximum : BoundValue(graph.working.timeMaximum);
+    return !maximum || std::abs(*maximum - snapshot_->maximum) < kTolerance;
+}
+
+std::optional<double> CTimeAxis::WindowEnd(const CGraph& graph) const {
+    if (kind_ == Kind::None || !bStepWindowHolds(graph)) return std::nullopt;
+    const Animation& animation = graph.animation;
+    const bool slides = animation.IsRunning() && snapshot_ && (kind_ == Kind::Duration || mode_ != Mode::Countdown);
+    if (!slides) return dGetMax();
+    const double from = snapshot_->windowEnd - OriginInstant();
+    return from + std::trunc((dGetMax() - from) * animation.step / animation.stepCount);
+}
+
+std::optional<double> CTimeAxis::bGetUserMinimum(const CGraph& graph) const {
+    const auto end = WindowEnd(graph);
+    return end ? *end - graph.working.chart.timeStep : bGetSetMinimum(graph);
+}
+
+std::optional<double> CTimeAxis::bGetUserMaximum(const CGraph& graph) const {
+    const auto end = WindowEnd(graph);
+    return end ? end : bGetSetMaximum(graph);
+}
+
+void CTimeAxis::vSnapshotStepWindow(const CGraph& graph) {
+    snapshot_.reset();
+    if (const auto end = bGetUserMaximum(graph)) snapshot_ = {*end + OriginInstant(), dGetMax()};
+}
+
+}  // namespace qelmar
