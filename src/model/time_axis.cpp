@@ -24,12 +24,12 @@ TimeUnit UnitForSpan(int64_t span) { return ClampUnit(std::ranges::upper_bound(k
 
 bool HoldsDates(const CGraph& graph) {
     const ValueType type = graph.seriesList.Categories().nGetValueType();
-    return type == ValueType::Date || type == ValueType::NewDate;
+    return type == ValueType::Date || type == ValueType::PackedDate;
 }
 
 bool HoldsTimesOfDay(const CGraph& graph) {
     const ValueType type = graph.seriesList.Categories().nGetValueType();
-    return type == ValueType::Time || type == ValueType::NewTime;
+    return type == ValueType::Time || type == ValueType::PackedTime;
 }
 
 }  // namespace

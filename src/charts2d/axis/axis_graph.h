@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 
 #include "charts2d/axis/axis_scale.h"
+#include "drawing/image_draw_job.h"
 #include "model/graph.h"
 #include "model/time_axis.h"
 
@@ -29,6 +31,7 @@ struct AxisLayout {
     CValueRange visibleValues; // of those categories; only with a time step
     int32_t endReserve = 0;    // pixels left free for the markers at the far ends of the axes
     int32_t widestLabel = 0;   // of the categories; 0 until it is measured
+    std::map<int32_t, CImageDrawJob> barPictures;  // by series, while they are being drawn
 };
 
 // A chart with a category axis and one or two value axes. It owns the axes and their mapping to pixels, and leaves
@@ -89,6 +92,8 @@ public:
     Rect GetPanelRect(Axis valueAxis = Axis::Value);
     // The room that a category label needs along its axis; at least `minimum`.
     int32_t nGetCategoryLabelExtent(int32_t minimum);
+    // The gap that a tick label keeps from its axis and from its neighbours.
+    int32_t nGetScaledLabelPadding() const { return ScaleX(4); }
     // Maps the ranges as they stand onto the plot as it stands.
     void ComputeAxisMapping();
 
@@ -143,6 +148,7 @@ private:
     static size_t ScaleIndex(Axis axis) {
         return static_cast<size_t>(axis == Axis::Value || axis == Axis::Secondary ? axis : Axis::Category);
     }
+    bool TicksOnCategories(Axis axis) const;
     int32_t WidestCategoryLabel();
     void PlaceOrigins();
     std::optional<int32_t> AxisEndPixel(Axis axis, int32_t end) const;

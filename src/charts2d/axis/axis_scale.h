@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "model/graph.h"
@@ -16,6 +15,14 @@ struct IndexRange {
     bool operator==(const IndexRange&) const = default;
 };
 
+// The smallest that holds both.
+inline Range Union(const Range& a, const Range& b) {
+    return {std::min(a.minimum, b.minimum), std::max(a.maximum, b.maximum)};
+}
+inline IndexRange Union(const IndexRange& a, const IndexRange& b) {
+    return {std::min(a.first, b.first), std::max(a.last, b.last)};
+}
+
 struct LabelRow {
     std::vector<int32_t> bandStarts;  // the tick at which each day, month or year begins; none in the first row
     int32_t height = 0;               // across the axis; 0 while the row has shown no label
@@ -30,7 +37,7 @@ struct CAxisScale {
     double pixelOffset = 0;
     double pixelScale = 0;  // negative where pixels run against the values
     bool horizontalLabels = true;
-    std::optional<Range> savedRange;  // from before a zoom
+    Range savedRange;  // from before a zoom; all zero when there is none
 
     // The first holds the ticks' own labels. A time axis adds one for each larger unit.
     std::vector<LabelRow> rows = std::vector<LabelRow>(1);

@@ -16,6 +16,10 @@ struct StripColours {
 void DrawHorizontalStrip(CAxisGraph& graph, int32_t left, int32_t right, int32_t y, const StripColours& colours);
 void DrawVerticalStrip(CAxisGraph& graph, int32_t top, int32_t bottom, int32_t x, const StripColours& colours);
 
+// The axis lines themselves, which the relief of their own axis must not hide.
+void DrawHorizontalAxisStrip(CAxisGraph& graph, int32_t left, int32_t right, int32_t y, const StripColours& colours);
+void DrawVerticalAxisStrip(CAxisGraph& graph, int32_t top, int32_t bottom, int32_t x, const StripColours& colours);
+
 // In pixels along the category axis (X) and the value axis (Y). `from` is the pixel of the smaller value.
 void DrawLineAlongX(CAxisGraph& graph, int32_t from, int32_t to, int32_t y, const StripColours& colours);
 void DrawLineAlongY(CAxisGraph& graph, int32_t from, int32_t to, int32_t x, const StripColours& colours);

@@ -5,12 +5,6 @@
 namespace qelmar {
 namespace {
 
-Range Union(const Range& a, const Range& b) { return {std::min(a.minimum, b.minimum), std::max(a.maximum, b.maximum)}; }
-
-IndexRange Union(const IndexRange& a, const IndexRange& b) {
-    return {std::min(a.first, b.first), std::max(a.last, b.last)};
-}
-
 // The smallest range that holds each renderer's answer; all zero without renderers.
 template <class Ask>
 auto UnionOfAll(const std::vector<std::unique_ptr<CSeriesRenderer>>& renderers, Ask ask) {

@@ -1,0 +1,89 @@
+#include "charts2d/axis/axis_ranges.h"
+#include "charts2d/axis/nice_step.h"
+#include "charts2d/axis/tick_labels.h"
+#include "charts2d/renderers/renderer.h"
+#include "model/number_format.h"
+#include "presentation/fonts.h"
+
+namespace qelmar {
+namespace {
+
+bool IsAutomatic(const CAxisGraph& graph, Axis axis) {
+    return graph.nGetStepOption(axis == Axis::Category ? axis : Axis::Value);
+}
+
+// On a long axis of a line, scatter or range chart, the labels at the two ends stand for all.
+std::vector<IndexRange> MeasuredTicks(const CAxisGraph& graph, IndexRange ticks) {
+    constexpr int32_t kLongAxis = 100;
+    constexpr int32_t kSample = 10;
+    const bool sampled = IsOneOf(graph.Type(), ChartType::Line, ChartType::Scatter, ChartType::Range);
+    if (!sampled || int64_t{ticks.last} - ticks.first <= kLongAxis) return {ticks};
+    return {{ticks.first, ticks.first + kSample}, {ticks.last - kSample, ticks.last}};
+}
+
+// The largest width and the largest height.
+Size LargestLabel(CAxisGraph& graph, Axis axis, const CNumberFormat& format) {
+    const ChartFont font = pSelectFont(graph, FontRole::Labels);
+    const bool padded = IsAutomatic(graph, axis) || (axis == Axis::Category && graph.bIsTimeAxis());
+    const Size padding = padded ? Size{graph.nGetScaledLabelPadding(), graph.ScaleX(2)} : Size{};
+    Size largest;
+    for (const auto [first, last] : MeasuredTicks(graph, graph.Scale(axis).ticks)) {
+        for (int64_t tick = first; tick <= last; ++tick) {
+            const Size size = font.Measure(graph.Renderer().GetTickLabelText(graph, axis, Saturate(tick), 0, format));
+            largest = {std::max(largest.width, size.width + padding.width),
+                       std::max(largest.height, size.height + padding.height)};
+        }
+    }
+    return largest;
+}
+
+bool Overruled(bool horizontal, LabelOrientation setting) {
+    return setting == LabelOrientation::Horizontal || (horizontal && setting != LabelOrientation::Turned);
+}
+
+bool HasHorizontalCategoryLabels(const CAxisGraph& graph, int32_t widest) {
+    if (graph.bIsTimeAxis() && !graph.timeAxis.HasWholeLabels()) return graph.CategoriesHorizontal();
+    const bool fit = !graph.CategoriesHorizontal() || graph.Scale(Axis::Category).PixelsPerStep() > widest;
+    return Overruled(fit, graph.working.axes.categoryLabelOrientation);
+}
+
+bool HasHorizontalValueLabels(const CAxisGraph& graph, const CAxisScale& scale, int32_t widest) {
+    const double pixelsPerDecade = std::trunc(std::abs(scale.pixelScale));
+    const double room = graph.bIsLogScale() ? pixelsPerDecade : scale.PixelsPerStep();
+    return Overruled(graph.CategoriesHorizontal() || room > widest, graph.working.axes.valueLabelOrientation);
+}
+
+// True when the step was too narrow for labels of that height.
+bool WidenStep(const CAxisGraph& graph, CAxisScale& scale, int32_t labelHeight) {
+    if (!(labelHeight > graph.nGetScaledLabelPadding() + scale.PixelsPerStep())) return false;
+    const StepRules rules{.whole = graph.seriesList.Bounds().allInteger};
+    const double wider = scale.step * std::max(1.0, dGetNiceStep(scale.PixelsPerStep(), labelHeight, rules));
+    if (std::isfinite(wider)) scale.step = wider;
+    return true;
+}
+
+}  // namespace
+
+void ComputeAutomaticSteps(CAxisGraph& graph) {
+    const CNumberFormat format(graph, TextKind::AxisMask);
+    const Size categoryLabel = LargestLabel(graph, Axis::Category, format);
+    CAxisScale& categories = graph.Scale(Axis::Category);
+    categories.horizontalLabels = HasHorizontalCategoryLabels(graph, categoryLabel.width);
+
+    const bool standAcross = categories.horizontalLabels != graph.CategoriesHorizontal();
+    if (IsAutomatic(graph, Axis::Category) && standAcross && WidenStep(graph, categories, categoryLabel.height)) {
+        RetickCategoryAxis(graph);
+    }
+
+    bool widened = false;
+    for (const Axis axis : {Axis::Value, Axis::Secondary}) {
+        if (axis == Axis::Secondary && !graph.HasSecondaryAxis()) break;
+        const Size label = LargestLabel(graph, axis, format);
+        CAxisScale& scale = graph.Scale(axis);
+        scale.horizontalLabels = HasHorizontalValueLabels(graph, scale, label.width);
+        if (IsAutomatic(graph, axis) && WidenStep(graph, scale, label.height)) widened = true;
+    }
+    if (widened) RetickValueAxes(graph);
+}
+
+}  // namespace qelmar

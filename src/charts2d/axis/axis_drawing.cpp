@@ -1,0 +1,258 @@
+#include "charts2d/axis/axis_drawing.h"
+
+#include "charts2d/axis/axis_ticks.h"
+#include "charts2d/axis/strips.h"
+#include "charts2d/renderers/renderer.h"
+#include "presentation/shapes.h"
+
+namespace qelmar {
+namespace {
+
+bool ShowsLine(const CAxisGraph& graph, Axis axis) {
+    const CAxesRecord& axes = graph.working.axes;
+    return (axis == Axis::Category ? axes.categoryAxisDisplay : axes.valueAxisDisplay) == AxisDisplay::Full;
+}
+
+// The axes end short of the top and the right edge, to leave room for the last marker.
+Rect WithoutReserve(const CAxisGraph& graph, const Rect& rect) {
+    const int32_t reserve = graph.axisLayout.endReserve;
+    return {rect.left, rect.top + reserve, rect.right - reserve, rect.bottom};
+}
+
+std::vector<Rect> Panels(CAxisGraph& graph) {
+    std::vector<Rect> panels = {graph.GetPanelRect(Axis::Value)};
+    if (graph.IsTwoSided()) panels.push_back(graph.GetPanelRect(Axis::Secondary));
+    return panels;
+}
+
+// ---- Grids
+
+CPenRecord GridPen(const CAxisGraph& graph, uint32_t style) {
+    return ChartPen(graph, graph.nGetColourKind(ColourKind::Grid), RoundPixel(graph.working.zoomY),
+                    static_cast<PenStyle>(style));
+}
+
+// Along the back wall, and from there forward to the axis.
+void DrawGridLine(const CAxisGraph& graph, const CPenRecord& pen, const Rect& panel, Axis axis, int32_t pixel) {
+    const Rect room = WithoutReserve(graph, panel);
+    const int32_t depth = graph.nGetReliefDepth();
+    IPainter* target = graph.Painter();
+    if (IsHorizontal(graph, axis)) {
+        const Point corner{pixel + depth, room.bottom - depth};
+        DrawLine(target, pen, {corner.x, room.top - depth}, corner);
+        if (depth != 0) DrawLine(target, pen, corner, {pixel, room.bottom});
+    } else {
+        const Point corner{room.left + depth, pixel - depth};
+        if (depth != 0) DrawLine(target, pen, {room.left, pixel}, corner);
+        DrawLine(target, pen, corner, {room.right + depth, corner.y});
+    }
+}
+
+// The ticks' pixels. Between bars they move to the edges of the slots, and one more closes the last slot.
+std::vector<int32_t> Dividers(const CAxisGraph& graph, Axis axis, const std::vector<Tick>& ticks) {
+    const double offset = axis == Axis::Category ? graph.Renderer().dGetBarOffset() : 0;
+    std::vector<int32_t> pixels;
+    const auto add = [&](double value) {
+        const int32_t pixel = graph.ValueToPixel(axis, value - offset);
+        if (IsInPlot(graph, axis, pixel) && (pixels.empty() || pixel != pixels.back())) pixels.push_back(pixel);
+    };
+    for (const Tick& tick : ticks) add(tick.value);
+    if (offset > 0 && !ticks.empty()) add(ticks.back().value + graph.Scale(axis).step);
+    return pixels;
+}
+
+void DrawGrid(const CAxisGraph& graph, const CPenRecord& pen, const Rect& panel, Axis axis) {
+    std::vector<Tick> ticks = AxisTicks(graph, axis);
+    const auto [first, last] = graph.Scale(axis).ticks;
+    if (graph.working.chart.equalUnits == EqualUnits::CategoryAndValue && last >= 2 && first < last) {
+        const double regular = graph.RegularTickValue(axis, last);
+        ticks.push_back({last, regular, graph.ValueToPixel(axis, regular)});
+        for (const Tick& tick : ContinuedTicks(graph, axis)) ticks.push_back(tick);
+    }
+    for (const int32_t pixel : Dividers(graph, axis, ticks)) DrawGridLine(graph, pen, panel, axis, pixel);
+}
+
+// ---- Axis lines
+
+StripColours AxisColours(const CAxisGraph& graph) {
+    const Colour line = graph.nGetColourKind(ColourKind::AxisLine);
+    return {line, graph.nGetColourKind(ColourKind::Wall), line};
+}
+
+// The control finds an axis line a few pixels beside it too.
+void RememberLine(CAxisGraph& graph, Zone zone, const Rect& line) {
+    constexpr int32_t kReach = 4;
+    if (line.left < line.right || line.top < line.bottom) graph.layout[zone] = Inset(line, -kReach, -kReach);
+}
+
+void DrawHorizontalAxes(CAxisGraph& graph) {
+    const auto draw = [&](int32_t left, int32_t right, int32_t y) {
+        DrawHorizontalAxisStrip(graph, left, right, y, AxisColours(graph));
+        RememberLine(graph, Zone::HorizontalAxis, {left, y, right, y});
+    };
+    const Rect room = WithoutReserve(graph, graph.layout.plot);
+    const Point primary = graph.axisLayout.valueOrigin;
+    const Point secondary = graph.axisLayout.secondaryOrigin;
+    if (graph.IsTwoSided()) {
+        draw(room.left, std::min(primary.x, secondary.x) - graph.axisLayout.endReserve, primary.y);
+        draw(std::max(primary.x, secondary.x), room.right, secondary.y);
+    } else {
+        draw(room.left, room.right, primary.y);
+        if (graph.HasSecondaryAxis() && !graph.CategoriesHorizontal()) draw(room.left, room.right, secondary.y);
+    }
+}
+
+void DrawVerticalAxes(CAxisGraph& graph) {
+    const Rect room = WithoutReserve(graph, graph.layout.plot);
+    const auto draw = [&](int32_t x) {
+        DrawVerticalAxisStrip(graph, room.top, room.bottom, x, AxisColours(graph));
+        RememberLine(graph, Zone::VerticalAxis, {x, room.top, x, room.bottom});
+    };
+    const int32_t primary = graph.axisLayout.valueOrigin.x;
+    const int32_t secondary = graph.axisLayout.secondaryOrigin.x;
+    if (graph.IsTwoSided()) {
+        draw(std::min(primary, secondary));
+        if (primary != secondary) draw(std::max(primary, secondary));
+    } else {
+        draw(primary);
+        if (graph.HasSecondaryAxis() && graph.CategoriesHorizontal()) draw(secondary);
+    }
+}
+
+// ---- Tick marks
+
+// The marks of one axis, or the separators of one row of its labels.
+struct MarkStyle {
+    Point origin;
+    bool horizontalAxis = false;
+    bool opposite = false;  // marks stand on the side away from the labels, unless this is set
+    int32_t length = 0;
+    int32_t offset = 0;
+};
+
+MarkStyle AxisMarks(const CAxisGraph& graph, Axis axis) {
+    const bool isSecondary = axis == Axis::Secondary;
+    return {.origin = isSecondary ? graph.axisLayout.secondaryOrigin : graph.axisLayout.valueOrigin,
+            .horizontalAxis = IsHorizontal(graph, axis),
+            .opposite = isSecondary && !graph.IsTwoSided(),
+            .length = graph.ScaleX(3)};
+}
+
+void DrawTickMark(CAxisGraph& graph, const MarkStyle& style, int32_t pixel) {
+    const StripColours colours = AxisColours(graph);
+    const auto [x, y] = style.origin;
+    const int32_t inner = style.offset;
+    const int32_t outer = style.offset + style.length;
+    const bool flipped = (style.horizontalAxis ? graph.axisLayout.labelsAbove : graph.axisLayout.labelsRight) != style.opposite;
+
+    if (style.horizontalAxis) {
+        DrawVerticalStrip(graph, flipped ? y + inner : y - outer, flipped ? y + outer : y - inner, pixel, colours);
+    } else {
+        DrawHorizontalStrip(graph, flipped ? x - outer : x + inner, flipped ? x - inner : x + outer, pixel, colours);
+    }
+    // On this side the axis' relief hides the mark: a line across the relief stands for it.
+    if (const int32_t depth = graph.nGetReliefDepth(); flipped && depth != 0) {
+        const Point front = style.horizontalAxis ? Point{pixel, y} : Point{x, pixel};
+        DrawLine(graph.Painter(), ChartPen(graph, colours.line), front, {front.x + depth, front.y - depth});
+    }
+}
+
+void DrawLabelRowLine(CAxisGraph& graph, int32_t offset) {
+    const Rect& plot = graph.layout.plot;
+    const CParamRecord& chart = graph.working.chart;
+    const auto [x, y] = graph.axisLayout.valueOrigin;
+    if (graph.CategoriesHorizontal()) {
+        DrawHorizontalStrip(graph, plot.left, plot.right, chart.verticalRunsUp ? y + offset : y - offset, AxisColours(graph));
+    } else {
+        DrawVerticalStrip(graph, plot.top, plot.bottom, chart.horizontalRunsRight ? x - offset : x + offset, AxisColours(graph));
+    }
+}
+
+// The rows of days, months and years under a time axis are ruled like a table.
+void DrawLabelRowRules(CAxisGraph& graph) {
+    const CAxisScale& scale = graph.Scale(Axis::Category);
+    for (size_t row = 1; row < scale.rows.size(); ++row) {
+        MarkStyle separator = AxisMarks(graph, Axis::Category);
+        separator.opposite = true;
+        separator.offset = scale.nGetRowOffset(row);
+        separator.length = scale.rows[row].height;
+
+        DrawLabelRowLine(graph, separator.offset);
+        if (row + 1 == scale.rows.size()) DrawLabelRowLine(graph, separator.offset + separator.length);
+        for (const int32_t tick : scale.rows[row].bandStarts) {
+            DrawTickMark(graph, separator, TickAt(graph, Axis::Category, tick).pixel);
+        }
+    }
+}
+
+bool HasBarSeries(const CAxisGraph& graph) {
+    for (const int32_t series : CSeriesIterator(graph)) {
+        if (IsPlainBarType(graph.nGetSeriesType(series))) return true;
+    }
+    return false;
+}
+
+void DrawTickMarks(CAxisGraph& graph, Axis axis, const MarkStyle& style) {
+    for (const int32_t pixel : Dividers(graph, axis, MarkedTicks(graph, axis))) DrawTickMark(graph, style, pixel);
+}
+
+void DrawXTickMarks(CAxisGraph& graph) {
+    if (!ShowsLine(graph, Axis::Category) || HasBarSeries(graph)) return;
+    MarkStyle style = AxisMarks(graph, Axis::Category);
+    DrawTickMarks(graph, Axis::Category, style);
+    if (graph.GetSecondaryMode() == SecondaryMode::AroundLabels) {
+        style.origin = graph.axisLayout.secondaryOrigin;
+        style.opposite = true;
+        DrawTickMarks(graph, Axis::Category, style);
+    }
+    DrawLabelRowRules(graph);
+}
+
+void DrawYTickMarks(CAxisGraph& graph) {
+    if (!ShowsLine(graph, Axis::Value)) return;
+    DrawTickMarks(graph, Axis::Value, AxisMarks(graph, Axis::Value));
+    if (graph.HasSecondaryAxis()) DrawTickMarks(graph, Axis::Secondary, AxisMarks(graph, Axis::Secondary));
+}
+
+}  // namespace
+
+void DrawPlotWalls(CAxisGraph& graph) {
+    const Colour axisColour = graph.nGetColourKind(ColourKind::AxisLine);
+    if (axisColour == kTransparent || axisColour == kColourNotSet) return;
+
+    const Colour edge = graph.nGetColourKind(ColourKind::Grid);
+    const StripColours colours{edge, graph.nGetColourKind(ColourKind::Background), edge};
+    const CPenRecord pen = ChartPen(graph, edge);
+    const int32_t depth = graph.nGetReliefDepth();
+    const bool hasSide = ShowsLine(graph, Axis::Value);
+    const bool hasFloor = ShowsLine(graph, Axis::Category);
+    for (const Rect& panel : Panels(graph)) {
+        const Rect front = WithoutReserve(graph, panel);
+        const Rect back = Moved(front, depth, -depth);
+        if (hasSide) DrawVerticalStrip(graph, front.top, front.bottom, front.left, colours);
+        if (hasFloor) DrawHorizontalStrip(graph, front.left, front.right, front.bottom, colours);
+        if (hasFloor) DrawLine(graph.Painter(), pen, {back.left, back.top}, {back.right, back.top});
+        if (hasSide) DrawLine(graph.Painter(), pen, {back.right, back.top}, {back.right, back.bottom});
+    }
+}
+
+void DrawXGrid(CAxisGraph& graph) {
+    const CPenRecord pen = GridPen(graph, graph.working.axes.xGridStyle);
+    for (const Rect& panel : Panels(graph)) DrawGrid(graph, pen, panel, Axis::Category);
+}
+
+void DrawYGrid(CAxisGraph& graph) {
+    const CPenRecord pen = GridPen(graph, graph.working.axes.yGridStyle);
+    DrawGrid(graph, pen, graph.layout.plot, Axis::Value);
+    if (graph.IsTwoSided()) DrawGrid(graph, pen, graph.layout.plot, Axis::Secondary);
+}
+
+void DrawAxisLines(CAxisGraph& graph) {
+    const bool upright = graph.CategoriesHorizontal();
+    if (ShowsLine(graph, upright ? Axis::Category : Axis::Value)) DrawHorizontalAxes(graph);
+    if (ShowsLine(graph, upright ? Axis::Value : Axis::Category)) DrawVerticalAxes(graph);
+    DrawXTickMarks(graph);
+    DrawYTickMarks(graph);
+}
+
+}  // namespace qelmar

@@ -1,0 +1,127 @@
+// The paint of an axis chart: the order in which it is laid out and drawn.
+#include "charts2d/axis/axis_drawing.h"
+#include "charts2d/axis/axis_ranges.h"
+#include "charts2d/axis/tick_labels.h"
+#include "charts2d/axis/time_labels.h"
+#include "charts2d/renderers/renderer.h"
+#include "drawing/painting.h"
+#include "presentation/chart_frame.h"
+#include "runtime/scope_exit.h"
+
+namespace qelmar {
+namespace {
+
+void ForgetLastLayout(CAxisGraph& graph) {
+    for (const Axis axis : {Axis::Category, Axis::Value, Axis::Secondary}) graph.Scale(axis).rows.assign(1, {});
+    graph.axisLayout.valueOrigin = graph.axisLayout.secondaryOrigin = {};
+    graph.axisLayout.widestLabel = 0;
+}
+
+void ReserveScrollStrips(CAxisGraph& graph) {
+    constexpr int32_t kGap = 4;
+    if (!graph.bReservesScrollStrips()) return;
+    Rect& plot = graph.layout.plot;
+    if (const int32_t width = graph.nGetStripWidth(); width > 0) {
+        graph.stripsOnLeft ? plot.left += width + kGap : plot.right -= width + kGap;
+    }
+    if (const int32_t height = graph.nGetStripHeight(); height > 0) plot.bottom -= height + kGap;
+}
+
+void MapAxes(CAxisGraph& graph) {
+    graph.ComputeAxisMapping();
+    graph.Renderer().PrepareBars(graph);
+}
+
+Rect WithRelief(const CAxisGraph& graph, const Rect& rect) {
+    const int32_t depth = graph.nGetReliefDepth();
+    return PixelRect(rect.left, rect.top - depth, rect.right + depth, rect.bottom);
+}
+
+// Lays all labels out with nothing showing, and shrinks the plot by as much as they stick out of it.
+void FitLabels(CAxisGraph& graph) {
+    Rect& plot = graph.layout.plot;
+    Rect& extent = graph.layout.labelExtent;
+    extent = WithRelief(graph, plot);
+    {
+        const PainterGroup hidden(graph.Painter(), {0, 0, 1, 1});
+        MeasureTickLabels(graph);
+        graph.Renderer().DrawValueLabels(graph);
+    }
+    plot = PixelRect(plot.left + std::max(plot.left - extent.left, 0), plot.top + std::max(plot.top - extent.top, 0),
+                     plot.right - std::max(extent.right - plot.right, 0),
+                     plot.bottom - std::max(extent.bottom - plot.bottom, 0));
+}
+
+// False when no room is left for the plot.
+bool LayOutAxes(CAxisGraph& graph) {
+    SettleAxes(graph);
+    ReserveAxisTitleSpace(graph);
+    if (graph.layout.plot.IsEmpty()) return false;
+
+    MapAxes(graph);
+    ComputeAutomaticSteps(graph);
+    if (graph.bIsTimeAxis()) vAddTimeLabelRows(graph);
+    FitLabels(graph);
+    if (graph.layout.plot.IsEmpty()) return false;
+
+    MapAxes(graph);
+    return true;
+}
+
+void DrawGrids(CAxisGraph& graph) {
+    bool acrossCategories = graph.working.axes.xGrid;
+    bool acrossValues = graph.working.axes.yGrid;
+    // The settings of a two-sided chart name the lines as they stand on the screen.
+    if (graph.Type() == ChartType::TwoSidedBar) std::swap(acrossCategories, acrossValues);
+
+    if (acrossCategories || acrossValues) DrawPlotWalls(graph);
+    if (acrossCategories) DrawXGrid(graph);
+    if (acrossValues) DrawYGrid(graph);
+}
+
+bool ClipsSeries(const CAxisGraph& graph) {
+    IHostControl* host = graph.pGetHostControl();
+    if (graph.Type() == ChartType::HeatMap) return false;
+    return !host || graph.nGetReliefDepth() == 0 || control::bAllowsDepthClip(host);
+}
+
+void DrawSeries(CAxisGraph& graph) {
+    const PainterGroup group(graph.Painter());
+    const ScopeExit dropPictures([&] { graph.axisLayout.barPictures.clear(); });
+    if (ClipsSeries(graph)) {
+        const Rect room = WithRelief(graph, graph.layout.plot);
+        ClipToRect(graph.Painter(), {room.left, room.top, room.right + 1, room.bottom + 1});
+    }
+    graph.Renderer().Draw(graph);
+}
+
+// All but a floating title and legend. False when there was no room for it.
+bool DrawChart(CAxisGraph& graph) {
+    const PainterGroup group(graph.Painter());
+    if (!BeginChartFrame(graph)) return false;
+    ReserveScrollStrips(graph);
+    const Rect titleBand = graph.layout.plot;
+    if (titleBand.IsEmpty() || !LayOutAxes(graph)) return false;
+
+    DrawAxisTitles(graph, titleBand);
+    DrawGrids(graph);
+    DrawAxisLines(graph);
+    if (graph.bHasDataToDraw()) DrawSeries(graph);
+    graph.Renderer().DrawValueLabels(graph);
+    DrawTickLabels(graph);
+    return true;
+}
+
+}  // namespace
+
+void CAxisGraph::Paint() {
+    ForgetLastLayout(*this);
+    renderer_->Regroup(*this);
+    if (nGetReliefDepth() != 0) ReportError(Status::ReliefOn);
+    if (!Painter() || !DrawChart(*this)) return;
+
+    DrawFloatingTitleAndLegend(*this);
+    if (renderer_->bRedrawAxesOverSeries(*this)) DrawAxisLines(*this);
+}
+
+}  // namespace qelmar

@@ -1,0 +1,124 @@
+// From the ranges and the plot to the pixels of the three axes.
+#include "charts2d/axis/axis_graph.h"
+#include "charts2d/renderers/renderer.h"
+#include "model/series/category_list.h"
+#include "presentation/fonts.h"
+
+namespace qelmar {
+namespace {
+
+// The pixels at which an axis has its minimum and its maximum.
+struct PixelSpan {
+    int32_t start;
+    int32_t end;
+
+    PixelSpan Reversed() const { return {end, start}; }
+    double Length() const { return end - start; }
+};
+
+// The reserve is at the top and at the right, like the ends of the axis lines, whichever way the axes run.
+PixelSpan SpanIn(const CAxisGraph& graph, const Rect& panel, Axis axis) {
+    const bool isCategory = axis == Axis::Category;
+    const int32_t reserve = graph.axisLayout.endReserve;
+    const PixelSpan forward = isCategory == graph.CategoriesHorizontal() ? PixelSpan{panel.left, panel.right - reserve}
+                                                                         : PixelSpan{panel.bottom, panel.top + reserve};
+    return (isCategory ? graph.CategoriesRunForward() : graph.ValuesRunForward()) ? forward : forward.Reversed();
+}
+
+double CategoryPixelScale(const Range& range, PixelSpan span, bool hasSlots) {
+    return range.Span() > 0 ? span.Length() / (range.Span() + (hasSlots ? 1 : 0)) : span.Length();
+}
+
+double ValuePixelScale(const CAxisGraph& graph, const Range& range, PixelSpan span) {
+    const double extent = graph.Linearised(range.maximum) - graph.Linearised(range.minimum);
+    return range.Span() > 0 && extent != 0 ? span.Length() / extent : span.Length();
+}
+
+void EqualiseUnits(CAxisGraph& graph) {
+    const EqualUnits option = graph.working.chart.equalUnits;
+    if (option != EqualUnits::CategoryAndValue && option != EqualUnits::AllAxes) return;
+    constexpr Axis kAxes[] = {Axis::Category, Axis::Value, Axis::Secondary};
+    const std::span axes(kAxes, option == EqualUnits::AllAxes && graph.HasSecondaryAxis() ? 3 : 2);
+
+    double unit = HUGE_VAL;
+    for (const Axis axis : axes) unit = std::min(unit, std::abs(graph.Scale(axis).pixelScale));
+    for (const Axis axis : axes) graph.Scale(axis).pixelScale = std::copysign(unit, graph.Scale(axis).pixelScale);
+}
+
+}  // namespace
+
+void CAxisGraph::ComputeAxisMapping() {
+    const Rect panel = GetPanelRect(Axis::Value);
+    const PixelSpan categorySpan = SpanIn(*this, panel, Axis::Category);
+    const PixelSpan valueSpan = SpanIn(*this, panel, Axis::Value);
+    PixelSpan secondarySpan = SpanIn(*this, GetPanelRect(Axis::Secondary), Axis::Secondary);
+    if (IsTwoSided()) secondarySpan = secondarySpan.Reversed();
+
+    const bool hasSlots = renderer_->bIsBarFamily();
+    CAxisScale& categories = Scale(Axis::Category);
+    CAxisScale& values = Scale(Axis::Value);
+    CAxisScale& secondary = Scale(Axis::Secondary);
+    categories.pixelScale = CategoryPixelScale(categories.range, categorySpan, hasSlots);
+    values.pixelScale = ValuePixelScale(*this, values.range, valueSpan);
+    if (HasSecondaryAxis()) secondary.pixelScale = ValuePixelScale(*this, secondary.range, secondarySpan);
+    EqualiseUnits(*this);
+
+    categories.pixelOffset = categorySpan.start - categories.pixelScale * categories.range.minimum;
+    if (hasSlots) categories.pixelOffset += categories.pixelScale / 2;
+    values.pixelOffset = valueSpan.start - values.pixelScale * Linearised(values.range.minimum);
+    if (HasSecondaryAxis()) {
+        secondary.pixelOffset = secondarySpan.start - secondary.pixelScale * Linearised(secondary.range.minimum);
+    }
+    PlaceOrigins();
+}
+
+void CAxisGraph::PlaceOrigins() {
+    // Beside bars a value axis stands on the outer edge of its slot.
+    const double toEdge = renderer_->bIsBarFamily() ? 0.5 : 0;
+    const double baseline = Scale(Axis::Category).crossing;
+    axisLayout.valueOrigin = GetPointPixel(Scale(Axis::Value).crossing - toEdge, baseline);
+    if (!HasSecondaryAxis()) return;
+
+    const double crossing = Scale(Axis::Secondary).crossing;
+    axisLayout.secondaryOrigin = IsTwoSided() ? GetPointPixel(crossing - toEdge, baseline, Axis::Secondary)
+                                              : GetPointPixel(crossing + toEdge, baseline);
+}
+
+// The first mapping of a pass splits the plot in the middle. Later ones keep to where it put the axes, so that the
+// column of labels between them stays as wide while the plot shrinks.
+Rect CAxisGraph::GetPanelRect(Axis valueAxis) {
+    Rect panel = layout.plot;
+    if (!IsTwoSided()) return panel;
+
+    const bool isLeft = valueAxis == Axis::Secondary;
+    const Point origin = isLeft ? axisLayout.secondaryOrigin : axisLayout.valueOrigin;
+    int32_t innerEdge = origin.x;
+    if (origin.x == 0 || origin.y == 0 || !ValuesRunForward() || origin.x <= panel.left || origin.x >= panel.right) {
+        const int32_t halfColumn = GetSecondaryMode() == SecondaryMode::AroundLabels ? WidestCategoryLabel() / 2 : 0;
+        innerEdge = panel.left + panel.Width() / 2 + (isLeft ? -halfColumn : halfColumn);
+    }
+    (isLeft ? panel.right : panel.left) = innerEdge;
+    return panel;
+}
+
+int32_t CAxisGraph::nGetCategoryLabelExtent(int32_t minimum) {
+    const LabelOrientation orientation = working.axes.categoryLabelOrientation;
+    if (orientation == LabelOrientation::Automatic || orientation == LabelOrientation::Turned) return minimum;
+    if (bRendererUsesTimeAxis() && !bIsTimeAxis()) return minimum;
+    return std::max(minimum, WidestCategoryLabel());
+}
+
+int32_t CAxisGraph::WidestCategoryLabel() {
+    int32_t& widest = axisLayout.widestLabel;
+    if (widest > 0) return widest;
+
+    const ChartFont font = pSelectFont(*this, FontRole::Labels);
+    const int32_t padding = 2 * nGetScaledLabelPadding();
+    const auto [first, last] = VisibleCategories();
+    for (int32_t category = first; category <= last; ++category) {
+        widest = std::max(widest, font.Measure(seriesList.Categories().pszGetLabel(category)).width + padding);
+    }
+    return widest;
+}
+
+}  // namespace qelmar

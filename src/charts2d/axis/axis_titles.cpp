@@ -1,0 +1,64 @@
+#include "charts2d/axis/axis_drawing.h"
+#include "drawing/geometry.h"
+#include "presentation/text.h"
+
+namespace qelmar {
+namespace {
+
+struct AxisTitle {
+    std::wstring_view text;
+    Position side;
+};
+
+std::vector<AxisTitle> AxisTitles(const CAxisGraph& graph) {
+    const bool upright = graph.CategoriesHorizontal();
+    const bool right = graph.axisLayout.labelsRight;
+    std::vector<AxisTitle> titles;
+    const auto add = [&](TextKind kind, Position side) {
+        if (const std::wstring& text = graph.working.Text(kind); !text.empty()) titles.push_back({text, side});
+    };
+    add(upright ? TextKind::CategoryAxisTitle : TextKind::ValueAxisTitle,
+        graph.axisLayout.labelsAbove ? Position::Top : Position::Bottom);
+    add(upright ? TextKind::ValueAxisTitle : TextKind::CategoryAxisTitle, right ? Position::Right : Position::Left);
+    if (upright) add(TextKind::SecondaryAxisTitle, right ? Position::Left : Position::Right);
+    return titles;
+}
+
+Rect WithoutSide(const Rect& rect, Position side, int64_t room) {
+    const auto at = [&](Position which) { return side == which ? room : 0; };
+    return PixelRect(rect.left + at(Position::Left), rect.top + at(Position::Top), rect.right - at(Position::Right),
+                     rect.bottom - at(Position::Bottom));
+}
+
+// At the edge of the band, and centred on the plot.
+TextPlace TitlePlace(const Rect& plot, const Rect& band, Position side, int32_t height) {
+    switch (side) {
+        case Position::Top: return {{plot.left, band.top, plot.right, band.top + height}, TextAlign::TopCentre};
+        case Position::Left:
+            return {{band.left, plot.top, band.left + height, plot.bottom}, TextAlign::MiddleLeft, TextDirection::Turned};
+        case Position::Right:
+            return {{band.right - height, plot.top, band.right, plot.bottom}, TextAlign::MiddleRight, TextDirection::Turned};
+        default: return {{plot.left, band.bottom - height, plot.right, band.bottom}, TextAlign::BottomCentre};
+    }
+}
+
+}  // namespace
+
+void ReserveAxisTitleSpace(CAxisGraph& graph) {
+    for (const AxisTitle& title : AxisTitles(graph)) {
+        const int64_t height = pSelectFont(graph, FontRole::AxisTitles).Measure(title.text).height;
+        graph.layout.plot = WithoutSide(graph.layout.plot, title.side, height + graph.ScaledMargin(Margin::AxisTitle));
+    }
+}
+
+void DrawAxisTitles(CAxisGraph& graph, const Rect& band) {
+    for (const AxisTitle& title : AxisTitles(graph)) {
+        const ChartFont font = pSelectFont(graph, FontRole::AxisTitles);
+        const TextPlace place = TitlePlace(graph.layout.plot, band, title.side, font.Measure(title.text).height);
+        DrawTextBox(graph, font, title.text, place);
+        const bool isTurned = place.direction == TextDirection::Turned;
+        graph.layout[isTurned ? Zone::VerticalAxisTitle : Zone::HorizontalAxisTitle] = place.rect;
+    }
+}
+
+}  // namespace qelmar

@@ -1,0 +1,231 @@
+#include "charts2d/axis/tick_labels.h"
+
+#include "charts2d/axis/axis_ticks.h"
+#include "charts2d/renderers/renderer.h"
+#include "drawing/geometry.h"
+#include "model/number_format.h"
+#include "presentation/text.h"
+
+namespace qelmar {
+namespace {
+
+enum class Pass { Measure, Draw };
+
+// Every series is of bars, and those of the category that are not 0 are negative. There is at least one.
+bool HasOnlyNegativeBars(const CAxisGraph& graph, int32_t category) {
+    bool any = false;
+    for (const int32_t series : CSeriesIterator(graph)) {
+        const double value = graph.bGetPointValue(series, category).value_or(0);
+        if (!IsPlainBarType(graph.nGetSeriesType(series)) || value > 0) return false;
+        any = any || value < 0;
+    }
+    return any;
+}
+
+// An axis that ends between two ticks has its end tick close to the neighbour. Its label goes when the gap is less
+// than half the usual one.
+bool IsCrowdedEnd(const CAxisGraph& graph, Axis axis, const Tick& tick) {
+    constexpr int32_t kFewestTicks = 5;
+    const auto [first, last] = graph.Scale(axis).ticks;
+    if (!IsOneOf(graph.Type(), ChartType::Line, ChartType::Scatter, ChartType::Range)) return false;
+    if (int64_t{last} - first + 1 < kFewestTicks || (tick.index != first && tick.index != last)) return false;
+
+    const int32_t inwards = tick.index == first ? 1 : -1;
+    const int32_t neighbour = TickAt(graph, axis, tick.index + inwards).pixel;
+    const int32_t beyond = TickAt(graph, axis, tick.index + 2 * inwards).pixel;
+    // The first tick of a time axis is given twice when it falls on the calendar.
+    if (neighbour == tick.pixel && axis == Axis::Category && graph.bIsTimeAxis()) return false;
+    return 2 * std::abs(neighbour - tick.pixel) < std::abs(neighbour - beyond);
+}
+
+// The labels of all axes, in one pass that measures or draws them.
+class TickLabeller {
+public:
+    TickLabeller(CAxisGraph& graph, Pass pass)
+        : graph_(graph), pass_(pass), font_(pSelectFont(graph, FontRole::Labels)), format_(graph, TextKind::AxisMask) {}
+
+    void LabelAxes() {
+        const CAxesRecord& axes = graph_.working.axes;
+        if (axes.categoryAxisDisplay != AxisDisplay::Nothing) {
+            LabelCategories();
+            for (size_t row = 1; row < graph_.Scale(Axis::Category).rows.size(); ++row) LabelBands(row);
+        }
+        if (axes.valueAxisDisplay != AxisDisplay::Nothing) {
+            LabelValues(Axis::Value);
+            if (graph_.HasSecondaryAxis()) LabelValues(Axis::Secondary);
+        }
+    }
+
+private:
+    struct Label {
+        Axis axis;
+        std::wstring text;
+        int32_t pixel;  // along the axis
+        size_t row = 0;
+        bool farSide = false;  // above or to the right, whatever side the axis' other labels are on
+    };
+
+    Label LabelOf(Axis axis, const Tick& tick, size_t row = 0) const {
+        const double place = graph_.Renderer().dGetCategoryX(graph_, axis, tick.value, Saturate(row));
+        return {axis, Text(axis, tick.index, row), graph_.ValueToPixel(axis, place), row};
+    }
+
+    std::wstring Text(Axis axis, int32_t tick, size_t row = 0) const {
+        return graph_.Renderer().GetTickLabelText(graph_, axis, tick, Saturate(row), format_);
+    }
+
+    double FirstTickValue(Axis axis) const { return graph_.TickValue(axis, graph_.Scale(axis).ticks.first); }
+
+    // ---- The category axis
+
+    // The user has asked for fewer rows than there are units, and the rows of the larger ones stay.
+    bool HidesTimeTicks() const {
+        const CTimeAxis& time = graph_.timeAxis;
+        if (!graph_.bIsTimeAxis() || time.HasWholeLabels() || !graph_.working.chart.largestTimeUnitGiven) return false;
+        return graph_.bUseTypedTimeAxis() < time.UnitCount() || LargestTimeUnit(graph_) < time.TickUnit();
+    }
+
+    void LabelCategories() {
+        const std::vector<Tick> ticks = MarkedTicks(graph_, Axis::Category);
+        const auto isNegative = [&](const Tick& tick) { return HasOnlyNegativeBars(graph_, Truncate(tick.value)); };
+        allBarsNegative_ = IsOneOf(graph_.Type(), ChartType::GroupedBar, ChartType::StackedBar) &&
+                           std::ranges::all_of(ticks, isNegative);
+        if (HidesTimeTicks()) return;
+
+        const bool hasLyingBars = IsOneOf(graph_.Type(), ChartType::HorizontalBar, ChartType::StackedHorizontalBar);
+        const bool timed = graph_.bIsTimeAxis();
+        const bool axesCross = FirstTickValue(Axis::Value) < 0;
+        std::optional<Label> previous;
+        for (const Tick& tick : ticks) {
+            Label label = LabelOf(Axis::Category, tick);
+            if (label.text.empty() || IsCrowdedEnd(graph_, Axis::Category, tick)) continue;
+            // At 0 the value axis runs on through the place of the label.
+            if (tick.value == 0 && axesCross) {
+                if (FirstTickValue(Axis::Category) == 0) continue;
+                label.pixel -= font_.Measure(label.text).width;
+            }
+            if (timed && previous && RepeatsOrOverlaps(label, *previous)) continue;
+            label.farSide = hasLyingBars && !graph_.CategoriesHorizontal() && isNegative(tick);
+            Show(label);
+            previous = std::move(label);
+        }
+    }
+
+    bool RepeatsOrOverlaps(const Label& label, const Label& previous) const {
+        const bool inLine = graph_.CategoriesHorizontal() && graph_.Scale(Axis::Category).horizontalLabels;
+        return label.text == previous.text ||
+               (inLine && std::abs(label.pixel - previous.pixel) < font_.Measure(previous.text).width);
+    }
+
+    // Each label stands in the middle of its day, month or year.
+    void LabelBands(size_t row) {
+        const CAxisScale& scale = graph_.Scale(Axis::Category);
+        const std::vector<int32_t>& starts = scale.rows[row].bandStarts;
+        const double axisEnd = std::min(graph_.TickValue(Axis::Category, scale.ticks.last), scale.range.maximum);
+        for (size_t band = 0; band < starts.size(); ++band) {
+            Label label = LabelOf(Axis::Category, TickAt(graph_, Axis::Category, starts[band]), row);
+            const double end = band + 1 < starts.size() ? graph_.TickValue(Axis::Category, starts[band + 1]) : axisEnd;
+            label.pixel = (label.pixel + graph_.nValueToPixelX(end)) / 2;
+            Show(label);
+        }
+    }
+
+    // ---- The value axes
+
+    // An end of the axis may be any number. Its label is shown only if it is about as short as its neighbours'.
+    size_t LongestEndLabel(Axis axis) const {
+        if (const int32_t given = graph_.Renderer().nGetTickLabelChars(); given > 0) return given;
+        const auto [first, last] = graph_.Scale(axis).ticks;
+        if (last <= first) return Text(axis, first).size() + 1;
+        return std::max(Text(axis, last - 1).size(), last - 1 > first ? Text(axis, last - 2).size() : 0) + 1;
+    }
+
+    bool HidesZero(const Tick& tick) const {
+        const double firstX = FirstTickValue(Axis::Category);
+        const bool isFirst = tick.index == graph_.Scale(Axis::Value).ticks.first;
+        return firstX < 0 || (isFirst && (firstX == 0 || !graph_.Renderer().bDrawsZeroValueLabel()));
+    }
+
+    bool HidesPrimaryLabel(const Tick& tick, const Tick* previous) const {
+        constexpr int32_t kLeastDistance = 6;
+        const bool tooClose = previous && std::abs(tick.pixel - previous->pixel) < kLeastDistance;
+        return (tooClose && graph_.Type() != ChartType::HeatMap) || (tick.value == 0 && HidesZero(tick)) ||
+               IsCrowdedEnd(graph_, Axis::Value, tick);
+    }
+
+    void LabelValues(Axis axis) {
+        const auto [first, last] = graph_.Scale(axis).ticks;
+        const size_t longestEnd = LongestEndLabel(axis);
+        const std::vector<Tick> ticks = MarkedTicks(graph_, axis);
+        for (size_t i = 0; i < ticks.size(); ++i) {
+            const Tick& tick = ticks[i];
+            if (axis == Axis::Value && HidesPrimaryLabel(tick, i > 0 ? &ticks[i - 1] : nullptr)) continue;
+            const Label label = LabelOf(axis, tick);
+            if ((tick.index != first && tick.index != last) || label.text.size() <= longestEnd) Show(label);
+        }
+    }
+
+    // ---- One label
+
+    void MeasureRowHeight(const Label& label) {
+        CAxisScale& scale = graph_.Scale(label.axis);
+        int32_t& height = scale.rows[label.row].height;
+        if (height > 0) return;
+        const Size sample = font_.Measure(L"XXX");
+        const bool inLine = IsHorizontal(graph_, label.axis) && scale.horizontalLabels;
+        height = ClampPixel((inLine ? sample.height : sample.width) + 2 * graph_.nGetScaledLabelPadding());
+    }
+
+    TextPlace PlaceOf(const Label& label) const {
+        const AxisLayout& axes = graph_.axisLayout;
+        const CAxisScale& scale = graph_.Scale(label.axis);
+        const bool opposite = label.axis == Axis::Secondary && !graph_.IsTwoSided();
+        const Point origin = opposite ? axes.secondaryOrigin : axes.valueOrigin;
+        const int32_t rowOffset = scale.nGetRowOffset(label.row);
+        const int32_t gap = graph_.nGetScaledLabelPadding() + rowOffset;
+        const int32_t depth = graph_.nGetReliefDepth();
+        const auto at = [&](int32_t x, int32_t y, TextAlign align) {
+            return TextPlace{RectAt({x, y}), align, HorizontalIf(scale.horizontalLabels)};
+        };
+
+        if (IsHorizontal(graph_, label.axis)) {
+            const bool above = opposite ? !axes.labelsAbove : axes.labelsAbove || allBarsNegative_;
+            return above ? at(label.pixel + depth, origin.y - gap - depth, TextAlign::BottomCentre)
+                         : at(label.pixel, origin.y + gap, TextAlign::TopCentre);
+        }
+        if (axes.labelsRight != opposite || label.farSide) {
+            return at(origin.x + gap + depth, label.pixel - depth, TextAlign::MiddleLeft);
+        }
+        const SecondaryMode mode = graph_.GetSecondaryMode();
+        if (const int32_t column = std::abs(origin.x - axes.secondaryOrigin.x); mode == SecondaryMode::AroundLabels && column > 0) {
+            return at((2 * (origin.x - rowOffset) - column) / 2, label.pixel, TextAlign::Centre);
+        }
+        return at(origin.x - gap, label.pixel, mode == SecondaryMode::BackToBack ? TextAlign::Centre : TextAlign::MiddleRight);
+    }
+
+    void Show(const Label& label) {
+        if (label.text.empty()) return;
+        MeasureRowHeight(label);
+        const TextPlace place = PlaceOf(label);
+        if (pass_ == Pass::Draw) {
+            DrawTextBox(graph_, font_, label.text, place);
+        } else {
+            Rect& extent = graph_.layout.labelExtent;
+            extent = Union(extent, MeasureTextBox(graph_, font_, label.text, place).box);
+        }
+    }
+
+    CAxisGraph& graph_;
+    Pass pass_;
+    ChartFont font_;
+    CNumberFormat format_;
+    bool allBarsNegative_ = false;  // the labels then go above the axis, clear of the bars
+};
+
+}  // namespace
+
+void MeasureTickLabels(CAxisGraph& graph) { TickLabeller(graph, Pass::Measure).LabelAxes(); }
+
+void DrawTickLabels(CAxisGraph& graph) { TickLabeller(graph, Pass::Draw).LabelAxes(); }
+
+}  // namespace qelmar

@@ -1,0 +1,191 @@
+#include "charts2d/renderers/line_renderer.h"
+
+#include "charts2d/axis/strips.h"
+#include "drawing/colours.h"
+#include "model/number_format.h"
+#include "presentation/shapes.h"
+
+namespace qelmar {
+namespace {
+
+using Form = CLineRenderer::Form;
+
+struct MarkedPoint {
+    PlottedPoint at;
+    double value;
+};
+
+// What is drawn for one series.
+struct LineGeometry {
+    std::vector<CPointList> pieces = std::vector<CPointList>(1);
+    std::vector<MarkedPoint> points;
+};
+
+// The pixel of the nearest point before or after `category` that has a value.
+std::optional<Point> NextPixelBeyond(const CAxisGraph& graph, int32_t series, int32_t category, Direction direction) {
+    const bool forward = direction == Direction::Forward;
+    CCategoryIterator walk(graph, forward ? category : graph.seriesList.nGetSeriesFirstNumber(series),
+                           forward ? graph.seriesList.nGetSeriesLastNumber(series) : category);
+    walk.vRestart(direction);
+    for (const auto& at : walk) {
+        if (const auto value = at.Value(series)) return graph.GetPointPixel(at.Category(), *value, graph.ValueAxisOf(series));
+    }
+    return std::nullopt;
+}
+
+LineGeometry TraceSeries(CAxisGraph& graph, int32_t series) {
+    const auto [first, last] = graph.axisLayout.drawn;
+    const Axis axis = graph.ValueAxisOf(series);
+    const auto mode = static_cast<LineMode>(graph.nGetSeriesLineMode(series));
+    LineGeometry line;
+    const auto runOn = [&](int32_t end, Direction direction) {
+        if (mode != LineMode::Join || graph.bIsTimeAxis() || first > last || graph.bGetPointValue(series, end)) return;
+        if (const auto pixel = NextPixelBeyond(graph, series, end, direction)) line.pieces.back().vAdd(*pixel);
+    };
+
+    runOn(first, Direction::Backward);
+    for (const auto& at : graph.pNewCategoryIterator(series, first, last, nGetPointBudget(graph, series))) {
+        const auto x = graph.CategoryX(at.Category());
+        if (!x) continue;
+        const auto value = graph.bGetPointValue(series, at.Category());
+        if (value || mode == LineMode::Zero) {
+            const Point pixel = graph.GetPointPixel(*x, value.value_or(0), axis);
+            line.pieces.back().vAdd(pixel);
+            line.points.push_back({{series, at.Category(), pixel}, value.value_or(0)});
+        } else if (mode == LineMode::Break && !line.pieces.back().IsEmpty()) {
+            line.pieces.emplace_back();
+        }
+    }
+    runOn(last, Direction::Forward);
+    return line;
+}
+
+void DrawSeriesMarkers(CAxisGraph& graph, const LineInk& ink, const std::vector<MarkedPoint>& points) {
+    if (points.empty()) return;
+    const ChartFont font = pSelectFont(graph, FontRole::Values);
+    const CNumberFormat format(graph, TextKind::ValueMask);
+    for (const auto& [at, value] : points) DrawPointValueLabel(graph, at, ink.Marker(at.point), value, {font, format});
+}
+
+}  // namespace
+
+// ---- LineInk
+
+LineInk::LineInk(CAxisGraph& graph, int32_t series, Form form)
+    : graph_(graph), series_(series), pointColour_(graph.nGetPointColour(series, kNoPoint)) {
+    const Colour colour = graph.nGetCategoryColour(series);
+    const uint8_t alpha = graph.nGetSeriesAlpha(series);
+    pen = ChartPen(graph, colour, graph.nGetSeriesLineWidth(series), graph.nGetSeriesLineStyle(series));
+    brush = SolidBrush(vLighterColor(colour), alpha);
+    curve = {.smooth = graph.bGetSeriesSmoothing(series), .valuesAlongY = graph.CategoriesHorizontal(), .stepJoin = true};
+    (form == Form::Line ? pen.alpha : markerAlpha_) = alpha;
+    if (form == Form::Line || !graph.UsesGradient()) return;
+
+    const Rect panel = graph.GetPanelRect();
+    const Point end = graph.working.chart.gradientFollowsBars ? Point{panel.right, panel.top} : Point{panel.left, panel.bottom};
+    gradient_.emplace()
+        .vSetLinearGradient(ToPointF({panel.left, panel.top}), ToPointF(end))
+        .SetSpread(GradientSpread::Reflect)
+        .vAddColorStop(0, colour, alpha)
+        .vAddColorStop(1, nLightenColour(colour), alpha);
+}
+
+MarkerInk LineInk::Marker(int32_t point) const {
+    const auto orElse = [](Colour colour, Colour fallback) { return colour == kColourNotSet ? fallback : colour; };
+    const Colour colour = orElse(graph_.nGetPointOwnColour(series_, point), pointColour_);
+    return {ChartPen(graph_, orElse(graph_.seriesList.nGetPointColour2(series_, point), colour)),
+            SolidBrush(vLighterColor(colour), markerAlpha_)};
+}
+
+// ---- CLineRenderer
+
+bool CLineRenderer::bRedrawAxesOverSeries(const CAxisGraph& graph) const {
+    return IsArea() || CXYRenderer::bRedrawAxesOverSeries(graph);
+}
+
+// A little more than the axis shows, so that a line leaves the plot at its edge.
+IndexRange CLineRenderer::GetDrawnCategoryRange(const CAxisGraph& graph) const {
+    constexpr int64_t kOverrun = 2;
+    const IndexRange shown = CXYRenderer::GetDrawnCategoryRange(graph);
+    return {std::max(graph.nGetFirstVisibleCategory(), Saturate(shown.first - kOverrun)),
+            std::min(graph.nGetLastVisibleCategory(), Saturate(shown.last + kOverrun))};
+}
+
+void CLineRenderer::Draw(CAxisGraph& graph) {
+    if (IsArea()) ProtectAxisRelief(graph);
+    // Backwards, so that the first series lies on top.
+    for (const int32_t series : CSeriesIterator(graph, nGetChartType(), Direction::Backward)) {
+        const LineInk ink(graph, series, form_);
+        const LineGeometry line = TraceSeries(graph, series);
+        const Point base = graph.GetPointPixel(0, 0, graph.ValueAxisOf(series));
+        for (const CPointList& piece : line.pieces) {
+            IsArea() ? piece.vDrawFilled(graph.Painter(), ink.pen, ink.Fill(), base, ink.curve)
+                     : piece.vDrawCurve(graph.Painter(), ink.pen, ink.curve);
+        }
+        DrawSeriesMarkers(graph, ink, line.points);
+    }
+}
+
+bool CLineRenderer::bDrawLegendSymbol(CAxisGraph& graph, int32_t series, const Rect& rect) const {
+    constexpr int32_t kLeastWidth = 4;
+    const LineInk ink(graph, series, form_);
+    CPenRecord pen = ChartPen(graph, ink.pen.colour, std::max(ink.pen.width, kLeastWidth), ink.pen.style);
+    pen.alpha = ink.pen.alpha;
+    const Point centre = pRectCentre(ToBox(rect));
+    {
+        const PainterGroup clip(graph.Painter(), rect);
+        const Point from{rect.left, IsArea() ? rect.bottom : centre.y};
+        const Point to{rect.right, IsArea() ? rect.top : centre.y};
+        if (IsArea()) FillPolygon(graph.Painter(), ink.brush, WithoutLine(pen), {from, to, {rect.right, rect.bottom}});
+        DrawLine(graph.Painter(), pen, from, to);
+    }
+    nDrawPointMarker(graph, {series, 1, centre}, {ChartPen(graph, pen.colour), ink.brush}, 3 * rect.Width() / 7);
+    return true;
+}
+
+CPointInfo CLineRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor, int32_t seriesFilter) const {
+    const auto category = VisibleCategoryAt(graph, cursor);
+    if (!category) return {};
+
+    CPointInfo nearest;
+    int32_t nearestDistance = INT32_MAX;
+    for (const int32_t series : CSeriesIterator(graph, nGetChartType())) {
+        const auto value = graph.bGetPointValue(series, *category);
+        if (!value || (seriesFilter > 0 && series != seriesFilter)) continue;
+        const int32_t distance = std::abs(graph.nValueToPixelY(*value, graph.ValueAxisOf(series)) - cursor.along.y);
+        if (distance >= nearestDistance) continue;
+        nearestDistance = distance;
+        nearest.series = series;
+        nearest.point = *category;
+        nearest.values[0] = *value;
+    }
+    if (!nearest.IsElement()) return {};
+
+    const Axis axis = graph.ValueAxisOf(nearest.series);
+    const double tolerance = std::abs(graph.Scale(axis).step) * (graph.bIsTimeAxis() ? 1 : 0.5);
+    return std::abs(nearest.values[0] - cursor.Value(axis)) < tolerance ? nearest : CPointInfo{};
+}
+
+std::optional<Point> CLineRenderer::bGetCategoryPixel(CAxisGraph& graph, PixelQuery query, int32_t series,
+                                                      int32_t point, CXError* error) const {
+    auto pixel = CXYRenderer::bGetCategoryPixel(graph, query, series, point, error);
+    if (!pixel) return std::nullopt;
+    if (const auto value = graph.bGetPointValue(series, point)) {
+        pixel->y = graph.nValueToPixelY(*value, graph.ValueAxisOf(series));
+    } else if (query != PixelQuery::X) {
+        return NoPosition(error);
+    }
+    return pixel;
+}
+
+int32_t nGetPointBudget(CAxisGraph& graph, int32_t series) {
+    constexpr int32_t kLeastBudget = 3;  // both ends, and one point between them
+    const MarkerShape shape = graph.nGetPointOption(series, kNoPoint);
+    const bool hasMarkers = shape != MarkerShape::None && shape != MarkerShape::NotSet;
+    const int32_t thickness =
+        std::max({1, graph.nGetSeriesLineWidth(series), hasMarkers ? graph.nGetPointSize(series, kNoPoint) : 0});
+    const Rect panel = graph.GetPanelRect();
+    return std::max(kLeastBudget, std::min(panel.Width(), panel.Height()) / thickness);
+}
+
+}  // namespace qelmar

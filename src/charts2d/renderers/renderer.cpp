@@ -1,0 +1,257 @@
+#include "charts2d/renderers/renderer.h"
+
+#include "charts2d/axis/axis_ranges.h"
+#include "charts2d/axis/nice_step.h"
+#include "charts2d/axis/time_labels.h"
+#include "model/number_format.h"
+#include "model/series/category_list.h"
+#include "presentation/tooltip_text.h"
+#include "runtime/errors/error.h"
+#include "runtime/errors/messages.h"
+#include "runtime/text/placeholders.h"
+
+namespace qelmar {
+namespace {
+
+// The least room between two automatic ticks, before the zoom.
+constexpr int32_t kValueSpacing = 25;
+constexpr int32_t kCategorySpacing = 20;
+constexpr int32_t kStackedCategorySpacing = 10;  // on a vertical axis
+
+double StepSetting(const CAxisGraph& graph, Axis axis) {
+    if (axis == Axis::Category) return graph.working.axes.xStep;
+    return (axis == Axis::Secondary ? graph.working.secondaryAxes : graph.working.axes).yStep;
+}
+
+bool IsUsable(const CAxisGraph& graph, Axis axis, double step) {
+    return std::isfinite(step) && step > 0 && graph.Scale(axis).range.Span() / step <= TickLimit(graph, axis);
+}
+
+// The steps of both value axes, each as long as `length` of its panel.
+TickSteps WithValueSteps(CAxisGraph& graph, double categoryStep, int32_t (Rect::*length)() const) {
+    const auto stepOf = [&](Axis axis) {
+        if (const auto step = UserStep(graph, axis)) return *step;
+        return AutomaticStep(graph, axis, graph.ScaleY(kValueSpacing), (graph.GetPanelRect(axis).*length)());
+    };
+    return {categoryStep, stepOf(Axis::Value), graph.HasSecondaryAxis() ? stepOf(Axis::Secondary) : 0};
+}
+
+// Labels that stand far apart would mostly fall between the ticks of an automatic step.
+bool HasSparseLabels(const CAxisGraph& graph) {
+    constexpr int32_t kLongestDenseGap = 3;
+    const auto [first, last] = graph.VisibleCategories();
+    if (first > last) return false;
+    const auto isBlank = [&](int32_t category) { return graph.seriesList.Categories().pszGetLabel(category).empty(); };
+
+    // A gap at the start counts one more, and the last category ends none.
+    int32_t gap = isBlank(first) ? 1 : 0;
+    bool hasLongGap = false;
+    bool hasLabel = !isBlank(last);
+    for (int32_t category = first; category < last && !(hasLongGap && hasLabel); ++category) {
+        gap = isBlank(category) ? gap + 1 : 0;
+        hasLabel = hasLabel || gap == 0;
+        hasLongGap = hasLongGap || gap > kLongestDenseGap;
+    }
+    return hasLongGap && hasLabel;
+}
+
+double CategoryStep(CAxisGraph& graph) {
+    if (const auto step = UserStep(graph, Axis::Category, StepUnit::Whole)) return *step;
+    if (graph.bIsTimeAxis()) return dGetTimeTickStep(graph);
+    const bool isUnset = Round(StepSetting(graph, Axis::Category)) == 0;
+    if (isUnset && IsUsable(graph, Axis::Category, 1) && HasSparseLabels(graph)) return 1;
+
+    const int32_t spacing = graph.CategoriesHorizontal() ? graph.nGetCategoryLabelExtent(graph.ScaleX(kCategorySpacing))
+                                                         : graph.ScaleX(kStackedCategorySpacing);
+    return AutomaticStep(graph, Axis::Category, spacing, graph.GetPanelRect().Width(), StepUnit::Whole);
+}
+
+// The visible categories less those at either end whose time lies off the axis. An end stays if that leaves none.
+IndexRange GetTimeAxisDrawnRange(const CAxisGraph& graph) {
+    const Range& shown = graph.Scale(Axis::Category).range;
+    const IndexRange visible = graph.VisibleCategories();
+    IndexRange drawn = visible;
+    while (drawn.first <= visible.last && graph.CategoryX(drawn.first).value_or(-HUGE_VAL) < shown.minimum) ++drawn.first;
+    while (drawn.last >= visible.first && graph.CategoryX(drawn.last).value_or(HUGE_VAL) > shown.maximum) --drawn.last;
+    return {visible.Contains(drawn.first) ? drawn.first : visible.first,
+            visible.Contains(drawn.last) ? drawn.last : visible.last};
+}
+
+}  // namespace
+
+// ---- CSeriesRenderer
+
+TickSteps CSeriesRenderer::ComputeTickSteps(CAxisGraph& graph) const {
+    std::optional<double> step = UserStep(graph, Axis::Category);
+    if (!step) {
+        const int32_t spacing = graph.nGetCategoryLabelExtent(graph.ScaleY(kValueSpacing));
+        step = AutomaticStep(graph, Axis::Category, spacing, graph.GetPanelRect().Width());
+    }
+    return WithValueSteps(graph, *step, &Rect::Height);
+}
+
+TickRange CSeriesRenderer::GetTickRange(const CAxisGraph& graph, Axis axis, Range range) const {
+    const double step = graph.Scale(axis).step;
+    const IndexRange ticks{Truncate(std::floor(range.minimum / step)), Truncate(std::ceil(range.maximum / step))};
+    return {ticks, {ticks.first * step, ticks.last * step}};
+}
+
+double CSeriesRenderer::dGetAxisCrossing(const CAxisGraph& graph, Axis axis) const {
+    const auto [minimum, maximum] = graph.Scale(axis == Axis::Category ? Axis::Value : Axis::Category).range;
+    if (axis == Axis::Secondary && graph.GetSecondaryMode() == SecondaryMode::FarSide) return std::max(minimum, maximum);
+    return std::min(std::max(minimum, 0.0), maximum);
+}
+
+std::wstring CSeriesRenderer::GetTickLabelText(const CAxisGraph& graph, Axis axis, int32_t tick, int32_t,
+                                               const CNumberFormat& format) const {
+    return format.Format(graph.TickValue(axis, tick));
+}
+
+int32_t CSeriesRenderer::nGetSeriesCount(const CAxisGraph& graph) const {
+    return graph.nGetSeriesCountOfType(nGetChartType());
+}
+
+int32_t CSeriesRenderer::nGetNextSeries(const CAxisGraph& graph, int32_t entry) const {
+    for (const int32_t series : CSeriesIterator(graph, nGetChartType())) {
+        if (series > entry) return series;
+    }
+    return kAnySeries;
+}
+
+std::wstring CSeriesRenderer::GetLegendText(const CAxisGraph& graph, int32_t entry) const {
+    return graph.seriesList.Style(entry).name;
+}
+
+std::wstring CSeriesRenderer::GetTooltipText(CAxisGraph& graph, const CPointInfo& element) const {
+    const double found = element.values[0];
+    const auto value = IsMissing(found) ? graph.bGetPointValue(element.series, element.point) : found;
+    return value ? bBuildTooltipText(graph, TooltipSubject::Point, element.series, element.point, *value) : std::wstring();
+}
+
+std::optional<Point> CSeriesRenderer::bGetCategoryPixel(CAxisGraph&, PixelQuery, int32_t, int32_t, CXError* error) const {
+    return NoPosition(error, Status::NotSupported);
+}
+
+// ---- CXYRenderer
+
+Range CXYRenderer::GetValueRange(CAxisGraph& graph, Axis axis) {
+    const CDataBounds& bounds = graph.seriesList.Bounds();
+    switch (axis) {
+        case Axis::Value:
+            if (graph.HasSecondaryAxis()) return RangeWithZero(bounds.primary);
+            if (graph.bHasTimeStep()) return RangeWithZero(graph.axisLayout.visibleValues);
+            return RangeWithZero({graph.dGetDataMinimum(), graph.dGetDataMaximum()});
+        case Axis::Category: {
+            if (graph.bIsTimeAxis()) return {graph.timeAxis.dGetMin(), graph.timeAxis.dGetMax()};
+            const double first = std::min(graph.nGetFirstVisibleCategory(), 1);
+            return {first, std::max<double>(graph.nGetLastVisibleCategory(), first)};
+        }
+        case Axis::Secondary: return RangeWithZero(bounds.secondary);
+        default: return {};
+    }
+}
+
+TickSteps CXYRenderer::ComputeTickSteps(CAxisGraph& graph) const {
+    return WithValueSteps(graph, CategoryStep(graph), graph.CategoriesHorizontal() ? &Rect::Height : &Rect::Width);
+}
+
+TickRange CXYRenderer::GetTickRange(const CAxisGraph& graph, Axis axis, Range range) const {
+    if (axis != Axis::Category) return CSeriesRenderer::GetTickRange(graph, axis, range);
+    const CAxisScale& scale = graph.Scale(axis);
+    const double start = std::ceil(scale.range.minimum);
+    const double steps = (std::floor(scale.range.maximum) - start) / scale.step;
+    const int32_t last = Truncate(graph.working.axes.roundLastTickUp ? std::ceil(steps) : std::floor(steps));
+    return {{0, last}, {start, start + last * scale.step}};
+}
+
+IndexRange CXYRenderer::GetDrawnCategoryRange(const CAxisGraph& graph) const {
+    if (graph.bIsTimeAxis()) return GetTimeAxisDrawnRange(graph);
+    const Range& shown = graph.Scale(Axis::Category).range;
+    return {std::max(graph.nGetFirstVisibleCategory(), Truncate(std::ceil(shown.minimum))),
+            std::min(graph.nGetLastVisibleCategory(), Truncate(std::floor(shown.maximum)))};
+}
+
+std::wstring CXYRenderer::GetTickLabelText(const CAxisGraph& graph, Axis axis, int32_t tick, int32_t row,
+                                           const CNumberFormat& format) const {
+    if (axis != Axis::Category) return CSeriesRenderer::GetTickLabelText(graph, axis, tick, row, format);
+    const double x = graph.TickValue(axis, tick);
+    return graph.bIsTimeAxis() ? FormatTimeLabel(graph, x, row) : graph.pszGetCategoryLabel(Truncate(x));
+}
+
+std::optional<Point> CXYRenderer::bGetCategoryPixel(CAxisGraph& graph, PixelQuery query, int32_t, int32_t point,
+                                                    CXError* error) const {
+    if (query == PixelQuery::Upright && !graph.CategoriesHorizontal()) return std::nullopt;
+    const auto x = graph.CategoryX(point);
+    if (!x) return NoPosition(error);
+    return Point{graph.nValueToPixelX(*x), 0};
+}
+
+int32_t CXYRenderer::nGetCategoryAtPixel(const CAxisGraph& graph, const AxisCursor& cursor) const {
+    return graph.nCategoryAtX(cursor.x).value_or(kNoPoint);
+}
+
+// ---- CBarRendererBase
+
+TickRange CBarRendererBase::GetTickRange(const CAxisGraph& graph, Axis axis, Range range) const {
+    if (axis != Axis::Category) return CSeriesRenderer::GetTickRange(graph, axis, range);
+    const CAxisScale& scale = graph.Scale(axis);
+    const double start = std::ceil(scale.range.minimum);
+    const double steps = std::ceil((std::floor(scale.range.maximum) - start + 1) / scale.step);
+    if (!graph.bHasFixedXMinimum()) range.minimum = start;
+    if (!graph.bHasFixedXMaximum()) range.maximum = start + steps * scale.step - 1;
+    return {{0, Truncate(steps - 1)}, range};
+}
+
+// ---- For the renderers' own use
+
+std::nullopt_t NoPosition(CXError* error, Status reason) {
+    if (error) error->vSetError(reason);
+    return std::nullopt;
+}
+
+std::optional<int32_t> VisibleCategoryAt(const CAxisGraph& graph, const AxisCursor& cursor) {
+    const auto category = graph.nCategoryAtX(cursor.x);
+    return category && graph.VisibleCategories().Contains(*category) ? category : std::nullopt;
+}
+
+Range RangeWithZero(const CValueRange& values) { return {std::min(0.0, values.lowest), std::max(0.0, values.highest)}; }
+
+std::optional<double> UserStep(const CAxisGraph& graph, Axis axis, StepUnit unit) {
+    const double setting = StepSetting(graph, axis);
+    const double step = unit == StepUnit::Whole ? std::floor(setting + 0.5) : setting;
+    return IsUsable(graph, axis, step) ? std::optional(step) : std::nullopt;
+}
+
+double AutomaticStep(CAxisGraph& graph, Axis axis, int32_t spacing, int32_t length, StepUnit unit) {
+    const bool isCategory = axis == Axis::Category;
+    const bool askedFor = graph.nGetStepOption(isCategory ? axis : Axis::Value);
+    if (!askedFor && axis != Axis::Secondary) {
+        graph.ReportError(isCategory ? Status::AutomaticCategoryStep : Status::AutomaticValueStep);
+    }
+
+    StepRules rules{.whole = unit == StepUnit::Whole || graph.seriesList.Bounds().allInteger, .allowTen = askedFor};
+    if (!isCategory) rules.mask = graph.working.Text(TextKind::AxisMask);
+    return dGetAutoStep(graph.Scale(axis).range.Span(), spacing, length, rules);
+}
+
+std::wstring BuildMultiValueText(CAxisGraph& graph, const CPointInfo& element) {
+    const std::wstring label = graph.pszGetCategoryLabel(element.point);
+    std::wstring mask = graph.seriesList.pszGetPointText(element.series, element.point);
+    if (mask.empty()) mask = graph.working.Text(TextKind::MultiValueTooltip);
+    if (mask.empty()) {
+        mask = MessageText(message::kStockTooltip, {label, label.empty() ? L"" : L"\r\n"});
+    } else {
+        mask = FillPlaceholders(mask, {{placeholder::kSeries, graph.seriesList.Style(element.series).name},
+                                       {placeholder::kCategory, label}});
+    }
+
+    const CNumberFormat format(graph, TextKind::ValueMask);
+    const auto text = [&](double value) { return IsMissing(value) ? std::wstring() : format.Format(value); };
+    const auto [low, high, open, close] = element.values;
+    return FillPlaceholders(mask, {{placeholder::kMinimum, text(low)},
+                                   {placeholder::kMaximum, text(high)},
+                                   {placeholder::kStart, text(open)},
+                                   {placeholder::kEnd, text(close)}});
+}
+
+}  // namespace qelmar
