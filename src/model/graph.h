@@ -55,7 +55,7 @@ inline constexpr size_t kZoneCount = 6;
 struct GraphLayout {
     Rect plot;   // a paint starts with the whole drawing; the title, the legend and the axes take their room from it
     Rect frame;  // what the control is told of
-    Rect inner;
+    mutable Rect labelExtent;  // grows around each text that is drawn, for an axis chart to make room for its labels
     Rect title;
     Rect legend;
     std::array<Rect, kZoneCount> zones;

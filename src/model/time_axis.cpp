@@ -20,16 +20,18 @@ TimeUnit ClampUnit(int64_t unit) {
     return static_cast<TimeUnit>(std::clamp<int64_t>(unit, 0, static_cast<int64_t>(TimeUnit::Year)));
 }
 
-TimeUnit UnitForSpan(int64_t span) { return ClampUnit(std::ranges::upper_bound(kSpanLimits, span) - kSpanLimits.begin()); }
+TimeUnit UnitForSpan(int64_t span) {
+    return ClampUnit(std::ranges::upper_bound(kSpanLimits, span) - kSpanLimits.begin());
+}
 
 bool HoldsDates(const CGraph& graph) {
     const ValueType type = graph.seriesList.Categories().nGetValueType();
-    return type == ValueType::Date || type == ValueType::PackedDate;
+    return type == ValueType::Date || type == ValueType::DateA;
 }
 
 bool HoldsTimesOfDay(const CGraph& graph) {
     const ValueType type = graph.seriesList.Categories().nGetValueType();
-    return type == ValueType::Time || type == ValueType::PackedTime;
+    return type == ValueType::Time || type == ValueType::TimeA;
 }
 
 }  // namespace

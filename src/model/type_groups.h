@@ -9,6 +9,12 @@ constexpr bool IsOneOf(ChartType type, Types... group) {
     return ((type == group) || ...);
 }
 
+// Grouped or stacked bars from the baseline, upright or lying.
+constexpr bool IsPlainBarType(ChartType type) {
+    return IsOneOf(type, ChartType::GroupedBar, ChartType::StackedBar, ChartType::HorizontalBar,
+                   ChartType::StackedHorizontalBar);
+}
+
 bool bIsAxisChartType(ChartType type);
 bool bIsLineLikeType(ChartType type);
 

@@ -68,6 +68,8 @@ bool bGetPointInfoAt(CGraph& graph, Point pixel, CPointInfoRecord& record, int32
         record.series = graph.nGetVisibleRank(record.series);
     }
     // There is no new text while the element is the one last told of: the control then keeps what it has.
+    const bool hasNoText = !record.tooltip || !*record.tooltip;
+    if (hasNoText && graph.pGetAxisGraph()) graph.hover.tooltipSeries = kAnySeries;
     if (const auto tooltip = graph.GetTooltipText()) ReplaceText(record.tooltip, *tooltip);
     return record.series != kAnySeries || record.point != kNoPoint;
 }

@@ -147,6 +147,7 @@ TextBox DrawTextBox(const CGraph& graph, const ChartFont& font, std::wstring_vie
         if (previousMode == OPAQUE) SetBkMode(dc, OPAQUE);
     });
     Write(graph, font, std::wstring(text), place, setting);
+    graph.layout.labelExtent = Union(graph.layout.labelExtent, setting.box);
     return {size, setting.box};
 }
 

@@ -143,7 +143,8 @@ void DrawTickMark(CAxisGraph& graph, const MarkStyle& style, int32_t pixel) {
     const auto [x, y] = style.origin;
     const int32_t inner = style.offset;
     const int32_t outer = style.offset + style.length;
-    const bool flipped = (style.horizontalAxis ? graph.axisLayout.labelsAbove : graph.axisLayout.labelsRight) != style.opposite;
+    const bool flipped =
+        (style.horizontalAxis ? graph.axisLayout.labelsAbove : graph.axisLayout.labelsRight) != style.opposite;
 
     if (style.horizontalAxis) {
         DrawVerticalStrip(graph, flipped ? y + inner : y - outer, flipped ? y + outer : y - inner, pixel, colours);
@@ -162,9 +163,11 @@ void DrawLabelRowLine(CAxisGraph& graph, int32_t offset) {
     const CParamRecord& chart = graph.working.chart;
     const auto [x, y] = graph.axisLayout.valueOrigin;
     if (graph.CategoriesHorizontal()) {
-        DrawHorizontalStrip(graph, plot.left, plot.right, chart.verticalRunsUp ? y + offset : y - offset, AxisColours(graph));
+        DrawHorizontalStrip(graph, plot.left, plot.right, chart.verticalRunsUp ? y + offset : y - offset,
+                            AxisColours(graph));
     } else {
-        DrawVerticalStrip(graph, plot.top, plot.bottom, chart.horizontalRunsRight ? x - offset : x + offset, AxisColours(graph));
+        DrawVerticalStrip(graph, plot.top, plot.bottom, chart.horizontalRunsRight ? x - offset : x + offset,
+                          AxisColours(graph));
     }
 }
 

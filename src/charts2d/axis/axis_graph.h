@@ -25,12 +25,12 @@ enum class SecondaryMode : int32_t {
 struct AxisLayout {
     Point valueOrigin;  // the screen pixel at which the value axis meets the category axis
     Point secondaryOrigin;
-    bool labelsAbove = false;  // of the axis that is horizontal on the screen
-    bool labelsRight = false;  // of the vertical one
-    IndexRange drawn;          // the categories to draw
-    CValueRange visibleValues; // of those categories; only with a time step
-    int32_t endReserve = 0;    // pixels left free for the markers at the far ends of the axes
-    int32_t widestLabel = 0;   // of the categories; 0 until it is measured
+    bool labelsAbove = false;                      // of the axis that is horizontal on the screen
+    bool labelsRight = false;                      // of the vertical one
+    IndexRange drawn;                              // the categories to draw
+    CValueRange visibleValues;                     // of those categories; only with a time step
+    int32_t endReserve = 0;                        // pixels left free for the markers at the far ends of the axes
+    int32_t widestLabel = 0;                       // of the categories; 0 until it is measured
     std::map<int32_t, CImageDrawJob> barPictures;  // by series, while they are being drawn
 };
 

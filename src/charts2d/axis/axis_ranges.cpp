@@ -172,7 +172,9 @@ void SettleStepWindow(CAxisGraph& graph) {
     if (graph.timeAxis.bStepWindowHolds(graph)) graph.ResetAxisBounds(Axis::Category);
 }
 
-void ComputeDrawnCategories(CAxisGraph& graph) { graph.axisLayout.drawn = graph.Renderer().GetDrawnCategoryRange(graph); }
+void ComputeDrawnCategories(CAxisGraph& graph) {
+    graph.axisLayout.drawn = graph.Renderer().GetDrawnCategoryRange(graph);
+}
 
 void ComputeVisibleValueRange(CAxisGraph& graph) {
     ApplyAxisBounds(graph);

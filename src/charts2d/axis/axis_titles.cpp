@@ -35,9 +35,12 @@ TextPlace TitlePlace(const Rect& plot, const Rect& band, Position side, int32_t 
     switch (side) {
         case Position::Top: return {{plot.left, band.top, plot.right, band.top + height}, TextAlign::TopCentre};
         case Position::Left:
-            return {{band.left, plot.top, band.left + height, plot.bottom}, TextAlign::MiddleLeft, TextDirection::Turned};
+            return {
+                {band.left, plot.top, band.left + height, plot.bottom}, TextAlign::MiddleLeft, TextDirection::Turned};
         case Position::Right:
-            return {{band.right - height, plot.top, band.right, plot.bottom}, TextAlign::MiddleRight, TextDirection::Turned};
+            return {{band.right - height, plot.top, band.right, plot.bottom},
+                    TextAlign::MiddleRight,
+                    TextDirection::Turned};
         default: return {{plot.left, band.bottom - height, plot.right, band.bottom}, TextAlign::BottomCentre};
     }
 }

@@ -23,16 +23,18 @@ void ExcludeFromClip(const CAxisGraph& graph, Quad corners, const Quad& nudge) {
 void ProtectFloor(const CAxisGraph& graph, int32_t y) {
     const Rect& plot = graph.layout.plot;
     const int32_t depth = graph.nGetReliefDepth();
-    ExcludeFromClip(graph, {{{plot.left, y}, {plot.left + depth, y - depth}, {plot.right + depth, y - depth}, {plot.right, y}}},
-                    {{{0, 1}, {}, {}, {0, 1}}});
+    ExcludeFromClip(
+        graph, {{{plot.left, y}, {plot.left + depth, y - depth}, {plot.right + depth, y - depth}, {plot.right, y}}},
+        {{{0, 1}, {}, {}, {0, 1}}});
 }
 
 // The wall that recedes from the vertical axis at `x`.
 void ProtectSide(const CAxisGraph& graph, int32_t x) {
     const Rect& plot = graph.layout.plot;
     const int32_t depth = graph.nGetReliefDepth();
-    ExcludeFromClip(graph, {{{x, plot.top}, {x + depth, plot.top - depth}, {x + depth, plot.bottom - depth}, {x, plot.bottom}}},
-                    {{{}, {1, 0}, {1, 0}, {}}});
+    ExcludeFromClip(
+        graph, {{{x, plot.top}, {x + depth, plot.top - depth}, {x + depth, plot.bottom - depth}, {x, plot.bottom}}},
+        {{{}, {1, 0}, {1, 0}, {}}});
 }
 
 // The painter leaves out a line's last pixel, so a second line comes back over it.
@@ -47,7 +49,8 @@ void HorizontalStrip(CAxisGraph& graph, int32_t left, int32_t right, int32_t y, 
                      bool ownAxis) {
     if (left >= right) return;
     if (graph.nGetReliefDepth() == 0) {
-        return DrawWholeLine(graph, {left, y}, {right, y}, {right - 1, y}, ChartPen(graph, colours.line, graph.ScaleY(1)));
+        return DrawWholeLine(graph, {left, y}, {right, y}, {right - 1, y},
+                             ChartPen(graph, colours.line, graph.ScaleY(1)));
     }
 
     const auto drawFrom = [&](int32_t x) {
@@ -67,10 +70,12 @@ void HorizontalStrip(CAxisGraph& graph, int32_t left, int32_t right, int32_t y, 
     drawFrom(left);
 }
 
-void VerticalStrip(CAxisGraph& graph, int32_t top, int32_t bottom, int32_t x, const StripColours& colours, bool ownAxis) {
+void VerticalStrip(CAxisGraph& graph, int32_t top, int32_t bottom, int32_t x, const StripColours& colours,
+                   bool ownAxis) {
     if (top >= bottom) return;
     if (graph.nGetReliefDepth() == 0) {
-        return DrawWholeLine(graph, {x, top}, {x, bottom}, {x, bottom - 1}, ChartPen(graph, colours.line, graph.ScaleX(1)));
+        return DrawWholeLine(graph, {x, top}, {x, bottom}, {x, bottom - 1},
+                             ChartPen(graph, colours.line, graph.ScaleX(1)));
     }
 
     const auto drawTo = [&](int32_t y) {
@@ -90,7 +95,8 @@ void VerticalStrip(CAxisGraph& graph, int32_t top, int32_t bottom, int32_t x, co
     drawTo(bottom);
 }
 
-void DrawLineAlong(CAxisGraph& graph, bool horizontal, int32_t from, int32_t to, int32_t at, const StripColours& colours) {
+void DrawLineAlong(CAxisGraph& graph, bool horizontal, int32_t from, int32_t to, int32_t at,
+                   const StripColours& colours) {
     const CParamRecord& chart = graph.working.chart;
     if (horizontal ? !chart.horizontalRunsRight : chart.verticalRunsUp) std::swap(from, to);
     (horizontal ? DrawHorizontalStrip : DrawVerticalStrip)(graph, from, to, at, colours);
@@ -138,8 +144,10 @@ void CAxisGraph::DrawBar(const Rect& rect, const BarStyle& style) {
     CGraph::DrawBar(rect, style);
     if (nGetReliefDepth() == 0) return;
     const Rect bar = Normalised(rect);
-    DrawHorizontalStrip(*this, bar.left, bar.right, bar.top, {style.fill, vLighterColor(style.fill), style.outline, style.alpha});
-    DrawVerticalStrip(*this, bar.top, bar.bottom, bar.right, {style.fill, vDarkerColor(style.fill), style.outline, style.alpha});
+    DrawHorizontalStrip(*this, bar.left, bar.right, bar.top,
+                        {style.fill, vLighterColor(style.fill), style.outline, style.alpha});
+    DrawVerticalStrip(*this, bar.top, bar.bottom, bar.right,
+                      {style.fill, vDarkerColor(style.fill), style.outline, style.alpha});
 }
 
 void DrawBarImage(CAxisGraph& graph, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t series, Colour colour) {

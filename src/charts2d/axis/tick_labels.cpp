@@ -197,10 +197,12 @@ private:
             return at(origin.x + gap + depth, label.pixel - depth, TextAlign::MiddleLeft);
         }
         const SecondaryMode mode = graph_.GetSecondaryMode();
-        if (const int32_t column = std::abs(origin.x - axes.secondaryOrigin.x); mode == SecondaryMode::AroundLabels && column > 0) {
+        if (const int32_t column = std::abs(origin.x - axes.secondaryOrigin.x);
+            mode == SecondaryMode::AroundLabels && column > 0) {
             return at((2 * (origin.x - rowOffset) - column) / 2, label.pixel, TextAlign::Centre);
         }
-        return at(origin.x - gap, label.pixel, mode == SecondaryMode::BackToBack ? TextAlign::Centre : TextAlign::MiddleRight);
+        return at(origin.x - gap, label.pixel,
+                  mode == SecondaryMode::BackToBack ? TextAlign::Centre : TextAlign::MiddleRight);
     }
 
     void Show(const Label& label) {

@@ -46,14 +46,16 @@ std::wstring UnitMask(const CAxisGraph& graph, TimeUnit unit) {
 std::wstring DurationLabel(const CAxisGraph& graph, TimeUnit unit, double duration) {
     // A duration has no months, so its masks write minutes in capitals.
     const std::wstring mask = UnitMask(graph, unit);
-    return CDurationMask(unit == TimeUnit::Minute && mask == L"mm" ? L"MM" : mask).nFormatValue(Truncate<int64_t>(duration));
+    return CDurationMask(unit == TimeUnit::Minute && mask == L"mm" ? L"MM" : mask)
+        .nFormatValue(Truncate<int64_t>(duration));
 }
 
 std::wstring UnitLabel(const CAxisGraph& graph, double value, TimeUnit unit) {
     const CTimeAxis& time = graph.timeAxis;
     if (time.GetKind() == Kind::None) return {};
     if (time.GetMode() == Mode::DateOnly) return FormatDate(time.vValueToDateTime(value).date, UnitMask(graph, unit));
-    if (time.GetMode() == Mode::TimeOnly) return FormatTime(time.vValueToDateTime(value).milliseconds, UnitMask(graph, unit));
+    if (time.GetMode() == Mode::TimeOnly)
+        return FormatTime(time.vValueToDateTime(value).milliseconds, UnitMask(graph, unit));
     if (time.GetMode() == Mode::Countdown) return DurationLabel(graph, unit, time.dGetMax() - std::trunc(value));
     if (time.GetKind() == Kind::Duration) return DurationLabel(graph, unit, value);
     return FormatDateTime(time.vValueToDateTime(value), UnitMask(graph, unit));
@@ -66,7 +68,8 @@ Size LabelSize(CAxisGraph& graph, TimeUnit unit) {
     constexpr uint8_t kMonths = 12;
     constexpr uint8_t kWeekdays = 7;
     const ChartFont font = pSelectFont(graph, FontRole::Labels);
-    if (graph.timeAxis.GetKind() == Kind::Duration || unit < TimeUnit::Day) return font.Measure(UnitLabel(graph, 0, unit));
+    if (graph.timeAxis.GetKind() == Kind::Duration || unit < TimeUnit::Day)
+        return font.Measure(UnitLabel(graph, 0, unit));
 
     const std::wstring mask = UnitMask(graph, unit);
     CXDate date;
@@ -87,8 +90,10 @@ double UnitsPerLabel(CAxisGraph& graph, TimeUnit unit) {
     const Size size = LabelSize(graph, unit);
     const int32_t padding = 2 * graph.nGetScaledLabelPadding();
     const int32_t width = size.width + 1 + padding;
-    const bool inLine = graph.timeAxis.HasWholeLabels() ? width <= graph.ScaleX(kWidestUnturned) : graph.CategoriesHorizontal();
-    const double pixelsPerUnit = static_cast<double>(nTimeUnitMilliseconds(unit)) * graph.Scale(Axis::Category).pixelScale;
+    const bool inLine =
+        graph.timeAxis.HasWholeLabels() ? width <= graph.ScaleX(kWidestUnturned) : graph.CategoriesHorizontal();
+    const double pixelsPerUnit =
+        static_cast<double>(nTimeUnitMilliseconds(unit)) * graph.Scale(Axis::Category).pixelScale;
     return pixelsPerUnit == 0 ? HUGE_VAL : std::abs((inLine ? width : size.height + padding) / pixelsPerUnit);
 }
 

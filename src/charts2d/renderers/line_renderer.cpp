@@ -28,7 +28,8 @@ std::optional<Point> NextPixelBeyond(const CAxisGraph& graph, int32_t series, in
                            forward ? graph.seriesList.nGetSeriesLastNumber(series) : category);
     walk.vRestart(direction);
     for (const auto& at : walk) {
-        if (const auto value = at.Value(series)) return graph.GetPointPixel(at.Category(), *value, graph.ValueAxisOf(series));
+        if (const auto value = at.Value(series))
+            return graph.GetPointPixel(at.Category(), *value, graph.ValueAxisOf(series));
     }
     return std::nullopt;
 }
@@ -71,18 +72,19 @@ void DrawSeriesMarkers(CAxisGraph& graph, const LineInk& ink, const std::vector<
 
 // ---- LineInk
 
-LineInk::LineInk(CAxisGraph& graph, int32_t series, Form form)
-    : graph_(graph), series_(series), pointColour_(graph.nGetPointColour(series, kNoPoint)) {
+LineInk::LineInk(CAxisGraph& graph, int32_t series, Form form) : graph_(graph), series_(series) {
     const Colour colour = graph.nGetCategoryColour(series);
     const uint8_t alpha = graph.nGetSeriesAlpha(series);
     pen = ChartPen(graph, colour, graph.nGetSeriesLineWidth(series), graph.nGetSeriesLineStyle(series));
     brush = SolidBrush(vLighterColor(colour), alpha);
-    curve = {.smooth = graph.bGetSeriesSmoothing(series), .valuesAlongY = graph.CategoriesHorizontal(), .stepJoin = true};
+    curve = {
+        .smooth = graph.bGetSeriesSmoothing(series), .valuesAlongY = graph.CategoriesHorizontal(), .stepJoin = true};
     (form == Form::Line ? pen.alpha : markerAlpha_) = alpha;
     if (form == Form::Line || !graph.UsesGradient()) return;
 
     const Rect panel = graph.GetPanelRect();
-    const Point end = graph.working.chart.gradientFollowsBars ? Point{panel.right, panel.top} : Point{panel.left, panel.bottom};
+    const Point end =
+        graph.working.chart.gradientFollowsBars ? Point{panel.right, panel.top} : Point{panel.left, panel.bottom};
     gradient_.emplace()
         .vSetLinearGradient(ToPointF({panel.left, panel.top}), ToPointF(end))
         .SetSpread(GradientSpread::Reflect)
@@ -90,10 +92,16 @@ LineInk::LineInk(CAxisGraph& graph, int32_t series, Form form)
         .vAddColorStop(1, nLightenColour(colour), alpha);
 }
 
+Colour LineInk::PointColour(int32_t point) const {
+    if (const Colour own = graph_.nGetPointOwnColour(series_, point); own != kColourNotSet) return own;
+    if (!usualColour_) usualColour_ = graph_.nGetPointColour(series_, point);
+    return *usualColour_;
+}
+
 MarkerInk LineInk::Marker(int32_t point) const {
-    const auto orElse = [](Colour colour, Colour fallback) { return colour == kColourNotSet ? fallback : colour; };
-    const Colour colour = orElse(graph_.nGetPointOwnColour(series_, point), pointColour_);
-    return {ChartPen(graph_, orElse(graph_.seriesList.nGetPointColour2(series_, point), colour)),
+    const Colour colour = PointColour(point);
+    const Colour outline = graph_.seriesList.nGetPointColour2(series_, point);
+    return {ChartPen(graph_, outline == kColourNotSet ? colour : outline),
             SolidBrush(vLighterColor(colour), markerAlpha_)};
 }
 

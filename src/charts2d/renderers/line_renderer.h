@@ -1,6 +1,8 @@
 #pragma once
 
 #include "charts2d/renderers/renderer.h"
+#include "drawing/point_list.h"
+#include "presentation/markers.h"
 
 namespace qelmar {
 
@@ -33,6 +35,28 @@ private:
     bool IsArea() const { return form_ == Form::Area; }
 
     Form form_;
+};
+
+// What one series is drawn with.
+class LineInk {
+public:
+    LineInk(CAxisGraph& graph, int32_t series, CLineRenderer::Form form);
+
+    CPenRecord pen;
+    CBrushRecord brush;
+    CurveStyle curve;
+
+    AreaFill Fill() const { return {brush, gradient_ ? &*gradient_ : nullptr}; }
+    MarkerInk Marker(int32_t point) const;
+
+private:
+    Colour PointColour(int32_t point) const;
+
+    const CAxisGraph& graph_;
+    int32_t series_;
+    uint8_t markerAlpha_ = kOpaque;
+    std::optional<CFillDesc> gradient_;
+    mutable std::optional<Colour> usualColour_;  // of the points without their own; finding it walks the series
 };
 
 // The most points of the series that the panel can tell apart.

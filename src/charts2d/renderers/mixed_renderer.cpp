@@ -44,7 +44,8 @@ void CMixedRenderer::BuildRenderers(const CAxisGraph& graph) const {
     }
     if (renderers_.empty()) return;
 
-    const auto withBars = std::ranges::find_if(renderers_, [&](auto& each) { return each->nGetBarSlotCount(graph) > 0; });
+    const auto withBars =
+        std::ranges::find_if(renderers_, [&](auto& each) { return each->nGetBarSlotCount(graph) > 0; });
     primary_ = (withBars != renderers_.end() ? *withBars : renderers_.front()).get();
 }
 
@@ -87,7 +88,9 @@ int32_t CMixedRenderer::nGetBarSlotCount(const CAxisGraph& graph) const {
     return slots;
 }
 
-bool CMixedRenderer::bSharesBarSlot() const { return std::ranges::all_of(renderers_, &CSeriesRenderer::bSharesBarSlot); }
+bool CMixedRenderer::bSharesBarSlot() const {
+    return std::ranges::all_of(renderers_, &CSeriesRenderer::bSharesBarSlot);
+}
 
 double CMixedRenderer::dGetBarOffset() const { return primary_ ? primary_->dGetBarOffset() : 0; }
 
@@ -142,7 +145,8 @@ std::wstring CMixedRenderer::GetTickLabelText(const CAxisGraph& graph, Axis axis
     if (!primary_) return {};
     std::wstring text = primary_->GetTickLabelText(graph, axis, tick, row, format);
     for (const auto& renderer : renderers_) {
-        if (text.empty() && renderer.get() != primary_) text = renderer->GetTickLabelText(graph, axis, tick, row, format);
+        if (text.empty() && renderer.get() != primary_)
+            text = renderer->GetTickLabelText(graph, axis, tick, row, format);
     }
     return text;
 }
@@ -204,7 +208,8 @@ std::optional<Point> CMixedRenderer::bGetCategoryPixel(CAxisGraph& graph, PixelQ
 
 int32_t CMixedRenderer::nGetCategoryAtPixel(const CAxisGraph& graph, const AxisCursor& cursor) const {
     for (const auto& renderer : renderers_) {
-        if (const int32_t category = renderer->nGetCategoryAtPixel(graph, cursor); category != kNoPoint) return category;
+        if (const int32_t category = renderer->nGetCategoryAtPixel(graph, cursor); category != kNoPoint)
+            return category;
     }
     return kNoPoint;
 }
@@ -220,7 +225,8 @@ bool CMixedRenderer::bAnimatesValue(const CAxisGraph& graph, int32_t series, int
 
 Colour CMixedRenderer::nGetSeriesColour(const CAxisGraph& graph, int32_t series, int32_t point) const {
     for (const auto& renderer : renderers_) {
-        if (const Colour colour = renderer->nGetSeriesColour(graph, series, point); colour != kColourNotSet) return colour;
+        if (const Colour colour = renderer->nGetSeriesColour(graph, series, point); colour != kColourNotSet)
+            return colour;
     }
     return kColourNotSet;
 }

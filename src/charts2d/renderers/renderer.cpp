@@ -71,7 +71,8 @@ IndexRange GetTimeAxisDrawnRange(const CAxisGraph& graph) {
     const Range& shown = graph.Scale(Axis::Category).range;
     const IndexRange visible = graph.VisibleCategories();
     IndexRange drawn = visible;
-    while (drawn.first <= visible.last && graph.CategoryX(drawn.first).value_or(-HUGE_VAL) < shown.minimum) ++drawn.first;
+    while (drawn.first <= visible.last && graph.CategoryX(drawn.first).value_or(-HUGE_VAL) < shown.minimum)
+        ++drawn.first;
     while (drawn.last >= visible.first && graph.CategoryX(drawn.last).value_or(HUGE_VAL) > shown.maximum) --drawn.last;
     return {visible.Contains(drawn.first) ? drawn.first : visible.first,
             visible.Contains(drawn.last) ? drawn.last : visible.last};
@@ -98,7 +99,8 @@ TickRange CSeriesRenderer::GetTickRange(const CAxisGraph& graph, Axis axis, Rang
 
 double CSeriesRenderer::dGetAxisCrossing(const CAxisGraph& graph, Axis axis) const {
     const auto [minimum, maximum] = graph.Scale(axis == Axis::Category ? Axis::Value : Axis::Category).range;
-    if (axis == Axis::Secondary && graph.GetSecondaryMode() == SecondaryMode::FarSide) return std::max(minimum, maximum);
+    if (axis == Axis::Secondary && graph.GetSecondaryMode() == SecondaryMode::FarSide)
+        return std::max(minimum, maximum);
     return std::min(std::max(minimum, 0.0), maximum);
 }
 
@@ -125,10 +127,12 @@ std::wstring CSeriesRenderer::GetLegendText(const CAxisGraph& graph, int32_t ent
 std::wstring CSeriesRenderer::GetTooltipText(CAxisGraph& graph, const CPointInfo& element) const {
     const double found = element.values[0];
     const auto value = IsMissing(found) ? graph.bGetPointValue(element.series, element.point) : found;
-    return value ? bBuildTooltipText(graph, TooltipSubject::Point, element.series, element.point, *value) : std::wstring();
+    return value ? bBuildTooltipText(graph, TooltipSubject::Point, element.series, element.point, *value)
+                 : std::wstring();
 }
 
-std::optional<Point> CSeriesRenderer::bGetCategoryPixel(CAxisGraph&, PixelQuery, int32_t, int32_t, CXError* error) const {
+std::optional<Point> CSeriesRenderer::bGetCategoryPixel(CAxisGraph&, PixelQuery, int32_t, int32_t,
+                                                        CXError* error) const {
     return NoPosition(error, Status::NotSupported);
 }
 
