@@ -24,7 +24,7 @@ bool bIsAngleBetween(double angle, double from, double to) {
 Rect Union(const Rect& a, const Rect& b) {
     if (b.IsEmpty()) return a;
     if (a.IsEmpty()) return b;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+    return UnionOfEdges(a, b);
 }
 
 bool bRectsOverlap(const CRectXYWH& a, const CRectXYWH& b) {

@@ -49,7 +49,11 @@ constexpr Rect Normalised(const Rect& rect) {
     return {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
             std::max(rect.top, rect.bottom)};
 }
-// The smallest rectangle around both. An empty one adds nothing.
+// The smallest rectangle around the edges of both, empty or not.
+constexpr Rect UnionOfEdges(const Rect& a, const Rect& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+// The same, but an empty one adds nothing.
 Rect Union(const Rect& a, const Rect& b);
 
 // The box of a circle.
