@@ -61,7 +61,8 @@ CSeriesRenderer* CMixedRenderer::pRendererForSeries(const CAxisGraph& graph, int
 // ---- What it is
 
 int32_t CMixedRenderer::nGetSeriesPerPoint(const CAxisGraph& graph, int32_t series) const {
-    if (renderers_.empty()) BuildRenderers(graph);
+    if (series == kAnySeries) series = 1;
+    if (renderers_.empty() && graph.nGetSeriesType(series) != ChartType::Any) BuildRenderers(graph);
     const CSeriesRenderer* renderer = pRendererForSeries(graph, series);
     return renderer ? renderer->nGetSeriesPerPoint(graph, series) : 1;
 }
