@@ -1,11 +1,54 @@
 // qelmar-host.exe: the stand-in for a host program.
 
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
 #include "devhost/crash_report.h"
-#include "devhost/painter/test_card.h"
+#include "devhost/gallery.h"
+#include "devhost/script/commands.h"
+
+namespace qelmar::devhost {
+namespace {
+
+void PrintLine(const std::string& line) {
+    std::puts(line.c_str());
+    std::fflush(stdout);
+}
+
+ExitStatus Run(const std::filesystem::path& file) {
+    Host host;
+    Script script(host, PrintLine);
+    script.pictureFile = L"out/" + file.stem().native() + L".png";
+    const ExitStatus status = script.RunFile(file);
+    if (script.savedPicture) PrintLine("saved " + ToUtf8(script.pictureFile));
+    return status;
+}
+
+ExitStatus Dispatch(std::span<const std::wstring> words) {
+    if (words.size() == 2 && words[0] == L"run") return Run(words[1]);
+    if (!words.empty() && words[0] == L"gallery") {
+        return DrawGallery(words.subspan(1)) ? ExitStatus::Success : ExitStatus::CallFailed;
+    }
+    std::fprintf(stderr, "usage: qelmar-host run FILE | gallery [PREFIX...]\nthe commands of a script:\n%s",
+                 DescribeCommands().c_str());
+    return ExitStatus::Unreadable;
+}
+
+}  // namespace
+}  // namespace qelmar::devhost
 
 int wmain(int argc, wchar_t** argv) {
-    qelmar::devhost::InstallCrashReport();
-    if (argc == 3 && std::wstring_view(argv[1]) == L"--test-card")
-        return qelmar::devhost::WriteTestCards(argv[2]) ? 0 : 1;
-    return 0;
+    using namespace qelmar::devhost;
+    InstallCrashReport();
+    _setmode(_fileno(stdout), _O_BINARY);
+    try {
+        return static_cast<int>(Dispatch(std::vector<std::wstring>(argv + 1, argv + argc)));
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "qelmar-host: %s\n", failure.what());
+        return static_cast<int>(ExitStatus::Unreadable);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "devhost/allocator.h"
 #include "devhost/object_factory.h"
+#include "devhost/painter/painting_service.h"
 #include "qelmar/barrier.h"
 
 namespace qelmar::devhost {
@@ -16,6 +17,7 @@ intptr_t AddressOf(Interface* object) { return reinterpret_cast<intptr_t>(object
 Services::Services(const HostSettings& settings) : settings(settings) {
     locale.version = settings.localeVersion;
     locale.language = settings.language;
+    application.Offer(application::kPaintingService, MakePaintingService());
     current = this;
 }
 

@@ -11,6 +11,8 @@
 namespace qelmar {
 
 struct IApplication;
+enum class ComponentCommand : int32_t;
+enum class Selector : int32_t;
 
 inline constexpr int32_t kHostVersion = 30;       // the version of the host that the module is made for
 inline constexpr int32_t kModuleTag = 6;          // the module's number among the host's components
@@ -70,9 +72,9 @@ inline constexpr Export<Bool(intptr_t argument)> bExternalInitLibrary{"bExternal
 inline constexpr Export<void()> ExternalTermLibrary{"ExternalTermLibrary"};
 // Exported by the module and by the host alike.
 inline constexpr Export<intptr_t(Command, intptr_t data)> Execution{"Execution"};
-inline constexpr Export<int64_t(int32_t selector, int32_t index)> InfoComposante{"InfoComposante"};
+inline constexpr Export<int64_t(Selector, int32_t index)> InfoComposante{"InfoComposante"};
 inline constexpr Export<Interface*(Proxy)> pQueryProxy{"pQueryProxy"};
-inline constexpr Export<intptr_t(int32_t command, intptr_t data)> CommandeComposante{"CommandeComposante"};
+inline constexpr Export<intptr_t(ComponentCommand, intptr_t data)> CommandeComposante{"CommandeComposante"};
 inline constexpr Export<Bool(void* hostModule, int32_t version, int32_t level)> bInitZLConvFromVM{"bInitZLConvFromVM"};
 
 // Optional, and exported by the host's object module.

@@ -1,5 +1,54 @@
 // The functions that qelmar64.def exports.
 
-#include <cstdint>
+#include <windows.h>
 
-extern "C" int32_t CheckVersion() noexcept { return 30; }
+#include "host/descriptor.h"
+#include "host/graph_manager.h"
+#include "host/module.h"
+#include "host/service_proxy.h"
+#include "qelmar/barrier.h"
+#include "runtime/errors/messages.h"
+#include "runtime/host_services.h"
+#include "runtime/values/dynamic_value.h"
+
+using namespace qelmar;
+
+extern "C" {
+
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD, void*) {
+    Host().thisModule = instance;
+    return TRUE;
+}
+
+int32_t CheckVersion() noexcept { return kHostVersion; }
+
+Bool bExternalInitLibrary(intptr_t argument) noexcept {
+    InitLibrary(argument);
+    return true;
+}
+
+void ExternalTermLibrary() noexcept { Guarded(TermLibrary); }
+
+intptr_t Execution(Command command, intptr_t data) noexcept {
+    return Guarded([&] { return RunCommand(command, data); });
+}
+
+int64_t InfoComposante(Selector selector, int32_t index) noexcept { return ReadDescriptor(selector, index); }
+
+Interface* pQueryProxy(Proxy proxy) noexcept {
+    switch (proxy) {
+        case Proxy::Component: return CGraphManager::Create();
+        case Proxy::Services: return Guarded(NewServiceProxy);
+        default: return nullptr;
+    }
+}
+
+intptr_t CommandeComposante(ComponentCommand command, intptr_t data) noexcept {
+    return Guarded([&] { return RunComponentCommand(command, data); });
+}
+
+Bool bInitZLConvFromVM(void* hostModule, int32_t version, int32_t level) noexcept {
+    return Guarded([&] { return BindConversions(hostModule, version, level); });
+}
+
+}  // extern "C"

@@ -105,6 +105,9 @@ struct PointPosition {
 
 enum class PaletteKind { Chart, Fixed };
 
+// What only a chart that Direct3D draws has: outlines are off at first, bevels on.
+enum class Direct3DOption { Outlines, Bevels };
+
 // One chart: its settings, its data, and the operations in which the chart classes differ.
 //
 // Setters write the stored settings and report a bad argument through `status`. Each paint first copies the stored
@@ -153,6 +156,7 @@ public:
     virtual void OnTypeChanged(ChartType requested);
     virtual void SnapshotValues();
     virtual void ReleaseD3DResources();
+    virtual void SetDirect3DOption(Direct3DOption, bool /*on*/) {}
 
     virtual CAxisGraph* pGetAxisGraph();
     virtual CTimeAxis* pGetTimeAxis();

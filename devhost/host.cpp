@@ -1,0 +1,22 @@
+#include "devhost/host.h"
+
+#include <windows.h>
+
+namespace qelmar::devhost {
+
+Host::Host(const HostSettings& settings) : services(settings) {
+    library[exports::bExternalInitLibrary](reinterpret_cast<intptr_t>(this));
+    if (!library[exports::bInitZLConvFromVM](GetModuleHandleW(nullptr), kConversionVersion, kConversionVersion) ||
+        !library.Start()) {
+        throw std::runtime_error("the engine did not start");
+    }
+    program.emplace(library, settings.designTime);
+}
+
+Host::~Host() {
+    program.reset();
+    library.Send(Command::Stop);
+    library[exports::ExternalTermLibrary]();
+}
+
+}  // namespace qelmar::devhost

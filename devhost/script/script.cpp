@@ -1,0 +1,69 @@
+#include "devhost/script/script.h"
+
+#include <algorithm>
+
+#include "devhost/files.h"
+#include "devhost/script/commands.h"
+#include "devhost/script/line.h"
+
+namespace qelmar::devhost {
+
+ExitStatus Script::RunText(std::string_view text, std::string_view name) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+
+    status_ = ExitStatus::Success;
+    for (int number = 1; !text.empty(); ++number) {
+        const std::string_view line = text.substr(0, text.find('\n'));
+        text.remove_prefix(std::min(line.size() + 1, text.size()));
+        try {
+            RunLine(line);
+        } catch (const BadCall& fault) {
+            print(std::string(name) + ':' + std::to_string(number) + ": " + fault.what());
+            return status_ = ExitStatus::Unreadable;
+        }
+    }
+    return status_;
+}
+
+ExitStatus Script::RunFile(const std::wstring& path) {
+    if (const auto text = ReadWholeFile(path)) return RunText(*text, ToUtf8(path));
+    print(ToUtf8(path) + ": cannot be opened");
+    return status_ = ExitStatus::Unreadable;
+}
+
+void Script::SaveUnlessSaved() {
+    const Value chart = lastChart;
+    if (!savedPicture && !lastChart.empty()) RunCommand(*this, ":save", {&chart, 1});
+}
+
+Outcome Script::Call(std::string_view function, std::span<const Value> arguments) {
+    const Outcome outcome = host.program->CallWith(function, arguments);
+    if (function == "CreateChart") lastChart = arguments.front().AsText();
+
+    for (const Report& warning : outcome.warnings) Print('~', warning);
+    if (outcome.level != ErrorLevel::None) {
+        Print('!', outcome);
+        status_ = ExitStatus::CallFailed;
+    }
+    if (outcome.type != type_code::kNone) print("= " + Literal(outcome.value));
+    return outcome;
+}
+
+void Script::RunLine(std::string_view text) {
+    const Line line = ReadLine(text, host.program->language);
+    if (line.name.starts_with(':')) {
+        RunCommand(*this, line.name, line.arguments);
+    } else if (!line.name.empty()) {
+        Call(line.name, line.arguments);
+    }
+}
+
+void Script::Print(char mark, const Report& report) const {
+    std::string message = ToUtf8(report.message);
+    std::erase(message, '\r');
+    std::ranges::replace(message, '\n', ' ');
+    print(std::string{mark, ' '} + std::to_string(static_cast<uint32_t>(report.status)) + ' ' + message);
+}
+
+}  // namespace qelmar::devhost

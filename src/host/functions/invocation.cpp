@@ -1,0 +1,61 @@
+#include "host/functions/invocation.h"
+
+#include "host/graph_interface.h"
+#include "host/graph_manager.h"
+
+namespace qelmar {
+namespace {
+
+// Whoever needs the host during the call asks the instance, so a host that has installed no record gets this one's.
+bool InstallIfNone(CGraphManager& manager, CCallRecord& record) {
+    if (manager.pGetCurrentCall()) return false;
+    manager.pSwapCallRecord(&record);
+    return true;
+}
+
+CGraph* GraphOfHandle(IChartHandle* handle) { return handle ? CGraphInterface::From(handle)->pGetGraph() : nullptr; }
+
+}  // namespace
+
+Invocation::Invocation(const FormRules& rules, Overload overload, CCallRecord& record, IComponent& instance,
+                       void* const* arguments) noexcept
+    : rules_(rules),
+      overload_(overload),
+      record_(record),
+      arguments_(arguments),
+      installsRecord_(InstallIfNone(CGraphManager::Of(instance), record)),
+      call_(CGraphManager::Of(instance), *CGraphManager::Of(instance).pGetCurrentCall()) {}
+
+Invocation::~Invocation() {
+    if (installsRecord_) call_.manager.pSwapCallRecord(nullptr);
+}
+
+bool Invocation::FindChart() {
+    if (overload_.locator == Locator::None) return true;
+    const void* first = *arguments_++;
+    CGraph* chart = nullptr;
+    if (overload_.locator == Locator::Handle) {
+        chart = GraphOfHandle(*static_cast<IChartHandle* const*>(first));
+    } else {
+        const std::wstring_view name = TextOrEmpty(*static_cast<const wchar_t* const*>(first));
+        chart = call_.manager.pFindGraphByName(name);
+        if (!chart && rules_.reportsUnknownName) call_.Report(Status::UnknownChart, {name});
+    }
+    if (chart) slot_ = Share(chart->slot);
+    return chart != nullptr;
+}
+
+void Invocation::CheckStatus() {
+    if (rules_.checksStatus && !call_.HasReported() && slot_ && slot_->Graph()) call_.Check(*slot_->Graph());
+}
+
+const void* Invocation::NextArgument() {
+    const size_t position = position_++;
+    return position < overload_.given ? arguments_[position] : &rules_.parameters[position].fallback;
+}
+
+void Invocation::SetResult(const void* value, TypeCode code) {
+    call::SetResult(record_.callInterface, record_.resultSlot, value, type_code::Base(code));
+}
+
+}  // namespace qelmar
