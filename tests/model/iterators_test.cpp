@@ -1,0 +1,127 @@
+#include "model/point_runs.h"
+#include "model/series/category_list.h"
+#include "tests/model/plain_graph.h"
+
+namespace qelmar {
+namespace {
+
+using Numbers = std::vector<int32_t>;
+constexpr double kGap = kMissingValue;
+
+class WalkTest : public PlainGraphTest {
+protected:
+    Numbers Series(ChartType filter, Direction direction = Direction::Forward) const {
+        Numbers numbers;
+        for (const int32_t series : CSeriesIterator(graph, filter, direction)) numbers.push_back(series);
+        return numbers;
+    }
+
+    static Numbers Categories(CCategoryIterator walk, Direction direction = Direction::Forward) {
+        Numbers numbers;
+        walk.vRestart(direction);
+        for (const auto& at : walk) numbers.push_back(at.Category());
+        return numbers;
+    }
+
+    Numbers Reduced(std::initializer_list<double> values, int32_t budget) {
+        graph.RunCache().Clear();
+        graph.Fill(1, values);
+        return Categories(graph.pNewCategoryIterator(1, 1, static_cast<int32_t>(values.size()), budget));
+    }
+};
+
+TEST_F(WalkTest, StepsOverGroupsOfSeries) {
+    graph.valuesPerPoint = 2;
+    for (int32_t series = 1; series <= 5; ++series) graph.Fill(series, {1});
+    EXPECT_EQ(Series(ChartType::Any, Direction::Backward), (Numbers{3, 1}));
+    graph.Fill(6, {1});
+    EXPECT_EQ(Series(ChartType::Area), (Numbers{1, 3, 5}));
+    EXPECT_EQ(Series(ChartType::Any, Direction::Backward), (Numbers{5, 3, 1}));
+    EXPECT_EQ(graph.nGetNthUserSeries(3), 5);
+    EXPECT_EQ(graph.nGetVisibleRank(3), 2);
+}
+
+TEST_F(WalkTest, FiltersTheSeriesOfAMixedChart) {
+    graph.mixed = true;
+    EXPECT_EQ(Series(ChartType::Any, Direction::Backward), Numbers());
+    EnterDesignTime();
+    EXPECT_EQ(Series(ChartType::Line), (Numbers{1, 2, 3, 4}));
+
+    for (int32_t series = 1; series <= 3; ++series) graph.Fill(series, {1});
+    EXPECT_FALSE(graph.bHasMixedSeriesTypes());
+    for (int32_t series : {1, 3}) graph.seriesList.pEditStyle({}, series)->type = ChartType::GroupedBar;
+    EXPECT_TRUE(graph.bHasMixedSeriesTypes());
+    EXPECT_EQ(Series(ChartType::GroupedBar, Direction::Backward), (Numbers{3, 1}));
+    EXPECT_EQ(Series(ChartType::Line), Numbers{2});
+    EXPECT_EQ(graph.nGetSeriesCountOfType(ChartType::Area), 0);
+}
+
+TEST_F(WalkTest, CategoriesAreSignedAndEveryWalkEnds) {
+    EXPECT_EQ(Categories({graph, -1, 1}), (Numbers{-1, 0, 1}));
+    EXPECT_EQ(Categories({graph, 0, 2}, Direction::Backward), (Numbers{2, 1, 0}));
+    EXPECT_EQ(Categories({graph, INT32_MAX, INT32_MAX}), Numbers{INT32_MAX});
+    EXPECT_EQ(Categories({graph, INT32_MAX, INT32_MIN}), Numbers());
+}
+
+TEST_F(WalkTest, ReductionKeepsTheShape) {
+    EXPECT_EQ(Reduced({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 5), (Numbers{1, 2, 5, 8, 11}));
+    EXPECT_EQ(Reduced({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 5), (Numbers{1, 2, 5, 8, 10}));
+    EXPECT_EQ(Reduced({0, 0, 90, 0, 0, 0, -90, 0, 90, 0, 0}, 5), (Numbers{1, 3, 7, 9, 11}));
+    EXPECT_EQ(Reduced({kGap, kGap, 50, 60, kGap, kGap, kGap, 50, 50, 90, 50}, 5), (Numbers{1, 4, 5, 10, 11}));
+    EXPECT_EQ(Reduced({1, 2, 3, 4}, 1), (Numbers{1, 4}));
+    EXPECT_EQ(Reduced({1, 2, 3, 4}, 4), (Numbers{1, 2, 3, 4}));
+
+    graph.pixelsPerCategory = 1e7;
+    EXPECT_EQ(Reduced({0, 1e3, 1e8, 1e4, 0}, 3), (Numbers{1, 3, 5}));
+
+    graph.seriesList.Categories().bSetPointOptionA(1, 2, static_cast<int32_t>(MarkerShape::Square));
+    graph.seriesList.Categories().bSetPointOptionA(1, 4, static_cast<int32_t>(MarkerShape::Cross));
+    EXPECT_EQ(Reduced({0, 0, 90, 0, 0}, 3), (Numbers{1, 2, 4, 5}));
+}
+
+TEST_F(WalkTest, GroupsNarrowBarsOnEitherDirectionOfTheAxis) {
+    graph.Fill(1, {4, 1, kGap, 7});
+    const struct {
+        Grouping grouping;
+        double pixelsPerCategory;
+        std::optional<double> first, second;
+    } cases[] = {
+        {Grouping::Sum, 3, 12, 0},
+        {Grouping::Average, -3, 4, 0},
+        {Grouping::Minimum, 3, 1, std::nullopt},
+        {Grouping::Maximum, -3, 7, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        graph.RunCache().Clear();
+        graph.pixelsPerCategory = c.pixelsPerCategory;
+        auto walk = graph.pNewRunIterator(c.grouping, 1, 1, 10, 10);
+        ASSERT_EQ(walk.Count(), 2);
+        EXPECT_EQ(*walk.Group(), (CategoryRun{3, 1, 5}));
+        EXPECT_EQ(walk.Value(1), c.first);
+        walk.vNext();
+        EXPECT_EQ(*walk.Group(), (CategoryRun{8, 5, 11}));
+        EXPECT_EQ(walk.Value(1), c.second);
+    }
+    EXPECT_EQ(graph.pNewRunIterator(Grouping::Sum, 1, 1, 10, 1).Count(), 2) << "the cached list";
+}
+
+TEST_F(WalkTest, TheHostsIteratorMayOutliveTheGraph) {
+    auto doomed = std::make_unique<PlainGraph>();
+    doomed->Fill(1, {1, 2, 3, 4, 5});
+    const auto walk =
+        Adopt(point_run_cache::pNewGroupedIterator(&doomed->RunCache(), Grouping::Sum, nullptr, 1, 1, 5, 2));
+    int32_t from = 0, to = 0;
+    double value = 0;
+    EXPECT_EQ(category_iterator::Next(walk), 1);
+    EXPECT_TRUE(category_iterator::bGetRange(walk, &from, &to));
+    EXPECT_TRUE(category_iterator::bGetValue(walk, 1, &value));
+    EXPECT_EQ(std::tuple(from, to, value), std::tuple(3, 5, 7));
+
+    doomed.reset();
+    EXPECT_EQ(category_iterator::Restart(walk, Direction::Backward), 2);
+    EXPECT_EQ(category_iterator::nGetCategory(walk), 5);
+    EXPECT_FALSE(category_iterator::bGetValue(walk, 1, &value));
+}
+
+}  // namespace
+}  // namespace qelmar
