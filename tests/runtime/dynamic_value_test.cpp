@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "devhost/library.h"
 #include "devhost/value.h"
 #include "runtime/values/currency.h"
 #include "tests/support/engine_test.h"
@@ -232,16 +233,24 @@ TEST_F(DynamicValue, AFailedConversionChangesNothing) {
     TheLedger().FailAttempt(1);
     EXPECT_EQ(value.nConvert(Real), ERuntimeStatus::NoMemory);
 
-    const HMODULE host = GetModuleHandleW(nullptr);
     EXPECT_FALSE(BindConversions(GetModuleHandleW(L"kernel32"), 2, 2));
-    EXPECT_FALSE(BindConversions(host, 1, 2));
-    EXPECT_FALSE(BindConversions(host, 2, 3));
     CHostString text(L"old");
     EXPECT_EQ(value.nConvert(Real), ERuntimeStatus::NoConversion);
     EXPECT_EQ(value.nGetText(text), ERuntimeStatus::NoConversion);
     EXPECT_EQ(value.nConvert(Int32), ERuntimeStatus::Ok);
     EXPECT_EQ(text.Text(), L"old");
     EXPECT_EQ(value.AsInteger(), 300);
+}
+
+TEST(ConversionExport, BindsOnlyAHostOfItsVersion) {
+    const devhost::Library library;
+    const auto bind = library[exports::bInitZLConvFromVM];
+    const HMODULE host = GetModuleHandleW(nullptr);
+    EXPECT_FALSE(bind(host, 1, 2));
+    EXPECT_FALSE(bind(host, 2, 3));
+    EXPECT_FALSE(bind(GetModuleHandleW(L"kernel32"), 2, 2));
+    EXPECT_TRUE(bind(host, 2, 2));
+    EXPECT_TRUE(bind(host, 3, -1));
 }
 
 }  // namespace
