@@ -3,6 +3,7 @@
 #include "devhost/allocator.h"
 #include "devhost/object_factory.h"
 #include "devhost/painter/painting_service.h"
+#include "devhost/program_data.h"
 #include "qelmar/barrier.h"
 
 namespace qelmar::devhost {
@@ -18,6 +19,8 @@ Services::Services(const HostSettings& settings) : settings(settings) {
     locale.version = settings.localeVersion;
     locale.language = settings.language;
     application.Offer(application::kPaintingService, MakePaintingService());
+    application.Offer(application::kObjectGate, [] { return pNewGate(ControlNature::Window); });
+    application.Offer(application::kPageGate, [] { return pNewGate(ControlNature::Page); });
     current = this;
 }
 
@@ -41,6 +44,10 @@ intptr_t Services::Answer(HostService service) {
 extern "C" __declspec(dllexport) intptr_t Execution(Command command, intptr_t data) noexcept {
     if (command != Command::GetService || !current) return 0;
     return Guarded([&] { return current->Answer(static_cast<HostService>(data)); });
+}
+
+extern "C" __declspec(dllexport) Interface* OBJ_pclGetTauxDeChange() noexcept {
+    return current ? &current->exchangeRate : nullptr;
 }
 
 }  // namespace qelmar::devhost

@@ -4,6 +4,7 @@
 
 #include "devhost/application.h"
 #include "devhost/locale_services.h"
+#include "qelmar/format_object.h"
 #include "qelmar/module.h"
 
 namespace qelmar::devhost {
@@ -32,6 +33,7 @@ public:
     const HostSettings settings;
     LocaleServices locale;
     Application application;
+    IExchangeRate exchangeRate;         // without currencies until they are given
     std::vector<HostService> requests;  // in the order in which they came
 };
 

@@ -46,6 +46,9 @@ public:
 
     ValueType Type() const { return impl.Type(); }
 
+    // Rebuilds anybody's value as a copy of this one.
+    void CopyTo(DynamicValueRecord* target) const { value_class::vCopyTo(const_cast<CValueImpl*>(&impl), target); }
+
     // The value after the host's conversion; 0 or empty when there is none.
     bool AsBool() const;
     int32_t AsInteger() const;
