@@ -65,6 +65,12 @@ CallInterface::CallInterface() : CountedObject("call interface") {
             .Add(call::pCreateObject, Method<&Self::pCreateObject>)
             .Add(call::pGetPictureContext, [](Self& self) { return &self; })
             .Add(call::pGetElement, Method<&Self::pGetElement>)
+            .Add(call::bAcceptsSource, [](Self& self, auto...) { return self.data.acceptsSources; })
+            .Add(call::bAcceptsFetch, [](Self& self) { return self.data.acceptsSources; })
+            .Add(call::pFindNamedElement, [](Self& self, auto name) { return self.data.pFindNamedElement(name); })
+            .Add(call::pFindArray, [](Self& self, auto name) { return self.data.pFindArray(name); })
+            .Add(call::pFindControl, [](Self& self, auto name) { return self.data.pFindControl(name); })
+            .Add(call::pMakeDataEngine, [](Self& self, ErrorRecord*) { return self.data.pShareEngine(); })
             .Add(call::pGetComponentInstance,
                  [](Self& self, int32_t tag, const wchar_t*) { return tag == kModuleTag ? self.instance : nullptr; });
     table = kTable.Slots();

@@ -7,6 +7,7 @@
 
 #include "devhost/format_object.h"
 #include "devhost/ledger.h"
+#include "devhost/program_data.h"
 #include "devhost/value.h"
 #include "qelmar/descriptor.h"
 #include "qelmar/error_record.h"
@@ -33,6 +34,7 @@ public:
     bool acceptsCharts = true;
     bool acceptsWarnings = true;
     HostRef<FormatObject> format = MakeCounted<FormatObject>();  // may be null
+    ProgramData data;
     IComponent* instance = nullptr;
     std::map<std::wstring, HostRef<CallInterface>> elements;
     // By type name; each answers an object with one reference.

@@ -83,13 +83,16 @@ DataFile* DataEngine::pFind(const wchar_t* name) {
 }
 
 void DataEngine::EndUse() {
-    if (TheLedger().Outstanding(kUse) == 0) return TheLedger().Complain("a use of the data engine ended but never begun");
+    if (TheLedger().Outstanding(kUse) == 0)
+        return TheLedger().Complain("a use of the data engine ended but never begun");
     TheLedger().Remove(kUse);
 }
 
 DataFileKind DataEngine::nGetFileKind(const wchar_t* name) { return pFind(name) ? pFind(name)->kind : kNoSuchFile; }
 
-bool DataEngine::bHasItem(const wchar_t* name, const wchar_t* item) { return pFind(name) && pFind(name)->FindItem(item); }
+bool DataEngine::bHasItem(const wchar_t* name, const wchar_t* item) {
+    return pFind(name) && pFind(name)->FindItem(item);
+}
 
 bool DataEngine::bCheckQuery(IQueryDesc* query) {
     return query_desc::nGetFlags(query) == data_engine::kFirstFlags && pFind(query_desc::pszGetName(query));

@@ -10,8 +10,8 @@ namespace {
 class NamedElement : public INamedElement, public CountedObject<NamedElement> {
 public:
     explicit NamedElement(Procedure procedure) : CountedObject("named element"), procedure_(std::move(procedure)) {
-        static const auto kTable =
-            Table<NamedElement, 3>().AddCounting<INamedElement>().Add(named_element::bCall, Method<&NamedElement::bCall>);
+        static const auto kTable = Table<NamedElement, 3>().AddCounting<INamedElement>().Add(
+            named_element::bCall, Method<&NamedElement::bCall>);
         table = kTable.Slots();
     }
 
@@ -34,7 +34,8 @@ public:
                 .Add(value_reader::bRead, Method<&Array::bRead>)
                 .Add(host_array::nGetKind, [](Array& self) { return self.data_.kind; })
                 .Add(host_array::bFindMember, Method<&Array::bFindMember>)
-                .Add(host_array::bHasColumn, [](Array& self, int32_t column) { return self.pFind(0, column) != nullptr; })
+                .Add(host_array::bHasColumn,
+                     [](Array& self, int32_t column) { return self.pFind(0, column) != nullptr; })
                 .Add(host_array::nGetCount, [](Array& self) { return static_cast<int32_t>(self.data_.rows.size()); })
                 .Add(host_array::nGetElementType, [](Array& self) { return self.TypeOf(0); });
         table = kTable.Slots();
@@ -50,7 +51,9 @@ private:
         return static_cast<uint32_t>(first ? first->Type() : ValueType::None);
     }
 
-    size_t ColumnOf(const wchar_t* member) const { return std::ranges::find(data_.members, member) - data_.members.begin(); }
+    size_t ColumnOf(const wchar_t* member) const {
+        return std::ranges::find(data_.members, member) - data_.members.begin();
+    }
 
     bool bFindMember(const wchar_t* member, uint32_t* type) const {
         if (ColumnOf(member) == data_.members.size()) return false;
@@ -130,7 +133,9 @@ Object* pFindIn(const std::map<std::wstring, Data>& named, const wchar_t* name) 
 
 }  // namespace
 
-INamedElement* ProgramData::pFindNamedElement(const wchar_t* name) const { return pFindIn<NamedElement>(procedures, name); }
+INamedElement* ProgramData::pFindNamedElement(const wchar_t* name) const {
+    return pFindIn<NamedElement>(procedures, name);
+}
 
 IHostArray* ProgramData::pFindArray(const wchar_t* name) const { return pFindIn<Array>(arrays, name); }
 

@@ -276,7 +276,7 @@ TEST_F(DataSources, EveryFailureOfTheHostLeavesItsCountsBalanced) {
     int64_t attempt = 0;
     do {
         ledger.FailAttempt(++attempt);
-        Guarded([&] { Refresh(); });
+        Refresh();
     } while (ledger.HasFailed());
     ledger.FailAttempt(0);
     EXPECT_GT(attempt, 5);
@@ -332,7 +332,8 @@ TEST_F(ComputedSeries, LeaveGapsOutAndStartAtPointOne) {
 TEST_F(ComputedSeries, FollowTheTimeAxisFromTheFirstLayoutOn) {
     graph.working.chart.timeAxis = 1;
     Fill(2, {99, 1, 2, 10});
-    for (int32_t category = 1; const auto day : {L"20240101", L"20240102", L"20240110"}) SetLabel(++category, Value::Date(day));
+    for (int32_t category = 1; const auto day : {L"20240101", L"20240102", L"20240110"})
+        SetLabel(++category, Value::Date(day));
     EXPECT_EQ(Compute(Formula::Line, 2), (Values{kGap, 1, 2, 10}));
 
     graph.hasAxis = false;

@@ -28,8 +28,8 @@ TEST_F(SeriesFaces, ASeriesKeepsItsSettingsAndACategoryListAnswersDefaults) {
     const struct {
         size_t getter;
         int32_t ofNewSeries, ofCategories;
-    } cases[] = {{23, 2, 1},    {25, -1, 0},  {27, -1, -1}, {29, 0, 0}, {42, -1, -1}, {44, -1, 255}, {49, -1, -1},
-                 {51, -1, -1},  {53, -1, -1}, {55, 0, 0},   {59, 0, 0}, {63, 6, 6},   {65, 6, 6},    {67, 6, 6}};
+    } cases[] = {{23, 2, 1},   {25, -1, 0},  {27, -1, -1}, {29, 0, 0}, {42, -1, -1}, {44, -1, 255}, {49, -1, -1},
+                 {51, -1, -1}, {53, -1, -1}, {55, 0, 0},   {59, 0, 0}, {63, 6, 6},   {65, 6, 6},    {67, 6, 6}};
     for (const auto& [getter, ofNewSeries, ofCategories] : cases) {
         EXPECT_EQ(CallSlot(series, getter), ofNewSeries) << getter;
         for (IDataHandle* each : {series, categories}) CallSlot<void>(each, getter + 1, static_cast<int32_t>(getter));

@@ -48,7 +48,8 @@ protected:
         return status;
     }
 
-    Status Bind(int32_t series, SourceKind kind, const wchar_t* a, const wchar_t* b = nullptr, const wchar_t* c = nullptr) {
+    Status Bind(int32_t series, SourceKind kind, const wchar_t* a, const wchar_t* b = nullptr,
+                const wchar_t* c = nullptr) {
         return Bind(series, {.kind = kind, .chart = &graph, .texts = {a, b, c}});
     }
 

@@ -191,7 +191,9 @@ TEST_F(Categories, AreFoundByTheirPresentLabelInAnyCase) {
     EXPECT_EQ(categories.nFindByLabel(L"Paris"), 3);
     EXPECT_EQ(categories.nFindByLabel(L"\u00C9vry"), -1);
 
-    const auto findOrAdd = [&](const Value& value) { return categories.nFindOrAddCategory(CDynamicValue::Of(value), {}); };
+    const auto findOrAdd = [&](const Value& value) {
+        return categories.nFindOrAddCategory(CDynamicValue::Of(value), {});
+    };
     EXPECT_EQ(findOrAdd(L"nice"), 2);
     EXPECT_EQ(findOrAdd(2024), 4);
     EXPECT_EQ(findOrAdd(L""), -1);
@@ -207,9 +209,9 @@ TEST_F(Categories, AreLabelledByTheTypeOfTheirValue) {
     EXPECT_EQ(list.Categories().GetDateTimeValue(3), moment);
     EXPECT_EQ(list.Categories().nGetValueType(), ValueType::DateTime);
 
-    program->format->duration.mask = L"HH:MM:SS";
+    program->format->duration.mask = L"HH h MM m SS s";
     SetLabel(1, Value::Duration(37'230'000));
-    EXPECT_EQ(list.Categories().pszGetLabel(1), L"10:20:30");
+    EXPECT_EQ(list.Categories().pszGetLabel(1), L"10 h 20 m 30 s");
     EXPECT_EQ(list.Categories().GetDurationValue(1), 37'230'000);
     EXPECT_EQ(list.Categories().GetDateTimeValue(1), std::nullopt);
     EXPECT_EQ(list.Categories().nGetValueType(), ValueType::Duration);

@@ -41,7 +41,7 @@ bool CSeriesList::bComputeBounds(CGraph& graph) {
         if (sequence->Source().refresh) sequence->Source().pending = true;
     }
     if (std::ranges::any_of(sequences, WillDeliverUnsorted)) UndoCategorySort(sequences);
-    RefreshDataFiles(graph, sequences);
+    Guarded([&] { RefreshDataFiles(graph, sequences); });  // what it leaves pending is fetched singly
 
     ResetBounds();
     bool fetched = bFetchAndWiden(graph, false);
