@@ -5,23 +5,71 @@
 
 #include "devhost/files.h"
 #include "devhost/painter/image_file.h"
+#include "devhost/script/line.h"
 
 namespace qelmar::devhost {
 namespace {
 
 using Arguments = std::span<const Value>;
 
-// Has the engine draw the chart into a BMP file, and turns that into a PNG.
+ChartControl& Control(Script& script) {
+    if (!script.control) throw BadCall("no chart is in a control: see :control");
+    return **script.control;
+}
+
+Point PixelAt(Arguments arguments, size_t first) {
+    return {arguments[first].AsInteger(), arguments[first + 1].AsInteger()};
+}
+
+void PutInControl(Script& script, Arguments arguments) {
+    const std::wstring chart = arguments[0].AsText();
+    const Size size = {arguments[1].AsInteger(), arguments[2].AsInteger()};
+    if (!IsBitmapSize(size)) throw BadCall("no control has that size");
+    script.control.emplace(script.host, size);
+    Control(script).OpenWindow(chart);
+    if (!Control(script).Show(chart)) throw BadCall("there is no such chart");
+}
+
+void Hover(Script& script, Arguments arguments) {
+    Control(script).Hover(PixelAt(arguments, 0));
+    script.print("= " + Literal(Control(script).tooltipText));
+}
+
+void Click(Script& script, Arguments arguments) { Control(script).Click(PixelAt(arguments, 0)); }
+
+void Drag(Script& script, Arguments arguments) { Control(script).Drag(PixelAt(arguments, 0), PixelAt(arguments, 2)); }
+
+void PressKey(Script& script, Arguments arguments) {
+    constexpr std::wstring_view kArrows[] = {L"left", L"up", L"right", L"down"};  // in the order of their key codes
+    const auto* arrow = std::ranges::find(kArrows, arguments[0].AsText());
+    if (arrow == std::end(kArrows)) throw BadCall("there is no such key");
+    Control(script).PressKey(VK_LEFT + (arrow - kArrows));
+}
+
+bool IsInControl(Script& script, const Value& chart) {
+    IChart* shown = script.control ? Control(script).Chart() : nullptr;
+    return shown && chart::bHasGraph(shown) && chart::pszGetName(shown) == chart.AsText();
+}
+
+std::optional<Image> DrawInControl(Script& script, const Value& chart) {
+    script.Call("DrawChart", {&chart, 1});
+    while (Control(script).StepAnimation()) continue;
+    return Control(script).Picture();
+}
+
+std::optional<Image> DrawToBitmapFile(Script& script, const Value& chart) {
+    const TemporaryFile bitmap;
+    const Value target[] = {chart, bitmap.Path()};
+    if (script.Call("DisplayToBMPFile", target).status != Status::Ok) return std::nullopt;
+    script.Call("DrawChart", {&chart, 1});
+    return ReadImageFile(bitmap.Path());
+}
+
 void Save(Script& script, Arguments arguments) {
     const Value& chart = arguments[0];
     const std::filesystem::path picture = arguments.size() > 1 ? arguments[1].AsText() : script.pictureFile;
-    const TemporaryFile bitmap;
-
-    const Value target[] = {chart, bitmap.Path()};
-    if (script.Call("DisplayToBMPFile", target).status != Status::Ok) return;
-    script.Call("DrawChart", {&chart, 1});
-    const auto image = picture.empty() ? std::nullopt : ReadImageFile(bitmap.Path());
-    if (!image) return;
+    const auto image = IsInControl(script, chart) ? DrawInControl(script, chart) : DrawToBitmapFile(script, chart);
+    if (!image || picture.empty()) return;
 
     std::error_code ignored;
     std::filesystem::create_directories(picture.parent_path(), ignored);
@@ -39,6 +87,11 @@ struct ScriptCommand {
 
 constexpr ScriptCommand kCommands[] = {
     {":save", "t?t", Save, "CHART [FILE]: draw the chart into a PNG file"},
+    {":control", "tii", PutInControl, "CHART WIDTH HEIGHT: put the chart into a control in a window"},
+    {":hover", "ii", Hover, "X Y: move the mouse over the control, and print its tooltip"},
+    {":click", "ii", Click, "X Y: click in the control"},
+    {":drag", "iiii", Drag, "X Y X Y: drag the mouse across the control"},
+    {":key", "t", PressKey, R"("left", "right", "up" or "down": press that arrow key)"},
 };
 
 bool Fits(std::string_view parameters, Arguments arguments) {

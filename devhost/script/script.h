@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "devhost/control/chart_control.h"
 #include "devhost/host.h"
 
 namespace qelmar::devhost {
@@ -35,6 +36,7 @@ public:
     std::wstring lastChart;    // the name that CreateChart was last given
     std::wstring pictureFile;  // where ":save" writes when it names no file; empty: it only draws
     bool savedPicture = false;
+    std::optional<PlacedControl> control;  // where ":control" last put a chart
 
 private:
     void RunLine(std::string_view text);
