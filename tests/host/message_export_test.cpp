@@ -1,0 +1,77 @@
+#include "devhost/message_source.h"
+#include "runtime/errors/message_texts.h"
+#include "runtime/text/code_pages.h"
+#include "tests/support/host_test.h"
+
+namespace qelmar {
+namespace {
+
+constexpr uint32_t kWednesday = 28206;
+constexpr uint32_t kUnknownId = 1326;
+
+class MessageExportTest : public HostTest {
+protected:
+    // The answer to a request for a message, and what the buffer holds up to its terminator.
+    std::pair<intptr_t, std::wstring> Ask(uint32_t messageId, int32_t bufferUnits = 400) {
+        std::wstring buffer(std::max(bufferUnits, 0) + 1, L'#');
+        MessageRequest request{
+            .messageId = messageId, .buffer = buffer.data(), .bufferUnits = bufferUnits, .length = -1};
+        const intptr_t answer = command(ComponentCommand::CopyMessage, reinterpret_cast<intptr_t>(&request));
+        EXPECT_EQ(request.length, answer);
+        EXPECT_EQ(buffer.back(), L'#');
+        return {answer, buffer.c_str()};
+    }
+
+    ComponentCommandFunction command = host->library[exports::CommandeComposante];
+};
+
+TEST_F(MessageExportTest, EveryMessageComesBackInEveryLanguage) {
+    constexpr uint32_t kGerman = 7;
+    const std::pair<uint32_t, std::string_view MessageTexts::*> columns[] = {
+        {language::kFrench, &MessageTexts::french},
+        {language::kEnglish, &MessageTexts::english},
+        {language::kSpanish, &MessageTexts::spanish},
+        {kGerman, &MessageTexts::english},
+    };
+    for (const auto& [language, column] : columns) {
+        host->services.locale.language = {language, 1};
+        for (const MessageTexts& texts : kMessageTexts) {
+            const std::wstring text = MultiByteToWide(texts.*column, code_page::kUtf8);
+            EXPECT_EQ(Ask(texts.id), std::pair(std::ssize(text), text)) << texts.id << " in " << language;
+        }
+    }
+}
+
+TEST_F(MessageExportTest, WritesOnlyWhatFits) {
+    const struct {
+        uint32_t id;
+        int32_t bufferUnits;
+        intptr_t answer;
+        std::wstring text;
+    } cases[] = {
+        {kWednesday, 10, 9, L"Wednesday"}, {kWednesday, 4, 3, L"Wed"}, {kWednesday, 1, 0, L""},
+        {kWednesday, 0, 0, L"#"},          {kWednesday, -1, 0, L"#"},  {kUnknownId, 2, 0, L"###"},
+    };
+    for (const auto& row : cases) EXPECT_EQ(Ask(row.id, row.bufferUnits), std::pair(row.answer, row.text));
+
+    MessageRequest noBuffer{.messageId = kWednesday, .bufferUnits = 10};
+    EXPECT_EQ(command(ComponentCommand::CopyMessage, reinterpret_cast<intptr_t>(&noBuffer)), 0);
+    EXPECT_EQ(command(ComponentCommand::CopyMessage, 0), 0);
+}
+
+TEST_F(MessageExportTest, PrefersTheHostsText) {
+    devhost::MessageSource source(command);
+    source.answerWithoutText = -1;
+    EXPECT_EQ(Ask(kWednesday).second, L"Wednesday");
+    source.texts[kWednesday] = L"Mittwoch";
+    EXPECT_EQ(Ask(kWednesday).second, L"Mittwoch");
+}
+
+TEST_F(MessageExportTest, TellsWhichIdsItKnows) {
+    EXPECT_EQ(command(ComponentCommand::GetMessageFlags, kWednesday), 0);
+    EXPECT_EQ(command(ComponentCommand::GetMessageFlags, kUnknownId), -1);
+    EXPECT_EQ(command(ComponentCommand{7}, kWednesday), 0);
+}
+
+}  // namespace
+}  // namespace qelmar
