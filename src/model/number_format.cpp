@@ -18,6 +18,15 @@ std::wstring HostNumberMask(IFormatObject* host) {
     return {text, nWcsLenBounded(text, format_object::kMaxNumberMaskLength)};
 }
 
+// In a mask that writes amounts, the program's current currency goes before that of the host's formats.
+CurrencyMode TakeCurrency(CNumMask& mask, const IExchangeRate* currencies) {
+    if (!currencies || currencies->count == 0 || mask.pszGetMask().find(L'$') == std::wstring::npos) {
+        return CurrencyMode::FromMask;
+    }
+    mask.SetCurrencySymbol(*currencies);
+    return CurrencyMode::OwnSymbol;
+}
+
 }  // namespace
 
 CNumberFormat::CNumberFormat() {
@@ -29,13 +38,13 @@ CNumberFormat::CNumberFormat(const CGraph& graph, TextKind kind, std::wstring_vi
     const std::wstring_view chartMask = own.empty() ? defaultMask : own;
     const HostRef<IFormatObject> host = graph.pGetHostFormat();
     const bool usesHostMask = chartMask.empty() && host && !format_object::bUsesSystemNumbers(host);
+    CurrencyMode currency = CurrencyMode::FromMask;
     if (usesHostMask) {
         mask_.emplace(HostNumberMask(host));
     } else if (!chartMask.empty()) {
-        mask_.emplace(chartMask);
-        if (const IExchangeRate* currencies = graph.ExchangeRate()) mask_->SetCurrencySymbol(*currencies);
+        currency = TakeCurrency(mask_.emplace(chartMask), graph.ExchangeRate());
     }
-    if (mask_ && host) mask_->AttachContext(host, nCharsetToCodePage(nGetLocaleId()));
+    if (mask_ && host) mask_->AttachContext(host, nCharsetToCodePage(nGetLocaleId()), currency);
     trimsMaskedText_ = usesHostMask && mask_->nGetDecimals() > 0;
 }
 

@@ -1,10 +1,13 @@
 #include <numbers>
 
 #include "devhost/call_interface.h"
+#include "devhost/host_image.h"
+#include "devhost/painter/painting_service.h"
 #include "drawing/font_desc.h"
 #include "model/number_format.h"
 #include "model/time_masks.h"
 #include "model/view_properties.h"
+#include "qelmar/painter.h"
 #include "runtime/masks/regional_settings.h"
 #include "runtime/scope_exit.h"
 #include "runtime/values/dynamic_value.h"
@@ -164,6 +167,23 @@ TEST_F(SettingsTest, TooltipMasksKeepMonthsMinutesAndHalfDaysApart) {
     EXPECT_EQ(sGetTimeAxisTooltipMask(graph), L"DD/MM/YYYY HH:mm AM");
     graph.working.Text(TextKind::CategoryMask) = L"MMMM";
     EXPECT_EQ(sGetTimeAxisTooltipMask(graph), L"MMMM");
+}
+
+TEST_F(SettingsTest, AnImageFillLoadsOncePerImage) {
+    using devhost::HostImage;
+    const auto service = devhost::MakePaintingService();
+    CGraphImageFill fill;
+    for (const auto& [form, width] : {std::pair(HostImage::Form::Picture, 3), {HostImage::Form::Bitmap, 5}}) {
+        fill.vSet(MakeCounted<HostImage>(devhost::Image({width, 1}), form), 40);
+        const auto loaded = fill.pGetImage(service, nullptr);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(picture::nGetWidth(loaded), width);
+        EXPECT_EQ(fill.pGetImage(service, nullptr).Get(), loaded.Get());
+    }
+    EXPECT_EQ(fill.dGetOpacity(), 0.4);
+
+    fill.vSet(MakeCounted<HostImage>(std::vector<uint8_t>{1, 2, 3}), 0);
+    EXPECT_FALSE(fill.pGetImage(service, nullptr));
 }
 
 TEST_F(SettingsTest, AColourScaleColoursBetweenAndBeyondItsStops) {
