@@ -12,7 +12,6 @@ struct CExtent {
     T highest = std::numeric_limits<T>::lowest();
 
     bool bIsEmpty() const { return highest < lowest; }
-    bool bContains(T value) const { return lowest <= value && value <= highest; }
 
     // A NaN changes nothing.
     void Widen(T value) {
