@@ -30,9 +30,7 @@ constexpr auto kReadDescription = [](CManagerInterface&, const void* block, uint
     return pReadSeriesDescription(block, size, base, graph, What, codePage).Detach();
 };
 
-IDataHandle* NewSeries(CManagerInterface&) {
-    return MakeCounted<CSeries>(CSeriesStyle{.lineWidth = 2, .markerShape = kNoMarker}, nullptr).Detach();
-}
+IDataHandle* NewSeries(CManagerInterface&) { return CSeries::NewFreeSeries().Detach(); }
 
 }  // namespace
 
