@@ -85,7 +85,8 @@ TextLayout::TextLayout(std::wstring_view text, const FontSettings& font, const C
 }
 
 void TextLayout::Draw(IPainter* painter, const RectF* box, void*, void*) const {
-    static_cast<Painter*>(painter)->WriteInBox(text_, font_, format_, *box);
+    Painter& target = static_cast<Painter&>(*painter);
+    if (!target.IsMuted()) target.WriteInBox(text_, font_, format_, *box);
 }
 
 }  // namespace qelmar::devhost

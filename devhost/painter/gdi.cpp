@@ -60,6 +60,15 @@ Canvas::Canvas(Size size, Pixel fill)
     std::fill(Row(0), Row(size.height), fill);
 }
 
+// By exchange, as a bitmap cannot be deleted while its device context lives.
+Canvas& Canvas::operator=(Canvas other) noexcept {
+    std::swap(size_, other.size_);
+    std::swap(pixels_, other.pixels_);
+    std::swap(bitmap_, other.bitmap_);
+    std::swap(context_, other.context_);
+    return *this;
+}
+
 Image Canvas::Snapshot(bool keepAlpha) const {
     GdiFlush();
     Image image(size_);

@@ -42,6 +42,8 @@ class Canvas {
 public:
     // Throws std::bad_alloc when there cannot be such a bitmap.
     explicit Canvas(Size size, Pixel fill = kOpaqueWhite);
+    Canvas(Canvas&&) = default;
+    Canvas& operator=(Canvas other) noexcept;
 
     HDC Context() const { return context_.get(); }
     Size GetSize() const { return size_; }

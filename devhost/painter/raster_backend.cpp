@@ -97,12 +97,11 @@ public:
         const double overhang = 2 + std::abs(run.font.lfHeight) / 3.0;
         const Rect box = Overlap(PixelsOf(Inflated(BoundsOf(run.box), overhang)), clip_.box);
         if (box.IsEmpty()) return;
-        const Canvas& letters = TheTypesetter().Render(run, box);
-        std::vector<uint8_t> coverage(box.Width());
+        const std::vector<uint8_t> coverage = TheTypesetter().Render(run, box);
+        const uint8_t* row = coverage.data();
         target_.Open(box);
-        for (int32_t y = box.top; y < box.bottom; ++y) {
-            std::ranges::transform(std::span(letters.Row(y - box.top), coverage.size()), coverage.begin(), GreyOf);
-            Blend({box.left, y}, coverage, ShaderOf(run.ink, run.box));
+        for (int32_t y = box.top; y < box.bottom; ++y, row += box.Width()) {
+            Blend({box.left, y}, Elements(row, box.Width()), ShaderOf(run.ink, run.box));
         }
         target_.Close(box);
     }
@@ -136,11 +135,6 @@ public:
     }
 
 private:
-    // Where the desktop smooths fonts by colour, each channel covers a third of the pixel.
-    static uint8_t GreyOf(Pixel pixel) {
-        return static_cast<uint8_t>(((pixel & 0xFF) + (pixel >> 8 & 0xFF) + (pixel >> 16 & 0xFF)) / 3);
-    }
-
     Rect VisiblePart(const Shape& shape) const { return Overlap(PixelsOf(BoundsOf(shape)), clip_.box); }
 
     template <class Shader>

@@ -113,15 +113,16 @@ public:
 
     void Fill(const Shape& shape, const Paint& paint, bool) override {
         const Shape drawable = DrawablePart(shape);
-        if (drawable.empty() || hidden_) return;
+        if (!Shows(drawable)) return;
         const FineGrid grid(context_);
         const Selection pen(context_, GetStockObject(NULL_PEN));
         std::visit([&](const auto& kind) { FillWith(kind, drawable, grid); }, paint);
     }
 
     void Stroke(Shape line, const Pen& pen) override {
-        const Shape dashes = VisibleDashes(std::move(line), pen, kDrawableArea);
-        if (dashes.empty() || hidden_) return;
+        if (visible_.IsEmpty()) return;
+        const Shape dashes = VisibleDashes(std::move(line), pen, visible_);
+        if (dashes.empty()) return;
         const FineGrid grid(context_);
         if (!SuitsPlainPen(dashes, pen)) return FillOutline(StrokeOutline(dashes, pen), pen.ink, grid);
         const GdiOwner<HPEN> gdiPen(CreatePen(PS_SOLID, grid.LengthOf(pen.width), OnPaper(pen.ink)));
@@ -131,13 +132,12 @@ public:
     }
 
     void Write(const TextRun& run) override {
-        const Point origin = {NearestPixel(run.origin.x), NearestPixel(run.origin.y)};
-        if (!hidden_ && kDrawableArea.Contains(origin)) WriteRun(context_, run, origin, OnPaper(run.ink));
+        if (Shows(run.box)) TheTypesetter().Record(context_, run, OnPaper(run.ink));
     }
 
     void Draw(const PlacedImage& placed) override {
-        const Rect box = Overlap(PixelsOf(Inflated(BoundsOf(placed.box), -1e-6)), kDrawableArea);
-        if (box.IsEmpty() || hidden_) return;
+        const Rect box = Overlap(PixelsOf(Inflated(BoundsOf(placed.box), -1e-6)), visible_);
+        if (box.IsEmpty()) return;
         Image upright = Upright(placed, box);
         if (upright.IsOpaque()) return Blit(upright, box, SRCCOPY);
 
@@ -151,13 +151,13 @@ public:
     }
 
     void Clip(const Shape& shape, ClipMode mode) override {
-        const Rect reach = Overlap(PixelsOf(BoundsOf(shape)), kDrawableArea);
+        const Rect reach = Overlap(PixelsOf(BoundsOf(shape)), visible_);
+        if (mode != ClipMode::Exclude) visible_ = reach;
+        if (reach.IsEmpty()) return;
         if (mode != ClipMode::Exclude) {
-            hidden_ = hidden_ || reach.IsEmpty();
-            if (!hidden_) IntersectClipRect(context_, reach.left, reach.top, reach.right, reach.bottom);
+            IntersectClipRect(context_, reach.left, reach.top, reach.right, reach.bottom);
             if (AsPixelRectangle(shape)) return;
         }
-        if (reach.IsEmpty() || hidden_) return;
         // Either way an area is taken out: the shape, or what its bounds hold besides it.
         Shape unwanted = DrawablePart(shape);
         if (mode != ClipMode::Exclude) unwanted.push_back(RectangleShape(Real(reach))[0]);
@@ -165,17 +165,19 @@ public:
     }
 
     void SaveClip() override {
-        savedHidden_.push_back(hidden_);
+        savedVisible_.push_back(visible_);
         SaveDC(context_);
     }
 
     void RestoreClip() override {
         RestoreDC(context_, -1);
-        hidden_ = savedHidden_.back();
-        savedHidden_.pop_back();
+        visible_ = savedVisible_.back();
+        savedVisible_.pop_back();
     }
 
 private:
+    bool Shows(const Shape& shape) const { return !Overlap(PixelsOf(BoundsOf(shape)), visible_).IsEmpty(); }
+
     void FillWith(const Ink& ink, const Shape& shape, const FineGrid& grid) {
         std::vector<POINT> points;
         std::vector<INT> counts;
@@ -264,21 +266,26 @@ private:
         return upright;
     }
 
+    // With three bytes a pixel and from the bottom up: the one form that every reader of metafiles knows.
     void Blit(const Image& image, const Rect& box, DWORD operation) {
-        // Not every reader of metafiles knows bitmaps that are stored from the top down.
-        Image flipped(image.size);
         const auto [width, height] = image.size;
-        for (int32_t y = 0; y < height; ++y) {
-            std::copy_n(&image.pixels[static_cast<size_t>(y) * width], width, &flipped.At(0, height - 1 - y));
+        std::vector<uint8_t> bytes;
+        for (int32_t y = height - 1; y >= 0; --y) {
+            for (int32_t x = 0; x < width; ++x) {
+                for (const int shift : {0, 8, 16}) bytes.push_back(static_cast<uint8_t>(image.At(x, y) >> shift));
+            }
+            while (bytes.size() % sizeof(DWORD) != 0) bytes.push_back(0);
         }
-        const BITMAPINFO format = PixelFormatOf({width, -height});
-        StretchDIBits(context_, box.left, box.top, box.Width(), box.Height(), 0, 0, width, height,
-                      flipped.pixels.data(), &format, DIB_RGB_COLORS, operation);
+        BITMAPINFO format = PixelFormatOf({width, -height});
+        format.bmiHeader.biBitCount = 24;
+        format.bmiHeader.biSizeImage = static_cast<DWORD>(bytes.size());
+        StretchDIBits(context_, box.left, box.top, box.Width(), box.Height(), 0, 0, width, height, bytes.data(),
+                      &format, DIB_RGB_COLORS, operation);
     }
 
     HDC context_;
-    bool hidden_ = false;  // the clip is empty
-    std::vector<bool> savedHidden_;
+    Rect visible_ = kDrawableArea;  // the bounds of the clip
+    std::vector<Rect> savedVisible_;
 };
 
 }  // namespace
