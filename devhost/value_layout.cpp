@@ -19,7 +19,7 @@ constexpr ValueLayout kLayouts[] = {
     {ValueType::Text, Holding::Counted, 8, 2},    {ValueType::TextA, Holding::Counted, 8, 1},
     {ValueType::Text148, Holding::Counted, 8, 2}, {ValueType::HeapText, Holding::OwnBlock, 8, 2},
     {ValueType::Text149, Holding::Counted, 8, 2}, {ValueType::HeapTextA, Holding::OwnBlock, 8, 1},
-    {ValueType::Object, Holding::Object, 8},
+    {ValueType::Object, Holding::Object, 8},      {ValueType::Object124, Holding::Object, 8},
 };
 
 }  // namespace
