@@ -16,9 +16,16 @@
 
 namespace qelmar {
 
+// The base of `self` that declares a member. Left to convert by itself, an optimising GCC warns of type punning.
+template <class Signature, class Base>
+Base& DeclaringBase(Signature Base::*, std::type_identity_t<Base>& self) {
+    return self;
+}
+
 // A body that calls a member function.
 template <auto Member>
-inline constexpr auto Method = [](auto& self, auto... args) -> decltype(auto) { return (self.*Member)(args...); };
+inline constexpr auto Method =
+    [](auto& self, auto... args) -> decltype(auto) { return (DeclaringBase(Member, self).*Member)(args...); };
 
 // A body that calls a free function with the object first.
 template <auto Free>

@@ -24,7 +24,11 @@ constexpr Integer Truncate(double value) {
 // To the nearest integer, halves upward; otherwise as Truncate.
 template <std::integral Integer = int32_t>
 Integer Round(double value) {
-    return Truncate<Integer>(std::floor(value + 0.5));
+    // Without std::floor, which is a slow library call on this target: every pixel of a dense series comes through
+    // here.
+    const double raised = value + 0.5;
+    const Integer whole = Truncate<Integer>(raised);
+    return static_cast<double>(whole) > raised && whole != std::numeric_limits<Integer>::min() ? whole - 1 : whole;
 }
 
 // A wider integer, held to the range of a narrower one.
