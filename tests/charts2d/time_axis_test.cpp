@@ -1,0 +1,175 @@
+#include "charts2d/axis/axis_ticks.h"
+#include "charts2d/axis/time_labels.h"
+#include "runtime/ticks.h"
+#include "runtime/values/dynamic_value.h"
+#include "tests/charts2d/axis_chart_test.h"
+
+namespace qelmar {
+namespace {
+
+constexpr double kMinute = kMsPerMinute;
+constexpr double kHour = kMsPerHour;
+
+constexpr CXDateTime At(uint8_t day, uint8_t month, uint32_t hour = 0, uint32_t minute = 0) {
+    return {{day, month, 2024}, static_cast<uint32_t>(hour * kMsPerHour + minute * kMsPerMinute)};
+}
+
+class TimeAxisTest : public AxisChartTest {
+protected:
+    // One series with the value 10 at each of the times, and at any categories without one.
+    template <class Time>
+    void Plot(const std::vector<std::optional<Time>>& times) {
+        NewChart();
+        Chart().timeAxis = true;
+        AddSeries(Values(times.size(), 10.0));
+        for (int32_t category = 1; const auto& time : times) {
+            if (time) graph->SetCategoryLabel(category, CDynamicValue(*time));
+            ++category;
+        }
+    }
+    void PlotMoments(const std::vector<std::optional<CXDateTime>>& times) { Plot(times); }
+    void PlotDurations(const std::vector<std::optional<int64_t>>& times) {
+        PlotMoments(std::vector<std::optional<CXDateTime>>(times.size()));
+        for (int32_t category = 1; const auto& time : times) {
+            if (time) graph->SetCategoryLabel(category, CDynamicValue::Duration(*time));
+            ++category;
+        }
+    }
+
+    // The texts in a row of labels, from left to right. Rows are 18 pixels high.
+    Texts Row(int32_t row) const {
+        Texts texts;
+        for (const auto& item : recorder.Items(devhost::DrawnItem::Kind::Text)) {
+            if (item.bounds.y == graph->layout.plot.bottom + 4 + 18 * row) texts.push_back(item.text);
+        }
+        return texts;
+    }
+};
+
+TEST(UnitBoundary, IsTheStartOfTheNextUnit) {
+    const struct {
+        TimeUnit unit;
+        CXDateTime next;
+    } cases[] = {
+        {TimeUnit::Millisecond, At(31, 1, 23, 30)}, {TimeUnit::Minute, At(31, 1, 23, 31)}, {TimeUnit::Hour, At(1, 2)},
+        {TimeUnit::Day, At(1, 2)},                  {TimeUnit::Month, At(1, 2)},           {TimeUnit::Year, {{1, 1, 2025}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(vNextUnitBoundary(At(31, 1, 23, 30), c.unit), c.next);
+}
+
+TEST_F(TimeAxisTest, CategoriesStandAtTheirTimesAndThoseWithoutOneAreSkipped) {
+    PlotMoments({{}, At(1, 3, 10), At(1, 3, 11), At(1, 3, 14)});
+    HideLabels();
+    Paint();
+    EXPECT_EQ(Scale(Axis::Category).range, (Range{0, 4 * kHour}));
+    EXPECT_EQ(LineEnds(1), (Points{{100, 0}, {400, 0}}));
+    EXPECT_EQ(graph->HitTest({101, 0}, kAnySeries).point, 3);
+    EXPECT_FALSE(graph->bGetSeriesValue(1, 1));
+}
+
+TEST_F(TimeAxisTest, NegativeDurationsAreOnTheAxisToo) {
+    PlotDurations({-kMsPerHour, 0, 3 * kMsPerHour});
+    HideLabels();
+    Paint();
+    EXPECT_EQ(graph->timeAxis.dGetMin(), -kHour);
+    EXPECT_EQ(graph->bGetSeriesValue(1, 1), 10);
+    EXPECT_EQ(LineEnds(1), (Points{{100, 0}, {400, 0}}));
+}
+
+TEST_F(TimeAxisTest, FindsTheNearestCategoryWithinTheTolerance) {
+    PlotDurations({{}, 0, 0, 100, 200});
+    graph->timeAxis.bPrepare(*graph);
+    const struct {
+        double value, tolerance;
+        std::optional<int32_t> category;
+    } cases[] = {{90, 500, 4}, {10, 500, 2}, {-1, 0.5, {}}, {150, 50, 4}, {110, 5, {}}, {900, 700, 5}, {NAN, 500, {}}};
+    for (const auto& c : cases) EXPECT_EQ(graph->timeAxis.nFindNearestCategory(c.value, c.tolerance), c.category) << c.value;
+}
+
+TEST_F(TimeAxisTest, TheUnitFollowsTheSpanAndTheRoomOfItsLabels) {
+    const struct {
+        CXDateTime end;
+        TimeUnit unit;
+        double step;
+    } cases[] = {
+        {At(1, 1, 0, 4), TimeUnit::Second, 30'000},    // a label of 19 pixels covers 11.4 seconds
+        {At(1, 1, 3), TimeUnit::Minute, 10 * kMinute},  // 8.6 minutes
+        {At(3, 1), TimeUnit::Hour, 3 * kHour},          // "00h" covers 2.9 hours
+        {At(14, 1), TimeUnit::Day, 24 * kHour},         // it would cover 19 hours
+    };
+    for (const auto& c : cases) {
+        PlotMoments({At(1, 1), c.end});
+        Paint();
+        EXPECT_EQ(graph->timeAxis.TickUnit(), c.unit);
+        EXPECT_EQ(Scale(Axis::Category).step, c.step);
+    }
+}
+
+TEST_F(TimeAxisTest, TicksFallOnTheCalendar) {
+    PlotMoments({At(1, 3, 10, 7), At(1, 3, 11, 10)});
+    Axes().xStep = 15 * kMinute;
+    Chart().largestTimeUnit = TimeUnit::Hour;
+    Paint();
+    EXPECT_EQ(Row(0), (Texts{L"07", L"15", L"30", L"45", L"00", L"15"}));
+    EXPECT_EQ(Row(1), (Texts{L"10h", L"11h"}));
+}
+
+TEST_F(TimeAxisTest, LargerUnitsHaveRowsOfTheirOwnAndTheSmallestGivesWay) {
+    PlotMoments({At(29, 2, 21), At(1, 3, 4)});
+    graph->working.Text(TextKind::YearMask) = L"AA\r\nAA";
+    Chart().typedTimeAxis = 4;
+    Paint();
+    EXPECT_EQ(Row(0), (Texts{L"21h", L"22h", L"23h", L"00h", L"01h", L"02h", L"03h"}));
+    EXPECT_EQ(Row(1), (Texts{L"29", L"01"}));
+    EXPECT_EQ(Row(3), (Texts{L"24 24"}));
+    EXPECT_NEAR(recorder.Text(L"29").Centre().x, graph->nValueToPixelX(1.5 * kHour), 1);
+
+    Chart().typedTimeAxis = 3;
+    Paint();
+    EXPECT_EQ(Row(0), (Texts{L"29", L"01"}));
+}
+
+TEST_F(TimeAxisTest, ACountdownShowsWhatIsLeft) {
+    PlotMoments({At(1, 3, 10), At(1, 3, 18)});
+    Chart().timeAxisDisplay = 1;
+    Paint();
+    EXPECT_EQ(FormatTimeLabel(*graph, 5 * kHour, 0), L"03h");
+}
+
+TEST_F(TimeAxisTest, TimesOfDayFromMidnightAndUnitsOutOfRangeEnd) {
+    for (const int32_t unit : {-1, 0, 99, INT32_MIN}) {
+        for (const CXDate last : {CXDate{}, CXDate{1, 1, 9999}}) {
+            PlotMoments({CXDateTime{}, CXDateTime{last, 2 * kMsPerHour}});
+            Chart().largestTimeUnit = static_cast<TimeUnit>(unit);
+            Chart().typedTimeAxis = unit;
+            Axes().xStep = 0.7;
+            Paint();
+            EXPECT_LE(Scale(Axis::Category).rows.size(), 7u);
+            EXPECT_LE(Scale(Axis::Category).ticks.last, kMaxTicks);
+        }
+    }
+}
+
+TEST_F(TimeAxisTest, AStepWindowEndsAtTheLastCategoryAndSlidesThere) {
+    PlotMoments({At(1, 3, 10), At(1, 3, 14)});
+    Chart().timeStep = kMsPerHour;
+    Paint();
+    EXPECT_EQ(Scale(Axis::Category).range, (Range{3 * kHour, 4 * kHour}));
+    EXPECT_EQ(graph->GetSavedZoomRange(Axis::Category), (Range{0, 4 * kHour}));
+
+    graph->SnapshotValues();
+    graph->SetCategoryLabel(3, CDynamicValue(At(1, 3, 18)));
+    graph->bSetPointValue(1, 3, 10);
+    graph->animation = {.stepCount = 4, .step = 1};
+    Paint();
+    EXPECT_EQ(Scale(Axis::Category).range.minimum, 4 * kHour);
+
+    graph->animation = {};
+    FixCategories(kHour, 40 * 24 * kHour);
+    Paint();
+    EXPECT_EQ(Scale(Axis::Category).range, (Range{kHour, 40 * 24 * kHour})) << "the user has moved the window";
+    EXPECT_EQ(graph->stored.chart.timeStep, INT32_MAX);
+}
+
+}  // namespace
+}  // namespace qelmar
