@@ -6,6 +6,7 @@
 #include "devhost/files.h"
 #include "devhost/painter/image_file.h"
 #include "devhost/script/line.h"
+#include "qelmar/settings.h"
 
 namespace qelmar::devhost {
 namespace {
@@ -77,6 +78,16 @@ void Save(Script& script, Arguments arguments) {
     script.savedPicture |= picture == script.pictureFile;
 }
 
+// The language has no function for these two: a control writes them into the chart's record.
+template <Bool CParamRecord::*Setting>
+void Switch(Script& script, Arguments arguments) {
+    const auto charts = ManagerOf(script.host);
+    const auto named = Adopt(manager::pGetChartByName(charts, arguments[0].AsText().c_str()));
+    CParamRecord* record = nullptr;
+    if (!named || !chart::bGetParams(named, &record)) throw BadCall("there is no chart " + Literal(arguments[0]));
+    record->*Setting = arguments[1].AsBool();
+}
+
 struct ScriptCommand {
     std::string_view name;
     // One letter for each parameter: t a text, i an integer, b a boolean. Those after a "?" may be left out.
@@ -87,6 +98,8 @@ struct ScriptCommand {
 
 constexpr ScriptCommand kCommands[] = {
     {":save", "t?t", Save, "CHART [FILE]: draw the chart into a PNG file"},
+    {":timeaxis", "tb", Switch<&CParamRecord::timeAxis>, "CHART ON: place dates and durations on a time axis"},
+    {":logscale", "tb", Switch<&CParamRecord::logarithmic>, "CHART ON: make the value axes logarithmic"},
     {":control", "tii", PutInControl, "CHART WIDTH HEIGHT: put the chart into a control in a window"},
     {":hover", "ii", Hover, "X Y: move the mouse over the control, and print its tooltip"},
     {":click", "ii", Click, "X Y: click in the control"},

@@ -30,6 +30,7 @@ protected:
         Chart().titlePosition = Position::None;
         Chart().stripWidth = Chart().stripHeight = Chart().defaultPointSize = 0;
         Axes().yGrid = false;
+        graph->working.Text(TextKind::AxisMask).clear();
         for (CFontRecord& record : graph->working.fonts) record.font.height = -10;
     }
 
@@ -50,7 +51,8 @@ protected:
     }
 
     void Label(const std::vector<std::wstring>& labels) {
-        for (int32_t category = 1; const auto& label : labels) graph->seriesList.Categories().bSetLabel(category++, {label});
+        for (int32_t category = 1; const auto& label : labels)
+            graph->seriesList.Categories().bSetLabel(category++, {label});
     }
 
     void FixCategories(double minimum, double maximum) {
@@ -73,7 +75,8 @@ protected:
         const auto service = devhost::MakePaintingService();
         recorder.Clear();
         graph->seriesList.bComputeBounds(*graph);
-        PaintPass(*graph, Adopt(painting_service::pMakeBitmapPainter(service, &size, painting_service::kBitmapFormat, nullptr)));
+        PaintPass(*graph, Adopt(painting_service::pMakeBitmapPainter(service, &size, painting_service::kBitmapFormat,
+                                                                     nullptr)));
     }
 
     // Where the straight pieces of a series' line end.

@@ -54,8 +54,8 @@ TEST_F(AxisLayoutTest, ThePlotShrinksByWhatItsLabelsNeed) {
     // "50" stands 4 pixels left of the axis and is centred on the top; "E" is centred on the right edge.
     EXPECT_EQ(graph->layout.plot, (Rect{14, 5, 398, 286}));
     EXPECT_EQ(LineEnds(1), (Points{{110, 61}, {206, 174}, {302, 117}, {398, 5}}));
-    EXPECT_EQ(recorder.Texts(),
-              (Texts{L"A", L"B", L"C", L"D", L"E", L"5", L"10", L"15", L"20", L"25", L"30", L"35", L"40", L"45", L"50"}));
+    EXPECT_EQ(recorder.Texts(), (Texts{L"A", L"B", L"C", L"D", L"E", L"5", L"10", L"15", L"20", L"25", L"30", L"35",
+                                       L"40", L"45", L"50"}));
     EXPECT_EQ(recorder.Text(L"50").bounds, (RectF{0, 0, 10, 10}));
     EXPECT_EQ(recorder.Text(L"C").bounds.y, 290);
 }
@@ -127,7 +127,10 @@ TEST_F(AxisLayoutTest, TheSecondaryAxisHasItsOwnRange) {
     Paint();
     EXPECT_EQ(Scale(Axis::Secondary).range, (Range{0, 25}));
 
-    graph->bSetPointValue(1, 2, 0);
+    NewChart();
+    AddSeries({0, 0});
+    AddSeries({0, 50}).axis = 1;
+    FixValues(Axes(), 0, 100);
     Paint();
     EXPECT_EQ(Scale(Axis::Secondary).range, (Range{0, 50})) << "primary data of no extent give it no proportion";
 
@@ -183,7 +186,7 @@ TEST_F(AxisLayoutTest, CrowdedLabelsAreTurnedThinnedOrDropped) {
 
     graph->working.Font(FontRole::Labels).font.height = -40;
     Paint();
-    EXPECT_EQ(Scale(Axis::Category).step, 5) << "labels of 42 pixels on categories of 21";
+    EXPECT_EQ(Scale(Axis::Category).step, 2) << "labels of 42 pixels on categories of 21.05";
 
     NewChart();
     AddSeries({50, 97});
@@ -274,10 +277,13 @@ TEST_F(AxisLayoutTest, AStepThatGivesTooManyTicksIsReplacedByTheAutomaticOne) {
 }
 
 TEST_F(AxisLayoutTest, NoDataOrSettingGivesMoreThanABoundedPicture) {
-    const Values data[] = {{}, {7}, {3, 3}, {0, 0}, {{}, {}}, {NAN, 1}, {HUGE_VAL, -HUGE_VAL}, {1e300, -1e300}, {1e-300, 0}};
+    const Values data[] = {{},         {7}, {3, 3}, {0, 0}, {{}, {}}, {NAN, 1}, {HUGE_VAL, -HUGE_VAL}, {1e300, -1e300},
+                           {1e-300, 0}};
     const std::function<void()> settings[] = {
         [] {},
-        [&] { graph->working.display.rect = {0, 0, 1, 1}; },
+        [&] {
+            graph->working.display.rect = {0, 0, 1, 1};
+        },
         [&] { Chart().logarithmic = true; },
         [&] { FixCategories(-1e300, 1e300), Axes().xStep = 1; },
         [&] { FixCategories(NAN, 4e9), FixValues(Axes(), 1e15, 1e15 + 8); },

@@ -50,7 +50,8 @@ TEST_F(LineTest, AJoinedLineRunsOnToPointsOutOfViewWithoutLabellingThem) {
     Style(1).pointSize = 1;
     FixCategories(5, 8);
     Paint();
-    EXPECT_EQ(LineEnds(1), (Points{graph->GetPointPixel(6, 10), graph->GetPointPixel(7, 20), graph->GetPointPixel(12, 2)}));
+    EXPECT_EQ(LineEnds(1),
+              (Points{graph->GetPointPixel(6, 10), graph->GetPointPixel(7, 20), graph->GetPointPixel(12, 2)}));
     EXPECT_EQ(recorder.Texts(), (Texts{L"10", L"20"}));
 }
 

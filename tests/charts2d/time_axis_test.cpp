@@ -1,5 +1,5 @@
-#include "charts2d/axis/axis_ticks.h"
 #include "charts2d/axis/time_labels.h"
+#include "devhost/format_object.h"
 #include "runtime/ticks.h"
 #include "runtime/values/dynamic_value.h"
 #include "tests/charts2d/axis_chart_test.h"
@@ -16,25 +16,24 @@ constexpr CXDateTime At(uint8_t day, uint8_t month, uint32_t hour = 0, uint32_t 
 
 class TimeAxisTest : public AxisChartTest {
 protected:
+    void SetTime(int32_t category, const CDynamicValue& time) {
+        graph->seriesList.Categories().bSetCategoryLabel(category, time,
+                                                         {.host = MakeCounted<devhost::FormatObject>()});
+    }
+
     // One series with the value 10 at each of the times, and at any categories without one.
     template <class Time>
-    void Plot(const std::vector<std::optional<Time>>& times) {
+    void Plot(const std::vector<std::optional<Time>>& times, CDynamicValue (*toLabel)(Time)) {
         NewChart();
         Chart().timeAxis = true;
         AddSeries(Values(times.size(), 10.0));
         for (int32_t category = 1; const auto& time : times) {
-            if (time) graph->SetCategoryLabel(category, CDynamicValue(*time));
+            if (time) SetTime(category, toLabel(*time));
             ++category;
         }
     }
-    void PlotMoments(const std::vector<std::optional<CXDateTime>>& times) { Plot(times); }
-    void PlotDurations(const std::vector<std::optional<int64_t>>& times) {
-        PlotMoments(std::vector<std::optional<CXDateTime>>(times.size()));
-        for (int32_t category = 1; const auto& time : times) {
-            if (time) graph->SetCategoryLabel(category, CDynamicValue::Duration(*time));
-            ++category;
-        }
-    }
+    void PlotMoments(const std::vector<std::optional<CXDateTime>>& times) { Plot(times, CDynamicValue::FromDateTime); }
+    void PlotDurations(const std::vector<std::optional<int64_t>>& times) { Plot(times, CDynamicValue::FromDuration); }
 
     // The texts in a row of labels, from left to right. Rows are 18 pixels high.
     Texts Row(int32_t row) const {
@@ -51,8 +50,12 @@ TEST(UnitBoundary, IsTheStartOfTheNextUnit) {
         TimeUnit unit;
         CXDateTime next;
     } cases[] = {
-        {TimeUnit::Millisecond, At(31, 1, 23, 30)}, {TimeUnit::Minute, At(31, 1, 23, 31)}, {TimeUnit::Hour, At(1, 2)},
-        {TimeUnit::Day, At(1, 2)},                  {TimeUnit::Month, At(1, 2)},           {TimeUnit::Year, {{1, 1, 2025}}},
+        {TimeUnit::Millisecond, At(31, 1, 23, 30)},
+        {TimeUnit::Minute, At(31, 1, 23, 31)},
+        {TimeUnit::Hour, At(1, 2)},
+        {TimeUnit::Day, At(1, 2)},
+        {TimeUnit::Month, At(1, 2)},
+        {TimeUnit::Year, {{1, 1, 2025}}},
     };
     for (const auto& c : cases) EXPECT_EQ(vNextUnitBoundary(At(31, 1, 23, 30), c.unit), c.next);
 }
@@ -83,7 +86,8 @@ TEST_F(TimeAxisTest, FindsTheNearestCategoryWithinTheTolerance) {
         double value, tolerance;
         std::optional<int32_t> category;
     } cases[] = {{90, 500, 4}, {10, 500, 2}, {-1, 0.5, {}}, {150, 50, 4}, {110, 5, {}}, {900, 700, 5}, {NAN, 500, {}}};
-    for (const auto& c : cases) EXPECT_EQ(graph->timeAxis.nFindNearestCategory(c.value, c.tolerance), c.category) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(graph->timeAxis.nFindNearestCategory(c.value, c.tolerance), c.category) << c.value;
 }
 
 TEST_F(TimeAxisTest, TheUnitFollowsTheSpanAndTheRoomOfItsLabels) {
@@ -92,7 +96,7 @@ TEST_F(TimeAxisTest, TheUnitFollowsTheSpanAndTheRoomOfItsLabels) {
         TimeUnit unit;
         double step;
     } cases[] = {
-        {At(1, 1, 0, 4), TimeUnit::Second, 30'000},    // a label of 19 pixels covers 11.4 seconds
+        {At(1, 1, 0, 4), TimeUnit::Second, 30'000},     // a label of 19 pixels covers 11.4 seconds
         {At(1, 1, 3), TimeUnit::Minute, 10 * kMinute},  // 8.6 minutes
         {At(3, 1), TimeUnit::Hour, 3 * kHour},          // "00h" covers 2.9 hours
         {At(14, 1), TimeUnit::Day, 24 * kHour},         // it would cover 19 hours
@@ -158,7 +162,7 @@ TEST_F(TimeAxisTest, AStepWindowEndsAtTheLastCategoryAndSlidesThere) {
     EXPECT_EQ(graph->GetSavedZoomRange(Axis::Category), (Range{0, 4 * kHour}));
 
     graph->SnapshotValues();
-    graph->SetCategoryLabel(3, CDynamicValue(At(1, 3, 18)));
+    SetTime(3, CDynamicValue::FromDateTime(At(1, 3, 18)));
     graph->bSetPointValue(1, 3, 10);
     graph->animation = {.stepCount = 4, .step = 1};
     Paint();
