@@ -1,0 +1,51 @@
+#include "charts2d/whole/category_view.h"
+
+#include "model/graph.h"
+
+namespace qelmar {
+
+std::vector<CategoryItem> ViewCategories(const CGraph& graph) {
+    std::vector<CategoryItem> items;
+    for (int32_t rank = 1, count = graph.nGetVisibleCategoryCount(); rank <= count; ++rank) {
+        const int32_t category = CategoryOfRank(graph, rank);
+        items.push_back({.category = category,
+                         .value = graph.bGetPointValue(kShownSeries, category),
+                         .label = graph.pszGetCategoryLabel(category),
+                         .colour = graph.nGetCategoryColour(category),
+                         .offset = graph.nGetSeriesWidthPercent(category)});
+    }
+    return items;
+}
+
+double ComputeValueSum(std::span<const CategoryItem> items) {
+    double sum = 0;
+    for (const CategoryItem& item : items) sum += std::abs(item.value.value_or(0));
+    return sum;
+}
+
+Colour nGetSliceCategoryColour(const CGraph& graph, int32_t category) {
+    const Colour own = graph.nGetPointOwnColour(kShownSeries, category);
+    if (own != kColourNotSet) return own;
+    return graph.seriesList.nGetSeriesColour(graph.pGetPalette(PaletteKind::Chart), category, category);
+}
+
+int32_t nGetSliceOffset(const CGraph& graph, int32_t category) {
+    const int32_t given = ClampPixel(graph.working.nGetSeriesWidthPercent(category));
+    if (given >= 1 || !graph.working.chart.automaticOutline) return given;
+    const int32_t outline = graph.nGetSeriesLineWidth(kShownSeries);
+    return outline >= 2 ? outline : 0;
+}
+
+int32_t CategoryOfRank(const CGraph& graph, int32_t rank) {
+    return Saturate(int64_t{graph.nGetFirstVisibleCategory()} + rank - 1);
+}
+
+int32_t NextRankWithValue(const CGraph& graph, int32_t rank) {
+    const int32_t count = graph.nGetVisibleCategoryCount();
+    for (rank = std::max(rank, 0); rank < count;) {
+        if (graph.bGetPointValue(kShownSeries, CategoryOfRank(graph, ++rank))) return rank;
+    }
+    return -1;
+}
+
+}  // namespace qelmar
