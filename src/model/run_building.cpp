@@ -60,7 +60,8 @@ Point Centre(const Stretch& bucket, Point anchor) {
 
 // The index of the earliest point that spans the largest triangle; 0 when none has a value.
 size_t LargestTriangle(const Stretch& bucket, Point anchor, Point centre) {
-    const auto from = [](int32_t origin, int32_t pixel) { return int64_t{ClampPixel(int64_t{pixel} - origin)}; };
+    // Pixels lie within kPixelLimit, so these products fit.
+    const auto from = [](int32_t origin, int32_t pixel) { return int64_t{pixel} - origin; };
     const int64_t baseX = from(anchor.x, centre.x), baseY = from(anchor.y, centre.y);
     size_t best = 0;
     int64_t largest = -1;
@@ -83,7 +84,8 @@ bool KeepOwnMarkers(const CGraph& graph, int32_t series, const Stretch& bucket, 
     const CCategoryList& categories = graph.seriesList.Categories();
     const MarkerShape usual = graph.nGetSeriesOption(series);
     const size_t before = kept.size();
-    for (int32_t category = bucket.first; category < bucket.End(); ++category) {
+    const int32_t end = std::min(bucket.End(), categories.nLastWithSettings() + 1);
+    for (int32_t category = bucket.first; category < end; ++category) {
         const auto own = static_cast<MarkerShape>(categories.nGetMarkerShape(series, category));
         if (own != MarkerShape::NotSet && own != MarkerShape::None && own != usual) kept.push_back(KeptPoint(category));
     }

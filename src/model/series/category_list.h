@@ -58,6 +58,8 @@ public:
     const std::wstring& pszGetLabel(int32_t number) const { return Entry(number).label.text; }
     std::optional<CXDateTime> GetDateTimeValue(int32_t number) const;
     std::optional<int64_t> GetDurationValue(int32_t number) const;
+    // Nothing has been set for any category above this one.
+    int32_t nLastWithSettings() const { return entries_.nLastSlot(); }
     // The cell's, else the category's.
     int32_t nGetMarkerShape(int32_t series, int32_t number) const;
 
