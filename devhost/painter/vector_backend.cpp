@@ -10,7 +10,7 @@ namespace qelmar::devhost {
 namespace {
 
 constexpr int32_t kMaxBands = 48;
-constexpr int32_t kMaxPictureSide = 2048;
+constexpr int32_t kMaxPictureSide = 1024;
 // A WMF record counts its points in 16 bits.
 constexpr size_t kMaxPointsPerRecord = 8000;
 
@@ -187,6 +187,7 @@ private:
             counts.push_back(static_cast<INT>(figure.points.size()));
         }
         if (counts.empty()) return;
+        if (points.size() > kMaxPointsPerRecord) return FillInHalves(ink, shape, grid);
         const GdiOwner<HBRUSH> brush(CreateSolidBrush(OnPaper(ink)));
         const Selection selected(context_, brush.get());
         if (counts.size() == 1) {
@@ -194,6 +195,14 @@ private:
         } else {
             PolyPolygon(context_, points.data(), counts.data(), static_cast<int>(counts.size()));
         }
+    }
+
+    void FillInHalves(const Ink& ink, const Shape& shape, const FineGrid& grid) {
+        const RectF bounds = BoundsOf(shape);
+        if (std::min(bounds.width, bounds.height) < 1) return FillWith(ink, RectangleShape(bounds), grid);
+        const double middle = CentreOf(bounds).x;
+        FillWith(ink, CutToHalfPlane(shape, {1, 0}, middle), grid);
+        FillWith(ink, CutToHalfPlane(shape, {-1, 0}, -middle), grid);
     }
 
     // Each band is painted over the one before, so that none can part from its neighbour.

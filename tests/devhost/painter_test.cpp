@@ -176,6 +176,14 @@ TEST_P(EveryTarget, KeepsABoxAndItsOutlineInsideTheBox) {
     }
 }
 
+TEST_P(EveryTarget, FillsMorePointsThanAMetafileRecordHolds) {
+    std::vector<Point> area = {{100, 90}, {0, 90}};
+    for (int32_t i = 0; i <= 70'000; ++i) area.push_back({i / 700, 40 + i % 2});
+    const Image image = Drawn([&](IPainter* p) { FillPolygon(p, &kRedBrush, nullptr, area.data(), std::ssize(area)); });
+    for (int32_t x = 1; x < 99; ++x) ASSERT_EQ(image.ColourAt(x, 60), kRed) << x;
+    EXPECT_EQ(image.ColourAt(50, 30), kWhite);
+}
+
 TEST_P(EveryTarget, ShadesAndBlends) {
     const auto across = [](GradientSpread spread) {
         return [=](IPainter* p) {
