@@ -9,6 +9,7 @@
 
 #include "devhost/crash_report.h"
 #include "devhost/gallery.h"
+#include "devhost/painter/test_card.h"
 #include "devhost/script/commands.h"
 
 namespace qelmar::devhost {
@@ -30,10 +31,13 @@ ExitStatus Run(const std::filesystem::path& file) {
 
 ExitStatus Dispatch(std::span<const std::wstring> words) {
     if (words.size() == 2 && words[0] == L"run") return Run(words[1]);
+    if (words.size() == 2 && words[0] == L"--test-card") {
+        return WriteTestCards(words[1]) ? ExitStatus::Success : ExitStatus::CallFailed;
+    }
     if (!words.empty() && words[0] == L"gallery") {
         return DrawGallery(words.subspan(1)) ? ExitStatus::Success : ExitStatus::CallFailed;
     }
-    std::fprintf(stderr, "usage: qelmar-host run FILE | gallery [PREFIX...]\nthe commands of a script:\n%s",
+    std::fprintf(stderr, "usage: qelmar-host run FILE | gallery [PREFIX...] | --test-card FOLDER\nthe commands of a script:\n%s",
                  DescribeCommands().c_str());
     return ExitStatus::Unreadable;
 }

@@ -31,7 +31,7 @@ private:
 
     IPicture* NewTurned(double degrees, Colour background, int32_t, int32_t, int32_t, void*) const {
         const Ink ink = InkOf(background, kOpaque);
-        return HandOut<Picture>(picture_->GetImage().Turned(degrees, PixelOf(ink.colour, ink.alpha)));
+        return HandOut<Picture>(picture_->GetImage().Turned(-degrees, PixelOf(ink.colour, ink.alpha)));
     }
 
     Colour MainColour() const { return picture_->GetImage().MainColour(); }

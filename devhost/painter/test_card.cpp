@@ -234,7 +234,7 @@ void Effects(IPainter* p) {
     const HostRef<IPicture> tinted = Arrow(p), faded = Arrow(p);
     picture_tools::SetColour(toolsOf(tinted, PictureEffect::Tint), kGreen, 1, nullptr);
     picture_tools::SetLevel(toolsOf(faded, PictureEffect::Opacity), 0.3);
-    const HostRef<IPicture> turned = Adopt(picture_tools::pTurn(toolsOf(Arrow(p), PictureEffect::None), 90, kWhite, 0,
+    const HostRef<IPicture> turned = Adopt(picture_tools::pTurn(toolsOf(Arrow(p), PictureEffect::None), -90, kWhite, 0,
                                                                 0, picture_tools::kTurnQuality, nullptr));
     double x = 12;
     for (IPicture* picture : {tinted.Get(), faded.Get(), turned.Get()}) {

@@ -66,7 +66,7 @@ inline constexpr int32_t kTurnQuality = 3;
 inline constexpr Op<6, void(Colour, double strength, void*)> SetColour;
 // Of PictureEffect::Opacity; 0 to 1.
 inline constexpr Op<10, void(double level)> SetLevel;
-// A copy turned clockwise; the background fills the corners that this uncovers.
+// A copy turned counter-clockwise; the background fills the corners that this uncovers.
 inline constexpr Op<23, IPicture*(double degrees, Colour background, int32_t, int32_t, int32_t quality, void*)> pTurn;
 inline constexpr Op<36, Colour()> nGetMainColour;
 }  // namespace picture_tools

@@ -20,8 +20,8 @@ HostRef<IPicture> Turned(IPicture* source, PictureTurn turn) {
     const HostRef<IPictureTools> tools =
         Adopt(picture::pGetImageTools(trueColour ? trueColour.Get() : source, PictureEffect::None, false, nullptr));
     if (!tools) return nullptr;
-    const double clockwise = -static_cast<double>(turn);
-    return Adopt(picture_tools::pTurn(tools, clockwise, kTurnBackground, 0, 0, picture_tools::kTurnQuality, nullptr));
+    const double degrees = -static_cast<double>(turn);
+    return Adopt(picture_tools::pTurn(tools, degrees, kTurnBackground, 0, 0, picture_tools::kTurnQuality, nullptr));
 }
 
 std::array<int32_t, 4> TurnedMargins(const std::array<int32_t, 4>& margins, PictureTurn turn) {

@@ -139,7 +139,7 @@ TEST_F(PictureTest, ToolsTurnItAndFindItsMainColour) {
     const HostRef<IPictureTools> tools = ToolsOf(MakeCounted<Picture>(Flag()));
     EXPECT_EQ(picture_tools::nGetMainColour(tools), kBlue);
     const HostRef<IPicture> turned =
-        Adopt(picture_tools::pTurn(tools, -90, kWhite, 0, 0, picture_tools::kTurnQuality, nullptr));
+        Adopt(picture_tools::pTurn(tools, 90, kWhite, 0, 0, picture_tools::kTurnQuality, nullptr));
     EXPECT_EQ(ImageOf(turned)->size, (Size{10, 20}));
     EXPECT_EQ(ImageOf(turned)->ColourAt(0, 19), kRed);
     EXPECT_EQ(ImageOf(turned)->ColourAt(9, 14), kBlue);
