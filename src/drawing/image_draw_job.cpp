@@ -28,8 +28,8 @@ std::array<int32_t, 4> TurnedMargins(const std::array<int32_t, 4>& margins, Pict
     const auto [left, right, top, bottom] = margins;
     switch (turn) {
         case PictureTurn::None: return margins;
-        case PictureTurn::Left: return {bottom, top, left, right};
-        case PictureTurn::Right: return {top, bottom, right, left};
+        case PictureTurn::Right: return {bottom, top, left, right};
+        case PictureTurn::Left: return {top, bottom, right, left};
     }
     return {};
 }

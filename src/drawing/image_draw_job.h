@@ -10,8 +10,8 @@ namespace qelmar {
 
 struct ICallInterface;
 
-// Counter-clockwise.
-enum class PictureTurn : int32_t { None = 0, Left = 90, Right = 270 };
+// Degrees, clockwise.
+enum class PictureTurn : int32_t { None = 0, Right = 90, Left = 270 };
 
 // Loads a picture by its name in the program of `hostObject`, or without one from the source itself. Null on failure.
 HostRef<IPicture> LoadPicture(IPaintingService* service, IPainter* target, ICallInterface* hostObject,

@@ -213,8 +213,8 @@ TEST_F(Painting, ABarPictureTurnsWithItsMargins) {
     } cases[] = {
         {PictureTurn::None, PictureFit::Proportional, {8, 4}, {1, 2, 3, 4}, PictureMode::Proportional},
         {PictureTurn::None, PictureFit::Repeat, {8, 4}, {1, 2, 3, 4}, PictureMode::Repeat},
-        {PictureTurn::Left, PictureFit::Stretch, {4, 8}, {4, 3, 1, 2}, PictureMode::Stretch},
-        {PictureTurn::Right, PictureFit::Proportional, {4, 8}, {3, 4, 2, 1}, PictureMode::ProportionalKeyed},
+        {PictureTurn::Right, PictureFit::Stretch, {4, 8}, {4, 3, 1, 2}, PictureMode::Stretch},
+        {PictureTurn::Left, PictureFit::Proportional, {4, 8}, {3, 4, 2, 1}, PictureMode::ProportionalKeyed},
     };
     for (const auto& c : cases) {
         ArgumentLog log;

@@ -106,7 +106,7 @@ void DrawLineAlong(CAxisGraph& graph, bool horizontal, int32_t from, int32_t to,
 PictureTurn BarPictureTurn(const CAxisGraph& graph) {
     const bool horizontal = graph.CategoriesHorizontal();
     if (graph.firstPaintHorizontal.value_or(horizontal) == horizontal) return PictureTurn::None;
-    return horizontal ? PictureTurn::Right : PictureTurn::Left;
+    return horizontal ? PictureTurn::Left : PictureTurn::Right;
 }
 
 }  // namespace
