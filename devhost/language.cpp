@@ -8,10 +8,7 @@ namespace {
 // What it costs to pass a value for a parameter.
 enum Cost { kExact = 0, kWidened = 1, kBoxed = 2, kReinterpreted = 4, kImpossible = 1000 };
 
-bool IsObject(ValueType type) {
-    return type == ValueType::Object || type == ValueType::Object124 || type == ValueType::ModuleObject30 ||
-           type == ValueType::ModuleObject65;
-}
+bool IsObject(ValueType type) { return type == ValueType::Object || type == ValueType::Object124; }
 
 Cost ExactIf(bool fits) { return fits ? kExact : kImpossible; }
 

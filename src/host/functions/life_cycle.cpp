@@ -105,8 +105,10 @@ void CreateChart(Call& call, std::wstring_view name, ChartType type, bool persis
     } else {
         auto fresh = pclCreateGraph(type);
         SetUp(*fresh, call.manager, name, persistent);
-        call.manager.bDeleteGraphByName(name);
+        // The old chart goes last, so that it stays when there is no memory for the new one.
+        const auto old = Share(chart ? chart->slot : nullptr);
         chart = call.manager.RegisterGraph(std::move(fresh)).Graph();
+        if (old) old->Delete();
     }
     chart->ReportError(Status::ChartCreatedByName, /*force=*/true);
     call.Check(*chart);
