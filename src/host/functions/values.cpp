@@ -74,6 +74,11 @@ bool IsTemporal(ValueType type) {
     return type == Date || type == Time || type == DateTime || type == Duration || type == DateA || type == TimeA;
 }
 
+// Without the host's format object a date is kept as bare digits, and a chart gets that only when it is first drawn.
+void ProvideFormatFor(const CDynamicValue& label, Call& call, CGraph& chart) {
+    if (IsTemporal(label.Type()) && !chart.HostObject()) chart.SetHostObject(&call.host);
+}
+
 }  // namespace
 
 void AppendValue(Call& call, CGraph& chart, int32_t series, double value) {
@@ -136,6 +141,7 @@ void ValueAtCategoryValue(Call& call, CGraph& chart, int32_t series, const CDyna
         CXError warning(Status::CategoryNotTemporal);
         call::SendWarning(&call.host, &warning);
     }
+    ProvideFormatFor(category, call, chart);
     const int32_t point = chart.nFindOrAddCategory(category);
     if (point >= 0) StoreGroup(chart, series, point, {value});
 }
@@ -198,7 +204,8 @@ void DeleteSeriesInMode(Call& call, CGraph& chart, int32_t series, int32_t mode)
     mode == kClearValues ? chart.ClearSeriesGroup(series) : chart.RemoveSeriesGroup(series);
 }
 
-void SetCategoryLabel(CGraph& chart, int32_t category, const CDynamicValue& label) {
+void SetCategoryLabel(Call& call, CGraph& chart, int32_t category, const CDynamicValue& label) {
+    ProvideFormatFor(label, call, chart);
     chart.SetCategoryLabel(category, label);
 }
 

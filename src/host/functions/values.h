@@ -31,7 +31,7 @@ void DeleteAllSeries(CGraph&);
 void DeleteSeries(CGraph&, int32_t seriesOrCode);
 void DeleteSeriesInMode(Call&, CGraph&, int32_t series, int32_t mode);
 
-void SetCategoryLabel(CGraph&, int32_t category, const CDynamicValue& label);
+void SetCategoryLabel(Call&, CGraph&, int32_t category, const CDynamicValue& label);
 CDynamicValue GetCategoryLabel(const CGraph&, int32_t category);
 void CategoryColour(CGraph&, int32_t category, Colour);
 void ColourByCategoryName(CGraph&, std::wstring_view label, Colour);
