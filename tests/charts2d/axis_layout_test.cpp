@@ -159,6 +159,20 @@ TEST_F(AxisLayoutTest, TwoSidedValuesGrowAwayFromTheMiddle) {
     }
 }
 
+TEST_F(AxisLayoutTest, TwoSidedCategoryLabelsStandBetweenTheTwoAxes) {
+    NewChart(ChartType::TwoSidedBar);
+    Label({L"young", L"middle-aged", L"old"});
+    AddSeries({30, 40, 20});
+    AddSeries({30, 40, 10}).axis = 1;
+    Chart().categoriesHorizontal = false;
+    Chart().secondaryAxisMode = 3;
+    Paint();
+    EXPECT_EQ(graph->axisLayout.secondaryOrigin.x, 200 - (55 + 8) / 2);
+    EXPECT_EQ(graph->axisLayout.valueOrigin.x, 200 + (55 + 8) / 2);
+    EXPECT_NEAR(recorder.Text(L"old").Centre().x, 200, 1);
+    EXPECT_EQ(std::ranges::count(recorder.Texts(), L"20"), 2);
+}
+
 TEST_F(AxisLayoutTest, ALogarithmicAxisHasATickForEachDecadeInItsRange) {
     AddSeries({1, 100, 1000});
     Chart().logarithmic = true;

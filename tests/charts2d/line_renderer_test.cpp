@@ -125,6 +125,17 @@ TEST_F(LineTest, ATooltipIsBuiltOnceAndIsEmptyOverNothing) {
     EXPECT_EQ(graph->GetTooltipText(), L"Feb\r\nWeb = 20");
 }
 
+TEST_F(LineTest, ATooltipOfSeveralValuesPrefersThePointsOwnText) {
+    Label({L"Mon"});
+    AddSeries({10}).name = L"Shares";
+    const CPointInfo element{.series = 1, .point = 1, .values = {10, 20, 12, 18}};
+    EXPECT_TRUE(BuildMultiValueText(*graph, element).starts_with(L"Mon\r\n"));
+    graph->working.Text(TextKind::MultiValueTooltip) = L"[%SERIES%] [%CATEGORIE%]: [%MIN%]-[%MAX%]";
+    EXPECT_EQ(BuildMultiValueText(*graph, element), L"Shares Mon: 10-20");
+    graph->seriesList.Categories().bSetPointText(1, 1, L"[%OPEN%] to [%FIN%]");
+    EXPECT_EQ(BuildMultiValueText(*graph, element), L"12 to 18");
+}
+
 TEST_F(LineTest, PositionsOfPointsEndsAndExtremes) {
     AddSeries({10, {}, 20});
     Paint();

@@ -3,6 +3,7 @@
 #include "runtime/ticks.h"
 #include "runtime/values/dynamic_value.h"
 #include "tests/charts2d/axis_chart_test.h"
+#include "tests/support/host_test.h"
 
 namespace qelmar {
 namespace {
@@ -133,6 +134,26 @@ TEST_F(TimeAxisTest, LargerUnitsHaveRowsOfTheirOwnAndTheSmallestGivesWay) {
     EXPECT_EQ(Row(0), (Texts{L"29", L"01"}));
 }
 
+TEST_F(TimeAxisTest, BandsOfDurationsAreOneUnitLongWhateverTheStep) {
+    PlotDurations({kMsPerHour, 3 * kMsPerHour + 30 * kMsPerMinute});
+    Axes().xStep = 30 * kMinute;
+    Chart().largestTimeUnit = TimeUnit::Hour;
+    Paint();
+    EXPECT_EQ(Row(1), (Texts{L"01h", L"02h", L"03h"}));
+}
+
+TEST_F(TimeAxisTest, AReversedOrUprightAxisShowsAllItsLabelsInThePicture) {
+    PlotMoments({At(1, 3), At(20, 3)});
+    Axes().xStep = 5 * 24 * kHour;
+    for (const bool horizontal : {true, false}) {
+        Chart().categoriesHorizontal = horizontal;
+        Chart().horizontalRunsRight = !horizontal;
+        Paint();
+        EXPECT_TRUE(recorder.HasText(L"11") || recorder.HasText(L"12"));
+        EXPECT_GE(recorder.Text(L"2024").bounds.x, -0.01);
+    }
+}
+
 TEST_F(TimeAxisTest, ACountdownShowsWhatIsLeft) {
     PlotMoments({At(1, 3, 10), At(1, 3, 18)});
     Chart().timeAxisDisplay = 1;
@@ -173,6 +194,19 @@ TEST_F(TimeAxisTest, AStepWindowEndsAtTheLastCategoryAndSlidesThere) {
     Paint();
     EXPECT_EQ(Scale(Axis::Category).range, (Range{kHour, 40 * 24 * kHour})) << "the user has moved the window";
     EXPECT_EQ(graph->stored.chart.timeStep, INT32_MAX);
+}
+
+using TimeAxisScriptTest = HostTest;
+
+TEST_F(TimeAxisScriptTest, DatesGivenBeforeTheFirstDrawingAreOnTheAxis) {
+    const std::wstring chart = RunExample("time-axis");
+    devhost::Recorder recorder;
+    Draw(chart);
+    EXPECT_LT(recorder.Text(L"February").bounds.x, recorder.Text(L"April").bounds.x);
+
+    // The second reading is four days after the first, and the third three days after that.
+    const auto xOf = [&](int32_t point) { return Do("AxisCoordinate", chart, Axis::Category, 1, point).AsInteger(); };
+    EXPECT_NEAR(3 * (xOf(2) - xOf(1)), 4 * (xOf(3) - xOf(2)), 7);
 }
 
 }  // namespace

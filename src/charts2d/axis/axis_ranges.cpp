@@ -46,21 +46,22 @@ void ApplyCategoryBounds(CAxisGraph& graph, Rounding rounding) {
     }
 }
 
-// A free secondary axis follows the user's bounds of the primary one, as if both had been zoomed together.
-void ApplySecondaryBounds(CAxisGraph& graph, const Range& primaryData) {
+// A free secondary axis follows the user's bounds of the primary one, as if both had been zoomed together. False when
+// it should but has no extent to do so with.
+bool ApplySecondaryBounds(CAxisGraph& graph, const Range& primaryData) {
     Range& primary = graph.Scale(Axis::Value).range;
     Range& secondary = graph.Scale(Axis::Secondary).range;
     if (graph.Type() == ChartType::TwoSidedBar) {
         primary = secondary = Union(primary, secondary);
-    } else if (!graph.HasSecondaryAxis()) {
-        return;
-    } else if (graph.working.secondaryAxes.yBoundsFixed) {
+    } else if (graph.HasSecondaryAxis() && graph.working.secondaryAxes.yBoundsFixed) {
         secondary = FixedValueBounds(graph.working.secondaryAxes);
-    } else if (graph.working.axes.yBoundsFixed && primaryData.Span() != 0) {
+    } else if (graph.HasSecondaryAxis() && graph.working.axes.yBoundsFixed && primaryData.Span() != 0) {
         const double ratio = secondary.Span() / primaryData.Span();
+        if (ratio == 0) return false;
         secondary = Tamed(Range{secondary.minimum + (primary.minimum - primaryData.minimum) * ratio,
                                 secondary.maximum + (primary.maximum - primaryData.maximum) * ratio});
     }
+    return true;
 }
 
 // The control's scroll strips show the window within all the data.
@@ -82,8 +83,7 @@ void ApplyAxisBounds(CAxisGraph& graph, Rounding rounding = Rounding::None) {
     } else if (rounding == Rounding::ToStep) {
         values.range = Tamed(RoundBoundsToStep(data, values.step));
     }
-    ApplySecondaryBounds(graph, data);
-    if (graph.bHasTimeStep()) PublishStepWindow(graph);
+    if (ApplySecondaryBounds(graph, data) && graph.bHasTimeStep()) PublishStepWindow(graph);
 }
 
 // ---- Steps and ticks

@@ -212,8 +212,12 @@ private:
         if (pass_ == Pass::Draw) {
             DrawTextBox(graph_, font_, label.text, place);
         } else {
-            Rect& extent = graph_.layout.labelExtent;
-            extent = Union(extent, MeasureTextBox(graph_, font_, label.text, place).box);
+            auto [size, box] = MeasureTextBox(graph_, font_, label.text, place);
+            // The box of a turned text straddles its right anchor, but all the letters lie left of it.
+            if (place.direction == TextDirection::Turned && place.align == TextAlign::MiddleRight) {
+                box.left = place.rect.left - size.height;
+            }
+            graph_.layout.labelExtent = Union(graph_.layout.labelExtent, box);
         }
     }
 

@@ -106,13 +106,14 @@ int64_t Component(const CXDateTime& moment, TimeUnit unit) {
     return components[static_cast<size_t>(unit)];
 }
 
+// Dates have bands of the calendar, and durations bands of one unit each from the first tick on.
 std::vector<int32_t> BandStarts(const CTimeAxis& time, const std::vector<Tick>& ticks, TimeUnit unit) {
-    const int64_t stride = nTimeUnitMilliseconds(unit) / nTimeUnitMilliseconds(time.TickUnit());
     std::vector<int32_t> starts;
     std::optional<int64_t> previous;
     for (const Tick& tick : ticks) {
-        const int64_t band = time.GetKind() == Kind::Duration ? (tick.index - ticks.front().index) / stride
-                                                              : Component(time.vValueToDateTime(tick.value), unit);
+        const int64_t band = time.GetKind() == Kind::Duration
+                                 ? Truncate<int64_t>(tick.value - ticks.front().value) / nTimeUnitMilliseconds(unit)
+                                 : Component(time.vValueToDateTime(tick.value), unit);
         if (std::exchange(previous, band) != band) starts.push_back(tick.index);
     }
     return starts;
