@@ -19,8 +19,9 @@ picture() {
 chart='600x400 FFFFFF C0C0C0 FFFFFF'
 expect "BMP file" "$(picture "$folder/chart.bmp")" "$chart"
 
-wmf2gd -t png --maxwidth=600 --maxheight=400 -o "$folder/wmf.png" "$folder/chart.wmf"
+wmf2gd -t png --maxwidth=600 --maxheight=400 -o "$folder/wmf.png" "$folder/chart.wmf" >/dev/null
 expect "WMF file" "$(picture "$folder/wmf.png")" "$chart"
 
 wmf2svg -o "$folder/wmf.svg" "$folder/chart.wmf"
-expect "texts of the WMF file" "$(grep -oE 'Harvest|Apples|Pears' "$folder/wmf.svg" | xargs)" 'Harvest Apples Pears'
+# libwmf places each letter by itself.
+expect "texts of the WMF file" "$(grep -oP '[^>]+(?=</text>)' "$folder/wmf.svg" | tr -d '\n')" HarvestApplesPears
