@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "charts2d/axis/axis_graph.h"
+#include "charts2d/pie/pie_graph.h"
+#include "charts2d/radial/polar_area_graph.h"
+#include "charts2d/radial/radar_graph.h"
 #include "charts2d/renderers/line_renderer.h"
 #include "charts2d/renderers/mixed_renderer.h"
 #include "model/factory.h"
@@ -30,10 +33,23 @@ struct ChartClass {
 
 // In the order of the type codes.
 constexpr ChartClass kChartClasses[] = {
-    {ChartType::GroupedBar, kMixed},  {ChartType::Line, kMixed},     {ChartType::Scatter, kMixed},
-    {ChartType::Candlestick, kMixed}, {ChartType::StockBar, kMixed}, {ChartType::MinMax, kMixed},
-    {ChartType::StackedBar, kMixed},  {ChartType::Area, kMixed},     {ChartType::Waterfall, kMixed},
+    {ChartType::Pie, Make<CPieGraph>},
+    {ChartType::GroupedBar, kMixed},
+    {ChartType::Line, kMixed},
+    {ChartType::ReliefPie, Make<CPieGraph>},
+    {ChartType::Scatter, kMixed},
+    {ChartType::Candlestick, kMixed},
+    {ChartType::StockBar, kMixed},
+    {ChartType::MinMax, kMixed},
+    {ChartType::StackedBar, kMixed},
+    {ChartType::PlainPie, Make<CPieVariantGraph>},
+    {ChartType::Donut, Make<CPieGraph, CPieGraph::Form::Donut>},
+    {ChartType::Area, kMixed},
+    {ChartType::Radar, Make<CRadarGraph>},
+    {ChartType::HalfPie, Make<CPieGraph, CPieGraph::Form::Half>},
+    {ChartType::Waterfall, kMixed},
     {ChartType::Range, kMixed},
+    {ChartType::PolarArea, Make<CPolarAreaGraph>},
 };
 
 }  // namespace

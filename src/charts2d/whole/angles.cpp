@@ -1,6 +1,11 @@
 #include "charts2d/whole/angles.h"
 
 namespace qelmar {
+namespace {
+
+constexpr double kLeastLean = 0.01;
+
+}  // namespace
 
 PointF PointOnCircle(PointF centre, double radius, ClockAngle angle) {
     return {centre.x + std::sin(angle.radians) * radius, centre.y - std::cos(angle.radians) * radius};
@@ -22,6 +27,15 @@ PointF PointOnCircle(PointF centre, double radius, SpokeAngle spoke) {
 Point GetPointOnCircle(Point centre, double radius, ClockAngle angle) {
     return {centre.x + RoundPixel(std::sin(angle.radians) * radius),
             centre.y - RoundPixel(std::cos(angle.radians) * radius)};
+}
+
+bool LeadsSideways(ClockAngle angle) { return std::abs(std::sin(angle.radians)) > kLeastLean; }
+bool LeadsUpOrDown(ClockAngle angle) { return std::abs(std::cos(angle.radians)) > kLeastLean; }
+
+double DistanceWithin(SizeF reach, ClockAngle angle) {
+    constexpr double kAny = std::numeric_limits<double>::infinity();
+    return std::min(LeadsSideways(angle) ? reach.width / std::abs(std::sin(angle.radians)) : kAny,
+                    LeadsUpOrDown(angle) ? reach.height / std::abs(std::cos(angle.radians)) : kAny);
 }
 
 PolarPosition GetPolarPosition(PointF centre, Point pixel) {

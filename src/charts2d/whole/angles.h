@@ -43,6 +43,13 @@ PointF PointOnCircle(PointF centre, double radius, SpokeAngle spoke);
 // The nearest pixel.
 Point GetPointOnCircle(Point centre, double radius, ClockAngle angle);
 
+// How far one can go that way from a centre, within `reach` to either side and above and below. A direction that is
+// all but square to one of the two is not held by it.
+double DistanceWithin(SizeF reach, ClockAngle angle);
+// Whether the direction leads to a side, and whether it leads up or down, by enough to count.
+bool LeadsSideways(ClockAngle angle);
+bool LeadsUpOrDown(ClockAngle angle);
+
 struct PolarPosition {
     ClockAngle angle;  // in [0, 2 pi); 0 at the centre itself
     double distance = 0;

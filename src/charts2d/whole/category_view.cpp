@@ -3,16 +3,31 @@
 #include "model/graph.h"
 
 namespace qelmar {
+namespace {
+
+CategoryItem ItemOfRank(const CGraph& graph, int32_t rank) {
+    const int32_t category = CategoryOfRank(graph, rank);
+    return {.category = category,
+            .value = graph.bGetPointValue(kShownSeries, category),
+            .label = graph.pszGetCategoryLabel(category),
+            .colour = graph.nGetCategoryColour(category),
+            .offset = graph.nGetSeriesWidthPercent(category)};
+}
+
+}  // namespace
 
 std::vector<CategoryItem> ViewCategories(const CGraph& graph) {
     std::vector<CategoryItem> items;
     for (int32_t rank = 1, count = graph.nGetVisibleCategoryCount(); rank <= count; ++rank) {
-        const int32_t category = CategoryOfRank(graph, rank);
-        items.push_back({.category = category,
-                         .value = graph.bGetPointValue(kShownSeries, category),
-                         .label = graph.pszGetCategoryLabel(category),
-                         .colour = graph.nGetCategoryColour(category),
-                         .offset = graph.nGetSeriesWidthPercent(category)});
+        items.push_back(ItemOfRank(graph, rank));
+    }
+    return items;
+}
+
+std::vector<CategoryItem> ViewCategoriesWithValue(const CGraph& graph) {
+    std::vector<CategoryItem> items;
+    for (int32_t rank = NextRankWithValue(graph, 0); rank > 0; rank = NextRankWithValue(graph, rank)) {
+        items.push_back(ItemOfRank(graph, rank));
     }
     return items;
 }

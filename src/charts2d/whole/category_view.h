@@ -24,6 +24,8 @@ struct CategoryItem {
 
 // One item for each visible category, with or without a value.
 std::vector<CategoryItem> ViewCategories(const CGraph& graph);
+// Only those with a value. Two stray category numbers can have millions of empty ones between them.
+std::vector<CategoryItem> ViewCategoriesWithValue(const CGraph& graph);
 
 // The sum of the absolute values.
 double ComputeValueSum(std::span<const CategoryItem> items);

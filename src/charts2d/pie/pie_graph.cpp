@@ -1,0 +1,102 @@
+#include "charts2d/pie/pie_graph.h"
+
+#include "charts2d/pie/gdi_pies.h"
+#include "charts2d/pie/pie_labels.h"
+#include "charts2d/pie/slice_drawing.h"
+#include "charts2d/whole/slice_text.h"
+#include "presentation/chart_frame.h"
+#include "runtime/host_services.h"
+
+namespace qelmar {
+namespace {
+
+constexpr int32_t kDefaultHolePercent = 30;
+// The plain drawing takes about nine lines for each pixel of the radius, and a metafile can be of any size.
+constexpr int32_t kLargestPlainRadius = 1 << 14;
+
+}  // namespace
+
+void CPieGraph::Paint() {
+    pie_ = {};
+    ReportOptionsInUse();
+    if (!BeginChartFrame(*this)) return;
+
+    PieGeometry pie = CutPie(ViewCategoriesWithValue(*this), {dGetStartAngle()}, form_ == Form::Half);
+    if (pie.slices.empty()) return;
+    MakeRoomForReliefAndOutline();
+    FitCircle(pie);
+    if (pie.circle.radius <= 0) return;
+    if (pie.circle.holeRadius == 0) pie.reliefDepth = nGetReliefDepth();
+    if (bIsAnimating()) pie.unfolded = std::clamp(1.0 * animation.step / animation.stepCount, 0.0, 1.0);
+
+    DrawSlices(pie);
+    DrawFloatingTitleAndLegend(*this);
+    if (!bIsAnimating()) DrawSliceLabels(*this, pie);
+    pie_ = std::move(pie);
+}
+
+void CPieGraph::ReportOptionsInUse() {
+    if (nGetReliefDepth() != 0) ReportError(Status::ReliefOn);
+    if (working.chart.classicPie) ReportError(Status::LabelHidingOn);
+    if (working.chart.keepOverlappingLabels) ReportError(Status::LabelKeepingOn);
+}
+
+void CPieGraph::MakeRoomForReliefAndOutline() {
+    Rect& plot = layout.plot;
+    const int64_t depth = form_ == Form::Donut ? 0 : nGetReliefDepth();
+    const int32_t outline = working.chart.automaticOutline ? nGetSeriesLineWidth(kShownSeries) : 0;
+    plot = Inset(PixelRect(plot.left, plot.top + depth, plot.right - depth, plot.bottom), outline, outline);
+}
+
+void CPieGraph::FitCircle(PieGeometry& pie) const {
+    PieCircle& circle = pie.circle;
+    circle = ComputeCircle(layout.plot, FlatSideOf(pie));
+    circle.holeRadius = ComputeHoleRadius(circle.radius);
+    circle.radius = FitRadiusToLabels(*this, pie);
+    if (circle.centre.y + circle.radius <= layout.plot.bottom) --circle.radius;
+    // The labels take their room from the ring alone, as long as they leave some of it.
+    if (circle.holeRadius >= circle.radius) circle.holeRadius = ComputeHoleRadius(circle.radius);
+}
+
+int32_t CPieGraph::ComputeHoleRadius(int32_t radius) const {
+    if (form_ != Form::Donut) return 0;
+    const int32_t percent = working.chart.holePercent >= 1 ? working.chart.holePercent : kDefaultHolePercent;
+    return TruncatePixel(percent / 100.0 * radius);
+}
+
+bool CPieGraph::bIsAnimating() const { return animation.IsRunning() && nGetReliefDepth() == 0; }
+
+bool CPieGraph::DrawsPlainly() const {
+    if (!IsSimplifiedMode() || Host().HasAnyFlag(host_flag::kMultiLevelPies | host_flag::kFontHook)) return false;
+    if (!SharedObject()) return true;
+    const SurfaceKind surface = shared_object::nGetKind(SharedObject());
+    return surface != SurfaceKind::Page && surface != SurfaceKind::Report;
+}
+
+void CPieGraph::DrawSlices(const PieGeometry& pie) const {
+    HDC__* dc = DrawsPlainly() && pie.circle.radius <= kLargestPlainRadius ? TargetDC() : nullptr;
+    if (dc) return DrawSlicesPlain(dc, pie);
+    DrawSlicesWithPainter(*this, pie);
+}
+
+void CPieVariantGraph::DrawSlices(const PieGeometry& pie) const {
+    HDC__* dc = TargetDC();
+    if (!dc) return DrawSlicesWithPainter(*this, pie);
+    if (pie.reliefDepth != 0) return DrawGdiReliefPie(dc, pie);
+    DrawGdiPie(dc, pie);
+}
+
+CPointInfo CPieGraph::HitTest(Point pixel, int32_t) {
+    const PieSlice* slice = pie_.SliceAt(pixel);
+    return slice ? CategoryHit(slice->item.category, *slice->item.value) : CPointInfo{};
+}
+
+std::wstring CPieGraph::BuildTooltip(const CPointInfo& element) const {
+    return BuildSliceText(*this, element.point, element.values[0], pie_.PercentOf(element.values[0]));
+}
+
+double CPieGraph::dGetStartAngle() const { return working.chart.startAngle + (form_ == Form::Half ? 3 * kPi / 2 : 0); }
+int32_t CPieGraph::nGetSeriesWidthPercent(int32_t category) const { return nGetSliceOffset(*this, category); }
+int32_t CPieGraph::nGetNextCategory(int32_t rank) const { return NextRankWithValue(*this, rank); }
+
+}  // namespace qelmar

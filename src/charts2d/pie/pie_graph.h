@@ -1,0 +1,45 @@
+#pragma once
+
+#include "charts2d/pie/pie_geometry.h"
+#include "charts2d/whole/whole_graph.h"
+
+namespace qelmar {
+
+// The flat pie, the donut and the half pie, with their labels around the rim.
+class CPieGraph : public CWholeGraph {
+public:
+    enum class Form { Disc, Donut, Half };
+
+    explicit CPieGraph(Form form = Form::Disc) : form_(form) {}
+
+    void Paint() override;
+    CPointInfo HitTest(Point pixel, int32_t seriesFilter) override;
+    double dGetStartAngle() const override;
+    int32_t nGetSeriesWidthPercent(int32_t category) const override;
+    // A pie animates its angles, not its values.
+    double dGetAnimatedValue(int32_t, int32_t, double value) const override { return value; }
+    int32_t nGetNextCategory(int32_t rank) const override;
+
+protected:
+    std::wstring BuildTooltip(const CPointInfo& element) const override;
+    virtual void DrawSlices(const PieGeometry& pie) const;
+
+private:
+    bool bIsAnimating() const;
+    bool DrawsPlainly() const;
+    void ReportOptionsInUse();
+    void MakeRoomForReliefAndOutline();
+    void FitCircle(PieGeometry& pie) const;
+    int32_t ComputeHoleRadius(int32_t radius) const;
+
+    Form form_;
+    PieGeometry pie_;  // as last drawn; without slices when nothing was
+};
+
+// The same pie, always drawn by GDI.
+class CPieVariantGraph final : public CPieGraph {
+protected:
+    void DrawSlices(const PieGeometry& pie) const override;
+};
+
+}  // namespace qelmar

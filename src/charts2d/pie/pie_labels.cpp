@@ -1,0 +1,93 @@
+#include "charts2d/pie/pie_labels.h"
+
+#include "charts2d/whole/label_block.h"
+#include "model/graph.h"
+
+namespace qelmar {
+namespace {
+
+// Only the label of a thinner slice gives way to the label before it.
+constexpr double kThinSlice = ToRadians(12);
+
+LabelBlock LabelOf(const LabelWriter& labels, const PieGeometry& pie, const PieSlice& slice) {
+    const double value = *slice.item.value;
+    return labels.Build(slice.item.label, std::abs(value), pie.PercentOf(value));
+}
+
+// How far from the centre a label may reach. A half pie has the whole plot on its round side.
+SizeF FreeReach(const CGraph& graph, FlatSide flatSide) {
+    const Rect& plot = graph.layout.plot;
+    const double margin = graph.RawMargin(Margin::Edge) * graph.working.zoomX;
+    const auto reach = [&](int32_t length, bool whole) { return whole ? length - 2 * margin : length / 2 - margin; };
+    return {reach(plot.Width(), flatSide == FlatSide::Left || flatSide == FlatSide::Right),
+            reach(plot.Height(), flatSide == FlatSide::Top || flatSide == FlatSide::Bottom)};
+}
+
+// The top of the block, on the line that its texts are aligned on. Above and to the right, it clears the relief.
+Point PlaceLabel(Point rim, TextAlign align, int32_t height, int64_t gap, int32_t relief) {
+    int64_t x = rim.x;
+    if (HorizontalPart(align) == TextAlign::TopLeft) x += gap + relief;
+    if (HorizontalPart(align) == TextAlign::TopRight) x -= gap;
+    int64_t y = rim.y;
+    switch (VerticalPart(align)) {
+        case TextAlign::MiddleLeft: y -= height / 2; break;
+        case TextAlign::BottomLeft: y -= gap + height + relief; break;
+        default: y += gap; break;
+    }
+    return {ClampPixel(x), ClampPixel(y)};
+}
+
+// Whether what the two share measures more than half of the earlier one, diagonal for diagonal.
+bool CoversTooMuch(const Rect& label, const Rect& earlier) {
+    const Rect shared = {std::max(label.left, earlier.left), std::max(label.top, earlier.top),
+                         std::min(label.right, earlier.right), std::min(label.bottom, earlier.bottom)};
+    const auto squaredDiagonal = [](const Rect& rect) {
+        return int64_t{rect.Width()} * rect.Width() + int64_t{rect.Height()} * rect.Height();
+    };
+    return !shared.IsEmpty() && squaredDiagonal(earlier) > 4 && 4 * squaredDiagonal(shared) > squaredDiagonal(earlier);
+}
+
+}  // namespace
+
+int32_t FitRadiusToLabels(const CGraph& graph, const PieGeometry& pie) {
+    int32_t radius = pie.circle.radius;
+    if (!LabelOptions::Of(graph).Any()) return radius;
+
+    const LabelWriter labels(graph);
+    const SizeF reach = FreeReach(graph, FlatSideOf(pie));
+    const int32_t gap = graph.ScaledMargin(Margin::Label);
+    for (const PieSlice& slice : pie.slices) {
+        const ClockAngle middle = slice.ArcIn(pie.arc).Middle();
+        const TextAlign align = nGetLabelAlignment(middle);
+        Size size = labels.Measure(LabelOf(labels, pie, slice));
+        if (HorizontalPart(align) == TextAlign::TopCentre) size.width /= 2;
+        if (VerticalPart(align) == TextAlign::MiddleLeft) size.height /= 2;
+
+        const SizeF room{reach.width - size.width - gap, reach.height - size.height - gap};
+        radius = std::min(radius, TruncatePixel(DistanceWithin(room, middle) - slice.item.offset));
+    }
+    return radius;
+}
+
+void DrawSliceLabels(const CGraph& graph, const PieGeometry& pie) {
+    if (!LabelOptions::Of(graph).Any()) return;
+
+    const LabelWriter labels(graph);
+    const int32_t gap = graph.ScaledMargin(Margin::Label);
+    Rect earlier;
+    for (const PieSlice& slice : pie.slices) {
+        const PieArc arc = slice.ArcIn(pie.arc);
+        const LabelBlock block = LabelOf(labels, pie, slice);
+        const Size size = labels.Measure(block);
+        const TextAlign align = nGetLabelAlignment(arc.Middle());
+        const Point rim = GetPointOnCircle(pie.circle.centre, pie.circle.radius + slice.item.offset, arc.Middle());
+        const Point top = PlaceLabel(rim, align, size.height, gap, pie.reliefDepth);
+
+        const Rect box = RectAt(top, size);
+        if (arc.Sweep() < kThinSlice && CoversTooMuch(box, earlier)) continue;
+        labels.Draw(block, top, HorizontalPart(align));
+        earlier = box;
+    }
+}
+
+}  // namespace qelmar
