@@ -14,6 +14,7 @@ struct IApplication;
 enum class ComponentCommand : int32_t;
 enum class Selector : int32_t;
 
+inline constexpr wchar_t kModuleName[] = L"ZORAD";
 inline constexpr int32_t kHostVersion = 30;       // the version of the host that the module is made for
 inline constexpr int32_t kModuleTag = 6;          // the module's number among the host's components
 inline constexpr int32_t kConversionVersion = 2;  // both numbers of bInitZLConvFromVM

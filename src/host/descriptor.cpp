@@ -128,7 +128,7 @@ const CComponentDescriptor& TheDescriptor() {
         .definedTypeCount = std::size(kDefinedTypes),
         .nameTableSize = kNameTableSize,
         .format = 18,
-        .moduleName = L"ZORAD",
+        .moduleName = kModuleName,
     };
     return descriptor;
 }

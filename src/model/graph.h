@@ -14,6 +14,7 @@
 #include "model/type_groups.h"
 #include "qelmar/painter_records.h"
 #include "qelmar/palette.h"
+#include "qelmar/settings_store.h"
 #include "qelmar/status.h"
 
 namespace qelmar {
@@ -74,12 +75,21 @@ struct Animation {
 
 // How the chart is tied to the window that shows it.
 struct DisplayState {
-    HWND__* window = nullptr;  // the automatic window
+    HWND__* window = nullptr;     // the automatic window
+    std::wstring autoWindowName;  // as the host knows it, while it is open
+    std::wstring parameterWindowName;
     bool autoWindowOpen = false;
     bool controlBound = false;
     bool printing = false;
     std::shared_ptr<CTooltip> tooltip;
     FontMemory* fonts = nullptr;  // of the pass under way
+};
+
+// What ties a chart to the settings that its end user has saved (user_settings.h).
+struct UserSettingsState {
+    HostRef<ISettingsStore> store;
+    uint32_t programChecksum = 0;
+    std::optional<uint32_t> userChecksum;  // of the stored settings as a load or a command left them
 };
 
 struct WindowMessage {
@@ -132,6 +142,7 @@ public:
     HoverState hover;
     Animation animation;
     DisplayState display;
+    UserSettingsState userSettings;
     IRangeListener* rangeListener = nullptr;
 
     bool errorReports = true;      // unforced warnings reach the host once for each drawing request
@@ -246,6 +257,8 @@ public:
     IExchangeRate* ExchangeRate() const;
     HostRef<IFormatObject> pGetHostFormat() const;
     IHostControl* pGetHostControl() const { return working.display.control; }
+    // Until the next paint, a new control is in the stored settings only.
+    HostRef<IHostControl> ControlInUse() const;
 
     IPaintingService* pGetMainPainter();
     // The painter of the pass under way; null outside one.
@@ -319,6 +332,7 @@ public:
     Size GetReferenceSize() const;
     int32_t nGetSpacing() const;
     int32_t nGetReliefDepth() const;
+    int32_t UnzoomedSpacing() const;
 
     // ---- Series (graph_series.cpp): each attribute with the chart's default filled in
 

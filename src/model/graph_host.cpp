@@ -53,6 +53,10 @@ HostRef<IFormatObject> CGraph::pGetHostFormat() const {
     return Adopt(HostObject() ? call::pGetFormatObject(HostObject()) : nullptr);
 }
 
+HostRef<IHostControl> CGraph::ControlInUse() const {
+    return working.display.control ? working.display.control : stored.display.control;
+}
+
 IPaintingService* CGraph::pGetMainPainter() {
     IApplication* host = ApplicationOf(HostContext());
     if (!links_->paintingService && host) {
@@ -109,6 +113,8 @@ void CGraph::CopyStateFrom(CGraph& old, bool copyData) {
     copiesData = old.copiesData || copyData;
     rangeListener = old.rangeListener;
     zoomed = old.zoomed;
+    userChanged = old.userChanged;
+    userSettings = old.userSettings;
     view3D = old.view3D;
     stretchPictures = old.stretchPictures;
     firstPaintHorizontal = old.firstPaintHorizontal;

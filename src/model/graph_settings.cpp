@@ -193,12 +193,17 @@ Size CGraph::GetReferenceSize() const {
 }
 
 int32_t CGraph::nGetSpacing() const {
+    const int32_t spacing = UnzoomedSpacing();
+    return spacing == kSpacingNotSet ? spacing : SettingScale(*this).X(spacing);
+}
+
+int32_t CGraph::UnzoomedSpacing() const {
     using enum ChartType;
-    if (working.chart.spacing != kSpacingNotSet) return SettingScale(*this).X(working.chart.spacing);
+    if (working.chart.spacing != kSpacingNotSet) return working.chart.spacing;
     // Bar charts work out a spacing of their own.
     if (IsOneOf(Type(), GroupedBar, StackedBar, HorizontalBar, StackedHorizontalBar, TwoSidedBar))
         return kSpacingNotSet;
-    return SettingScale(*this).X(kDefaultSpacing);
+    return kDefaultSpacing;
 }
 
 int32_t CGraph::nGetReliefDepth() const {

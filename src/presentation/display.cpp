@@ -10,11 +10,6 @@
 namespace qelmar {
 namespace {
 
-// Until the next paint, a new control is in the stored settings only.
-HostRef<IHostControl> ControlInUse(const CGraph& graph) {
-    return graph.working.display.control ? graph.working.display.control : graph.stored.display.control;
-}
-
 // What the display mode's target answers: the automatic window itself, or the control when asked with `question`.
 template <class Handle>
 Handle AskTarget(const CGraph& graph, auto question) {
@@ -83,7 +78,7 @@ void StoreScaleFactors(CGraph& graph, IHostControl* source) {
 }
 
 void bBindHostControl(CGraph& graph, TooltipSetup tooltip) {
-    const HostRef<IHostControl> host = ControlInUse(graph);
+    const HostRef<IHostControl> host = graph.ControlInUse();
     if (!host) return;
     if (!graph.display.controlBound) {
         if (!graph.slot->pGetOwnerInterface()) graph.slot->MakeOwnInterface();
@@ -97,7 +92,8 @@ void bBindHostControl(CGraph& graph, TooltipSetup tooltip) {
 
 void DetachHostImage(CGraph& graph) {
     // A copy of a chart has the control in its settings too, but was never bound to it.
-    const HostRef<IHostControl> host = std::exchange(graph.display.controlBound, false) ? ControlInUse(graph) : nullptr;
+    const HostRef<IHostControl> host =
+        std::exchange(graph.display.controlBound, false) ? graph.ControlInUse() : nullptr;
     graph.display.tooltip.reset();
     graph.working.display.control = nullptr;
     if (!host) return;
@@ -109,7 +105,7 @@ void ReleaseOwnedInterface(CGraph& graph) {
     if (!graph.slot || !graph.slot->HasOwnInterface()) return;
     graph.slot->DropOwnInterface();
     graph.display.controlBound = false;
-    if (const HostRef<IHostControl> host = ControlInUse(graph)) control::AttachInterface(host, nullptr);
+    if (const HostRef<IHostControl> host = graph.ControlInUse()) control::AttachInterface(host, nullptr);
 }
 
 void CGraph::CloseDisplayWindows() {

@@ -3,6 +3,7 @@
 #include "presentation/display.h"
 
 #include "host/chart_operations/operations.h"
+#include "model/user_settings.h"
 #include "presentation/paint.h"
 
 namespace qelmar {
@@ -16,7 +17,10 @@ void SetHostObjects(CGraph& graph, ICallInterface* object, IDataEngine* engine) 
     graph.SetHostDataEngine(engine);
 }
 
-void PaintForControl(CGraphSlot& slot, PaintRequest request) { pPrepareAndPaint(slot, request); }
+void PaintForControl(CGraphSlot& slot, PaintRequest request) {
+    LoadUserSettings(*slot.Graph());
+    pPrepareAndPaint(slot, request);
+}
 
 bool HasWindowlessControl(const CGraph* graph) {
     IHostControl* control = graph ? graph->pGetHostControl() : nullptr;

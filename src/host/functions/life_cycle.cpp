@@ -3,6 +3,7 @@
 #include "host/functions/appearance.h"
 #include "host/graph_manager.h"
 #include "model/factory.h"
+#include "model/user_settings.h"
 #include "presentation/display.h"
 #include "presentation/paint.h"
 #include "qelmar/chart.h"
@@ -49,8 +50,7 @@ void ApplyCreationDefaults(CGraph& chart) {
 void SetUp(CGraph& chart, const CGraphManager& manager, std::wstring_view name, bool persistent) {
     chart.name = name;
     chart.SetHostContext(manager.HostContext());
-    // A running program's chart would need the host's settings store for this.
-    chart.stored.chart.saveUserSettings = persistent && chart.IsDesignTime();
+    SetPersistence(chart, persistent);
     ApplyCreationDefaults(chart);
 }
 
@@ -144,6 +144,7 @@ void DrawChart(Call& call, CGraph& chart) {
     chart.errorReports = true;
     chart.SetHostObject(&call.host);
     if (!call::bAcceptsChart(&call.host)) chart.ReportError(Status::DrawingNotAccepted, /*force=*/true);
+    LoadUserSettings(chart);
 
     const DisplayTarget& target = chart.stored.display;
     if (const auto control = target.control; control && target.mode == DisplayMode::HostControl) {
