@@ -9,6 +9,9 @@
 #include "charts2d/renderers/line_renderer.h"
 #include "charts2d/renderers/mixed_renderer.h"
 #include "model/factory.h"
+#include "render3d/software/mesh_pie_graph.h"
+#include "render3d/software/pyramid_graph.h"
+#include "render3d/software/spatial_graph.h"
 
 namespace qelmar {
 namespace {
@@ -47,7 +50,13 @@ constexpr ChartClass kChartClasses[] = {
     {ChartType::Area, kMixed},
     {ChartType::Radar, Make<CRadarGraph>},
     {ChartType::HalfPie, Make<CPieGraph, CPieGraph::Form::Half>},
+    {ChartType::MeshDonut, Make<CMeshPieGraph, CMeshPieGraph::Form::Donut>},
+    {ChartType::MeshHalfPie, Make<CMeshPieGraph, CMeshPieGraph::Form::HalfPie>},
+    {ChartType::MeshPie, Make<CMeshPieGraph, CMeshPieGraph::Form::Pie>},
+    {ChartType::Surface, Make<CSpatialGraph>},
     {ChartType::Waterfall, kMixed},
+    {ChartType::PointCloud, Make<CSpatialGraph>},
+    {ChartType::Pyramid, Make<CPyramidGraph>},
     {ChartType::Range, kMixed},
     {ChartType::PolarArea, Make<CPolarAreaGraph>},
 };

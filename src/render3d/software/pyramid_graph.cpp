@@ -1,0 +1,103 @@
+#include "render3d/software/pyramid_graph.h"
+
+#include <algorithm>
+
+#include "charts2d/whole/label_block.h"
+#include "presentation/chart_frame.h"
+
+namespace qelmar {
+namespace {
+
+constexpr double kHitRadius = 20;
+constexpr double kGapShare = 0.1;  // of the height that each category would have if all were equal
+// Thinner segments could not be told apart: beyond this many, neighbouring categories share one.
+constexpr size_t kMaxSegments = 2000;
+
+double ValueOf(const CategoryItem& item) { return item.value && std::isfinite(*item.value) ? *item.value : 1; }
+
+double SizeOf(std::span<const CategoryItem> items) {
+    double size = 0;
+    for (const CategoryItem& item : items) size += std::abs(ValueOf(item));
+    return size;
+}
+
+// The level below which that share of the whole lies.
+double LevelOf(double share, FunnelMode mode) {
+    return mode == FunnelMode::ByHeight ? share : 1 - std::cbrt(std::max(1 - share, 0.0));
+}
+
+}  // namespace
+
+std::vector<PyramidLevel> LayOutPyramid(std::span<const CategoryItem> items, FunnelMode mode, bool skipFirst) {
+    if (items.empty() || (mode != FunnelMode::ByHeight && mode != FunnelMode::ByArea)) return {};
+    const size_t first = skipFirst ? 1 : 0;
+    const double total = SizeOf(items.subspan(first));
+    if (!std::isnormal(total)) return {};
+
+    const double gap = kGapShare / static_cast<double>(items.size());
+    const size_t stride = (items.size() + kMaxSegments - 1) / kMaxSegments;
+    std::vector<PyramidLevel> levels;
+    double below = 0;
+    for (size_t i = first; i < items.size(); i += stride) {
+        const double bottom = LevelOf(below / total, mode);
+        below += SizeOf(items.subspan(i, std::min(stride, items.size() - i)));
+        levels.push_back({i, {bottom, std::max(bottom, LevelOf(below / total, mode) - gap), items[i].colour}});
+    }
+    return levels;
+}
+
+void CPyramidGraph::Paint() {
+    anchors_.clear();
+    if (!BeginChartFrame(*this)) return;
+    const std::vector<CategoryItem> items = ViewCategories(*this);
+    if (items.empty()) return;
+
+    const auto levels = LayOutPyramid(items, working.chart.funnelMode, working.chart.firstPointIsBase);
+    scene_.vSetUpForSpatialGraph(working.chart, layout.plot);
+    CMesh3D mesh;
+    for (const PyramidLevel& level : levels) AddFunnelSegment(mesh, level.segment, scene_.projection);
+    scene_.vDraw(mesh, Painter());
+
+    vPlaceFunnelLabels(items, levels);
+    DrawLabels(ValueOf(items.front()));
+    DrawFloatingTitleAndLegend(*this);
+}
+
+void CPyramidGraph::vPlaceFunnelLabels(std::span<const CategoryItem> items, std::span<const PyramidLevel> levels) {
+    const Projection& projection = scene_.projection;
+    const Vector3d side = vChooseLabelSide(projection);
+    for (const auto& [item, segment] : levels) {
+        const Vector3d seen = projection.pTransformPoint(FunnelLabelAnchor(segment, side));
+        if (std::isfinite(seen.z)) anchors_.push_back({items[item], projection.ptProject(seen), seen.z});
+    }
+    std::ranges::stable_sort(anchors_, std::greater(), &Anchor::depth);
+}
+
+// Percentages are of `base`, not of the total.
+void CPyramidGraph::DrawLabels(double base) const {
+    const LabelWriter labels(*this);
+    PlacedLabels placed;
+    for (const auto& [item, pixel, depth] : anchors_) {
+        const double value = ValueOf(item);
+        const auto percent = base == 0 ? std::nullopt : std::optional(value / base * 100);
+        const LabelBlock block = labels.Build(item.label, value, percent);
+        const Size size = labels.Measure(block);
+        const Point corner = {pixel.x - size.width / 2, pixel.y - size.height / 2};
+        if (!block.IsEmpty() && placed.Claim(ToBox(RectAt(corner, size)))) labels.Draw(block, corner);
+    }
+}
+
+CPointInfo CPyramidGraph::HitTest(Point pixel, int32_t) {
+    for (const Anchor& anchor : anchors_) {
+        if (PixelDistance(anchor.pixel, pixel) >= kHitRadius) continue;
+        return CategoryHit(anchor.item.category, anchor.item.value.value_or(0));
+    }
+    return {};
+}
+
+intptr_t CPyramidGraph::OnWindowMessage(const WindowMessage& message, Bool* handled) {
+    scene_.nOnMouseMessage(*this, message, handled);
+    return 0;
+}
+
+}  // namespace qelmar

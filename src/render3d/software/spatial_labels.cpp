@@ -1,0 +1,110 @@
+#include "render3d/software/spatial_labels.h"
+
+#include <algorithm>
+
+#include "drawing/geometry.h"
+#include "render3d/software/wall_mesh.h"
+
+namespace qelmar {
+namespace {
+
+constexpr int32_t kGap = 5;
+constexpr int32_t kTickGap = 3;
+
+}  // namespace
+
+// An edge of the cube along which an axis is labelled.
+struct SpatialLabels::AxisEdge {
+    const SpatialAxis& axis;
+    const Projection& projection;
+    Vector3d through;
+    SceneAxis along;
+
+    Point TickPixel(int32_t index) const {
+        Vector3d at = through;
+        at.*along = index * axis.Spacing() - kHalfCube;
+        return projection.ptProjectThrough(at);
+    }
+    Point MiddleTickPixel() const { return TickPixel(axis.TickCount() / 2); }
+};
+
+SpatialLabels::SpatialLabels(const CGraph& graph, const SpatialAxes& axes)
+    : graph_(graph),
+      format_(graph, TextKind::AxisMask),
+      font_(pSelectFont(graph, FontRole::Labels)),
+      titleFont_(pSelectFont(graph, FontRole::AxisTitles)),
+      tickGap_(graph.ScaleX(kTickGap)),
+      xHeight_(LargestLabel(axes.x).height),
+      yBand_(LargestLabel(axes.y).height),
+      zBand_(LargestLabel(axes.z).width + kGap + tickGap_) {
+    if (yBand_ == 0) yBand_ = xHeight_ + kGap;
+}
+
+std::wstring SpatialLabels::TickText(const SpatialAxis& axis, int32_t index) const {
+    const double value = axis.TickValue(index);
+    const CAxisLabels& custom = graph_.working.axisLabels;
+    if (custom.bHasLabels(axis.kind)) return std::wstring(custom.bFindText(axis.kind, value).value_or(L""));
+    return format_.Format(value);
+}
+
+Size SpatialLabels::LargestLabel(const SpatialAxis& axis) const {
+    Size largest;
+    for (int32_t index = 0; index < axis.TickCount(); ++index) {
+        const Size size = font_.Measure(TickText(axis, index));
+        largest = {std::max(largest.width, size.width), std::max(largest.height, size.height)};
+    }
+    return largest;
+}
+
+Rect SpatialLabels::RoomForCube(Rect plot) const {
+    const auto titleHeight = [&](TextKind title) { return titleFont_.Measure(graph_.working.Text(title)).height; };
+    int64_t bottom = kGap + xHeight_, right = kGap + xHeight_ / 2, left = zBand_;
+    if (const int32_t height = titleHeight(TextKind::CategoryAxisTitle)) bottom += kGap + height;
+    if (const int32_t height = titleHeight(TextKind::ValueAxisTitle)) right += kGap + height / 2;
+    if (const int32_t height = titleHeight(TextKind::DepthAxisTitle)) left += kGap + height + tickGap_;
+    return PixelRect(plot.left + left, int64_t{plot.top} + yBand_, plot.right - right, plot.bottom - bottom);
+}
+
+// A label that meets the one before it, or `taken`, is left out. Answers the box of the last that is drawn.
+CRectXYWH SpatialLabels::DrawTickLabels(const AxisEdge& edge, TextAlign align, const CRectXYWH& taken) const {
+    // The labels of the vertical axis stand off it, and count as points.
+    const bool vertical = edge.along == &Vector3d::y;
+    CRectXYWH last;
+    for (int32_t index = 0; index < edge.axis.TickCount(); ++index) {
+        const std::wstring text = TickText(edge.axis, index);
+        const Point anchor = edge.TickPixel(index);
+        const CRectXYWH box = ToBox(RectAt(anchor, vertical ? Size{} : font_.Measure(text)));
+        if (text.empty() || bRectsOverlap(box, last) || bRectsOverlap(box, taken)) continue;
+        DrawTextInRect(graph_, font_, text, {anchor.x - (vertical ? tickGap_ : 0), anchor.y}, align);
+        last = box;
+    }
+    return last;
+}
+
+void SpatialLabels::Draw(const SpatialAxes& axes, const Projection& projection) const {
+    // Each axis is labelled along a free edge of a wall: X at the front of the floor, Y on top of the side wall, and Z
+    // on the upright edge that is more to the left, where there is room and no data can cover it.
+    const auto [side, floor, back] = WallCorner(projection);
+    const Vector3d leftEdge = std::ranges::min(Vector3d{side, 0, -back}, Vector3d{-side, 0, back}, {},
+                                               [&](Vector3d edge) { return projection.ptProjectThrough(edge).x; });
+    const AxisEdge x = {axes.x, projection, {0, floor, -back}, &Vector3d::x};
+    const AxisEdge y = {axes.y, projection, {side, -floor, 0}, &Vector3d::z};
+    const AxisEdge z = {axes.z, projection, leftEdge, &Vector3d::y};
+
+    if (!axes.x.IsEmpty() && !axes.y.IsEmpty()) {
+        const CRectXYWH lastX = DrawTickLabels(x, TextAlign::TopCentre, {});
+        DrawTickLabels(y, TextAlign::BottomLeft, lastX);
+        DrawTickLabels(z, TextAlign::MiddleRight, lastX);
+    }
+
+    const auto drawTitle = [&](TextKind title, const AxisEdge& edge, Point offset, auto... placement) {
+        const Point tick = edge.MiddleTickPixel();
+        DrawTextInRect(graph_, titleFont_, graph_.working.Text(title), {tick.x + offset.x, tick.y + offset.y},
+                       placement...);
+    };
+    drawTitle(TextKind::CategoryAxisTitle, x, {0, xHeight_ + kGap}, TextAlign::TopCentre);
+    drawTitle(TextKind::ValueAxisTitle, y, {0, -yBand_}, TextAlign::BottomCentre);
+    drawTitle(TextKind::DepthAxisTitle, z, {-zBand_, 0}, TextAlign::MiddleRight, TextDirection::Turned);
+}
+
+}  // namespace qelmar
