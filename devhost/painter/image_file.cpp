@@ -16,19 +16,6 @@ namespace {
 
 constexpr CLSID kPngEncoder = {0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
 
-class GdiPlusSession {
-public:
-    GdiPlusSession() {
-        const Gdiplus::GdiplusStartupInput input;
-        Gdiplus::GdiplusStartup(&token_, &input, nullptr);
-    }
-    GdiPlusSession(const GdiPlusSession&) = delete;
-    ~GdiPlusSession() { Gdiplus::GdiplusShutdown(token_); }
-
-private:
-    ULONG_PTR token_ = 0;
-};
-
 struct BitmapDisposer {
     void operator()(Gdiplus::GpBitmap* bitmap) const { Gdiplus::DllExports::GdipDisposeImage(bitmap); }
 };
@@ -45,6 +32,13 @@ std::optional<Image> ReadStream(const HostRef<IStream>& stream) {
 }
 
 }  // namespace
+
+GdiPlusSession::GdiPlusSession() {
+    const Gdiplus::GdiplusStartupInput input;
+    Gdiplus::GdiplusStartup(&token_, &input, nullptr);
+}
+
+GdiPlusSession::~GdiPlusSession() { Gdiplus::GdiplusShutdown(token_); }
 
 std::optional<Image> DecodeImage(std::span<const uint8_t> content) {
     return ReadStream(Adopt(SHCreateMemStream(content.data(), static_cast<UINT>(content.size()))));

@@ -40,6 +40,8 @@ struct PaintingService : IPaintingService, CountedObject<PaintingService> {
                      [](auto&, const CGdiPlusBitmapRecord* record) { return NewPicture(*record); });
         table = kTable.Slots();
     }
+
+    GdiPlusSession gdiPlus;  // the engine makes GDI+ bitmaps, and does not start GDI+ itself
 };
 
 }  // namespace

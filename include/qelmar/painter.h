@@ -47,7 +47,7 @@ inline constexpr Op<2, IPainter*(void* handle, PainterTarget)> pMakePainter;    
 inline constexpr Op<3, IPainter*(const Size*, int32_t format, void*)> pMakeBitmapPainter;  // ours
 // An empty picture, to be loaded. The painter may be null.
 inline constexpr Op<4, IPicture*(IPainter*, void*, void*)> pGetImageLoader;  // ours
-// A copy of the bitmap, which stays the caller's.
+// A copy of the bitmap, which stays the caller's. The host keeps GDI+ started, so that the engine can make one.
 inline constexpr Op<27, IPicture*(const CGdiPlusBitmapRecord*)> pMakePictureFromGdiPlus;
 }  // namespace painting_service
 

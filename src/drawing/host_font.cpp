@@ -15,6 +15,15 @@ HostRef<ITextLayout> MakeLayout(IPainter* target, IFont* textFont, const wchar_t
     return Adopt(painter::pCreateTextLayout(target, text, nullptr, textFont, &format, nullptr));
 }
 
+HostRef<IFont> CopyWith(IFont* source, double CHostFontRecord::*field, double value) {
+    HostRef<IFont> copy = Adopt(font::pClone(source));
+    if (!copy) return nullptr;
+    HostFontDescription description(copy);
+    description.*field = value;
+    description.ApplyTo(copy);
+    return copy;
+}
+
 }  // namespace
 
 HostFontDescription::~HostFontDescription() {
@@ -22,14 +31,9 @@ HostFontDescription::~HostFontDescription() {
     CHostString::Adopt(secondText).vEmpty();
 }
 
-HostRef<IFont> TurnedFont(IFont* source, double degrees) {
-    HostRef<IFont> turned = Adopt(font::pClone(source));
-    if (!turned) return nullptr;
-    HostFontDescription description(turned);
-    description.angle = degrees;
-    description.ApplyTo(turned);
-    return turned;
-}
+HostRef<IFont> TurnedFont(IFont* source, double degrees) { return CopyWith(source, &CHostFontRecord::angle, degrees); }
+
+HostRef<IFont> ResizedFont(IFont* source, double points) { return CopyWith(source, &CHostFontRecord::size, points); }
 
 CTextBrushRecord pInitBrushRecordFromStyle(IFont* source, const CTextFormatRecord& format) {
     const HostFontDescription description(source);

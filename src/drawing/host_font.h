@@ -17,8 +17,9 @@ public:
     void ApplyTo(IFont* target) const { font::SetDescription(target, this); }
 };
 
-// A copy that writes at an angle, counter-clockwise; null when the host makes none.
+// A copy that writes at an angle, counter-clockwise, or in another size; null when the host makes none.
 HostRef<IFont> TurnedFont(IFont* source, double degrees);
+HostRef<IFont> ResizedFont(IFont* source, double points);
 
 // The brush that painter::DrawTextInBox needs for this font and format.
 CTextBrushRecord pInitBrushRecordFromStyle(IFont* source, const CTextFormatRecord& format);

@@ -4,6 +4,7 @@
 
 #include "charts2d/axis/axis_graph.h"
 #include "charts2d/pie/pie_graph.h"
+#include "charts2d/pie/rings/ring_graph.h"
 #include "charts2d/radial/polar_area_graph.h"
 #include "charts2d/radial/radar_graph.h"
 #include "charts2d/renderers/line_renderer.h"
@@ -55,9 +56,11 @@ constexpr ChartClass kChartClasses[] = {
     {ChartType::MeshPie, Make<CMeshPieGraph, CMeshPieGraph::Form::Pie>},
     {ChartType::Surface, Make<CSpatialGraph>},
     {ChartType::Waterfall, kMixed},
+    {ChartType::MultiLevelPie, Make<CMultiLevelPieGraph>},
     {ChartType::PointCloud, Make<CSpatialGraph>},
     {ChartType::Pyramid, Make<CPyramidGraph>},
     {ChartType::Range, kMixed},
+    {ChartType::Ring, Make<CRingGraph>},
     {ChartType::PolarArea, Make<CPolarAreaGraph>},
 };
 

@@ -56,7 +56,6 @@ void ReplaceClass(CGraphSlot& slot, ChartType type) {
     CGraph& old = *slot.Graph();
     std::unique_ptr<CGraph> graph = pclCreateGraph(type);
     graph->CopyStateFrom(old, /*copyData=*/false);
-    graph->OnTypeChanged(old.stored.chart.type);
     // The control keeps its interface and its tooltip: both reach the chart through the slot.
     graph->display.controlBound = std::exchange(old.display.controlBound, false);
     graph->display.tooltip = std::move(old.display.tooltip);
@@ -80,6 +79,8 @@ void CopyLinkedSeries(CGraph& graph) {
 void SettleEffectiveType(CGraphSlot& slot) {
     const auto [type, needsNewGraph] = Settle(*slot.Graph());
     if (needsNewGraph || type != slot.Graph()->builtFor) ReplaceClass(slot, type);
+    // One class may draw several types, so a new type does not always bring a new graph.
+    slot.Graph()->OnTypeChanged(slot.Graph()->stored.chart.type);
     slot.Graph()->ApplySeriesAttribute(type, /*toAll=*/false);
     CopyLinkedSeries(*slot.Graph());
 }

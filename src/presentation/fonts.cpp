@@ -68,6 +68,13 @@ public:
           useLayouts_(graph.working.chart.textLayouts),
           font_(MakeFont(graph, role, scale)) {}
 
+    SelectedFont(const SelectedFont& source, double points)
+        : painter_(source.painter_),
+          role_(source.role_),
+          scale_(source.scale_),
+          useLayouts_(source.useLayouts_),
+          font_(ResizedFont(source.font_, points)) {}
+
     bool Is(IPainter* target, FontRole role, double scale) const {
         return painter_ == target && role_ == role && scale_ == scale;
     }
@@ -99,6 +106,12 @@ private:
 IFont* ChartFont::Get() const { return selected_ ? selected_->Get() : nullptr; }
 
 IFont* ChartFont::Turned() const { return selected_ ? selected_->Turned() : nullptr; }
+
+double ChartFont::PointSize() const { return Get() ? HostFontDescription(Get()).size : 0; }
+
+ChartFont ChartFont::Resized(double points) const {
+    return {Get() ? std::make_shared<SelectedFont>(*selected_, points) : nullptr, role_, colour_};
+}
 
 Size ChartFont::Measure(std::wstring_view text) const {
     return Get() && !text.empty() ? selected_->Measure(std::wstring(text)) : Size();

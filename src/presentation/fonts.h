@@ -30,6 +30,10 @@ public:
     IFont* Get() const;
     // The font that writes upwards.
     IFont* Turned() const;
+    // As the host tells it; 0 without a font.
+    double PointSize() const;
+    // A copy in another size. The paint does not remember it.
+    ChartFont Resized(double points) const;
     // Each text is measured once, and an empty one not at all.
     Size Measure(std::wstring_view text) const;
 

@@ -1,0 +1,27 @@
+// The labels of a multi-level pie: which lines each node has, where they stand, and which are left out.
+#pragma once
+
+#include "charts2d/pie/rings/ring_layout.h"
+
+namespace qelmar {
+
+class CGraph;
+
+// The values of MultiLevelSettings::labelMode. Any other counts as the first.
+enum class RingLabelMode : int32_t {
+    ShareOfWhole = 0,
+    NamesThenShares = 1,  // as the next, but no percentage on the first ring and no name on the second
+    ShareOfParent = 2,
+};
+
+RingLabelMode LabelModeOf(const CGraph& graph);
+// The node's percentage of its parent or else of `whole`, as the label mode has it.
+double PercentOfNode(const CGraph& graph, const CRingTree& tree, NodeId id, NodeId whole);
+
+// The room to keep around the rings when the labels stand outside them, else 0.
+double dGetOutsideLabelMargin(const CGraph& graph, const CRingTree& tree, NodeId centre, ChartType type);
+
+// The labels, then the category pictures, which go by where the labels stand.
+void DrawLabelsAndPictures(CGraph& graph, const CRingTree& tree, const RingLayout& rings);
+
+}  // namespace qelmar
