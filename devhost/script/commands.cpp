@@ -78,7 +78,7 @@ void Save(Script& script, Arguments arguments) {
     script.savedPicture |= picture == script.pictureFile;
 }
 
-// The language has no function for these two: a control writes them into the chart's record.
+// The language has no function for these: a control writes them into the chart's record.
 template <Bool CParamRecord::*Setting>
 void Switch(Script& script, Arguments arguments) {
     const auto charts = ManagerOf(script.host);
@@ -100,6 +100,7 @@ constexpr ScriptCommand kCommands[] = {
     {":save", "t?t", Save, "CHART [FILE]: draw the chart into a PNG file"},
     {":timeaxis", "tb", Switch<&CParamRecord::timeAxis>, "CHART ON: place dates and durations on a time axis"},
     {":logscale", "tb", Switch<&CParamRecord::logarithmic>, "CHART ON: make the value axes logarithmic"},
+    {":classicpie", "tb", Switch<&CParamRecord::classicPie>, "CHART ON: off, pies and rings have their labels inside"},
     {":control", "tii", PutInControl, "CHART WIDTH HEIGHT: put the chart into a control in a window"},
     {":hover", "ii", Hover, "X Y: move the mouse over the control, and print its tooltip"},
     {":click", "ii", Click, "X Y: click in the control"},
