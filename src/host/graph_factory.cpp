@@ -7,6 +7,7 @@
 #include "charts2d/pie/rings/ring_graph.h"
 #include "charts2d/radial/polar_area_graph.h"
 #include "charts2d/radial/radar_graph.h"
+#include "charts2d/renderers/bars/stacked_bar_renderer.h"
 #include "charts2d/renderers/line_renderer.h"
 #include "charts2d/renderers/mixed_renderer.h"
 #include "model/factory.h"
@@ -41,6 +42,7 @@ constexpr ChartClass kChartClasses[] = {
     {ChartType::GroupedBar, kMixed},
     {ChartType::Line, kMixed},
     {ChartType::ReliefPie, Make<CPieGraph>},
+    {ChartType::ReliefBar, AxesWith<CBarRenderer>},
     {ChartType::Scatter, kMixed},
     {ChartType::Candlestick, kMixed},
     {ChartType::StockBar, kMixed},
@@ -51,6 +53,8 @@ constexpr ChartClass kChartClasses[] = {
     {ChartType::Area, kMixed},
     {ChartType::Radar, Make<CRadarGraph>},
     {ChartType::HalfPie, Make<CPieGraph, CPieGraph::Form::Half>},
+    {ChartType::HorizontalBar, AxesWith<CBarRenderer>},
+    {ChartType::StackedHorizontalBar, AxesWith<CStackedBarRenderer>},
     {ChartType::MeshDonut, Make<CMeshPieGraph, CMeshPieGraph::Form::Donut>},
     {ChartType::MeshHalfPie, Make<CMeshPieGraph, CMeshPieGraph::Form::HalfPie>},
     {ChartType::MeshPie, Make<CMeshPieGraph, CMeshPieGraph::Form::Pie>},
@@ -59,6 +63,7 @@ constexpr ChartClass kChartClasses[] = {
     {ChartType::MultiLevelPie, Make<CMultiLevelPieGraph>},
     {ChartType::PointCloud, Make<CSpatialGraph>},
     {ChartType::Pyramid, Make<CPyramidGraph>},
+    {ChartType::TwoSidedBar, AxesWith<CStackedBarRenderer>},
     {ChartType::Range, kMixed},
     {ChartType::Ring, Make<CRingGraph>},
     {ChartType::PolarArea, Make<CPolarAreaGraph>},

@@ -77,19 +77,6 @@ void DrawLegendFrame(const CGraph& graph, const Rect& frame) {
                   graph.working.chart.roundedLegend ? graph.ScaleX(kCornerRadius) : 0);
 }
 
-// The box shades as the shapes that it stands for do.
-void FillSymbolGradient(const CGraph& graph, const Rect& rect, Colour colour, uint8_t alpha) {
-    const CParamRecord& chart = graph.working.chart;
-    const Colour light = nLightenColour(nResolveColor(colour));
-    if (chart.gradientFollowsBars) {
-        FillGradientRect(graph, rect, light, colour, chart.categoriesHorizontal, alpha);
-    } else if (chart.type == ChartType::Area) {
-        FillGradientRect(graph, rect, colour, nLightenColour(light), false, alpha);
-    } else {
-        FillGradientRect(graph, rect, nLightenColour(light), colour, false, alpha);
-    }
-}
-
 }  // namespace
 
 Rect PlaceLegend(CGraph& graph, Rect& available, bool inset) {
@@ -120,7 +107,7 @@ void CGraph::DrawLegendSymbol(int32_t entry, const Rect& rect) { DrawLegendBoxSy
 void DrawLegendBoxSymbol(CGraph& graph, int32_t entry, const Rect& rect, Colour colour) {
     if (colour == kColourNotSet) colour = graph.nGetCategoryColour(entry);
     const bool shaded = graph.UsesGradient();
-    if (shaded) FillSymbolGradient(graph, rect, colour, graph.nGetSeriesAlpha(entry));
+    if (shaded) FillShadedRect(graph, rect, colour, graph.nGetSeriesAlpha(entry));
     const Colour outline = graph.working.chart.automaticOutline ? nLightenColour(nResolveColor(colour))
                                                                 : graph.nGetColourKind(ColourKind::LegendFrame);
     DrawFrameRect(graph, Pen(outline), shaded ? kNoBrush : SolidBrush(colour), rect);

@@ -23,9 +23,7 @@ void FillBarGradient(const CGraph& graph, const Rect& rect, const BarStyle& styl
         painter::SetClipRoundRect(graph.Painter(), &box, style.cornerRadius, style.cornerRadius, ClipMode::Intersect,
                                   nullptr);
     }
-    const CParamRecord& chart = graph.working.chart;
-    FillGradientRect(graph, rect, nResolveColor(style.fill), style.fill,
-                     chart.gradientFollowsBars && chart.categoriesHorizontal, style.alpha);
+    FillShadedRect(graph, rect, style.fill, style.alpha);
 }
 
 bool CanShadeDiscs(IPainter* target) {
@@ -81,6 +79,18 @@ void FillGradientRect(const CGraph& graph, const Rect& rect, Colour first, Colou
     if (sideways) style.direction = GradientDirection::LeftToRight;
     const CRectXYWH box = ToBox(rect);
     painter::FillRectStyled(graph.Painter(), &style, &box);
+}
+
+void FillShadedRect(const CGraph& graph, const Rect& rect, Colour colour, uint8_t alpha) {
+    const CParamRecord& chart = graph.working.chart;
+    const Colour light = nLightenColour(nResolveColor(colour));
+    if (chart.gradientFollowsBars) {
+        FillGradientRect(graph, rect, light, colour, chart.categoriesHorizontal, alpha);
+    } else if (chart.type == ChartType::Area) {
+        FillGradientRect(graph, rect, colour, nLightenColour(light), false, alpha);
+    } else {
+        FillGradientRect(graph, rect, nLightenColour(light), colour, false, alpha);
+    }
 }
 
 void DrawFrameRect(const CGraph& graph, const CPenRecord& pen, const CBrushRecord& brush, const Rect& rect,

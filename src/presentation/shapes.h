@@ -16,6 +16,8 @@ CRectStyleRecord ChartGradient(const CGraph& graph, Colour first, Colour second,
 // From `first` at the top to `second` at the bottom; `sideways`, from `first` at the right to `second` at the left.
 void FillGradientRect(const CGraph& graph, const Rect& rect, Colour first, Colour second, bool sideways,
                       uint8_t alpha = kOpaque);
+// The gradient of one colour, the same for a bar and for its box in the legend.
+void FillShadedRect(const CGraph& graph, const Rect& rect, Colour colour, uint8_t alpha);
 void DrawFrameRect(const CGraph& graph, const CPenRecord& pen, const CBrushRecord& brush, const Rect& rect,
                    double cornerRadius = 0);
 // The face that a line sweeps when it is pushed back by the relief depth.

@@ -78,6 +78,13 @@ IndexRange GetTimeAxisDrawnRange(const CAxisGraph& graph) {
             visible.Contains(drawn.last) ? drawn.last : visible.last};
 }
 
+// The line, not the first, that the placeholder ends.
+void EraseLineOf(std::wstring& mask, const Placeholder& placeholder) {
+    const size_t found = mask.rfind(placeholder.spelling);
+    const size_t start = found == mask.npos ? found : mask.rfind(L"\r\n", found);
+    if (start != mask.npos) mask.erase(start, found + placeholder.spelling.size() - start);
+}
+
 }  // namespace
 
 // ---- CSeriesRenderer
@@ -239,11 +246,14 @@ double AutomaticStep(CAxisGraph& graph, Axis axis, int32_t spacing, int32_t leng
 }
 
 std::wstring BuildMultiValueText(CAxisGraph& graph, const CPointInfo& element) {
+    const auto [low, high, open, close] = element.values;
     const std::wstring label = graph.pszGetCategoryLabel(element.point);
     std::wstring mask = graph.seriesList.pszGetPointText(element.series, element.point);
     if (mask.empty()) mask = graph.working.Text(TextKind::MultiValueTooltip);
     if (mask.empty()) {
         mask = MessageText(message::kStockTooltip, {label, label.empty() ? L"" : L"\r\n"});
+        if (IsMissing(open)) EraseLineOf(mask, placeholder::kStart);
+        if (IsMissing(close)) EraseLineOf(mask, placeholder::kEnd);
     } else {
         mask = FillPlaceholders(mask, {{placeholder::kSeries, graph.seriesList.Style(element.series).name},
                                        {placeholder::kCategory, label}});
@@ -251,7 +261,6 @@ std::wstring BuildMultiValueText(CAxisGraph& graph, const CPointInfo& element) {
 
     const CNumberFormat format(graph, TextKind::ValueMask);
     const auto text = [&](double value) { return IsMissing(value) ? std::wstring() : format.Format(value); };
-    const auto [low, high, open, close] = element.values;
     return FillPlaceholders(mask, {{placeholder::kMinimum, text(low)},
                                    {placeholder::kMaximum, text(high)},
                                    {placeholder::kStart, text(open)},

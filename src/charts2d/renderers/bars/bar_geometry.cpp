@@ -1,0 +1,87 @@
+#include "charts2d/renderers/bars/bar_geometry.h"
+
+#include "charts2d/renderers/renderer.h"
+
+namespace qelmar {
+namespace {
+
+constexpr double kCategoryToBarsRatio = 3.22;  // with the automatic spacing
+constexpr double kLeastWidth = 5;              // the gap goes before a bar gets narrower
+
+// Lengths are worked out as if the axis ran towards larger pixels.
+double PixelsPerUnit(const CAxisGraph& graph) { return std::abs(graph.Scale(Axis::Category).pixelScale); }
+
+BarSlots SlotsIn(const CAxisGraph& graph, double room, int32_t gap) {
+    const int32_t count = graph.Renderer().nGetBarSlotCount(graph);
+    if (count <= 0 || PixelsPerUnit(graph) == 0) return {};
+    const int32_t sign = graph.Scale(Axis::Category).pixelScale < 0 ? -1 : 1;
+    return {count, sign * room / count, sign * gap};
+}
+
+std::optional<BarSlots> SlotsIfWideEnough(const CAxisGraph& graph, double room, int32_t gap) {
+    const BarSlots slots = SlotsIn(graph, room, gap);
+    return room > 0 && std::abs(slots.width) >= kLeastWidth ? std::optional(slots) : std::nullopt;
+}
+
+std::optional<BarSlots> SpacedSlots(const CAxisGraph& graph) {
+    const double category = PixelsPerUnit(graph);
+    if (const int32_t gap = graph.nGetSpacing(); gap != kSpacingNotSet) {
+        return SlotsIfWideEnough(graph, category - 2.0 * gap, gap);
+    }
+    // The bars of a two-sided chart touch, as those of a population pyramid do.
+    const double room = graph.Type() == ChartType::TwoSidedBar ? category : category / kCategoryToBarsRatio;
+    return SlotsIfWideEnough(graph, room, TruncatePixel((category - room) / 2));
+}
+
+}  // namespace
+
+bool Bar::Covers(int32_t pixel) const {
+    const double across = width == 0 ? -1 : (pixel - start) / width;
+    return 0 <= across && across < 1;
+}
+
+BarSpan Bar::Span(const CAxisGraph& graph) const {
+    return {RoundPixel(start), graph.nValueToPixelY(from, axis), RoundPixel(start + width),
+            graph.nValueToPixelY(to, axis)};
+}
+
+BarSlots CategorySlots(const CAxisGraph& graph) {
+    return SpacedSlots(graph).value_or(SlotsIn(graph, PixelsPerUnit(graph), 0));
+}
+
+bool HasNarrowSlots(const CAxisGraph& graph) { return !SpacedSlots(graph); }
+
+double dGetGroupedCategoryWidth(const CAxisGraph& graph) {
+    // A step of months counts 31 days for each. Columns that wide would merge every shorter month with the next.
+    constexpr double kShortestMonth = 28.0 / 31;
+    const double step = graph.Scale(Axis::Category).step;
+    if (!graph.bIsTimeAxis()) return step;
+    switch (graph.timeAxis.GetMode()) {
+        case CTimeAxis::Mode::DateOnly: return static_cast<double>(nTimeUnitMilliseconds(TimeUnit::Day));
+        case CTimeAxis::Mode::TimeOnly: return static_cast<double>(nTimeUnitMilliseconds(TimeUnit::Second));
+        default: return graph.timeAxis.TickUnit() >= TimeUnit::Month ? step * kShortestMonth : step;
+    }
+}
+
+BarSlots GroupSlots(const CAxisGraph& graph, double columnWidth) {
+    const double room = columnWidth * PixelsPerUnit(graph);
+    const bool isSpaced = graph.bIsTimeAxis() && graph.timeAxis.HasWholeLabels();
+    const int32_t gap = isSpaced ? std::max(graph.nGetSpacing(), 0) : 0;
+    return SlotsIfWideEnough(graph, room - gap, gap).value_or(SlotsIn(graph, room, 0));
+}
+
+std::optional<BarColumn> ColumnAt(const CAxisGraph& graph, const BarSlots& slots, const CCategoryIterator& at) {
+    const CAxisScale& scale = graph.Scale(Axis::Category);
+    const auto pixelOf = [&](double x) { return x * scale.pixelScale + scale.pixelOffset; };
+    const CategoryRun* group = at.Group();
+    const IndexRange members =
+        group ? IndexRange{group->from, group->to - 1} : IndexRange{at.Category(), at.Category()};
+    if (!graph.bIsTimeAxis()) return BarColumn{at, pixelOf(members.first - 0.5) + slots.gap};
+
+    for (const auto& member : CCategoryIterator(graph, members.first, members.last)) {
+        if (const auto time = graph.CategoryX(member.Category())) return BarColumn{at, pixelOf(*time)};
+    }
+    return std::nullopt;
+}
+
+}  // namespace qelmar

@@ -1,0 +1,55 @@
+// Where bars stand. A column is what one category, or one group of categories, shows: a gap, then a slot for each bar
+// that stands beside another. Pixels are those along the axes, whichever way these lie on the screen.
+#pragma once
+
+#include <optional>
+
+#include "charts2d/axis/axis_graph.h"
+#include "presentation/shapes.h"
+
+namespace qelmar {
+
+// The width and the gap are negative where the category axis runs towards smaller pixels.
+struct BarSlots {
+    int32_t count = 0;
+    double width = 0;
+    int32_t gap = 0;
+};
+
+struct BarColumn {
+    const CCategoryIterator& at;
+    double start;  // the pixel at which its first slot begins
+};
+
+struct Bar {
+    int32_t series = kAnySeries;
+    int32_t category = kNoPoint;
+    double value = 0;  // the number that it stands for
+    Axis axis = Axis::Value;
+    double from = 0;  // the values at its two ends
+    double to = 0;
+    double start = 0;  // pixels along the category axis
+    double width = 0;
+
+    int32_t Centre() const { return RoundPixel(start + width / 2); }
+    double Middle() const { return from / 2 + to / 2; }
+    bool Covers(int32_t pixel) const;
+    // How far a value lies beyond the nearer end; 0 between the ends.
+    double DistanceTo(double level) const {
+        return std::max({std::min(from, to) - level, level - std::max(from, to), 0.0});
+    }
+    BarSpan Span(const CAxisGraph& graph) const;
+};
+
+// Slots within one category. They are too narrow when they leave no room for a gap.
+BarSlots CategorySlots(const CAxisGraph& graph);
+bool HasNarrowSlots(const CAxisGraph& graph);
+
+// How much of the category axis a column takes where one unit of it will not do: on a time axis, and for groups.
+double dGetGroupedCategoryWidth(const CAxisGraph& graph);
+BarSlots GroupSlots(const CAxisGraph& graph, double columnWidth);
+
+// None for categories that have no place on the time axis.
+std::optional<BarColumn> ColumnAt(const CAxisGraph& graph, const BarSlots& slots, const CCategoryIterator& at);
+
+}  // namespace qelmar

@@ -1,0 +1,51 @@
+#include "charts2d/renderers/bars/bar_ink.h"
+
+#include "charts2d/axis/strips.h"
+#include "drawing/colours.h"
+#include "qelmar/host_objects.h"
+
+namespace qelmar {
+
+BarInk::BarInk(CAxisGraph& graph, Corners corners)
+    : graph_(graph),
+      rounded_(corners == Corners::AsChart && graph.working.chart.barShape == BarShape::Rounded &&
+               graph.nGetReliefDepth() == 0) {}
+
+void BarInk::DrawBarShape(const Bar& bar) {
+    const Colour own = graph_.nGetPointOwnColour(bar.series, bar.category);
+    if (graph_.seriesList.Style(bar.series).image.empty()) {
+        return DrawPlainBar(bar, own, graph_.seriesList.nGetPointColour2(bar.series, bar.category));
+    }
+    const auto [x1, y1, x2, y2] = bar.Span(graph_);
+    DrawBarImage(graph_, x1, y1, x2, y2, bar.series, OrSeriesColour(own, bar.series));
+}
+
+void BarInk::DrawPlainBar(const Bar& bar, Colour fill, Colour outline) {
+    fill = OrSeriesColour(fill, bar.series);
+    if (outline == kColourNotSet) outline = OutlineColour(graph_, nLightenColour(fill));
+    const BarSpan span = bar.Span(graph_);
+    const double radius =
+        rounded_ ? std::min<double>(std::abs(bar.width), std::abs(span.valueEnd - span.valueStart)) : 0;
+    DrawBarRect(graph_, span, {fill, outline, graph_.nGetSeriesAlpha(bar.series), radius});
+}
+
+Colour BarInk::OrSeriesColour(Colour own, int32_t series) {
+    if (own != kColourNotSet) return own;
+    const auto [known, isNew] = seriesColours_.try_emplace(series);
+    if (isNew) known->second = graph_.nGetCategoryColour(series);
+    return known->second;
+}
+
+Colour nGetLegendColour(CAxisGraph& graph, int32_t series) {
+    const std::wstring& source = graph.seriesList.Style(series).image;
+    ICallInterface* host = graph.HostObject();
+    if (!source.empty() && host && call::pGetPictureContext(host)) {
+        if (const auto image = LoadPicture(graph.pGetMainPainter(), graph.Painter(), host, source)) {
+            const auto tools = Adopt(picture::pGetImageTools(image, PictureEffect::None, false, nullptr));
+            if (tools) return picture_tools::nGetMainColour(tools);
+        }
+    }
+    return graph.nGetCategoryColour(series);
+}
+
+}  // namespace qelmar

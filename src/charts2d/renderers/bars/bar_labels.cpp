@@ -1,0 +1,58 @@
+#include "charts2d/renderers/bars/bar_labels.h"
+
+namespace qelmar {
+namespace {
+
+bool IsOnAxis(const CAxisGraph& graph, Axis axis, int32_t pixel) {
+    const auto [minimum, maximum] = graph.Scale(axis).range;
+    const auto [low, high] = std::minmax({graph.nValueToPixelY(minimum, axis), graph.nValueToPixelY(maximum, axis)});
+    return low <= pixel && pixel <= high;
+}
+
+// How far a pixel of a value axis lies above the category axis, or to its right.
+int32_t PastCategoryAxis(const CAxisGraph& graph, int32_t pixel) {
+    const Point origin = graph.axisLayout.valueOrigin;
+    if (graph.CategoriesHorizontal()) return origin.y - pixel;
+    return pixel - (graph.IsTwoSided() ? std::min(origin.x, graph.axisLayout.secondaryOrigin.x) : origin.x);
+}
+
+}  // namespace
+
+BarLabeller::BarLabeller(const CAxisGraph& graph)
+    : graph_(graph),
+      font_(pSelectFont(graph, FontRole::Values)),
+      format_(graph, TextKind::ValueMask),
+      margin_(graph.ScaledMargin(Margin::Tick)) {}
+
+void BarLabeller::PlaceValueLabel(const Bar& bar, double level, double number) const {
+    const int32_t past = PastCategoryAxis(graph_, graph_.nValueToPixelY(level, bar.axis));
+    WriteBeside(bar, level, number, past == 0 ? graph_.ValuesRunForward() : past > 0, 3 * margin_);
+}
+
+void BarLabeller::PlaceInMiddle(const Bar& bar) const { Write(bar, bar.Middle(), bar.value, {}, TextAlign::Centre); }
+
+void BarLabeller::DrawRangeLabels(const Bar& bar) const {
+    WriteBeside(bar, bar.from, bar.from, !graph_.ValuesRunForward(), margin_);
+    WriteBeside(bar, bar.to, bar.to, graph_.ValuesRunForward(), margin_);
+}
+
+void BarLabeller::WriteBeside(const Bar& bar, double level, double number, bool forward, int32_t sideMargin) const {
+    const int32_t depth = graph_.nGetReliefDepth();
+    if (graph_.CategoriesHorizontal()) {
+        Write(bar, level, number, {0, forward ? -margin_ - depth : margin_},
+              forward ? TextAlign::BottomCentre : TextAlign::TopCentre);
+    } else {
+        Write(bar, level, number, {forward ? sideMargin + depth : -sideMargin, 0},
+              forward ? TextAlign::MiddleLeft : TextAlign::MiddleRight);
+    }
+}
+
+void BarLabeller::Write(const Bar& bar, double level, double number, Point shift, TextAlign align) const {
+    const int32_t pixel = graph_.nValueToPixelY(level, bar.axis);
+    if (!IsOnAxis(graph_, bar.axis, pixel)) return;
+    const Point anchor = graph_.Oriented({bar.Centre(), pixel});
+    DrawTextInRect(graph_, font_, format_.Format(number), {anchor.x + shift.x, anchor.y + shift.y}, align,
+                   HorizontalIf(graph_.working.chart.labelsInside));
+}
+
+}  // namespace qelmar

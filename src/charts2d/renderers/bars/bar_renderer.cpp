@@ -1,0 +1,252 @@
+#include "charts2d/renderers/bars/bar_renderer.h"
+
+#include <ranges>
+
+#include "charts2d/renderers/bars/bar_ink.h"
+#include "charts2d/renderers/bars/bar_labels.h"
+#include "presentation/legend.h"
+
+namespace qelmar {
+namespace {
+
+// Bars start at 0, or at the category axis where that lies above 0.
+double Baseline(const CAxisGraph& graph, Axis axis) {
+    const double crossing = graph.Scale(Axis::Category).crossing;
+    if (!(crossing > 0)) return 0;
+    return axis == Axis::Secondary ? graph.dPixelToValueY(graph.nValueToPixelY(crossing), axis) : crossing;
+}
+
+}  // namespace
+
+// ---- The layout
+
+Grouping CBarRenderer::nGetGroupingMode(const CAxisGraph& graph) {
+    const Grouping setting = graph.working.chart.barGrouping;
+    return setting == Grouping::None && graph.bIsTimeAxis() ? Grouping::Sum : setting;
+}
+
+int32_t CBarRenderer::nGetBarSlotCount(const CAxisGraph& graph) const {
+    return graph.nGetSeriesCountOfType(ChartType::GroupedBar);
+}
+
+Range CBarRenderer::GetValueRange(CAxisGraph& graph, Axis axis) {
+    if (axis == Axis::Category) return CXYRenderer::GetValueRange(graph, axis);
+    if (axis == Axis::Value) {
+        const bool isWide = graph.bIsTimeAxis() || (bIsGrouped(graph) && MergesCategories() && HasNarrowSlots(graph));
+        columnWidth_ = isWide ? std::optional(dGetGroupedCategoryWidth(graph)) : std::nullopt;
+        PrepareBars(graph);
+    }
+    return MeasureValues(graph, axis);
+}
+
+Range CBarRenderer::MeasureValues(CAxisGraph& graph, Axis axis) {
+    return bIsGrouped(graph) ? MeasureBars(graph, {axis}) : CXYRenderer::GetValueRange(graph, axis);
+}
+
+Range CBarRenderer::MeasureBars(CAxisGraph& graph, std::initializer_list<Axis> axes) const {
+    const FinalValues finished(graph);
+    CValueRange ends;
+    WalkColumns(graph, bIsGrouped(graph) ? drawn_ : graph.VisibleCategories(), [&](const Bars& bars) {
+        for (const Bar& bar : bars) {
+            if (std::ranges::count(axes, bar.axis) > 0) ends.Widen(bar.to);
+        }
+    });
+    return RangeWithZero(ends);
+}
+
+void CBarRenderer::PrepareBars(CAxisGraph& graph) {
+    slots_ = columnWidth_ ? GroupSlots(graph, *columnWidth_) : CategorySlots(graph);
+    // Not the graph's range: a line in the same chart widens that.
+    drawn_ = GetDrawnCategoryRange(graph);
+}
+
+// On a time axis a bar begins at its time, and its label stands under its middle.
+double CBarRenderer::dGetCategoryX(const CAxisGraph& graph, Axis axis, double value, int32_t row) const {
+    return axis == Axis::Category && row == 0 && graph.bIsTimeAxis() ? value + graph.Scale(axis).step / 2 : value;
+}
+
+// ---- The walk
+
+std::vector<int32_t> CBarRenderer::OwnSeries(const CAxisGraph& graph) const {
+    std::vector<int32_t> numbers;
+    for (const int32_t series : CSeriesIterator(graph, nGetChartType())) numbers.push_back(series);
+    return numbers;
+}
+
+CCategoryIterator CBarRenderer::Columns(const CAxisGraph& graph, IndexRange categories) const {
+    const int32_t leastWidth = std::max(TruncatePixel(std::abs(slots_.count * slots_.width)), 1);
+    return graph.pNewRunIterator(HasGroups() ? nGetGroupingMode(graph) : Grouping::None,
+                                 graph.nGetFirstSeriesOfType(nGetChartType()), categories.first, categories.last,
+                                 leastWidth);
+}
+
+Bar CBarRenderer::BarIn(const BarColumn& column, int32_t slot, int32_t series, double value) const {
+    return {.series = series,
+            .category = column.at.Category(),
+            .value = value,
+            .start = column.start + slot * slots_.width,
+            .width = slots_.width};
+}
+
+CBarRenderer::Bars CBarRenderer::BarsOf(const CAxisGraph& graph, const BarColumn& column, SeriesNumbers series) const {
+    Bars bars;
+    // In a mixed chart another kind of bars may have taken the first slot.
+    int32_t slot = std::max(slots_.count - Saturate(series.size()), 0);
+    for (const int32_t number : series) {
+        if (const auto value = column.at.Value(number)) {
+            Bar& bar = bars.emplace_back(BarIn(column, slot, number, *value));
+            bar.axis = graph.HasSecondaryAxis() ? graph.ValueAxisOf(number) : Axis::Value;
+            bar.from = Baseline(graph, bar.axis);
+            bar.to = *value;
+        }
+        ++slot;
+    }
+    return bars;
+}
+
+CBarRenderer::Bars CBarRenderer::BarsAt(const CAxisGraph& graph, const CCategoryIterator& at,
+                                        SeriesNumbers series) const {
+    const auto column = ColumnAt(graph, slots_, at);
+    return column && !series.empty() ? BarsOf(graph, *column, series) : Bars();
+}
+
+void CBarRenderer::WalkColumns(const CAxisGraph& graph, IndexRange categories,
+                               const std::function<void(const Bars&)>& visit) const {
+    if (!graph.bHasDataToDraw()) return;
+    const std::vector<int32_t> series = OwnSeries(graph);
+    CCategoryIterator columns = Columns(graph, categories);
+    columns.vRestart(graph.CategoriesRunForward() ? Direction::Forward : Direction::Backward);
+    for (const auto& at : columns) visit(BarsAt(graph, at, series));
+}
+
+void CBarRenderer::ForEachColumn(const CAxisGraph& graph, const std::function<void(const Bars&)>& visit) const {
+    WalkColumns(graph, drawn_, visit);
+}
+
+// ---- Drawing
+
+void CBarRenderer::Draw(CAxisGraph& graph) {
+    BarInk ink(graph, BarInk::Corners::AsChart);
+    const auto draw = [&](const Bar& bar) { ink.DrawBarShape(bar); };
+    // Each bar covers the relief of the one to its left, or below it.
+    ForEachColumn(graph, [&](const Bars& bars) {
+        if (graph.CategoriesRunForward()) {
+            std::ranges::for_each(bars, draw);
+        } else {
+            std::ranges::for_each(bars | std::views::reverse, draw);
+        }
+    });
+}
+
+bool CBarRenderer::HasLabelledSeries(const CAxisGraph& graph) const {
+    return std::ranges::any_of(OwnSeries(graph),
+                               [&](int32_t series) { return graph.nGetSeriesLabelOption(series, LabelPart::Value); });
+}
+
+void CBarRenderer::DrawValueLabels(CAxisGraph& graph) {
+    if (!HasLabelledSeries(graph)) return;
+    const BarLabeller labeller(graph);
+    ForEachColumn(graph, [&](const Bars& bars) {
+        for (const Bar& bar : bars) {
+            if (graph.nGetSeriesLabelOption(bar.series, LabelPart::Value))
+                labeller.PlaceValueLabel(bar, bar.to, bar.value);
+        }
+    });
+}
+
+// ---- The legend
+
+// Horizontal bars are piled from the bottom up, and the legend lists them as they lie.
+int32_t CBarRenderer::nGetNextSeries(const CAxisGraph& graph, int32_t entry) const {
+    if (graph.Type() != ChartType::HorizontalBar) return CBarRendererBase::nGetNextSeries(graph, entry);
+    for (const int32_t series : CSeriesIterator(graph, nGetChartType(), Direction::Backward)) {
+        if (entry == 0 || series < entry) return series;
+    }
+    return kAnySeries;
+}
+
+// Three rising bars.
+bool CBarRenderer::bDrawLegendSymbol(CAxisGraph& graph, int32_t series, const Rect& rect) const {
+    constexpr int32_t kBars = 3;
+    const CBrushRecord brush = SolidBrush(nGetLegendColour(graph, series), graph.nGetSeriesAlpha(series));
+    const int32_t side = std::min(rect.Width(), rect.Height());
+    const int32_t rise = (side + kBars - 1) / kBars;
+    const int32_t width = rect.Width() / kBars;
+    const int32_t bottom = rect.top + (rect.Height() - side) / 2 + kBars * rise;
+    for (int32_t bar = 0; bar < kBars; ++bar) {
+        const int32_t left = rect.left + bar * (width + 1);
+        FillRectangle(graph.Painter(), brush, {left, bottom - (bar + 1) * rise, left + width, bottom});
+    }
+    return true;
+}
+
+// ---- Queries
+
+CBarRenderer::Bars CBarRenderer::BarsUnder(const CAxisGraph& graph, const AxisCursor& cursor) const {
+    if (slots_.width == 0) return {};
+    const std::vector<int32_t> series = OwnSeries(graph);
+    if (!HasGroups()) {
+        // On a time axis a column begins at its category.
+        const double half = columnWidth_.value_or(0) / 2;
+        const auto category = graph.bIsTimeAxis() ? graph.timeAxis.nFindNearestCategory(cursor.x - half, half)
+                                                  : VisibleCategoryAt(graph, cursor);
+        return category ? BarsAt(graph, {graph, *category, *category}, series) : Bars();
+    }
+    // There are no more groups than pixels.
+    for (const auto& at : Columns(graph, drawn_)) {
+        const auto column = ColumnAt(graph, slots_, at);
+        if (column &&
+            Bar{.start = column->start, .width = slots_.count * slots_.width + slots_.gap}.Covers(cursor.along.x)) {
+            return BarsAt(graph, at, series);
+        }
+    }
+    return {};
+}
+
+std::optional<Bar> CBarRenderer::BarAt(const CAxisGraph& graph, const AxisCursor& cursor) const {
+    std::optional<Bar> nearest;
+    double nearestDistance = HUGE_VAL;
+    for (const Bar& bar : BarsUnder(graph, cursor)) {
+        const double distance = bar.DistanceTo(cursor.Value(bar.axis));
+        if (IsInReach(bar, cursor) && distance < std::min(nearestDistance, std::abs(graph.Scale(bar.axis).step) / 2)) {
+            nearest = bar;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+CPointInfo CBarRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor, int32_t) const {
+    CPointInfo hit;
+    if (const auto bar = BarAt(graph, cursor)) {
+        hit.series = bar->series;
+        hit.point = bar->category;
+        hit.values[0] = bar->value;
+    }
+    return hit;
+}
+
+// The middle of the point's bar. Where a column is not one category's, x is that of the category itself.
+std::optional<Point> CBarRenderer::bGetCategoryPixel(CAxisGraph& graph, PixelQuery query, int32_t series, int32_t point,
+                                                     CXError* error) const {
+    const auto pixel = CBarRendererBase::bGetCategoryPixel(graph, query, series, point, error);
+    if (!pixel) return std::nullopt;
+    const Bars bars = BarsAt(graph, {graph, point, point}, OwnSeries(graph));
+    const auto bar = std::ranges::find(bars, series, &Bar::series);
+    if (bar == bars.end()) return NoPosition(error);
+    return Point{columnWidth_ ? pixel->x : bar->Centre(), graph.nValueToPixelY(bar->Middle(), bar->axis)};
+}
+
+// ---- CFloatingBarRenderer
+
+double CFloatingBarRenderer::dGetAxisCrossing(const CAxisGraph& graph, Axis axis) const {
+    return axis == Axis::Category ? graph.Scale(Axis::Value).range.minimum
+                                  : CBarRenderer::dGetAxisCrossing(graph, axis);
+}
+
+bool CFloatingBarRenderer::bDrawLegendSymbol(CAxisGraph& graph, int32_t series, const Rect& rect) const {
+    DrawLegendBoxSymbol(graph, series, rect);
+    return true;
+}
+
+}  // namespace qelmar

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "charts2d/renderers/bars/bar_geometry.h"
+#include "charts2d/renderers/renderer.h"
+
+namespace qelmar {
+
+// A bar for each series, side by side in each category.
+//
+// The other kinds of bars derive from it. Each says in BarsOf what stands in a column; its drawing, its labels, its
+// hit test and its positions all read that.
+class CBarRenderer : public CBarRendererBase {
+public:
+    ChartType nGetChartType() const override { return ChartType::GroupedBar; }
+    bool bIsGrouped(const CAxisGraph& graph) const override { return nGetGroupingMode(graph) != Grouping::None; }
+    int32_t nGetBarSlotCount(const CAxisGraph& graph) const override;
+    double dGetBarOffset() const override { return 0.5; }
+
+    Range GetValueRange(CAxisGraph& graph, Axis axis) final;
+    void PrepareBars(CAxisGraph& graph) override;
+    double dGetCategoryX(const CAxisGraph& graph, Axis axis, double value, int32_t row) const override;
+
+    void Draw(CAxisGraph& graph) override;
+    void DrawValueLabels(CAxisGraph& graph) override;
+
+    int32_t nGetNextSeries(const CAxisGraph& graph, int32_t entry) const override;
+    bool bDrawLegendSymbol(CAxisGraph& graph, int32_t series, const Rect& rect) const override;
+
+    CPointInfo HitTest(CAxisGraph& graph, const AxisCursor& cursor, int32_t seriesFilter) const override;
+    std::optional<Point> bGetCategoryPixel(CAxisGraph& graph, PixelQuery query, int32_t series, int32_t point,
+                                           CXError* error) const override;
+
+protected:
+    using Bars = std::vector<Bar>;
+    using SeriesNumbers = std::span<const int32_t>;
+
+    // `series` are those of the renderer's type, and there is at least one. A point without a value has no bar.
+    virtual Bars BarsOf(const CAxisGraph& graph, const BarColumn& column, SeriesNumbers series) const;
+    // The range of a value axis.
+    virtual Range MeasureValues(CAxisGraph& graph, Axis axis);
+    // Whether categories that are too close together may share a column.
+    virtual bool MergesCategories() const { return true; }
+    // Whether a bar counts as being under the cursor, however far along the value axis that is.
+    virtual bool IsInReach(const Bar& bar, const AxisCursor& cursor) const { return bar.Covers(cursor.along.x); }
+
+    const BarSlots& Slots() const { return slots_; }
+    // A bar in a slot of the column, of no length yet.
+    Bar BarIn(const BarColumn& column, int32_t slot, int32_t series, double value) const;
+    // The bars of each drawn column, from left to right or from the bottom up.
+    void ForEachColumn(const CAxisGraph& graph, const std::function<void(const Bars&)>& visit) const;
+    // The range that the finished bars of these axes take, with 0. Without grouping, zooming does not change it.
+    Range MeasureBars(CAxisGraph& graph, std::initializer_list<Axis> axes) const;
+    // The nearest within half a step of its value axis.
+    std::optional<Bar> BarAt(const CAxisGraph& graph, const AxisCursor& cursor) const;
+    bool HasLabelledSeries(const CAxisGraph& graph) const;
+
+private:
+    static Grouping nGetGroupingMode(const CAxisGraph& graph);
+    std::vector<int32_t> OwnSeries(const CAxisGraph& graph) const;
+    bool HasGroups() const { return columnWidth_ && MergesCategories(); }
+    CCategoryIterator Columns(const CAxisGraph& graph, IndexRange categories) const;
+    void WalkColumns(const CAxisGraph& graph, IndexRange categories,
+                     const std::function<void(const Bars&)>& visit) const;
+    Bars BarsAt(const CAxisGraph& graph, const CCategoryIterator& at, SeriesNumbers series) const;
+    Bars BarsUnder(const CAxisGraph& graph, const AxisCursor& cursor) const;
+
+    BarSlots slots_;
+    IndexRange drawn_{1, 0};
+    // In units of the category axis; none while a column is one category wide. It is settled with the value range, so
+    // that the groups that are drawn are those that were measured.
+    std::optional<double> columnWidth_;
+};
+
+// The kinds whose series together take one slot.
+class COneSlotRenderer : public CBarRenderer {
+public:
+    int32_t nGetBarSlotCount(const CAxisGraph&) const override { return 1; }
+    bool bSharesBarSlot() const override { return true; }
+};
+
+// The kinds with one bar for each category, which need not touch the category axis: that lies below them all.
+class CFloatingBarRenderer : public COneSlotRenderer {
+public:
+    double dGetAxisCrossing(const CAxisGraph& graph, Axis axis) const override;
+    bool bDrawLegendSymbol(CAxisGraph& graph, int32_t series, const Rect& rect) const override;
+
+protected:
+    bool MergesCategories() const override { return false; }
+    bool IsInReach(const Bar&, const AxisCursor&) const override { return true; }
+};
+
+}  // namespace qelmar

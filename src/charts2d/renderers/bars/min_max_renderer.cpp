@@ -1,0 +1,57 @@
+#include "charts2d/renderers/bars/min_max_renderer.h"
+
+#include "charts2d/renderers/bars/bar_ink.h"
+#include "charts2d/renderers/bars/bar_labels.h"
+
+namespace qelmar {
+
+CBarRenderer::Bars CMinMaxRenderer::BarsOf(const CAxisGraph&, const BarColumn& column, SeriesNumbers series) const {
+    const auto low = column.at.Value(series.front());
+    const auto high = column.at.Value(series.front() + 1);
+    if (!low || !high) return {};
+    Bar bar = BarIn(column, 0, series.front(), *low);
+    bar.from = *low;
+    bar.to = *high;
+    return {bar};
+}
+
+// The value axis need not include 0.
+Range CMinMaxRenderer::MeasureValues(CAxisGraph& graph, Axis axis) {
+    if (axis != Axis::Value) return CXYRenderer::GetValueRange(graph, axis);
+    const Range data{graph.dGetDataMinimum(), graph.dGetDataMaximum()};
+    return data.minimum <= data.maximum ? data : Range{};
+}
+
+void CMinMaxRenderer::ForEachShownBar(const CAxisGraph& graph, const std::function<void(const Bar&)>& visit) const {
+    ForEachColumn(graph, [&](const Bars& bars) {
+        if (!bars.empty() && bars.front().from <= bars.front().to) visit(bars.front());
+    });
+}
+
+void CMinMaxRenderer::Draw(CAxisGraph& graph) {
+    BarInk ink(graph, BarInk::Corners::AsChart);
+    ForEachShownBar(graph, [&](const Bar& bar) { ink.DrawPlainBar(bar); });
+}
+
+void CMinMaxRenderer::DrawValueLabels(CAxisGraph& graph) {
+    if (!graph.nGetSeriesLabelOption(graph.nGetFirstSeriesOfType(nGetChartType()), LabelPart::Value)) return;
+    const BarLabeller labeller(graph);
+    ForEachShownBar(graph, [&](const Bar& bar) { labeller.DrawRangeLabels(bar); });
+}
+
+CPointInfo CMinMaxRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor, int32_t) const {
+    const auto bar = BarAt(graph, cursor);
+    if (!bar) return {};
+    return {bar->series, bar->category, {bar->from, bar->to, kMissingValue, kMissingValue}, {}};
+}
+
+std::wstring CMinMaxRenderer::GetTooltipText(CAxisGraph& graph, const CPointInfo& element) const {
+    return BuildMultiValueText(graph, element);
+}
+
+std::optional<Point> CMinMaxRenderer::bGetCategoryPixel(CAxisGraph& graph, PixelQuery query, int32_t rank,
+                                                        int32_t point, CXError* error) const {
+    return CBarRenderer::bGetCategoryPixel(graph, query, graph.nGetNthUserSeries(rank), point, error);
+}
+
+}  // namespace qelmar

@@ -1,0 +1,146 @@
+#include "charts2d/renderers/bars/waterfall_renderer.h"
+
+#include "charts2d/renderers/bars/bar_ink.h"
+#include "charts2d/renderers/bars/bar_labels.h"
+#include "model/series/category_list.h"
+
+namespace qelmar {
+namespace {
+
+// Makes the step of each category in turn. A category is marked by its attribute.
+class Staircase {
+public:
+    explicit Staircase(bool subtotalsHaveColour) : subtotalsHaveColour_(subtotalsHaveColour) {}
+
+    CWaterfallStep Next(WaterfallStep mark, std::optional<double> value) {
+        const bool isFirst = std::exchange(isFirst_, false);
+        CWaterfallStep step = mark == WaterfallStep::Total      ? Total()
+                              : mark == WaterfallStep::Subtotal ? Subtotal()
+                                                                : Change(value);
+        // An unknown mark moves the level like none, but is labelled like a total.
+        if (mark != WaterfallStep::Plain && mark != WaterfallStep::Subtotal) {
+            step.number = step.high != 0 ? step.high : step.low;
+        }
+        if (isFirst) {
+            step.kind = WaterfallStep::Total;
+            group_.reset();
+        }
+        return step;
+    }
+
+private:
+    // The changes since the first category, the last total or the last subtotal.
+    struct Group {
+        double start = 0;
+        double sum = 0;
+    };
+
+    static CWaterfallStep Between(double start, double end) {
+        return {.low = std::min(start, end),
+                .high = std::max(start, end),
+                .kind = end > start ? WaterfallStep::Increase : WaterfallStep::Decrease};
+    }
+
+    CWaterfallStep Change(std::optional<double> value) {
+        if (!group_) group_ = Group{.start = level_};
+        group_->sum += value.value_or(0);
+        const double start = std::exchange(level_, level_ + value.value_or(0));
+        CWaterfallStep step = Between(start, level_);
+        step.number = value.value_or(step.high);
+        return step;
+    }
+
+    CWaterfallStep Total() {
+        group_.reset();
+        CWaterfallStep step = Between(0, level_);
+        step.kind = WaterfallStep::Total;
+        return step;
+    }
+
+    CWaterfallStep Subtotal() {
+        const Group group = std::exchange(group_, std::nullopt).value_or(Group{});
+        CWaterfallStep step = Between(group.start, group.start + group.sum);
+        step.number = group.sum;
+        if (subtotalsHaveColour_) step.kind = WaterfallStep::Subtotal;
+        return step;
+    }
+
+    bool subtotalsHaveColour_;
+    bool isFirst_ = true;
+    double level_ = 0;
+    std::optional<Group> group_;
+};
+
+std::vector<CWaterfallStep> BuildSteps(const CAxisGraph& graph) {
+    const int32_t series = graph.nGetFirstSeriesOfType(ChartType::Waterfall);
+    const auto [first, last] = graph.VisibleCategories();
+    Staircase staircase(graph.nGetWaterfallColour(WaterfallStep::Subtotal) != kColourDefault);
+    std::vector<CWaterfallStep> steps;
+    for (const auto& at : CCategoryIterator(graph, first, last)) {
+        const auto mark = static_cast<WaterfallStep>(graph.seriesList.Categories().Entry(at.Category()).attribute);
+        steps.push_back(staircase.Next(mark, graph.bGetPointValue(series, at.Category())));
+    }
+    return steps;
+}
+
+Range RangeOf(const std::vector<CWaterfallStep>& steps) {
+    Range range;
+    for (const CWaterfallStep& step : steps) range = Union(range, {step.low, step.high});
+    return range;
+}
+
+}  // namespace
+
+Range CWaterfallRenderer::MeasureValues(CAxisGraph& graph, Axis axis) {
+    if (axis != Axis::Value) return CXYRenderer::GetValueRange(graph, axis);
+    steps_ = BuildSteps(graph);
+    firstCategory_ = graph.nGetFirstVisibleCategory();
+    if (!graph.animation.IsRunning()) return RangeOf(steps_);
+    // The bars grow while the axis stays put.
+    const FinalValues finished(graph);
+    return RangeOf(BuildSteps(graph));
+}
+
+const CWaterfallStep* CWaterfallRenderer::StepOf(int32_t category) const {
+    const int64_t index = int64_t{category} - firstCategory_;
+    return 0 <= index && index < std::ssize(steps_) ? &steps_[index] : nullptr;
+}
+
+CBarRenderer::Bars CWaterfallRenderer::BarsOf(const CAxisGraph&, const BarColumn& column, SeriesNumbers series) const {
+    const CWaterfallStep* step = StepOf(column.at.Category());
+    if (!step) return {};
+    Bar bar = BarIn(column, 0, series.front(), step->number);
+    bar.from = step->low;
+    bar.to = step->high;
+    return {bar};
+}
+
+void CWaterfallRenderer::Draw(CAxisGraph& graph) {
+    BarInk ink(graph, BarInk::Corners::Square);
+    ForEachColumn(graph, [&](const Bars& bars) {
+        for (const Bar& bar : bars) ink.DrawPlainBar(bar, nGetSeriesColour(graph, bar.series, bar.category));
+    });
+}
+
+void CWaterfallRenderer::DrawValueLabels(CAxisGraph& graph) {
+    if (!graph.nGetSeriesLabelOption(kAnySeries, LabelPart::Value)) return;
+    const BarLabeller labeller(graph);
+    ForEachColumn(graph, [&](const Bars& bars) {
+        for (const Bar& bar : bars) labeller.PlaceValueLabel(bar, bar.to, bar.value);
+    });
+}
+
+// There is one staircase, whichever series is asked for.
+std::optional<Point> CWaterfallRenderer::bGetCategoryPixel(CAxisGraph& graph, PixelQuery query, int32_t, int32_t point,
+                                                           CXError* error) const {
+    return CBarRenderer::bGetCategoryPixel(graph, query, graph.nGetFirstSeriesOfType(nGetChartType()), point, error);
+}
+
+Colour CWaterfallRenderer::nGetSeriesColour(const CAxisGraph& graph, int32_t series, int32_t point) const {
+    if (const Colour own = graph.nGetPointOwnColour(series, point); own != kColourNotSet) return own;
+    const CWaterfallStep* step = StepOf(point);
+    const Colour ofKind = step ? graph.nGetWaterfallColour(step->kind) : kColourDefault;
+    return ofKind == kColourDefault ? kColourNotSet : ofKind;
+}
+
+}  // namespace qelmar

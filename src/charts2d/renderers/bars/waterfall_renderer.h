@@ -1,0 +1,38 @@
+#pragma once
+
+#include "charts2d/renderers/bars/bar_renderer.h"
+
+namespace qelmar {
+
+struct CWaterfallStep {
+    double low = 0;
+    double high = 0;
+    double number = 0;  // what its label and its tooltip say
+    WaterfallStep kind = WaterfallStep::Plain;
+};
+
+// The values of the first series of its type as steps, each from where the one before it ended. A category that is
+// marked as a total shows the level reached, and a subtotal the change since the last of either.
+class CWaterfallRenderer final : public CFloatingBarRenderer {
+public:
+    ChartType nGetChartType() const override { return ChartType::Waterfall; }
+
+    void Draw(CAxisGraph& graph) override;
+    void DrawValueLabels(CAxisGraph& graph) override;
+
+    std::optional<Point> bGetCategoryPixel(CAxisGraph& graph, PixelQuery query, int32_t series, int32_t point,
+                                           CXError* error) const override;
+    // The point's own, else that of its kind of step.
+    Colour nGetSeriesColour(const CAxisGraph& graph, int32_t series, int32_t point) const override;
+
+private:
+    Bars BarsOf(const CAxisGraph& graph, const BarColumn& column, SeriesNumbers series) const override;
+    // Builds the steps too.
+    Range MeasureValues(CAxisGraph& graph, Axis axis) override;
+    const CWaterfallStep* StepOf(int32_t category) const;
+
+    std::vector<CWaterfallStep> steps_;  // of the visible categories, as last laid out
+    int32_t firstCategory_ = 0;
+};
+
+}  // namespace qelmar
