@@ -24,7 +24,8 @@ CPointInfo CategoryHit(int32_t category, double value);
 // tooltip already tells of that element; else what `build` makes of it.
 std::optional<std::wstring> TooltipIfChanged(HoverState& hover, std::invocable<const CPointInfo&> auto build) {
     const CPointInfo& element = hover.element;
-    const bool none = element.series == kAnySeries;
+    // A query for one series names it even where nothing was hit.
+    const bool none = element.series == kAnySeries || (element.point == kNoPoint && IsMissing(element.values[0]));
     if (!none && element.series == hover.tooltipSeries && element.point == hover.tooltipPoint) return std::nullopt;
     std::wstring text = none ? std::wstring() : build(element);
     hover.tooltipSeries = element.series;

@@ -1,0 +1,296 @@
+#include <algorithm>
+#include <limits>
+
+#include "drawing/colours.h"
+#include "runtime/host_services.h"
+#include "tests/charts2d/round_chart_test.h"
+
+namespace qelmar {
+namespace {
+
+using devhost::Recorder;
+using enum ChartType;
+
+// Without labels the radius is 239.
+class PieTest : public RoundChartTest {
+protected:
+    using RoundChartTest::RoundChartTest;
+
+    static std::vector<Colour> FillOrder(const Recorder& recorder) {
+        std::vector<Colour> colours;
+        for (const auto& fill : recorder.Fills()) colours.push_back(fill.colour);
+        return colours;
+    }
+
+    // Of the pixels on a ring around the centre, those of that colour.
+    static int32_t CountOnRing(const devhost::Image& image, Colour colour, double distance) {
+        int32_t count = 0;
+        for (int32_t degrees = 0; degrees < 360; ++degrees) count += ColourAt(image, At(degrees, distance)) == colour;
+        return count;
+    }
+};
+
+TEST_F(PieTest, EachSliceIsDrawnAndHitAtItsAngles) {
+    const struct {
+        ChartType type;
+        int32_t startAngle;
+        Point centre;
+        double middles[3];
+    } cases[] = {
+        {Pie, 0, kCentre, {45, 135, 270}},           {Pie, 200, kCentre, {245, 335, 110}},
+        {Donut, 0, kCentre, {45, 135, 270}},         {PlainPie, 90, kCentre, {135, 225, 0}},
+        {HalfPie, 0, {320, 360}, {292, 337, 45}},    {HalfPie, 90, {160, 240}, {22, 67, 135}},
+        {HalfPie, 180, {320, 120}, {112, 157, 225}}, {HalfPie, 270, {480, 240}, {202, 247, 315}},
+        {HalfPie, 30, kCentre, {322, 7, 75}},
+    };
+    constexpr int32_t kCategories[] = {3, 6, 7};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " from " << c.startAngle);
+        NewChart(c.type, {1, {}, 0, -1, 2}, 3);
+        Do("StartAngle", "c", c.startAngle);
+        const devhost::Image image = Painted();
+        for (size_t i = 0; i < std::size(kCategories); ++i) {
+            EXPECT_EQ(ColourAt(image, At(c.middles[i], 235, c.centre)), ColourOf(kCategories[i]));
+            EXPECT_EQ(Hit(At(c.middles[i], 235, c.centre)), kCategories[i]);
+            EXPECT_EQ(Hit(At(c.middles[i], 242, c.centre)), kNone);
+        }
+        if (c.type == HalfPie) {
+            EXPECT_EQ(Hit(At(c.middles[1] + 180, 50, c.centre)), kNone);
+        }
+    }
+}
+
+TEST_F(PieTest, ABoundaryBelongsToTheEarlierSliceAndAnOffsetWidensTheHit) {
+    NewChart(Pie, {1, 1, 2});
+    Do("SeriesWidth", "c", 3, 20);
+    const devhost::Image image = Painted();
+    EXPECT_EQ(Hit(At(90, 100)), 1);
+    EXPECT_EQ(Hit(kCentre), 3);
+    EXPECT_EQ(Hit(At(270, 259)), 3);
+    EXPECT_EQ(Hit(At(270, 260)), kNone);
+    EXPECT_EQ(ColourAt(image, At(270, 10)), kWhite);
+    EXPECT_EQ(ColourAt(image, At(270, 255)), ColourOf(3));
+}
+
+TEST_F(PieTest, WhatIsNotDrawnIsNotHit) {
+    constexpr double kHuge = std::numeric_limits<double>::max();
+    Recorder recorder;
+    for (const auto& [first, second] : {std::pair{0.0, 0.0}, {kHuge, kHuge}}) {
+        NewChart(Pie, {1, 2});
+        Do("SeriesValue", "c", 1, 1, first);
+        Do("SeriesValue", "c", 1, 2, second);
+        Record(recorder);
+        EXPECT_TRUE(recorder.Items().empty());
+        EXPECT_EQ(Hit(kCentre), kNone);
+    }
+
+    NewChart(Pie, {1, 1});
+    Show(LabelPart::Category);
+    Do("CategoryLabel", "c", 1, std::string(200, 'w').c_str());
+    Record(recorder);
+    EXPECT_TRUE(recorder.Items().empty());
+    EXPECT_EQ(Hit(kCentre), kNone);
+}
+
+TEST_F(PieTest, TheLegendListsTheCategoriesWithAValueInTheirColours) {
+    Recorder recorder;
+    NewChart(Pie, {1, {}, 2}, 3);
+    Params().legendPosition = Position::Right;
+    Record(recorder);
+    ASSERT_EQ(recorder.Texts(), (Texts{L"C", L"E"}));
+    EXPECT_NEAR(recorder.Fills(ColourOf(3)).at(0).Centre().y, recorder.Text(L"C").Centre().y, 2);
+    EXPECT_NEAR(recorder.Fills(ColourOf(5)).at(0).Centre().y, recorder.Text(L"E").Centre().y, 2);
+}
+
+TEST_F(PieTest, TheTooltipKeepsTheSignAndFollowsTheTemplate) {
+    NewChart(Pie, {-2, 6});
+    Do("CategoryLabel", "c", 2, "");
+    control->Paint();
+    EXPECT_EQ(TooltipAt(At(45, 100)), L"A\n-2\n25%");
+    EXPECT_EQ(TooltipAt(At(200, 100)), L"6\n75%");
+    EXPECT_EQ(TooltipAt({0, 0}), L"");
+
+    Do("SeriesName", "c", 1, "Stock");
+    Do("ElementText", "c", 2, "[%SERIES%]/[%CATEGORY%]/[%VALUE%]/[%%%]");
+    control->Paint();
+    EXPECT_EQ(TooltipAt(At(45, 100)), L"Stock/A/-2/25%");
+}
+
+TEST_F(PieTest, LabelsStandTenPixelsOffTheRimAndShrinkThePieToFit) {
+    Recorder recorder;
+    NewChart(Pie, {-2, 2});
+    Do("StartAngle", "c", 270);
+    for (const LabelPart part : {LabelPart::Category, LabelPart::Value, LabelPart::Percentage}) Show(part);
+    Record(recorder);
+    ASSERT_EQ(recorder.Texts(), (Texts{L"A", L"2", L"50%", L"B", L"2", L"50%"}));
+
+    // Three lines, the gap of 10, the margin of 5 and one pixel more.
+    const double blockHeight = recorder.Text(L"A").bounds.height + 2 * recorder.Text(L"2").bounds.height;
+    const double radius = 240 - 5 - blockHeight - 10 - 1;
+    EXPECT_NEAR(recorder.Fills(ColourOf(1)).at(0).bounds.width, 2 * radius, 1);
+    EXPECT_EQ(recorder.Text(L"A").bounds.y, 6);
+    EXPECT_EQ(recorder.Text(L"B").bounds.y, 240 + radius + 10);
+    EXPECT_NEAR(recorder.Text(L"50%").Centre().x, 320, 1);
+}
+
+TEST_F(PieTest, OnlyTheLabelOfAThinSliceGivesWay) {
+    Recorder recorder;
+    NewChart(Pie, {0.1, 0.1, 100});
+    Show(LabelPart::Category);
+    Record(recorder);
+    EXPECT_EQ(recorder.Texts(), (Texts{L"A", L"C"}));
+
+    NewChart(Pie, {13, 13, 334});
+    Show(LabelPart::Category);
+    for (const int32_t category : {1, 2}) Do("CategoryLabel", "c", category, std::string(40, 'w').c_str());
+    Record(recorder);
+    EXPECT_EQ(recorder.Texts().size(), 3u);
+}
+
+TEST_F(PieTest, TheHoleKeepsItsSizeUntilTheLabelsLeaveNoRing) {
+    Recorder recorder;
+    const auto holeWidth = [&] { return recorder.Strokes().back().bounds.width; };
+    NewChart(Donut, {1});
+    Show(LabelPart::Category);
+    Do("DonutHolePercent", "c", 50);
+    Record(recorder);
+    EXPECT_NEAR(holeWidth(), 240, 1);
+    EXPECT_EQ(Hit(At(90, 10)), 1);
+
+    Do("DonutHolePercent", "c", 95);
+    Record(recorder);
+    EXPECT_NEAR(holeWidth(), 0.95 * recorder.Fills().at(0).bounds.width, 3);
+
+    // A pen that is wider than the hole.
+    Do("DonutHolePercent", "c", 1);
+    Do("LineWidth", "c", 1, 20);
+    Record(recorder);
+    EXPECT_NEAR(holeWidth(), 4, 1);
+}
+
+TEST_F(PieTest, SlicesGoFromTheFrontToTheBack) {
+    const struct {
+        Values values;
+        int32_t startAngle;
+        std::vector<int32_t> order;
+    } cases[] = {
+        {{1, 1, 1, 1, 1, 1}, 0, {4, 5, 6, 3, 2, 1}},
+        {{70, 20, 10}, 0, {1, 2, 3, 1}},  // cut at the bottom
+        {{250, 60, 50}, 200, {3, 2, 1}},  // front and back by way of the top
+        {{5, {}, 0}, 0, {1}},
+        {{1e6, 1, 1e6}, 0, {3, 1}},  // too thin to show
+    };
+    Recorder recorder;
+    for (const auto& c : cases) {
+        NewChart(Pie, c.values);
+        Do("StartAngle", "c", c.startAngle);
+        Record(recorder);
+        std::vector<Colour> expected;
+        for (const int32_t category : c.order) expected.push_back(ColourOf(category));
+        EXPECT_EQ(FillOrder(recorder), expected);
+    }
+}
+
+TEST_F(PieTest, TheReliefOfALargeSliceCoversNoOtherFace) {
+    // A relief of 20 leaves a radius of 229 around this centre.
+    constexpr Point kMoved{310, 250};
+    for (const int32_t start : {0, 30, 170, 200}) {
+        SCOPED_TRACE(start);
+        NewChart(ReliefPie, {260, 50, 50});
+        Do("ReliefDepth", "c", 20);
+        Do("StartAngle", "c", start);
+        const devhost::Image image = Painted();
+        for (int32_t degrees = 5; degrees < 360; degrees += 10) {
+            const Colour face = ColourOf(degrees < 260 ? 1 : degrees < 310 ? 2 : 3);
+            EXPECT_EQ(ColourAt(image, At(start + degrees, 150, kMoved)), face) << degrees;
+        }
+        EXPECT_EQ(ColourAt(image, At(60, 240, kMoved)), nLightenColour(ColourOf(1)));
+    }
+}
+
+TEST_F(PieTest, AWideAutomaticOutlinePushesTheSlicesApart) {
+    Recorder recorder;
+    NewChart(Pie, {1, 1});
+    Params().automaticOutline = Params().gradient = true;
+    Do("LineWidth", "c", 1, 6);
+    Record(recorder);
+    const devhost::DrawnItem right = recorder.Fills(ColourOf(1)).at(0);
+    EXPECT_NEAR(right.bounds.x, 320 + 6, 0.5);
+    EXPECT_NEAR(right.bounds.width, 240 - 6 - 1, 0.5);
+    EXPECT_EQ(right.shades, (std::vector{nLightenColour(nLightenColour(ColourOf(1))), ColourOf(1)}));
+    EXPECT_EQ(recorder.Strokes(nLightenColour(ColourOf(1))).at(0).penWidth, 6);
+}
+
+TEST_F(PieTest, WarnsOfTheOptionsThatMakeItHarderToRead) {
+    NewChart(ReliefPie, {1, 1});
+    Params().keepOverlappingLabels = true;
+    const devhost::Outcome drawn = Call("DrawChart", "c");
+    for (const Status warning : {Status::ReliefOn, Status::LabelHidingOn, Status::LabelKeepingOn}) {
+        EXPECT_TRUE(drawn.Warned(warning)) << static_cast<int>(warning);
+    }
+}
+
+TEST_F(PieTest, AnAnimationUnfoldsTheAnglesAndHoldsBackTheLabels) {
+    Recorder recorder;
+    NewChart(Pie, {1, 1});
+    Show(LabelPart::Category);
+    control->Paint();
+    chart::SetAnimationStepCount(Chart(), 4);
+    chart::SetAnimationStep(Chart(), 2);
+    Record(recorder);
+    EXPECT_TRUE(recorder.Texts().empty());
+    EXPECT_GE(recorder.Fills(ColourOf(2)).at(0).bounds.y, 240);
+    EXPECT_EQ(Hit(At(135, 100)), 2);
+    EXPECT_EQ(Hit(At(270, 100)), kNone);
+}
+
+TEST_F(PieTest, GdiTakesNoSliverForTheWholeNorTheWholeForASliver) {
+    for (const int32_t depth : {0, 20}) {
+        for (const double sliver : {0.01, 1.0, 2.0, 3.0}) {
+            for (const int32_t large : {1, 2}) {
+                SCOPED_TRACE(testing::Message() << depth << ", " << sliver << ", " << large);
+                NewChart(PlainPie, large == 1 ? Values{2000, sliver} : Values{sliver, 2000});
+                Do("ReliefDepth", "c", depth);
+                EXPECT_GT(CountOnRing(Painted(), ColourOf(large), 150), 350);
+            }
+        }
+    }
+}
+
+TEST_F(PieTest, TheGdiReliefShowsEachSliceOnTheFrontWall) {
+    // The first slice runs round the back, from 220 to 140 degrees. The top's centre is (300, 240), its front at 439.
+    NewChart(PlainPie, {280, 80});
+    Do("ReliefDepth", "c", 40);
+    Do("StartAngle", "c", 220);
+    const devhost::Image image = Painted();
+    EXPECT_EQ(ColourAt(image, {300, 400}), ColourOf(2));
+    EXPECT_EQ(ColourAt(image, {300, 460}), nDarkenColour(ColourOf(2)));
+    EXPECT_EQ(ColourAt(image, {100, 340}), nDarkenColour(ColourOf(1)));
+    EXPECT_EQ(ColourAt(image, {500, 340}), nDarkenColour(ColourOf(1)));
+}
+
+class SimplifiedPieTest : public PieTest {
+protected:
+    SimplifiedPieTest() : PieTest({.flags = host_flag::kAlwaysSimplified}) {}
+};
+
+TEST_F(SimplifiedPieTest, IsAFullDiscFromTheTopWithEverySliceInItsColour) {
+    // Boundaries that fall on every kind of row, the top and the bottom one included.
+    const Values values = {0.01, 44.99, 45, 1, 88.9, 0.1, 37, 53, 89, 1};
+    NewChart(Donut, values);
+    Do("StartAngle", "c", 90);
+    const devhost::Image image = Painted();
+    double start = 0;
+    for (int32_t category = 1; const auto& value : values) {
+        if (*value >= 1) {
+            EXPECT_EQ(ColourAt(image, At(start + *value / 2, 220)), ColourOf(category));
+        }
+        start += *value;
+        ++category;
+    }
+    for (const double distance : {20, 100, 200, 237}) EXPECT_EQ(CountOnRing(image, kWhite, distance), 0);
+    EXPECT_EQ(CountOnRing(image, kBlack, 238), 0);
+}
+
+}  // namespace
+}  // namespace qelmar

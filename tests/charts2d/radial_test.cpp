@@ -1,0 +1,215 @@
+#include "drawing/colours.h"
+#include "tests/charts2d/round_chart_test.h"
+
+namespace qelmar {
+namespace {
+
+using devhost::Recorder;
+using enum ChartType;
+
+// Without labels the radius is 240.
+class RadialTest : public RoundChartTest {
+protected:
+    static constexpr Colour kGrid = 0x123456;
+
+    void NewChart(ChartType type, const Values& values, int32_t first = 1) {
+        RoundChartTest::NewChart(type, values, first);
+        if (type == Radar) Do("SeriesColour", "c", 1, ColourOf(1));
+        Do("ChartColour", "c", ColourKind::Grid, kGrid);
+        Do("GridLines", "c", true, 1);
+        Do("GridLines", "c", false, 0);
+        Do("AxisStep", "c", 10.0, Axis::Category);
+    }
+
+    std::optional<int32_t> Coordinate(Axis axis, int32_t series, int32_t point) {
+        const devhost::Outcome outcome = Call("AxisCoordinate", "c", axis, series, point);
+        if (outcome.status == Status::NotSupported) return std::nullopt;
+        return outcome.value.AsInteger();
+    }
+
+    static ptrdiff_t FirstOf(const Recorder& recorder, Colour colour) {
+        return std::ranges::find(recorder.Items(), colour, &devhost::DrawnItem::colour) - recorder.Items().begin();
+    }
+};
+
+TEST_F(RadialTest, RadarCornersLieOnTheirSpokesWhereverTheDataStarts) {
+    // 6 pixels to the unit.
+    NewChart(Radar, {40, 20, {}, 10}, 3);
+    Recorder recorder;
+    Record(recorder);
+    const RectF polygon = recorder.Fills(nLightenColour(ColourOf(1))).at(0).bounds;
+    EXPECT_NEAR(polygon.x, 260, 0.5);
+    EXPECT_NEAR(polygon.y, 0, 0.5);
+    EXPECT_EQ(polygon.width, 180);
+    EXPECT_EQ(polygon.height, 240);
+
+    EXPECT_EQ(Hit({320, 0}), 3);
+    EXPECT_EQ(Hit({440, 240}), 4);
+    EXPECT_EQ(Hit(kCentre), 5);
+    EXPECT_EQ(Hit({260, 240}), 6);
+    EXPECT_EQ(TooltipAt({440, 240}), L"D\r\n20");
+
+    EXPECT_EQ(Coordinate(Axis::Category, 1, 4), 440);
+    EXPECT_EQ(Coordinate(Axis::Value, 1, 3), 0);
+    EXPECT_EQ(Coordinate(Axis::Value, 1, 5), std::nullopt);
+    EXPECT_EQ(Coordinate(Axis::Category, kXAxisCode, kAtMinimum), 320);
+    EXPECT_EQ(Coordinate(Axis::Value, kYAxisCode, kAtMinimum), 240);
+    EXPECT_EQ(Coordinate(Axis::Category, kXAxisCode, kAtMaximum), std::nullopt);
+}
+
+TEST_F(RadialTest, ACornerIsHitWithinThePointSize) {
+    NewChart(Radar, {40, 20, 10, 10});
+    Params().defaultPointSize = 4;
+    control->Paint();
+    for (const auto& [x, category] : {std::pair{434, kNone}, {435, 2}, {444, 2}, {445, kNone}}) {
+        EXPECT_EQ(Hit({x, 240}), category) << x;
+    }
+}
+
+TEST_F(RadialTest, TheScaleReachesZeroAndBoundsOnlyWidenIt) {
+    const struct {
+        Values values;
+        std::optional<std::pair<double, double>> bounds;
+        double step;
+        Texts rings;
+    } cases[] = {
+        {{12, 25}, {}, 10, {L"10", L"20", L"30"}},
+        {{-12, -35}, {}, 10, {L"-30", L"-20", L"-10"}},
+        {{12, 25}, {{15, 20}}, 10, {L"10", L"20", L"30"}},
+        {{12, 15}, {{-10, 30}}, 10, {L"0", L"10", L"20", L"30"}},
+        {{0, 0}, {{0, 20}}, 10, {L"10", L"20"}},
+        {{0, 0}, {{0, 0}}, 10, {}},
+        {{0, 0}, {}, 10, {}},
+        {{1, 3}, {}, 1e-12, {L"1", L"2", L"3"}},  // the automatic step, in whole numbers
+    };
+    Recorder recorder;
+    for (const auto& c : cases) {
+        NewChart(Radar, c.values);
+        Do("AxisStep", "c", c.step, Axis::Category);
+        if (c.bounds) Do("AxisBounds", "c", c.bounds->first, c.bounds->second, Axis::Category);
+        Record(recorder);
+        EXPECT_EQ(recorder.Texts(), c.rings);
+        EXPECT_EQ(recorder.Strokes(kGrid).size(), c.rings.size());
+    }
+}
+
+TEST_F(RadialTest, AChartThatCannotBeLaidOutForgetsItsLastPicture) {
+    Recorder recorder;
+    for (const ChartType type : {Radar, PolarArea}) {
+        for (const bool longLabel : {true, false}) {
+            NewChart(type, {10, 20, 40, 40});
+            Record(recorder);
+            ASSERT_EQ(Hit({320, 180}), 1);
+            if (longLabel) {
+                Show(LabelPart::Category);
+                Do("CategoryLabel", "c", 2, std::string(200, 'w').c_str());
+            } else {
+                Do("SeriesValue", "c", 1, 361, 5.0);
+            }
+            Record(recorder);
+            EXPECT_TRUE(recorder.Items().empty());
+            EXPECT_EQ(Hit({320, 180}), kNone);
+            EXPECT_EQ(Hit({0, 0}), kNone);
+        }
+    }
+}
+
+TEST_F(RadialTest, TheGridLiesOverOpaqueSeriesAndGivesWayToTickMarks) {
+    NewChart(Radar, {40, 20, 10});
+    Recorder recorder;
+    Record(recorder);
+    EXPECT_LT(FirstOf(recorder, ColourOf(1)), FirstOf(recorder, kGrid));
+    const size_t spokes = recorder.Strokes(kBlack).size();
+
+    Do("SeriesOpacity", "c", 1, 0);
+    Record(recorder);
+    EXPECT_GT(FirstOf(recorder, ColourOf(1)), FirstOf(recorder, kGrid));
+    for (const auto& fill : recorder.Fills()) EXPECT_LT(fill.bounds.width, 20) << "only markers are filled";
+
+    Do("GridLines", "c", false, 1);
+    Record(recorder);
+    EXPECT_TRUE(recorder.Strokes(kGrid).empty());
+    EXPECT_EQ(recorder.Strokes(kBlack).size(), spokes + 3 * 4);
+}
+
+TEST_F(RadialTest, RadarLabelsStandAtTheSpokeEndsAndNeverOverlap) {
+    NewChart(Radar, {40, 20, 10, 10}, 3);
+    Show(LabelPart::Category);
+    Recorder recorder;
+    Record(recorder);
+    const RectF top = recorder.Text(L"C").bounds;
+    const double radius = 240 - 10 - top.height;
+    EXPECT_EQ(top.x, 320);
+    EXPECT_EQ(top.y, 10);
+    EXPECT_EQ(recorder.Text(L"D").bounds.x, 320 + radius);
+    EXPECT_EQ(recorder.Text(L"E").bounds.y, 240 + radius);
+    EXPECT_EQ(recorder.Text(L"F").bounds.x + recorder.Text(L"F").bounds.width, 320 - radius);
+    EXPECT_GE(recorder.Text(L"40").bounds.y, top.y + top.height - 1);
+
+    NewChart(Radar, Values(300, 10.0));
+    Show(LabelPart::Category);
+    Record(recorder);
+    EXPECT_TRUE(recorder.HasText(L"A"));
+    EXPECT_LT(recorder.Texts().size(), 150u);
+}
+
+TEST_F(RadialTest, TheRadarLegendListsSeriesAndThePolarLegendCategories) {
+    Recorder recorder;
+    NewChart(Radar, {10, 10, 10});
+    Do("SeriesName", "c", 1, "First");
+    Do("SeriesName", "c", 2, "Second");
+    Params().legendPosition = Position::Right;
+    Record(recorder);
+    EXPECT_EQ(recorder.Texts(), (Texts{L"First", L"Second", L"10"}));
+
+    NewChart(PolarArea, {10, 10}, 3);
+    Params().legendPosition = Position::Right;
+    Record(recorder);
+    EXPECT_EQ(recorder.Texts(), (Texts{L"C", L"D", L"10"}));
+    EXPECT_NEAR(recorder.Fills(ColourOf(4)).at(0).Centre().y, recorder.Text(L"D").Centre().y, 2);
+}
+
+TEST_F(RadialTest, AWedgeIsDrawnAndHitAsFarAsItsValue) {
+    NewChart(PolarArea, {40, 25, {}, 15}, 3);
+    Do("SeriesValue", "c", 2, 3, 1000.0);
+    const devhost::Image image = Painted();
+    const struct {
+        int32_t category;
+        double middle, length;
+    } wedges[] = {{3, 45, 240}, {4, 135, 150}, {6, 315, 90}};
+    for (const auto& wedge : wedges) {
+        EXPECT_EQ(ColourAt(image, At(wedge.middle, wedge.length - 5)), ColourOf(wedge.category));
+        EXPECT_EQ(ColourAt(image, At(wedge.middle, wedge.length + 5)), kWhite);
+        EXPECT_EQ(Hit(At(wedge.middle, wedge.length - 2)), wedge.category);
+        EXPECT_EQ(Hit(At(wedge.middle, wedge.length + 2)), kNone);
+    }
+    EXPECT_EQ(Hit(At(225, 5)), kNone);
+    EXPECT_EQ(Hit(kCentre), 3);
+    EXPECT_EQ(TooltipAt(At(135, 100)), L"D\r\n25");
+    EXPECT_EQ(Coordinate(Axis::Category, 1, 3), std::nullopt);
+}
+
+TEST_F(RadialTest, PolarRingsOpenForTheirValueAndLabelsNeedTheCategoryOption) {
+    NewChart(PolarArea, {17});
+    Show(LabelPart::Value);
+    Recorder recorder;
+    Record(recorder);
+    ASSERT_EQ(recorder.Texts(), (Texts{L"10", L"20"}));
+    const RectF label = recorder.Text(L"20").bounds;
+    const std::vector<PointF> ring = recorder.Strokes(kGrid).at(1).points;
+    const auto [left, right] = std::minmax(ring.front().x, ring.back().x);
+    EXPECT_EQ(label.x, 320);
+    EXPECT_NEAR(left, label.x - 2, 1);
+    EXPECT_NEAR(right, label.x + label.width + 2, 1);
+
+    Show(LabelPart::Category);
+    Do("GridLines", "c", true, 0);
+    Record(recorder);
+    EXPECT_EQ(recorder.Text(L"20").bounds.x, 325);
+    EXPECT_NEAR(recorder.Text(L"A").Centre().x, 320, 5);
+    EXPECT_EQ(recorder.Text(L"17").bounds.y, recorder.Text(L"A").bounds.y + recorder.Text(L"A").bounds.height);
+    EXPECT_EQ(recorder.Strokes(kGrid).size(), 3u);
+}
+
+}  // namespace
+}  // namespace qelmar
