@@ -10,6 +10,10 @@
 #include "charts2d/renderers/bars/stacked_bar_renderer.h"
 #include "charts2d/renderers/line_renderer.h"
 #include "charts2d/renderers/mixed_renderer.h"
+#include "charts2d/shapes/circle_graph.h"
+#include "charts2d/shapes/column_graph.h"
+#include "charts2d/shapes/funnel_graph.h"
+#include "charts2d/shapes/waffle_graph.h"
 #include "model/factory.h"
 #include "render3d/software/mesh_pie_graph.h"
 #include "render3d/software/pyramid_graph.h"
@@ -58,6 +62,7 @@ constexpr ChartClass kChartClasses[] = {
     {ChartType::MeshDonut, Make<CMeshPieGraph, CMeshPieGraph::Form::Donut>},
     {ChartType::MeshHalfPie, Make<CMeshPieGraph, CMeshPieGraph::Form::HalfPie>},
     {ChartType::MeshPie, Make<CMeshPieGraph, CMeshPieGraph::Form::Pie>},
+    {ChartType::Funnel, Make<CFunnelGraph>},
     {ChartType::Surface, Make<CSpatialGraph>},
     {ChartType::Waterfall, kMixed},
     {ChartType::MultiLevelPie, Make<CMultiLevelPieGraph>},
@@ -67,6 +72,9 @@ constexpr ChartClass kChartClasses[] = {
     {ChartType::Range, kMixed},
     {ChartType::Ring, Make<CRingGraph>},
     {ChartType::PolarArea, Make<CPolarAreaGraph>},
+    {ChartType::Waffle, Make<CWaffleGraph>},
+    {ChartType::StackedColumn, Make<CStackColumnGraph>},
+    {ChartType::Circles, Make<CCircleGraph>},
 };
 
 }  // namespace

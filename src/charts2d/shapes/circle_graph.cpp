@@ -1,0 +1,94 @@
+#include "charts2d/shapes/circle_graph.h"
+
+#include <ranges>
+
+#include "charts2d/shapes/share_mask.h"
+#include "charts2d/whole/label_block.h"
+#include "drawing/colours.h"
+#include "presentation/chart_frame.h"
+#include "presentation/shapes.h"
+#include "runtime/text/placeholders.h"
+
+namespace qelmar {
+namespace {
+
+constexpr std::array<double, 5> kSampleValues = {1, 3, 4, 5, 6};
+
+double ProgressOf(const Animation& animation) {
+    return animation.IsRunning() ? std::clamp(1.0 * animation.step / animation.stepCount, 0.0, 1.0) : 1;
+}
+
+ChartFont ReadableOn(Colour background, const ChartFont& font) {
+    return font.In(nContrastingColor(background, font.TextColour()));
+}
+
+}  // namespace
+
+void CCircleGraph::Paint() {
+    circles_.clear();
+    if (!BeginChartFrame(*this)) return;
+    const ClockAngle direction{std::isfinite(dGetStartAngle()) ? dGetStartAngle() : 0};
+    circles_ = NestCircles(ViewCategories(*this), layout.plot, direction, ProgressOf(animation));
+    for (const NestedCircle& circle : std::views::reverse(circles_)) {
+        DrawCellShape(*this, circle.centre, circle.radius, circle.colour);
+    }
+    if (!animation.IsRunning()) DrawLabels(direction);
+    DrawFloatingTitleAndLegend(*this);
+}
+
+void CCircleGraph::DrawLabels(ClockAngle direction) const {
+    const LabelWriter labels(*this);
+    std::vector<LabelBlock> blocks;
+    std::vector<Size> sizes;
+    for (const NestedCircle& circle : circles_) {
+        blocks.push_back(labels.Build(circle.name, circle.value, circle.share * 100));
+        sizes.push_back(labels.Measure(blocks.back()));
+    }
+
+    const auto places = PlaceCircleLabels(circles_, sizes, direction, working.chart.keepOverlappingLabels);
+    LabelWriter contrasting = labels;
+    for (size_t i = 0; i < circles_.size(); ++i) {
+        if (!places[i]) continue;
+        contrasting.nameFont = ReadableOn(circles_[i].colour, labels.nameFont);
+        contrasting.numberFont = ReadableOn(circles_[i].colour, labels.numberFont);
+        contrasting.Draw(blocks[i], *places[i], TextAlign::TopCentre);
+    }
+}
+
+CPointInfo CCircleGraph::HitTest(Point pixel, int32_t) {
+    for (const NestedCircle& circle : circles_) {
+        if (circle.Contains(pixel)) return CategoryHit(circle.category, circle.value);
+    }
+    return {};
+}
+
+std::wstring CCircleGraph::BuildTooltip(const CPointInfo& element) const {
+    const NestedCircle* circle = CircleOf(element.point);
+    if (!circle) return {};
+    const std::wstring label = LabelOptions::Of(*this).name ? circle->name : L"";
+    return FillPlaceholders(
+        ShareTooltipMask(*this, element, TextKind::CircleTooltip, !label.empty()),
+        {{placeholder::kSeries, seriesList.Style(element.series).name},
+         {placeholder::kCategory, label},
+         {placeholder::kValue, nFormatNumberAsKind(*this, circle->value, TextKind::ValueMask)},
+         {placeholder::kPercent, nFormatNumberAsKind(*this, circle->share * 100, TextKind::PercentMask)}});
+}
+
+const NestedCircle* CCircleGraph::CircleOf(int32_t category) const {
+    const auto circle = std::ranges::find(circles_, category, &NestedCircle::category);
+    return circle == circles_.end() ? nullptr : &*circle;
+}
+
+Colour CCircleGraph::nGetCategoryColour(int32_t category) const {
+    if (const NestedCircle* drawn = CircleOf(category)) return drawn->colour;
+    const Colour own = nGetCategoryOwnColour(category);
+    return own != kColourNotSet ? own : CGraph::nGetCategoryColour(category);
+}
+
+int32_t CCircleGraph::nGetSampleLastCategory() const { return kSampleValues.size(); }
+
+double CCircleGraph::bGetSampleValue(int32_t, int32_t point) const {
+    return kSampleValues[std::clamp(point, 1, nGetSampleLastCategory()) - 1];
+}
+
+}  // namespace qelmar

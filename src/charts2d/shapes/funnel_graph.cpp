@@ -1,0 +1,86 @@
+#include "charts2d/shapes/funnel_graph.h"
+
+#include <ranges>
+
+#include "drawing/colours.h"
+#include "presentation/chart_frame.h"
+#include "presentation/shapes.h"
+
+namespace qelmar {
+namespace {
+
+// How far from the funnel's edge to its axis the highlight begins.
+constexpr double kHighlightStart = 0.85;
+
+FunnelOptions OptionsOf(const CGraph& graph) {
+    const CParamRecord& chart = graph.working.chart;
+    return {.neckHeightPercent = chart.funnelNeckHeightPercent,
+            .neckWidthPercent = chart.funnelNeckWidthPercent,
+            .mode = chart.funnelMode,
+            .spacing = graph.nGetSpacing(),
+            .reliefDepth = graph.nGetReliefDepth()};
+}
+
+// A highlight down the axis, which makes the segments look round.
+CFillDesc RoundedFill(const FunnelBody& body, Colour colour, uint8_t alpha) {
+    const PointF centre = ToPointF(pRectCentre(body.box));
+    CFillDesc fill;
+    fill.vSetLinearGradient({1.0 * body.box.x, centre.y}, centre)
+        .SetSpread(GradientSpread::Reflect)
+        .vAddColorStop(0, colour, alpha)
+        .vAddColorStop(kHighlightStart, colour, alpha)
+        .vAddColorStop(1, nLightenColour(colour), alpha);
+    return fill;
+}
+
+}  // namespace
+
+void CFunnelGraph::Paint() {
+    funnel_ = {};
+    if (!BeginChartFrame(*this)) return;
+    funnel_ = LayOutFunnel(ViewFunnelStages(*this), layout.plot, OptionsOf(*this));
+    if (funnel_.segments.empty()) return;
+
+    // In relief each segment hangs into the opening of the one below it.
+    const LabelWriter labels(*this);
+    for (const FunnelSegment& segment : std::views::reverse(funnel_.segments)) {
+        DrawSegment(segment);
+        DrawSegmentLabels(segment, labels);
+    }
+    DrawFloatingTitleAndLegend(*this);
+}
+
+void CFunnelGraph::DrawSegment(const FunnelSegment& segment) const {
+    const Colour colour = segment.stage.colour;
+    const Colour dark = nDarkenColour(colour);
+    const uint8_t alpha = nGetSeriesAlpha(kShownSeries);
+    CPenRecord darkPen = Pen(dark);
+    darkPen.antialias = true;
+    CPenRecord outlinePen =
+        working.chart.automaticOutline ? darkPen : ChartPen(*this, nGetColourKind(ColourKind::Outline));
+    darkPen.alpha = outlinePen.alpha = alpha;
+
+    const CPath outline = funnel_.Outline(segment);
+    FillPath(Painter(), UsesGradient() ? RoundedFill(funnel_.body, colour, alpha) : CFillDesc(colour, alpha), outline);
+    StrokePath(Painter(), outlinePen, outline);
+    if (funnel_.reliefDepth == 0) return;
+
+    const RectF opening = funnel_.Opening(segment);
+    DrawEllipse(Painter(), SolidBrush(dark, alpha), darkPen, opening);
+    painter::DrawEllipseOutline(Painter(), &outlinePen, &opening);
+}
+
+void CFunnelGraph::DrawSegmentLabels(const FunnelSegment& segment, const LabelWriter& labels) const {
+    const LabelBlock block = segment.stage.Label(labels);
+    const Point centre = funnel_.LabelCentre(segment);
+    labels.Draw(block, {centre.x, centre.y - labels.Measure(block).height / 2}, TextAlign::TopCentre);
+}
+
+CPointInfo CFunnelGraph::HitTest(Point pixel, int32_t) {
+    for (const FunnelSegment& segment : funnel_.segments) {
+        if (funnel_.HitBox(segment).Contains(pixel)) return CategoryHit(segment.stage.category, segment.stage.value);
+    }
+    return {};
+}
+
+}  // namespace qelmar

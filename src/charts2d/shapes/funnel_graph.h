@@ -1,0 +1,21 @@
+#pragma once
+
+#include "charts2d/shapes/funnel_layout.h"
+#include "charts2d/whole/whole_graph.h"
+
+namespace qelmar {
+
+// A funnel with a segment for each category, whose height or area follows the value.
+class CFunnelGraph : public CWholeGraph {
+public:
+    void Paint() override;
+    CPointInfo HitTest(Point pixel, int32_t seriesFilter) override;
+
+private:
+    void DrawSegment(const FunnelSegment& segment) const;
+    void DrawSegmentLabels(const FunnelSegment& segment, const LabelWriter& labels) const;
+
+    Funnel funnel_;  // as last drawn
+};
+
+}  // namespace qelmar

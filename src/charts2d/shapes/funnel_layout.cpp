@@ -1,0 +1,128 @@
+#include "charts2d/shapes/funnel_layout.h"
+
+namespace qelmar {
+namespace {
+
+constexpr double kUsualReliefDepth = 10;
+constexpr double kWidthsPerRimHeight = 15;
+// Sums of shares that should meet the neck exactly may miss it by this many pixels.
+constexpr double kRoundingError = 1e-6;
+
+// The height of the ellipse that a circle of this width is seen as.
+double RimHeight(double width, double reliefDepth = kUsualReliefDepth) {
+    return width / kWidthsPerRimHeight * reliefDepth / kUsualReliefDepth;
+}
+
+int32_t PercentOf(int32_t length, int32_t percent) {
+    return Saturate(int64_t{length} * std::clamp(percent, 0, 100) / 100);
+}
+
+FunnelBody PlaceBody(const Rect& plot, const FunnelOptions& options) {
+    const double rim = RimHeight(plot.Width()) / 2;
+    FunnelBody body{.box = {plot.left, Truncate(plot.top + rim), plot.Width(), Truncate(plot.Height() - rim)}};
+    body.neckHeight = PercentOf(body.box.height, options.neckHeightPercent);
+    body.neckWidth = PercentOf(body.box.width, options.neckWidthPercent);
+    if (body.neckHeight == 0 || body.neckWidth == 0) body.neckHeight = body.neckWidth = 0;
+    return body;
+}
+
+// For a body with a sloped part: the width that this loses with each pixel of depth.
+double Taper(const FunnelBody& body) { return 1.0 * (body.box.width - body.neckWidth) / body.SlopeHeight(); }
+
+double SlopeWidthAt(const FunnelBody& body, double depth) {
+    return std::max(body.box.width - Taper(body) * depth, 0.0);
+}
+
+// The depth above which lies that share of the body's area.
+double DepthOfArea(const FunnelBody& body, double share) {
+    const double width = body.box.width;
+    const double slopeArea = (width + body.neckWidth) * body.SlopeHeight() / 2;
+    const double area = share * (slopeArea + 1.0 * body.neckHeight * body.neckWidth);
+    if (area >= slopeArea) return body.SlopeHeight() + (body.neckWidth > 0 ? (area - slopeArea) / body.neckWidth : 0);
+    // A trapezium's height is its area over its mean width. This form also holds for a body without taper.
+    const double bottomWidth = std::sqrt(std::max(width * width - 2 * Taper(body) * area, 0.0));
+    return 2 * area / (width + bottomWidth);
+}
+
+double DepthOfShare(const FunnelBody& body, FunnelMode mode, double share) {
+    const double depth = mode == FunnelMode::ByArea ? DepthOfArea(body, share) : share * body.box.height;
+    return std::abs(depth - body.SlopeHeight()) < kRoundingError ? body.SlopeHeight() : depth;
+}
+
+// The gap moves the bend of the segment that enters the neck a little down the slope. The segments below it keep the
+// width that it has there, so the neck stays straight.
+void CutSegments(Funnel& funnel, FunnelMode mode, int32_t gap) {
+    const FunnelBody& body = funnel.body;
+    const double neckStart = body.SlopeHeight();
+    double neckWidth = body.neckWidth;
+    double share = 0;
+    double top = 0;
+    for (FunnelSegment& segment : funnel.segments) {
+        share += segment.stage.share;
+        const double bottom = DepthOfShare(body, mode, share);
+        segment.top += top + gap;
+        if (top >= neckStart) {
+            segment.neckHeight = bottom - top - gap;
+            segment.topWidth = segment.bottomWidth = neckWidth;
+        } else {
+            segment.slopeHeight = bottom > neckStart ? neckStart - top : bottom - top - gap;
+            segment.neckHeight = bottom > neckStart ? bottom - neckStart - gap : 0;
+            segment.topWidth = SlopeWidthAt(body, top + gap);
+            segment.bottomWidth = neckWidth = SlopeWidthAt(body, top + gap + segment.slopeHeight);
+        }
+        top = bottom;
+    }
+}
+
+}  // namespace
+
+Funnel LayOutFunnel(std::vector<FunnelStage> stages, const Rect& plot, const FunnelOptions& options) {
+    Funnel funnel{PlaceBody(plot, options), options.reliefDepth, {}};
+    if (funnel.body.box.height <= 0) return funnel;
+    for (FunnelStage& stage : stages) funnel.segments.push_back({std::move(stage), 1.0 * funnel.body.box.y});
+    if (options.mode == FunnelMode::ByHeight || options.mode == FunnelMode::ByArea) {
+        CutSegments(funnel, options.mode, options.spacing / 2);
+    }
+    return funnel;
+}
+
+CPath Funnel::Outline(const FunnelSegment& segment) const {
+    const double topLeft = body.Axis() - segment.topWidth / 2;
+    const double left = body.Axis() - segment.bottomWidth / 2;
+    const double right = left + segment.bottomWidth;
+    const double bend = segment.top + segment.slopeHeight;
+    const double bottom = bend + segment.neckHeight;
+
+    const PointF down[] = {
+        {topLeft, segment.top}, {topLeft + segment.topWidth, segment.top}, {right, bend}, {right, bottom}};
+    const PointF up[] = {{left, bottom}, {left, bend}, down[0]};
+    CPath path;
+    path.vAddPolyline(down);
+    if (reliefDepth != 0) {
+        const double rim = RimHeight(segment.neckHeight != 0 ? body.neckWidth : segment.bottomWidth, reliefDepth);
+        path.vAddCurve({left, bottom - rim / 2, segment.bottomWidth, rim}, 0, kFullTurnDegrees / 2);
+    }
+    path.vAddPolyline(up).vCloseFigure();
+    return path;
+}
+
+RectF Funnel::Opening(const FunnelSegment& segment) const {
+    const double rim = RimHeight(segment.topWidth, reliefDepth);
+    const Point corner = TruncatePoint({body.Axis() - segment.topWidth / 2, segment.top - rim / 2});
+    return ToRectF(CRectXYWH{corner.x, corner.y, TruncatePixel(segment.topWidth), TruncatePixel(rim)});
+}
+
+Point Funnel::LabelCentre(const FunnelSegment& segment) const {
+    const double width = segment.topWidth != 0 ? segment.topWidth : body.neckWidth;
+    const double belowOpening = reliefDepth != 0 ? RimHeight(width) / 2 : 0;
+    const Point corner = TruncatePoint({body.Axis() - width / 2, segment.top + belowOpening});
+    return pRectCentre({corner.x, corner.y, TruncatePixel(width), TruncatePixel(segment.Height())});
+}
+
+Rect Funnel::HitBox(const FunnelSegment& segment) const {
+    const double left = body.Axis() - segment.topWidth / 2;
+    return {TruncatePixel(left), TruncatePixel(segment.top), TruncatePixel(left + segment.topWidth),
+            TruncatePixel(segment.top + segment.Height())};
+}
+
+}  // namespace qelmar

@@ -1,0 +1,55 @@
+// The funnel's geometry: a body that narrows to a straight neck, cut into horizontal segments.
+#pragma once
+
+#include "charts2d/shapes/funnel_stages.h"
+#include "drawing/path.h"
+
+namespace qelmar {
+
+// Depths are measured from the top of the box.
+struct FunnelBody {
+    CRectXYWH box;
+    int32_t neckHeight = 0;  // both are 0 for a funnel that ends in a point
+    int32_t neckWidth = 0;
+
+    int32_t SlopeHeight() const { return box.height - neckHeight; }
+    int32_t Axis() const { return pRectCentre(box).x; }
+};
+
+// Its sloped part lies above its part in the neck. One that is thinner than the gap has a negative height.
+struct FunnelSegment {
+    FunnelStage stage;
+    double top = 0;  // on the screen
+    double slopeHeight = 0;
+    double neckHeight = 0;
+    double topWidth = 0;
+    double bottomWidth = 0;
+
+    double Height() const { return slopeHeight + neckHeight; }
+};
+
+struct Funnel {
+    FunnelBody body;
+    int32_t reliefDepth = 0;
+    std::vector<FunnelSegment> segments;  // from the top down
+
+    CPath Outline(const FunnelSegment& segment) const;
+    // The ellipse that a segment in relief shows of its top.
+    RectF Opening(const FunnelSegment& segment) const;
+    Point LabelCentre(const FunnelSegment& segment) const;
+    // As wide as the segment's top.
+    Rect HitBox(const FunnelSegment& segment) const;
+};
+
+struct FunnelOptions {
+    int32_t neckHeightPercent = 0;
+    int32_t neckWidthPercent = 0;
+    FunnelMode mode = FunnelMode::ByHeight;  // an unknown one leaves every segment without a size
+    int32_t spacing = 0;                     // half of it lies above each segment
+    int32_t reliefDepth = 0;
+};
+
+// Has no segments when the plot leaves no room for a body.
+Funnel LayOutFunnel(std::vector<FunnelStage> stages, const Rect& plot, const FunnelOptions& options);
+
+}  // namespace qelmar

@@ -1,0 +1,83 @@
+#include "charts2d/shapes/waffle_graph.h"
+
+#include "charts2d/shapes/share_mask.h"
+#include "drawing/colours.h"
+#include "model/number_format.h"
+#include "presentation/chart_frame.h"
+#include "presentation/shapes.h"
+#include "runtime/text/placeholders.h"
+
+namespace qelmar {
+namespace {
+
+constexpr int32_t kCornerRadius = 10;
+// The cells that no category takes are a faint copy of this one's.
+constexpr int32_t kFreeCellsCategory = 1;
+constexpr double kFreeCellsOpacity = 0.2;
+
+Rect RoundedEdges(const RectF& box) {
+    return {RoundPixel(box.x), RoundPixel(box.y), RoundPixel(box.x + box.width), RoundPixel(box.y + box.height)};
+}
+
+}  // namespace
+
+void CWaffleGraph::Paint() {
+    grid_ = {};
+    shares_ = {};
+    if (!BeginChartFrame(*this)) return;
+    grid_ = ComputeCells(layout.plot, working.chart, nGetSpacing());
+    shares_ = ShareOutCells(ViewCategories(*this), grid_.CellCount());
+    DrawCells();
+    DrawFloatingTitleAndLegend(*this);
+}
+
+void CWaffleGraph::DrawCells() {
+    for (const CellRun& run : shares_.runs) DrawCategoryCells(run, 1);
+    const CellRun free{.category = kFreeCellsCategory, .first = shares_.firstFree, .end = grid_.CellCount()};
+    if (free.end - free.first > 1) DrawCategoryCells(free, kFreeCellsOpacity);
+}
+
+void CWaffleGraph::DrawCategoryCells(const CellRun& run, double opacity) {
+    const WaffleLayout shape = working.chart.waffleLayout;
+    const bool rounded = shape == WaffleLayout::RoundedSquares || shape == WaffleLayout::RoundedStretched;
+    const Colour colour = nGetCategoryColour(run.category);
+    const BarStyle style{.fill = colour,
+                         .outline = OutlineColour(*this, nLightenColour(colour)),
+                         .alpha = Truncate<uint8_t>(nGetSeriesAlpha(run.category) * opacity),
+                         .cornerRadius = rounded ? ScaleX(kCornerRadius) : 0.0};
+    for (int64_t number = run.first; number < run.end; ++number) {
+        const RectF cell = grid_.Cell(number);
+        if (shape == WaffleLayout::Discs) {
+            const double radius = cell.width / 2;
+            DrawCellShape(*this, {cell.x + radius, cell.y + radius}, radius, colour, style.alpha);
+        } else {
+            DrawBar(RoundedEdges(cell), style);
+        }
+    }
+}
+
+CPointInfo CWaffleGraph::HitTest(Point pixel, int32_t) {
+    const std::optional<int64_t> cell = grid_.CellAt(pixel);
+    if (!cell) return {};
+    const auto run = std::ranges::upper_bound(shares_.runs, *cell, {}, &CellRun::end);
+    return run == shares_.runs.end() ? CPointInfo() : CategoryHit(run->category, run->value);
+}
+
+// The text is given anew each time, also while the cursor stays on one category.
+std::optional<std::wstring> CWaffleGraph::GetTooltipText() {
+    hover.tooltipSeries = kAnySeries;
+    return CWholeGraph::GetTooltipText();
+}
+
+std::wstring CWaffleGraph::BuildTooltip(const CPointInfo& element) const {
+    const std::optional<double> value = bGetPointValue(element.series, element.point);
+    if (!value || shares_.total == 0) return {};
+    const std::wstring label = pszGetCategoryLabel(element.point);
+    const CNumberFormat format(*this, TextKind::ValueMask);
+    return FillPlaceholders(ShareTooltipMask(*this, element, TextKind::WaffleTooltip, !label.empty()),
+                            {{placeholder::kCategory, label},
+                             {placeholder::kValue, format.Format(*value)},
+                             {placeholder::kPercent, format.Format(*value / shares_.total * 100)}});
+}
+
+}  // namespace qelmar
