@@ -38,19 +38,23 @@ CFillDesc RoundedFill(const FunnelBody& body, Colour colour, uint8_t alpha) {
 void CFunnelGraph::Paint() {
     funnel_ = {};
     if (!BeginChartFrame(*this)) return;
-    funnel_ = LayOutFunnel(ViewFunnelStages(*this), layout.plot, OptionsOf(*this));
+    const std::vector<CategoryItem> items = ViewCategories(*this);
+    if (items.empty()) return;
+    const auto stages = std::span(items).subspan(working.chart.firstPointIsBase ? 1 : 0);
+    funnel_ = LayOutFunnel(stages, layout.plot, OptionsOf(*this));
     if (funnel_.segments.empty()) return;
 
-    // In relief each segment hangs into the opening of the one below it.
     const LabelWriter labels(*this);
-    for (const FunnelSegment& segment : std::views::reverse(funnel_.segments)) {
+    const double base = items.front().value.value_or(StageValue(stages.front()));
+    // In relief each segment hangs into the opening of the one below it.
+    for (const CFunnelSegment& segment : std::views::reverse(funnel_.segments)) {
         DrawSegment(segment);
-        DrawSegmentLabels(segment, labels);
+        DrawSegmentLabels(segment, labels, base);
     }
     DrawFloatingTitleAndLegend(*this);
 }
 
-void CFunnelGraph::DrawSegment(const FunnelSegment& segment) const {
+void CFunnelGraph::DrawSegment(const CFunnelSegment& segment) const {
     const Colour colour = segment.stage.colour;
     const Colour dark = nDarkenColour(colour);
     const uint8_t alpha = nGetSeriesAlpha(kShownSeries);
@@ -70,15 +74,16 @@ void CFunnelGraph::DrawSegment(const FunnelSegment& segment) const {
     painter::DrawEllipseOutline(Painter(), &outlinePen, &opening);
 }
 
-void CFunnelGraph::DrawSegmentLabels(const FunnelSegment& segment, const LabelWriter& labels) const {
-    const LabelBlock block = segment.stage.Label(labels);
+void CFunnelGraph::DrawSegmentLabels(const CFunnelSegment& segment, const LabelWriter& labels, double base) const {
+    const LabelBlock block = StageLabel(labels, segment.stage, base);
     const Point centre = funnel_.LabelCentre(segment);
     labels.Draw(block, {centre.x, centre.y - labels.Measure(block).height / 2}, TextAlign::TopCentre);
 }
 
 CPointInfo CFunnelGraph::HitTest(Point pixel, int32_t) {
-    for (const FunnelSegment& segment : funnel_.segments) {
-        if (funnel_.HitBox(segment).Contains(pixel)) return CategoryHit(segment.stage.category, segment.stage.value);
+    for (const CFunnelSegment& segment : funnel_.segments) {
+        if (funnel_.HitBox(segment).Contains(pixel))
+            return CategoryHit(segment.stage.category, StageValue(segment.stage));
     }
     return {};
 }

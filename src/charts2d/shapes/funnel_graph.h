@@ -12,8 +12,8 @@ public:
     CPointInfo HitTest(Point pixel, int32_t seriesFilter) override;
 
 private:
-    void DrawSegment(const FunnelSegment& segment) const;
-    void DrawSegmentLabels(const FunnelSegment& segment, const LabelWriter& labels) const;
+    void DrawSegment(const CFunnelSegment& segment) const;
+    void DrawSegmentLabels(const CFunnelSegment& segment, const LabelWriter& labels, double base) const;
 
     Funnel funnel_;  // as last drawn
 };

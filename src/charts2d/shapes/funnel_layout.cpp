@@ -17,6 +17,12 @@ int32_t PercentOf(int32_t length, int32_t percent) {
     return Saturate(int64_t{length} * std::clamp(percent, 0, 100) / 100);
 }
 
+bool HasTotal(std::span<const CategoryItem> stages) {
+    double total = 0;
+    for (const CategoryItem& stage : stages) total += stage.value.value_or(kValueOfEmptyStage);
+    return total != 0 && std::isfinite(total) && std::isfinite(SizeOfStages(stages));
+}
+
 FunnelBody PlaceBody(const Rect& plot, const FunnelOptions& options) {
     const double rim = RimHeight(plot.Width()) / 2;
     FunnelBody body{.box = {plot.left, Truncate(plot.top + rim), plot.Width(), Truncate(plot.Height() - rim)}};
@@ -51,14 +57,14 @@ double DepthOfShare(const FunnelBody& body, FunnelMode mode, double share) {
 
 // The gap moves the bend of the segment that enters the neck a little down the slope. The segments below it keep the
 // width that it has there, so the neck stays straight.
-void CutSegments(Funnel& funnel, FunnelMode mode, int32_t gap) {
+void CutSegments(Funnel& funnel, double wholeSize, FunnelMode mode, int32_t gap) {
     const FunnelBody& body = funnel.body;
     const double neckStart = body.SlopeHeight();
     double neckWidth = body.neckWidth;
     double share = 0;
     double top = 0;
-    for (FunnelSegment& segment : funnel.segments) {
-        share += segment.stage.share;
+    for (CFunnelSegment& segment : funnel.segments) {
+        share += std::abs(StageValue(segment.stage)) / wholeSize;
         const double bottom = DepthOfShare(body, mode, share);
         segment.top += top + gap;
         if (top >= neckStart) {
@@ -76,17 +82,17 @@ void CutSegments(Funnel& funnel, FunnelMode mode, int32_t gap) {
 
 }  // namespace
 
-Funnel LayOutFunnel(std::vector<FunnelStage> stages, const Rect& plot, const FunnelOptions& options) {
+Funnel LayOutFunnel(std::span<const CategoryItem> stages, const Rect& plot, const FunnelOptions& options) {
     Funnel funnel{PlaceBody(plot, options), options.reliefDepth, {}};
-    if (funnel.body.box.height <= 0) return funnel;
-    for (FunnelStage& stage : stages) funnel.segments.push_back({std::move(stage), 1.0 * funnel.body.box.y});
+    if (funnel.body.box.height <= 0 || !HasTotal(stages)) return funnel;
+    for (const CategoryItem& stage : stages) funnel.segments.push_back({stage, 1.0 * funnel.body.box.y});
     if (options.mode == FunnelMode::ByHeight || options.mode == FunnelMode::ByArea) {
-        CutSegments(funnel, options.mode, options.spacing / 2);
+        CutSegments(funnel, SizeOfStages(stages), options.mode, options.spacing / 2);
     }
     return funnel;
 }
 
-CPath Funnel::Outline(const FunnelSegment& segment) const {
+CPath Funnel::Outline(const CFunnelSegment& segment) const {
     const double topLeft = body.Axis() - segment.topWidth / 2;
     const double left = body.Axis() - segment.bottomWidth / 2;
     const double right = left + segment.bottomWidth;
@@ -106,20 +112,20 @@ CPath Funnel::Outline(const FunnelSegment& segment) const {
     return path;
 }
 
-RectF Funnel::Opening(const FunnelSegment& segment) const {
+RectF Funnel::Opening(const CFunnelSegment& segment) const {
     const double rim = RimHeight(segment.topWidth, reliefDepth);
     const Point corner = TruncatePoint({body.Axis() - segment.topWidth / 2, segment.top - rim / 2});
     return ToRectF(CRectXYWH{corner.x, corner.y, TruncatePixel(segment.topWidth), TruncatePixel(rim)});
 }
 
-Point Funnel::LabelCentre(const FunnelSegment& segment) const {
+Point Funnel::LabelCentre(const CFunnelSegment& segment) const {
     const double width = segment.topWidth != 0 ? segment.topWidth : body.neckWidth;
     const double belowOpening = reliefDepth != 0 ? RimHeight(width) / 2 : 0;
     const Point corner = TruncatePoint({body.Axis() - width / 2, segment.top + belowOpening});
     return pRectCentre({corner.x, corner.y, TruncatePixel(width), TruncatePixel(segment.Height())});
 }
 
-Rect Funnel::HitBox(const FunnelSegment& segment) const {
+Rect Funnel::HitBox(const CFunnelSegment& segment) const {
     const double left = body.Axis() - segment.topWidth / 2;
     return {TruncatePixel(left), TruncatePixel(segment.top), TruncatePixel(left + segment.topWidth),
             TruncatePixel(segment.top + segment.Height())};

@@ -17,8 +17,8 @@ struct FunnelBody {
 };
 
 // Its sloped part lies above its part in the neck. One that is thinner than the gap has a negative height.
-struct FunnelSegment {
-    FunnelStage stage;
+struct CFunnelSegment {
+    CategoryItem stage;
     double top = 0;  // on the screen
     double slopeHeight = 0;
     double neckHeight = 0;
@@ -31,14 +31,14 @@ struct FunnelSegment {
 struct Funnel {
     FunnelBody body;
     int32_t reliefDepth = 0;
-    std::vector<FunnelSegment> segments;  // from the top down
+    std::vector<CFunnelSegment> segments;  // from the top down
 
-    CPath Outline(const FunnelSegment& segment) const;
+    CPath Outline(const CFunnelSegment& segment) const;
     // The ellipse that a segment in relief shows of its top.
-    RectF Opening(const FunnelSegment& segment) const;
-    Point LabelCentre(const FunnelSegment& segment) const;
+    RectF Opening(const CFunnelSegment& segment) const;
+    Point LabelCentre(const CFunnelSegment& segment) const;
     // As wide as the segment's top.
-    Rect HitBox(const FunnelSegment& segment) const;
+    Rect HitBox(const CFunnelSegment& segment) const;
 };
 
 struct FunnelOptions {
@@ -49,7 +49,7 @@ struct FunnelOptions {
     int32_t reliefDepth = 0;
 };
 
-// Has no segments when the plot leaves no room for a body.
-Funnel LayOutFunnel(std::vector<FunnelStage> stages, const Rect& plot, const FunnelOptions& options);
+// Has no segments when the stages' total is 0 or not finite, or when the plot leaves no room for a body.
+Funnel LayOutFunnel(std::span<const CategoryItem> stages, const Rect& plot, const FunnelOptions& options);
 
 }  // namespace qelmar

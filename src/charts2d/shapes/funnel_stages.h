@@ -1,25 +1,21 @@
-// What the funnel and the pyramid show: one stage for each visible category, from the first to the last.
+// How the funnel and the pyramid read their categories, each of which is a stage.
 #pragma once
 
-#include <vector>
-
+#include "charts2d/whole/category_view.h"
 #include "charts2d/whole/label_block.h"
 
 namespace qelmar {
 
-struct FunnelStage {
-    int32_t category = 0;
-    std::wstring name;
-    Colour colour = kBlack;
-    double value = 0;               // 1 for a point without a value
-    double share = 0;               // of the whole body, by magnitude; the shares add up to 1
-    std::optional<double> percent;  // of the first category's value; none when that is 0
+inline constexpr double kValueOfEmptyStage = 1;
 
-    LabelBlock Label(const LabelWriter& writer) const { return writer.Build(name, value, percent); }
-};
+inline double StageValue(const CategoryItem& stage) {
+    return stage.value && std::isfinite(*stage.value) ? *stage.value : kValueOfEmptyStage;
+}
 
-// A first point that is only the base of the percentages has no stage. Empty unless the values' total is finite and
-// not 0.
-std::vector<FunnelStage> ViewFunnelStages(const CGraph& graph);
+// The room that stages take, to be compared with that of all of them: the sum of their magnitudes.
+double SizeOfStages(std::span<const CategoryItem> stages);
+
+// Its percentage is of `base`, not of the total, and is left out for a base of 0.
+LabelBlock StageLabel(const LabelWriter& labels, const CategoryItem& stage, double base);
 
 }  // namespace qelmar

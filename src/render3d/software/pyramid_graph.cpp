@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "charts2d/whole/label_block.h"
+#include "charts2d/shapes/funnel_stages.h"
 #include "presentation/chart_frame.h"
 
 namespace qelmar {
@@ -12,14 +12,6 @@ constexpr double kHitRadius = 20;
 constexpr double kGapShare = 0.1;  // of the height that each category would have if all were equal
 // Thinner segments could not be told apart: beyond this many, neighbouring categories share one.
 constexpr size_t kMaxSegments = 2000;
-
-double ValueOf(const CategoryItem& item) { return item.value && std::isfinite(*item.value) ? *item.value : 1; }
-
-double SizeOf(std::span<const CategoryItem> items) {
-    double size = 0;
-    for (const CategoryItem& item : items) size += std::abs(ValueOf(item));
-    return size;
-}
 
 // The level below which that share of the whole lies.
 double LevelOf(double share, FunnelMode mode) {
@@ -31,7 +23,7 @@ double LevelOf(double share, FunnelMode mode) {
 std::vector<PyramidLevel> LayOutPyramid(std::span<const CategoryItem> items, FunnelMode mode, bool skipFirst) {
     if (items.empty() || (mode != FunnelMode::ByHeight && mode != FunnelMode::ByArea)) return {};
     const size_t first = skipFirst ? 1 : 0;
-    const double total = SizeOf(items.subspan(first));
+    const double total = SizeOfStages(items.subspan(first));
     if (!std::isnormal(total)) return {};
 
     const double gap = kGapShare / static_cast<double>(items.size());
@@ -40,7 +32,7 @@ std::vector<PyramidLevel> LayOutPyramid(std::span<const CategoryItem> items, Fun
     double below = 0;
     for (size_t i = first; i < items.size(); i += stride) {
         const double bottom = LevelOf(below / total, mode);
-        below += SizeOf(items.subspan(i, std::min(stride, items.size() - i)));
+        below += SizeOfStages(items.subspan(i, std::min(stride, items.size() - i)));
         levels.push_back({i, {bottom, std::max(bottom, LevelOf(below / total, mode) - gap), items[i].colour}});
     }
     return levels;
@@ -59,7 +51,7 @@ void CPyramidGraph::Paint() {
     scene_.vDraw(mesh, Painter());
 
     vPlaceFunnelLabels(items, levels);
-    DrawLabels(ValueOf(items.front()));
+    DrawLabels(StageValue(items.front()));
     DrawFloatingTitleAndLegend(*this);
 }
 
@@ -73,14 +65,11 @@ void CPyramidGraph::vPlaceFunnelLabels(std::span<const CategoryItem> items, std:
     std::ranges::stable_sort(anchors_, std::greater(), &Anchor::depth);
 }
 
-// Percentages are of `base`, not of the total.
 void CPyramidGraph::DrawLabels(double base) const {
     const LabelWriter labels(*this);
     PlacedLabels placed;
     for (const auto& [item, pixel, depth] : anchors_) {
-        const double value = ValueOf(item);
-        const auto percent = base == 0 ? std::nullopt : std::optional(value / base * 100);
-        const LabelBlock block = labels.Build(item.label, value, percent);
+        const LabelBlock block = StageLabel(labels, item, base);
         const Size size = labels.Measure(block);
         const Point corner = {pixel.x - size.width / 2, pixel.y - size.height / 2};
         if (!block.IsEmpty() && placed.Claim(ToBox(RectAt(corner, size)))) labels.Draw(block, corner);
