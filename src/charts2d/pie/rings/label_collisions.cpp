@@ -19,7 +19,7 @@ std::optional<double> LabelCollisions::bEdgeXAt(ArcAngle edge, double y) const {
     return centre.x + direction.x / direction.y * (y - centre.y);
 }
 
-bool LabelCollisions::IsThinFor(const Sector& sector, const RectF& label) const {
+bool LabelCollisions::IsThinFor(const RingSector& sector, const RectF& label) const {
     const auto start = bEdgeXAt(sector.start, label.y), end = bEdgeXAt(sector.End(), label.y);
     return start && end && ToRadians(sector.sweep) < kPi && std::abs(*end - *start) < label.width / 2;
 }

@@ -14,7 +14,7 @@ public:
 
 private:
     std::optional<double> bEdgeXAt(ArcAngle edge, double y) const;
-    bool IsThinFor(const Sector& sector, const RectF& label) const;
+    bool IsThinFor(const RingSector& sector, const RectF& label) const;
     bool ReachesPastNeighbours(NodeId id, const RectF& label) const;
 
     const CRingTree& tree_;

@@ -13,7 +13,7 @@ namespace {
 // Of its ring's thickness.
 constexpr double kSmallestPicture = 0.3;
 
-CFillDesc SectorFill(const Sector& sector, Colour colour, uint8_t alpha, bool gradient) {
+CFillDesc SectorFill(const RingSector& sector, Colour colour, uint8_t alpha, bool gradient) {
     CFillDesc fill(colour, alpha);
     if (gradient) {
         fill.vSetRadialGradient(sector.centre, 0, sector.centre, sector.outer + sector.shift)
@@ -35,7 +35,7 @@ void DrawSectors(const CGraph& graph, const CRingTree& tree, const RingLayout& r
     const uint8_t alpha = graph.nGetSeriesAlpha(kShownSeries);
     const CPenRecord pen = SectorPen(graph);
     for (const NodeId id : rings.DrawnNodes()) {
-        const Sector& sector = rings[id];
+        const RingSector& sector = rings[id];
         const CPath path = sector.Path();
         FillPath(graph.Painter(), SectorFill(sector, tree[id].colour, alpha, gradient), path);
         // The outline of a closed ring would show its seam.
@@ -45,7 +45,7 @@ void DrawSectors(const CGraph& graph, const CRingTree& tree, const RingLayout& r
 
 void RingPictures::MeasurePicture(NodeId id, std::optional<PointF> underLabel) {
     if (!tree_[id].picture) return;
-    const Sector& sector = rings_[id];
+    const RingSector& sector = rings_[id];
     const auto shrinkTo = [this](int32_t side) { size_ = {std::min(size_.width, side), std::min(size_.height, side)}; };
 
     const double thickness = sector.outer - sector.inner;
@@ -60,7 +60,7 @@ void RingPictures::MeasurePicture(NodeId id, std::optional<PointF> underLabel) {
 RectF RingPictures::BoxOf(const Place& place) const {
     const double width = size_.width, height = size_.height;
     if (place.underLabel) return {place.underLabel->x - width / 2, place.underLabel->y, width, height};
-    const Sector& sector = rings_[place.node];
+    const RingSector& sector = rings_[place.node];
     const PointF middle = PointOnCircle(sector.centre, sector.MiddleRadius(), sector.Middle());
     return {middle.x - width / 2, middle.y - height / 2, width, height};
 }

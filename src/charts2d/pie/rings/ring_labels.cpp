@@ -47,7 +47,7 @@ LabelBlock NodeText(const CGraph& graph, const LabelWriter& writer, const CRingN
 }
 
 // Half a turn more where the text would stand on its head.
-double TurnOf(const Sector& sector, RingLabelStyle style) {
+double TurnOf(const RingSector& sector, RingLabelStyle style) {
     const double middle = dNormaliseAngle(ToRadians(sector.Middle().degrees));
     if (style == RingLabelStyle::AlongArc) return middle + (middle < kPi ? -kPi : kPi) / 2;
     return middle > kPi / 2 && middle < 3 * kPi / 2 ? middle + kPi : middle;
@@ -97,7 +97,7 @@ private:
     }
 
     PointF LabelCentre(NodeId id, RingLabelStyle style, Size size) const {
-        const Sector& sector = rings_[id];
+        const RingSector& sector = rings_[id];
         if (IsCentre(id)) return sector.centre;
         double distance = sector.MiddleRadius();
         if (style == RingLabelStyle::Outside) {
@@ -119,7 +119,7 @@ private:
     }
 
     void Draw(NodeId id, const FittedLabel& label, RingLabelStyle style, PointF centre) {
-        const Sector& sector = rings_[id];
+        const RingSector& sector = rings_[id];
         const auto alignment = tree_[id].picture ? HorizontalAlignment::Left : HorizontalAlignment::Centre;
         std::vector<LabelLine> lines = SetLines(label, centre);
         if (IsTurned(style)) {
@@ -137,7 +137,7 @@ private:
     }
 
     // Near 9 o'clock, a line that would begin left of the rim moves inside it, if the ring is wide enough.
-    double dAdjustLineX(const Sector& sector, const RectF& line) const {
+    double dAdjustLineX(const RingSector& sector, const RectF& line) const {
         if (std::abs(ToRadians(sector.Middle().degrees) - kPi) >= kNearNineOClock) return line.x;
         const double rim = PointOnCircle(sector.centre, sector.outer, sector.Middle()).x;
         const double hole = PointOnCircle(sector.centre, sector.inner, sector.Middle()).x;

@@ -70,7 +70,7 @@ std::vector<double> TotalOffsets(const CRingTree& tree, NodeId centre) {
 }
 
 // A band keeps its centre, and gives up half its own offset at each end to stand apart from its neighbours.
-void PushOutBand(Sector& sector, int32_t ownOffset, double totalOffset) {
+void PushOutBand(RingSector& sector, int32_t ownOffset, double totalOffset) {
     if (ownOffset > 0) {
         const double gap = std::min(ToDegrees(ShareOf(ownOffset, sector.inner + ownOffset)), sector.sweep);
         sector.start = sector.start + gap / 2;
@@ -80,7 +80,7 @@ void PushOutBand(Sector& sector, int32_t ownOffset, double totalOffset) {
     sector.outer += totalOffset;
 }
 
-void PushOutSlice(Sector& sector, double offset) {
+void PushOutSlice(RingSector& sector, double offset) {
     if (offset <= 0) return;
     sector.centre = PointOnCircle(sector.centre, offset, sector.start + std::fmod(sector.sweep, kFullTurnDegrees) / 2);
     sector.shift = offset;
@@ -88,12 +88,12 @@ void PushOutSlice(Sector& sector, double offset) {
 
 }  // namespace
 
-Size Sector::LabelRoom() const {
+Size RingSector::LabelRoom() const {
     const double chord = 2 * MiddleRadius() * std::sin(ToRadians(std::min(sweep, kHalfTurnDegrees)) / 2);
     return {TruncatePixel(std::abs(chord)), TruncatePixel(outer - (inner > 0 ? inner : outer * kTipOfSlice))};
 }
 
-CPath Sector::Path() const {
+CPath RingSector::Path() const {
     // A second turn would be filled as a hole in the first.
     const double covered = std::clamp(sweep, -kFullTurnDegrees, kFullTurnDegrees);
     const ArcAngle end = start + covered;
@@ -106,12 +106,12 @@ CPath Sector::Path() const {
     return path;
 }
 
-bool Sector::RingContains(Point pixel) const {
+bool RingSector::RingContains(Point pixel) const {
     const double distance = std::hypot(pixel.x - centre.x, pixel.y - centre.y);
     return distance >= std::abs(inner) && distance < outer;
 }
 
-bool Sector::Contains(Point pixel) const {
+bool RingSector::Contains(Point pixel) const {
     if (!RingContains(pixel)) return false;
     const double fromStart = GetPolarPosition(centre, pixel).angle.radians - ToClockAngle(start).radians;
     return dNormaliseAngle(sweep < 0 ? -fromStart : fromStart) <= ToRadians(std::abs(sweep));
@@ -126,14 +126,14 @@ RingLayout::RingLayout(const CRingTree& tree, const RingFocus& focus, const Ring
     for (const NodeId id : tree.Subtree(centreNode_)) {
         const CRingNode& node = tree[id];
         if (id != centreNode_ && !radii.bIsLevelVisible(node.level)) continue;
-        Sector& sector = sectors_[id];
+        RingSector& sector = sectors_[id];
         sector.centre = plan.centre;
         sector.inner = radii.dGetLevelRadius(node.level - 1);
         sector.outer = radii.dGetLevelRadius(node.level);
         if (id == centreNode_) continue;
 
         const bool onFirstRing = node.parent == centreNode_;
-        const Sector& parent = sectors_[node.parent];
+        const RingSector& parent = sectors_[node.parent];
         sector.start = (onFirstRing ? plan.start : parent.start) + sweepTaken[node.parent];
         sector.sweep = ShareOf(node.value, tree[node.parent].value) * (onFirstRing ? plan.sweep : parent.sweep);
         if (plan.type != ChartType::Ring) sweepTaken[node.parent] += sector.sweep;

@@ -28,7 +28,7 @@ struct RingPlan {
     double sweep = kFullTurnDegrees;  // negative counter-clockwise
 };
 
-struct Sector {
+struct RingSector {
     bool drawn = false;
     PointF centre;
     double inner = 0;
@@ -56,7 +56,7 @@ public:
     // In the order of drawing.
     const std::vector<NodeId>& DrawnNodes() const { return drawn_; }
     // The centre node's is the ring just inside the hole's edge, and is not drawn.
-    const Sector& operator[](NodeId id) const { return sectors_[id]; }
+    const RingSector& operator[](NodeId id) const { return sectors_[id]; }
 
     // May be the centre node.
     std::optional<NodeId> pNodeAt(Point pixel) const;
@@ -64,7 +64,7 @@ public:
 private:
     RingPlan plan_;
     NodeId centreNode_;
-    std::vector<Sector> sectors_;
+    std::vector<RingSector> sectors_;
     std::vector<NodeId> drawn_;
 };
 
