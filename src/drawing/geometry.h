@@ -69,6 +69,12 @@ constexpr Point pRectCentre(const CRectXYWH& box) {
     return {Saturate(int64_t{box.x} + box.width / 2), Saturate(int64_t{box.y} + box.height / 2)};
 }
 
+// Of two points within the pixel limit.
+constexpr int64_t SquaredPixelDistance(Point a, Point b) {
+    const int64_t dx = a.x - b.x, dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+
 // In these two, all four edges belong to a rectangle.
 bool bRectsOverlap(const CRectXYWH& a, const CRectXYWH& b);
 bool bRectContainsPoint(const CRectXYWH& box, Point point);

@@ -8,6 +8,8 @@
 #include "charts2d/radial/polar_area_graph.h"
 #include "charts2d/radial/radar_graph.h"
 #include "charts2d/renderers/bars/stacked_bar_renderer.h"
+#include "charts2d/renderers/coordinates/bubble_renderer.h"
+#include "charts2d/renderers/coordinates/heat_map_renderer.h"
 #include "charts2d/renderers/line_renderer.h"
 #include "charts2d/renderers/mixed_renderer.h"
 #include "charts2d/shapes/circle_graph.h"
@@ -62,10 +64,12 @@ constexpr ChartClass kChartClasses[] = {
     {ChartType::MeshDonut, Make<CMeshPieGraph, CMeshPieGraph::Form::Donut>},
     {ChartType::MeshHalfPie, Make<CMeshPieGraph, CMeshPieGraph::Form::HalfPie>},
     {ChartType::MeshPie, Make<CMeshPieGraph, CMeshPieGraph::Form::Pie>},
+    {ChartType::Bubble, AxesWith<CBubbleRenderer>},
     {ChartType::Funnel, Make<CFunnelGraph>},
     {ChartType::Surface, Make<CSpatialGraph>},
     {ChartType::Waterfall, kMixed},
     {ChartType::MultiLevelPie, Make<CMultiLevelPieGraph>},
+    {ChartType::HeatMap, AxesWith<CHeatMapRenderer>},
     {ChartType::PointCloud, Make<CSpatialGraph>},
     {ChartType::Pyramid, Make<CPyramidGraph>},
     {ChartType::TwoSidedBar, AxesWith<CStackedBarRenderer>},

@@ -57,20 +57,21 @@ bool CSeriesIterator::IsOfOtherType(int32_t series) const {
 }
 
 int32_t CSeriesIterator::Following(int32_t series, Direction direction) const {
+    const auto width = [&](int32_t member) { return std::max(graph_->nGetValuesPerPoint(member), 1); };
     do {
-        const int32_t width = std::max(graph_->nGetValuesPerPoint(series), 1);
-        series += direction == Direction::Forward ? width : -width;
+        // A step back passes over the series before, which may be of another type and width.
+        series += direction == Direction::Forward ? width(series) : -width(series - 1);
     } while (IsOfOtherType(series));
     return series;
 }
 
 // A last series of the program that lacks some of its internal series is left out.
 int32_t CSeriesIterator::LastComplete() const {
-    if (graph_->ShowsSampleSeries()) return last_;
     int32_t series = first_;
     for (;;) {
         const int32_t next = Following(series, Direction::Forward);
-        if (!IsValid(next) || !IsValid(next - 1 + graph_->nGetValuesPerPoint(next))) return std::min(series, last_);
+        const bool isComplete = graph_->ShowsSampleSeries() || IsValid(next - 1 + graph_->nGetValuesPerPoint(next));
+        if (!IsValid(next) || !isComplete) return std::min(series, last_);
         series = next;
     }
 }

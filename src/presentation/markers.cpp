@@ -6,6 +6,23 @@
 
 namespace qelmar {
 
+Colour PointColours::Fill(int32_t point) const {
+    if (const Colour own = graph_.nGetPointOwnColour(series_, point); own != kColourNotSet) return own;
+    if (!usual_) usual_ = graph_.nGetPointColour(series_, point);
+    return *usual_;
+}
+
+Colour PointColours::Outline(int32_t point) const {
+    const Colour second = graph_.seriesList.nGetPointColour2(series_, point);
+    return second == kColourNotSet ? Fill(point) : second;
+}
+
+std::optional<int32_t> MarkerHalfSize(const CGraph& graph, int32_t series, int32_t point) {
+    const int32_t pointSize = graph.nGetPointSize(series, point);
+    if (pointSize < 1) return std::nullopt;
+    return std::max(pointSize, graph.nGetSeriesLineWidth(series));
+}
+
 void DrawMarkerShape(IPainter* target, MarkerShape shape, const MarkerInk& ink, Point centre, int32_t halfSize) {
     const auto [left, top, right, bottom] = Inset(RectAt(centre), -int64_t{halfSize}, -int64_t{halfSize});
     const auto polygon = [&](std::initializer_list<Point> corners) {
@@ -30,9 +47,9 @@ void DrawMarkerShape(IPainter* target, MarkerShape shape, const MarkerInk& ink, 
 
 std::optional<int32_t> nDrawPointMarker(const CGraph& graph, const PlottedPoint& at, const MarkerInk& ink,
                                         int32_t halfSize) {
-    const int32_t pointSize = graph.nGetPointSize(at.series, at.point);
-    if (pointSize < 1) return std::nullopt;
-    halfSize = ClampPixel(halfSize < 1 ? std::max(pointSize, graph.nGetSeriesLineWidth(at.series)) : halfSize);
+    const auto own = MarkerHalfSize(graph, at.series, at.point);
+    if (!own) return std::nullopt;
+    halfSize = ClampPixel(halfSize < 1 ? *own : halfSize);
     DrawMarkerShape(graph.Painter(), graph.nGetPointOption(at.series, at.point), ink, at.pixel, halfSize);
     return halfSize;
 }

@@ -23,6 +23,24 @@ struct PlottedPoint {
     Point pixel;
 };
 
+// The colours of the points of one series.
+class PointColours {
+public:
+    PointColours(const CGraph& graph, int32_t series) : graph_(graph), series_(series) {}
+
+    Colour Fill(int32_t point) const;
+    // The point's second colour, else its first.
+    Colour Outline(int32_t point) const;
+
+private:
+    const CGraph& graph_;
+    int32_t series_;
+    mutable std::optional<Colour> usual_;  // of the points without their own; finding it walks the series
+};
+
+// None when the point has no size.
+std::optional<int32_t> MarkerHalfSize(const CGraph& graph, int32_t series, int32_t point);
+
 // An unknown shape draws nothing.
 void DrawMarkerShape(IPainter* target, MarkerShape shape, const MarkerInk& ink, Point centre, int32_t halfSize);
 

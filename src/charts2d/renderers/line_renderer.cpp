@@ -72,7 +72,7 @@ void DrawSeriesMarkers(CAxisGraph& graph, const LineInk& ink, const std::vector<
 
 // ---- LineInk
 
-LineInk::LineInk(CAxisGraph& graph, int32_t series, Form form) : graph_(graph), series_(series) {
+LineInk::LineInk(CAxisGraph& graph, int32_t series, Form form) : graph_(graph), colours_(graph, series) {
     const Colour colour = graph.nGetCategoryColour(series);
     const uint8_t alpha = graph.nGetSeriesAlpha(series);
     pen = ChartPen(graph, colour, graph.nGetSeriesLineWidth(series), graph.nGetSeriesLineStyle(series));
@@ -92,17 +92,8 @@ LineInk::LineInk(CAxisGraph& graph, int32_t series, Form form) : graph_(graph), 
         .vAddColorStop(1, nLightenColour(colour), alpha);
 }
 
-Colour LineInk::PointColour(int32_t point) const {
-    if (const Colour own = graph_.nGetPointOwnColour(series_, point); own != kColourNotSet) return own;
-    if (!usualColour_) usualColour_ = graph_.nGetPointColour(series_, point);
-    return *usualColour_;
-}
-
 MarkerInk LineInk::Marker(int32_t point) const {
-    const Colour colour = PointColour(point);
-    const Colour outline = graph_.seriesList.nGetPointColour2(series_, point);
-    return {ChartPen(graph_, outline == kColourNotSet ? colour : outline),
-            SolidBrush(vLighterColor(colour), markerAlpha_)};
+    return {ChartPen(graph_, colours_.Outline(point)), SolidBrush(vLighterColor(colours_.Fill(point)), markerAlpha_)};
 }
 
 // ---- CLineRenderer

@@ -50,13 +50,10 @@ public:
     MarkerInk Marker(int32_t point) const;
 
 private:
-    Colour PointColour(int32_t point) const;
-
     const CAxisGraph& graph_;
-    int32_t series_;
+    PointColours colours_;
     uint8_t markerAlpha_ = kOpaque;
     std::optional<CFillDesc> gradient_;
-    mutable std::optional<Colour> usualColour_;  // of the points without their own; finding it walks the series
 };
 
 // The most points of the series that the panel can tell apart.

@@ -241,8 +241,12 @@ double AutomaticStep(CAxisGraph& graph, Axis axis, int32_t spacing, int32_t leng
     }
 
     StepRules rules{.whole = unit == StepUnit::Whole || graph.seriesList.Bounds().allInteger, .allowTen = askedFor};
-    if (!isCategory) rules.mask = graph.working.Text(TextKind::AxisMask);
+    if (unit != StepUnit::Whole) rules.mask = graph.working.Text(TextKind::AxisMask);
     return dGetAutoStep(graph.Scale(axis).range.Span(), spacing, length, rules);
+}
+
+std::wstring NumberText(const CNumberFormat& format, double value) {
+    return IsMissing(value) ? std::wstring() : format.Format(value);
 }
 
 std::wstring BuildMultiValueText(CAxisGraph& graph, const CPointInfo& element) {
@@ -260,11 +264,10 @@ std::wstring BuildMultiValueText(CAxisGraph& graph, const CPointInfo& element) {
     }
 
     const CNumberFormat format(graph, TextKind::ValueMask);
-    const auto text = [&](double value) { return IsMissing(value) ? std::wstring() : format.Format(value); };
-    return FillPlaceholders(mask, {{placeholder::kMinimum, text(low)},
-                                   {placeholder::kMaximum, text(high)},
-                                   {placeholder::kStart, text(open)},
-                                   {placeholder::kEnd, text(close)}});
+    return FillPlaceholders(mask, {{placeholder::kMinimum, NumberText(format, low)},
+                                   {placeholder::kMaximum, NumberText(format, high)},
+                                   {placeholder::kStart, NumberText(format, open)},
+                                   {placeholder::kEnd, NumberText(format, close)}});
 }
 
 }  // namespace qelmar

@@ -174,8 +174,11 @@ enum class StepUnit { Any, Whole };
 std::optional<double> UserStep(const CAxisGraph& graph, Axis axis, StepUnit unit = StepUnit::Any);
 
 // A nice step whose ticks are more than `spacing` pixels apart on an axis of `length` pixels. It warns the host when
-// the user's step was turned down. The axis mask may ask for whole steps on a value axis, unless `unit` does anyway.
+// the user's step was turned down. An axis mask without decimals asks for whole steps, as `unit` may.
 double AutomaticStep(CAxisGraph& graph, Axis axis, int32_t spacing, int32_t length, StepUnit unit = StepUnit::Any);
+
+// Of a value of an element; empty for one that is missing.
+std::wstring NumberText(const CNumberFormat& format, double value);
 
 // The tooltip of an element whose values are the low, the high, the open and the close.
 std::wstring BuildMultiValueText(CAxisGraph& graph, const CPointInfo& element);

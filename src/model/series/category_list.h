@@ -27,6 +27,10 @@ struct CCategoryEntry {
     std::vector<CPointCell> cells;
 
     const CPointCell* pFindCell(int32_t series) const;
+    // Whether the series' point here may look different from its others.
+    bool StylesPointOf(int32_t series) const {
+        return colour != kColourNotSet || markerShape != kMarkerNotSet || (!cells.empty() && pFindCell(series));
+    }
 };
 
 // What a category, and a cell, read as before anything is set for them.

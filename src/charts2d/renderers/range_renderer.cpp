@@ -1,0 +1,132 @@
+#include "charts2d/renderers/range_renderer.h"
+
+#include "charts2d/axis/strips.h"
+#include "charts2d/renderers/series_values.h"
+#include "model/number_format.h"
+#include "runtime/errors/messages.h"
+#include "runtime/text/placeholders.h"
+
+namespace qelmar {
+namespace {
+
+struct RangeEnd {
+    double value;
+    Point pixel;
+};
+
+struct MarkedRange {
+    int32_t category;
+    RangeEnd start;
+    RangeEnd end;
+};
+
+struct Band {
+    CPointList starts;
+    CPointList ends;
+};
+
+// What is drawn for one series.
+struct RangeGeometry {
+    std::vector<Band> pieces = std::vector<Band>(1);
+    std::vector<MarkedRange> ranges;
+};
+
+RangeGeometry TraceSeries(CAxisGraph& graph, int32_t series) {
+    const auto [first, last] = graph.axisLayout.drawn;
+    const SeriesValues<2> values(graph, series);
+    const Axis axis = graph.ValueAxisOf(series);
+    const auto mode = static_cast<LineMode>(graph.nGetSeriesLineMode(series));
+
+    RangeGeometry geometry;
+    for (const auto& at : graph.pNewCategoryIterator(series, first, last, nGetPointBudget(graph, series))) {
+        const auto x = graph.CategoryX(at.Category());
+        if (!x) continue;
+        const auto ends = values.At(at.Category());
+        Band& band = geometry.pieces.back();
+        if (ends || mode == LineMode::Zero) {
+            const auto [start, end] = ends.value_or(std::array{0.0, 0.0});
+            const MarkedRange range{at.Category(),
+                                    {start, graph.GetPointPixel(*x, start, axis)},
+                                    {end, graph.GetPointPixel(*x, end, axis)}};
+            band.starts.vAdd(range.start.pixel);
+            band.ends.vAdd(range.end.pixel);
+            geometry.ranges.push_back(range);
+        } else if (mode == LineMode::Break && !band.starts.IsEmpty()) {
+            geometry.pieces.emplace_back();
+        }
+    }
+    return geometry;
+}
+
+// The label of the greater end goes above its marker and the other below, so that neither lies on the band.
+void DrawRangeMarkers(CAxisGraph& graph, int32_t series, const LineInk& ink, std::span<const MarkedRange> ranges) {
+    if (ranges.empty()) return;
+    const ChartFont font = pSelectFont(graph, FontRole::Values);
+    const CNumberFormat format(graph, TextKind::ValueMask);
+    for (const MarkedRange& range : ranges) {
+        const MarkerInk marker = ink.Marker(range.category);
+        const auto draw = [&](const RangeEnd& end, bool isGreater) {
+            DrawPointValueLabel(graph, {series, range.category, end.pixel}, marker, end.value,
+                                {.font = font, .format = format, .aboveMarker = isGreater});
+        };
+        const bool falls = range.start.value > range.end.value;
+        draw(range.start, falls);
+        draw(range.end, !falls);
+    }
+}
+
+// How far `pixel` lies outside the span between `a` and `b`.
+int32_t DistanceFromSpan(int32_t pixel, int32_t a, int32_t b) {
+    return std::max({0, std::min(a, b) - pixel, pixel - std::max(a, b)});
+}
+
+}  // namespace
+
+void CRangeRenderer::Draw(CAxisGraph& graph) {
+    ProtectAxisRelief(graph);
+    // Backwards, so that the first series lies on top.
+    for (const int32_t series : CSeriesIterator(graph, nGetChartType(), Direction::Backward)) {
+        const LineInk ink(graph, series, Form::Area);
+        const RangeGeometry geometry = TraceSeries(graph, series);
+        for (const Band& band : geometry.pieces) {
+            vDrawAreaBetweenCurves(graph.Painter(), band.starts, band.ends, ink.pen, ink.Fill(), ink.curve);
+        }
+        DrawRangeMarkers(graph, series, ink, geometry.ranges);
+    }
+}
+
+CPointInfo CRangeRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor, int32_t) const {
+    const auto category = VisibleCategoryAt(graph, cursor);
+    if (!category) return {};
+
+    CPointInfo nearest;
+    int32_t nearestDistance = INT32_MAX;
+    for (const int32_t series : CSeriesIterator(graph, nGetChartType())) {
+        const auto ends = SeriesValues<2>(graph, series).At(*category);
+        if (!ends) continue;
+        const auto pixelOf = [&](double value) { return graph.nValueToPixelY(value, graph.ValueAxisOf(series)); };
+        const int32_t distance = DistanceFromSpan(cursor.along.y, pixelOf(ends->front()), pixelOf(ends->back()));
+        if (distance >= nearestDistance) continue;
+        nearestDistance = distance;
+        nearest = ElementOf(series, *category, *ends);
+    }
+    return nearest;
+}
+
+std::wstring CRangeRenderer::GetTooltipText(CAxisGraph& graph, const CPointInfo& element) const {
+    const std::wstring& name = graph.seriesList.Style(element.series).name;
+    std::wstring mask = graph.seriesList.pszGetPointText(element.series, element.point);
+    if (mask.empty()) mask = graph.working.Text(TextKind::RangeTooltip);
+    if (mask.empty()) {
+        mask = MessageText(message::kRangeTooltip, {name.empty() ? name : name + L" = "});
+    } else {
+        const std::wstring label = graph.bIsTimeAxis() ? L"" : graph.pszGetCategoryLabel(element.point);
+        mask = FillPlaceholders(mask, {{placeholder::kSeries, name}, {placeholder::kCategory, label}});
+    }
+
+    const CNumberFormat format(graph, TextKind::ValueMask);
+    return FillPlaceholders(mask, {{placeholder::kStart, NumberText(format, element.values[0])},
+                                   {placeholder::kEnd, NumberText(format, element.values[1])}});
+}
+
+}  // namespace qelmar

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "model/graph.h"
+
+namespace qelmar {
+
+// Reads the points of a series that has `N` values for each, in as many consecutive internal series. The values are
+// those of CGraph::bGetPointValue, without its look-ups at every point. Good until the chart's data is next written.
+template <size_t N>
+class SeriesValues {
+public:
+    SeriesValues(const CGraph& graph, int32_t series)
+        : graph_(graph), series_(series), asStored_(!graph.animation.IsRunning() && !graph.ShowsSample()) {
+        for (const CPointValues*& values : stored_) values = &graph.seriesList.Values(series++);
+    }
+
+    // None unless all of them are there, and are numbers.
+    std::optional<std::array<double, N>> At(int32_t point) const {
+        std::array<double, N> values;
+        for (size_t i = 0; i < N; ++i) {
+            const auto value = asStored_ ? stored_[i]->At(point) : graph_.bGetPointValue(series_ + Saturate(i), point);
+            if (!value || std::isnan(*value)) return std::nullopt;
+            values[i] = *value;
+        }
+        return values;
+    }
+
+private:
+    const CGraph& graph_;
+    int32_t series_;
+    bool asStored_;
+    std::array<const CPointValues*, N> stored_;
+};
+
+// What a hit test answers for such a point.
+template <size_t N>
+CPointInfo ElementOf(int32_t series, int32_t point, const std::array<double, N>& values) {
+    CPointInfo element;
+    element.series = series;
+    element.point = point;
+    std::ranges::copy(values, element.values.begin());
+    return element;
+}
+
+}  // namespace qelmar

@@ -1,0 +1,169 @@
+#include "charts2d/renderers/stock_renderer.h"
+
+#include "charts2d/axis/strips.h"
+#include "charts2d/renderers/series_values.h"
+#include "drawing/colours.h"
+#include "model/number_format.h"
+#include "presentation/shapes.h"
+#include "presentation/text.h"
+
+namespace qelmar {
+
+// In pixels along the two axes.
+struct PlacedQuote {
+    struct Level {
+        double value;
+        int32_t pixel;
+    };
+
+    int32_t start, centre, end;
+    Level low, high, open, close;
+
+    bool Fell() const { return open.value > close.value; }
+    const Level& BodyBottom() const { return Fell() ? close : open; }
+    const Level& BodyTop() const { return Fell() ? open : close; }
+};
+
+namespace {
+
+// Low, high, open and close.
+using Quote = std::array<double, 4>;
+
+// Of the distance between two categories, on each side of the centre.
+constexpr double kHalfWidth = 0.3;
+
+std::optional<Quote> CompleteQuote(const SeriesValues<4>& values, int32_t category) {
+    const auto quote = values.At(category);
+    if (!quote) return std::nullopt;
+    const auto [low, high, open, close] = *quote;
+    return low <= std::min(open, close) && std::max(open, close) <= high ? quote : std::nullopt;
+}
+
+// The least distance between two drawn categories, in the units of their axis.
+double CategorySpacing(const CAxisGraph& graph) {
+    if (!graph.bIsTimeAxis()) return 1;
+    std::optional<double> previous;
+    double least = HUGE_VAL;
+    for (int32_t category = graph.axisLayout.drawn.first; category <= graph.axisLayout.drawn.last; ++category) {
+        const auto x = graph.CategoryX(category);
+        if (!x) continue;
+        if (previous && *x != *previous) least = std::min(least, std::abs(*x - *previous));
+        previous = x;
+    }
+    return least == HUGE_VAL ? graph.Scale(Axis::Category).step : least;
+}
+
+// From left to right or from the bottom up, so that each covers the relief of the one before.
+std::vector<PlacedQuote> PlaceQuotes(const CAxisGraph& graph, int32_t series) {
+    const SeriesValues<4> values(graph, series);
+    const double reach = kHalfWidth * CategorySpacing(graph);
+    const auto level = [&](double value) { return PlacedQuote::Level{value, graph.nValueToPixelY(value)}; };
+
+    std::vector<PlacedQuote> quotes;
+    for (int32_t category = graph.axisLayout.drawn.first; category <= graph.axisLayout.drawn.last; ++category) {
+        const auto quote = CompleteQuote(values, category);
+        const auto x = graph.CategoryX(category);
+        if (!quote || !x) continue;
+        const auto [low, high, open, close] = *quote;
+        quotes.push_back({graph.nValueToPixelX(*x - reach), graph.nValueToPixelX(*x), graph.nValueToPixelX(*x + reach),
+                          level(low), level(high), level(open), level(close)});
+    }
+    if (!graph.CategoriesRunForward()) std::ranges::reverse(quotes);
+    return quotes;
+}
+
+// Three parts that lie one after the other along an axis, in the order that their relief needs.
+void DrawInOrder(bool forward, const auto& first, const auto& middle, const auto& last) {
+    forward ? first() : last();
+    middle();
+    forward ? last() : first();
+}
+
+void DrawCandle(CAxisGraph& graph, const PlacedQuote& quote, BarStyle style) {
+    if (!quote.Fell()) style.fill = graph.nGetColourKind(ColourKind::RisingCandle);
+    const StripColours wick{style.outline, vDarkerColor(style.fill), style.outline};
+    const int32_t bottom = quote.BodyBottom().pixel;
+    const int32_t top = quote.BodyTop().pixel;
+    DrawInOrder(
+        graph.ValuesRunForward(), [&] { DrawLineAlongY(graph, quote.low.pixel, bottom, quote.centre, wick); },
+        [&] {
+            DrawBarRect(graph, {quote.start, bottom, quote.end, top}, style);
+        },
+        [&] { DrawLineAlongY(graph, top, quote.high.pixel, quote.centre, wick); });
+}
+
+// Beside the wick, each on the side of its level that faces the middle of the candle.
+void LabelCandle(const CAxisGraph& graph, const PlacedQuote& quote, const ChartFont& font,
+                 const CNumberFormat& format) {
+    const auto label = [&](const PlacedQuote::Level& level, TextAlign align) {
+        const Point at = graph.Oriented({quote.centre + graph.ScaleX(1), level.pixel});
+        DrawTextInRect(graph, font, format.Format(level.value), at, align);
+    };
+    const TextAlign atLowerEnd = graph.CategoriesHorizontal() ? TextAlign::BottomLeft : TextAlign::TopLeft;
+    const TextAlign atUpperEnd = graph.CategoriesHorizontal() ? TextAlign::TopLeft : TextAlign::TopRight;
+    label(quote.low, atLowerEnd);
+    label(quote.high, atUpperEnd);
+    label(quote.BodyBottom(), atLowerEnd);
+    label(quote.BodyTop(), atUpperEnd);
+}
+
+}  // namespace
+
+// ---- CStockBarRenderer
+
+Range CStockBarRenderer::GetValueRange(CAxisGraph& graph, Axis axis) {
+    if (axis != Axis::Value) return CBarRendererBase::GetValueRange(graph, axis);
+    const Range data{graph.dGetDataMinimum(), graph.dGetDataMaximum()};
+    return data.minimum <= data.maximum ? data : Range{};
+}
+
+double CStockBarRenderer::dGetAxisCrossing(const CAxisGraph& graph, Axis axis) const {
+    return axis == Axis::Category ? graph.Scale(Axis::Value).range.minimum
+                                  : CBarRendererBase::dGetAxisCrossing(graph, axis);
+}
+
+void CStockBarRenderer::Draw(CAxisGraph& graph) {
+    const int32_t series = *CSeriesIterator(graph, nGetChartType());
+    const Colour colour = graph.nGetCategoryColour(series);
+    DrawPoints(graph, PlaceQuotes(graph, series),
+               {colour, OutlineColour(graph, vLighterColor(colour)), graph.nGetSeriesAlpha(series)});
+}
+
+void CStockBarRenderer::DrawPoints(CAxisGraph& graph, std::span<const PlacedQuote> quotes,
+                                   const BarStyle& style) const {
+    const StripColours tick{style.fill, vLighterColor(style.fill), style.outline};
+    const StripColours bar{style.fill, vDarkerColor(style.fill), style.outline};
+    for (const PlacedQuote& quote : quotes) {
+        DrawInOrder(
+            graph.CategoriesRunForward(),
+            [&] { DrawLineAlongX(graph, quote.start, quote.centre, quote.open.pixel, tick); },
+            [&] { DrawLineAlongY(graph, quote.low.pixel, quote.high.pixel, quote.centre, bar); },
+            [&] { DrawLineAlongX(graph, quote.centre, quote.end, quote.close.pixel, tick); });
+    }
+}
+
+CPointInfo CStockBarRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor, int32_t) const {
+    const int32_t series = *CSeriesIterator(graph, nGetChartType());
+    const auto category = VisibleCategoryAt(graph, cursor);
+    const auto quote = category ? CompleteQuote(SeriesValues<4>(graph, series), *category) : std::nullopt;
+    if (!quote) return {};
+
+    const auto [low, high, open, close] = *quote;
+    const double tolerance = std::abs(graph.Scale(Axis::Value).step) / 2;
+    const bool isNear = low - tolerance <= cursor.value && cursor.value <= high + tolerance;
+    return isNear ? ElementOf(series, *category, *quote) : CPointInfo{};
+}
+
+// ---- CCandlestickRenderer
+
+void CCandlestickRenderer::DrawPoints(CAxisGraph& graph, std::span<const PlacedQuote> quotes,
+                                      const BarStyle& style) const {
+    for (const PlacedQuote& quote : quotes) DrawCandle(graph, quote, style);
+    if (!graph.nGetSeriesLabelOption(kAnySeries, LabelPart::Value)) return;
+
+    const ChartFont font = pSelectFont(graph, FontRole::Values);
+    const CNumberFormat format(graph, TextKind::ValueMask);
+    for (const PlacedQuote& quote : quotes) LabelCandle(graph, quote, font, format);
+}
+
+}  // namespace qelmar
