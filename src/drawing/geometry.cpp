@@ -1,7 +1,5 @@
 #include "drawing/geometry.h"
 
-#include <numeric>
-
 namespace qelmar {
 namespace {
 
@@ -32,14 +30,5 @@ bool bRectsOverlap(const CRectXYWH& a, const CRectXYWH& b) {
 }
 
 bool bRectContainsPoint(const CRectXYWH& box, Point point) { return bRectsOverlap(box, {point.x, point.y, 0, 0}); }
-
-float fDistanceSquared3f(const std::array<float, 3>& a, const std::array<float, 3>& b) {
-    const std::array offset = {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-    return std::inner_product(offset.begin(), offset.end(), offset.begin(), 0.0f);
-}
-
-bool bFacesViewer(const std::array<float, 3>& normal, const std::array<float, 3>& towardViewer) {
-    return std::inner_product(normal.begin(), normal.end(), towardViewer.begin(), 0.0f) > 0;
-}
 
 }  // namespace qelmar

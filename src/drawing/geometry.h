@@ -79,7 +79,4 @@ constexpr int64_t SquaredPixelDistance(Point a, Point b) {
 bool bRectsOverlap(const CRectXYWH& a, const CRectXYWH& b);
 bool bRectContainsPoint(const CRectXYWH& box, Point point);
 
-float fDistanceSquared3f(const std::array<float, 3>& a, const std::array<float, 3>& b);
-bool bFacesViewer(const std::array<float, 3>& normal, const std::array<float, 3>& towardViewer);
-
 }  // namespace qelmar

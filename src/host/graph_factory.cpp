@@ -17,6 +17,10 @@
 #include "charts2d/shapes/funnel_graph.h"
 #include "charts2d/shapes/waffle_graph.h"
 #include "model/factory.h"
+#include "render3d/direct3d/charts/area_graph.h"
+#include "render3d/direct3d/charts/bar_graph.h"
+#include "render3d/direct3d/charts/pie_graph.h"
+#include "render3d/direct3d/charts/scatter_graph.h"
 #include "render3d/software/mesh_pie_graph.h"
 #include "render3d/software/pyramid_graph.h"
 #include "render3d/software/spatial_graph.h"
@@ -37,6 +41,12 @@ std::unique_ptr<CGraph> AxesWith() {
 constexpr auto kMixed = AxesWith<CMixedRenderer>;
 constexpr auto kForUnknownType = AxesWith<CLineRenderer, CLineRenderer::Form::Line>;
 
+using BarLayout = C3DBarGraph::Layout;
+template <BarLayout Layout>
+constexpr auto kBoxes3D = Make<C3DBarGraph, Layout, C3DBarGraph::Body::Box>;
+template <BarLayout Layout>
+constexpr auto kCylinders3D = Make<C3DBarGraph, Layout, C3DBarGraph::Body::Cylinder>;
+
 struct ChartClass {
     ChartType type;
     std::unique_ptr<CGraph> (*make)();
@@ -55,6 +65,18 @@ constexpr ChartClass kChartClasses[] = {
     {ChartType::MinMax, kMixed},
     {ChartType::StackedBar, kMixed},
     {ChartType::PlainPie, Make<CPieVariantGraph>},
+    {ChartType::GroupedBar3D, kBoxes3D<BarLayout::SideBySide>},
+    {ChartType::StackedBar3D, kBoxes3D<BarLayout::Stacked>},
+    {ChartType::DepthBar3D, kBoxes3D<BarLayout::DepthRows>},
+    {ChartType::GroupedCylinder3D, kCylinders3D<BarLayout::SideBySide>},
+    {ChartType::DepthCylinder3D, kCylinders3D<BarLayout::DepthRows>},
+    {ChartType::StackedCylinder3D, kCylinders3D<BarLayout::Stacked>},
+    {ChartType::Pie3D, Make<C3DPieGraph>},
+    {ChartType::StackedArea3D, Make<C3DAreaGraph, C3DAreaGraph::Form::Stacked>},
+    {ChartType::DepthArea3D, Make<C3DAreaGraph, C3DAreaGraph::Form::DepthRows>},
+    {ChartType::Line3D, Make<C3DAreaGraph, C3DAreaGraph::Form::Lines>},
+    {ChartType::MinMax3D, Make<C3DMinMaxGraph>},
+    {ChartType::Scatter3D, Make<C3DScatterGraph>},
     {ChartType::Donut, Make<CPieGraph, CPieGraph::Form::Donut>},
     {ChartType::Area, kMixed},
     {ChartType::Radar, Make<CRadarGraph>},

@@ -10,6 +10,7 @@
 #include "model/series/description.h"
 #include "model/series/series.h"
 #include "qelmar/module.h"
+#include "render3d/direct3d/device/library.h"
 
 namespace qelmar {
 namespace {
@@ -62,6 +63,7 @@ void CManagerInterface::BindTables() {
                  [](Self& self, const wchar_t* const* name) {
                      return name ? self.pGetChartByName(*name).Detach() : nullptr;
                  })
+            .Add(manager::bIsDirect3DAvailable, [](Self&) { return bIsD3D9Usable(); })
             .Add(manager::pNewSeries, Function<&NewSeries>)
             .Add(manager::pNewCategoryList, [](Self&) { return MakeCounted<CCategoryList>().Detach(); })
             .Add(manager::pReadDescription, kReadDescription<Described::Series>)

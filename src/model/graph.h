@@ -168,6 +168,8 @@ public:
     virtual void SnapshotValues();
     virtual void ReleaseD3DResources();
     virtual void SetDirect3DOption(Direct3DOption, bool /*on*/) {}
+    // The colour that a Direct3D chart last found under itself.
+    virtual Colour GetSceneBackground() const { return kWhite; }
 
     virtual CAxisGraph* pGetAxisGraph();
     virtual CTimeAxis* pGetTimeAxis();

@@ -54,7 +54,7 @@ bool PaintBitmap(CGraph& graph, HBITMAP bitmap, HDC dc, const Rect& rect) {
     SetWindowOrgEx(dc, rect.left, rect.top, nullptr);
     Clear(dc, rect);
     if (graph.pGetDirect3DGraph()) {
-        Clear(dc, rect, pCreateColorBrush(graph.nGetColourKind(ColourKind::Background)).get());
+        Clear(dc, rect, pCreateColorBrush(graph.GetSceneBackground()).get());
         // The export borrows the buffers of the chart's window.
         if (const HWND window = pGetGraphWindow(graph)) InvalidateRect(window, nullptr, FALSE);
     }

@@ -1,0 +1,96 @@
+#include "render3d/direct3d/charts/area_graph.h"
+
+#include "render3d/direct3d/scene/solids.h"
+
+namespace qelmar {
+namespace {
+
+constexpr double kRibbonDepth = 3;
+constexpr double kRibbonGap = 0.3f;
+constexpr float kFrontRowZ = 0.05f;
+constexpr int32_t kDefaultLineWidth = 10;
+constexpr float kThicknessPerPixel = 0.002f;
+
+// A ribbon counts as five drawables.
+bool HasRoomForRibbon(const Scene& scene) { return 5 * scene.drawables.size() < Scene::kMaxDrawables; }
+
+}  // namespace
+
+C3DAreaGraph::C3DAreaGraph(Form form) : form_(form) {
+    constexpr int32_t kEverySeries = 0;
+    seriesList.bSetSeriesLineWidth(SeriesDefaults(), kEverySeries, kDefaultLineWidth);
+}
+
+Scene C3DAreaGraph::BuildScene(const SceneFinish& finish) {
+    const SceneSpace space = ComputeAreaLayout();
+    Site site(*this, space, PlanWalls(space), finish);
+    for (int32_t rank = 1; rank < nGetVisibleCategoryCount() && HasRoomForRibbon(site.scene); ++rank) {
+        AddRibbons(site, rank);
+    }
+    return std::move(site.scene);
+}
+
+SceneSpace C3DAreaGraph::ComputeAreaLayout() {
+    const double rows = form_ == Form::DepthRows ? nGetSeriesCountOfType(ChartType::Any) : 1;
+    const double highest = form_ == Form::Stacked ? dGetLargestStackSum(*this) : dGetDataMaximum();
+    return {.values = GetNiceAxisRange(*this, {0, highest}, Axis::Value),
+            .xExtent = std::max(nGetVisibleCategoryCount() - 1, 1) * kBarWidth,
+            .depthExtent = rows * kRibbonDepth + (rows - 1) * kRibbonGap};
+}
+
+WallPlan C3DAreaGraph::PlanWalls(const SceneSpace& space) const {
+    const auto lineAt = [&](double rank) { return 1 - space.X((rank - 1) * kBarWidth - kRibbonGap / 2); };
+    return {.margin = kWallMargin,
+            .backZ = form_ == Form::DepthRows ? -space.Z(space.depthExtent + kRibbonGap)
+                                              : kFrontRowZ - space.Z(kRibbonDepth),
+            .marks = CategoryMarks(*this, CategoryLabels::OnLines, lineAt),
+            .rowsZ = {0}};
+}
+
+void C3DAreaGraph::AddRibbons(Site& site, int32_t rank) const {
+    const SceneSpace& space = site.space;
+    const int32_t category = nGetFirstVisibleCategory() + rank;
+    Vector3f position = {1 - space.X(rank * kBarWidth), 0, kFrontRowZ};
+    float previousBase = 0;
+    for (const int32_t series : CSeriesIterator(*this)) {
+        const auto value = bGetPointValue(series, category);
+        const auto previous = bGetPointValue(series, category - 1);
+        if (value && previous && HasRoomForRibbon(site.scene)) {
+            auto& ribbon = AddSolid<CRibbonDrawable>(site, series, *value, position);
+            ribbon.width = space.X(kBarWidth);
+            ribbon.depth = space.X(kRibbonDepth);
+            ribbon.height = space.Y(*value);
+            ribbon.rightBase = previousBase;
+            ribbon.rightHeight = space.Y(*previous);
+            ribbon.hasRightEnd = !HasValue(series, rank - 2);
+            ribbon.hasLeftEnd = !HasValue(series, rank + 1);
+            ribbon.outlined = site.finish.outlines;
+            if (form_ == Form::Lines) ThinToLine(ribbon, series);
+            if (form_ == Form::Stacked) {
+                position.y += ribbon.height;
+                previousBase += ribbon.rightHeight;
+            }
+        }
+        if (form_ == Form::DepthRows) position.z -= space.Z(kRibbonDepth + kRibbonGap);
+    }
+}
+
+bool C3DAreaGraph::HasValue(int32_t series, int32_t rank) const {
+    return rank >= 0 && rank < nGetVisibleCategoryCount() && bGetPointValue(series, nGetFirstVisibleCategory() + rank);
+}
+
+// A slab just under the values; for a line of one pixel, a band at their height.
+void C3DAreaGraph::ThinToLine(CRibbonDrawable& ribbon, int32_t series) const {
+    const int32_t width = nGetSeriesLineWidth(series);
+    if (width == 1 || width < 0) {
+        ribbon.hasSides = false;
+        return;
+    }
+    const float thickness = kThicknessPerPixel * static_cast<float>(width == 0 ? kDefaultLineWidth : width);
+    ribbon.position.y += ribbon.height - thickness;
+    ribbon.rightBase += ribbon.rightHeight - thickness;
+    ribbon.height = ribbon.rightHeight = thickness;
+    ribbon.hasBottom = true;
+}
+
+}  // namespace qelmar

@@ -1,0 +1,118 @@
+#include "render3d/direct3d/charts/bar_graph.h"
+
+#include "render3d/direct3d/scene/solids.h"
+
+namespace qelmar {
+namespace {
+
+constexpr double kSeriesGap = 0.1;
+
+// Series 3 and 4, an opening and a closing value, must lie inside the range where they are given.
+std::optional<Range> RangeAt(const CGraph& graph, int32_t category) {
+    const auto low = graph.bGetPointValue(1, category);
+    const auto high = graph.bGetPointValue(2, category);
+    if (!low || !high || !(*low <= *high)) return std::nullopt;
+    for (const int32_t series : {3, 4}) {
+        const double inner = graph.bGetPointValue(series, category).value_or(*low);
+        if (!(*low <= inner && inner <= *high)) return std::nullopt;
+    }
+    return Range{*low, *high};
+}
+
+}  // namespace
+
+C3DBarGraph::C3DBarGraph(Layout layout, Body body) : layout_(layout), body_(body) {
+    if (layout != Layout::DepthRows) return;
+    // From above and from the side, so that the rows do not hide each other.
+    stored.view.rotation = -0.63629508018494;
+    stored.view.elevation = -0.69451850652695;
+    stored.view.distance = 2.45f;
+}
+
+Scene C3DBarGraph::BuildScene(const SceneFinish& finish) {
+    const SceneSpace space = ComputeBarLayout();
+    Site site(*this, space, PlanWalls(space), finish);
+    for (int32_t rank = 0; rank < nGetVisibleCategoryCount() && !site.scene.IsFull(); ++rank) {
+        AddCategory(site, nGetFirstVisibleCategory() + rank, 1 - space.X(rank * CategoryPitch() + kBarWidth));
+    }
+    return std::move(site.scene);
+}
+
+SceneSpace C3DBarGraph::ComputeBarLayout() {
+    const double categories = nGetVisibleCategoryCount();
+    const double series = nGetSeriesCountOfType(ChartType::Any);
+    const double highest = layout_ == Layout::Stacked ? dGetLargestStackSum(*this) : dGetDataMaximum();
+    const auto inLine = [](double bars) { return bars * kBarWidth + (bars - 1) * kBarGap; };
+    return {.values = GetNiceAxisRange(*this, {0, highest}, Axis::Value),
+            .xExtent = layout_ == Layout::SideBySide
+                           ? categories * series * kBarWidth + (categories - 1) * (kBarGap + kSeriesGap)
+                           : inLine(categories),
+            .depthExtent = inLine(layout_ == Layout::DepthRows ? series : 1)};
+}
+
+double C3DBarGraph::CategoryPitch() const {
+    if (layout_ != Layout::SideBySide) return kBarWidth + kBarGap;
+    return nGetSeriesCountOfType(ChartType::Any) * (kBarWidth + kSeriesGap) + kBarGap;
+}
+
+WallPlan C3DBarGraph::PlanWalls(const SceneSpace& space) const {
+    WallPlan plan = {.margin = kWallMargin, .backZ = -kWallMargin - space.Z(space.depthExtent - kBarWidth)};
+    plan.marks = CategoryMarks(*this, CategoryLabels::BetweenLines,
+                               [&](double rank) { return 1 - space.X(rank * CategoryPitch() - kBarGap / 2); });
+    if (layout_ == Layout::DepthRows) {
+        for (const int32_t series : CSeriesIterator(*this)) {
+            plan.rowsZ.push_back(-space.Z((series - 1) * (kBarWidth + kBarGap) + kBarGap / 2));
+        }
+    } else {
+        plan.rowsZ = {0};
+    }
+    return plan;
+}
+
+void C3DBarGraph::AddCategory(Site& site, int32_t category, float x) const {
+    const int32_t lastSeries = nGetLastSeriesOfType(ChartType::Any);
+    const bool stacked = layout_ == Layout::Stacked;
+    Vector3f position = {x, 0, 0};
+    double total = 0;
+    for (const int32_t series : CSeriesIterator(*this)) {
+        const auto value = bGetPointValue(series, category);
+        if (CD3DSolid* bar = value ? AddBody(site, series, *value, position) : nullptr; bar && stacked) {
+            bar->labelInside = true;
+            bar->bevel &= series == lastSeries;
+        }
+        total += value.value_or(0);
+        switch (layout_) {
+            case Layout::SideBySide: position.x -= site.space.X(kBarWidth + kSeriesGap); break;
+            case Layout::Stacked: position.y = site.space.Y(total); break;
+            case Layout::DepthRows: position.z -= site.space.Z(kBarWidth + kBarGap); break;
+        }
+    }
+    // A stack's total is the label of a bar that is not drawn.
+    if (CD3DSolid* carrier = stacked ? AddBody(site, lastSeries, total, position) : nullptr) {
+        carrier->height = 0;
+        carrier->hidden = true;
+    }
+}
+
+CD3DSolid* C3DBarGraph::AddBody(Site& site, int32_t series, double value, Vector3f position) const {
+    if (body_ == Body::Cylinder) return pAddBar<CD3DCylinder>(site, series, value, position);
+    return pAddBar<CD3DBox>(site, series, value, position);
+}
+
+Scene C3DMinMaxGraph::BuildScene(const SceneFinish& finish) {
+    constexpr double kPitch = kBarWidth + kBarGap;
+    const SceneSpace space = {.values = GetNiceAxisRange(*this, {dGetDataMinimum(), dGetDataMaximum()}, Axis::Value),
+                              .xExtent = nGetVisibleCategoryCount() * kPitch,
+                              .depthExtent = kBarWidth};
+    const auto lineAt = [&](double rank) { return 1 - space.X(rank * kPitch); };
+    Site site(*this, space, {.marks = CategoryMarks(*this, CategoryLabels::BetweenLines, lineAt)}, finish);
+    for (int32_t rank = 0; rank < nGetVisibleCategoryCount() && !site.scene.IsFull(); ++rank) {
+        if (const auto range = RangeAt(*this, nGetFirstVisibleCategory() + rank)) {
+            const float x = lineAt(rank + 1) + space.X(kBarGap / 2);
+            pAddBar<CD3DBox>(site, 1, range->Span(), {x, space.Y(range->minimum), 0});
+        }
+    }
+    return std::move(site.scene);
+}
+
+}  // namespace qelmar

@@ -1,0 +1,122 @@
+#include "render3d/direct3d/charts/pie_graph.h"
+
+#include <numbers>
+
+#include "model/number_format.h"
+#include "presentation/chart_frame.h"
+#include "render3d/direct3d/scene/solids.h"
+
+namespace qelmar {
+namespace {
+
+constexpr float kHalfTurn = std::numbers::pi_v<float>;
+constexpr float kWholeTurn = 2 * kHalfTurn;
+constexpr float kRadius = 0.5f;
+constexpr float kThickness = 0.1f;
+constexpr int kRimSamples = 200;
+
+struct Slice {
+    int32_t category;
+    double value;
+    double share;  // of the sum of all magnitudes; it has the value's sign
+    float start;
+    float sweep;
+    float explode;
+};
+
+std::vector<Slice> CutSlices(const CGraph& graph) {
+    CCategoryIterator categories(graph, graph.nGetFirstVisibleCategory(), graph.nGetLastVisibleCategory());
+    double sum = 0;
+    for (const auto& at : categories) sum += std::abs(at.Value(1).value_or(0));
+    if (!(sum > 0)) return {};
+
+    std::vector<Slice> slices;
+    float start = ToScene(graph.dGetStartAngle());
+    categories.vRestart(Direction::Forward);
+    for (const auto& at : categories) {
+        const auto value = at.Value(1);
+        if (!value) continue;
+        const float sweep = ToScene(std::abs(*value) / sum) * kWholeTurn;
+        const float explode = ToScene(graph.nGetSeriesWidthPercent(at.Category()) / 100.0) * kRadius;
+        slices.push_back({at.Category(), *value, *value / sum, start, sweep, explode});
+        start += sweep;
+        if (slices.size() == Scene::kMaxDrawables) break;
+    }
+    return slices;
+}
+
+// Points all around the rim, pushed out with their slices.
+std::vector<Vector3f> RimOf(std::span<const Slice> slices) {
+    std::vector<Vector3f> rim;
+    for (int sample = 0; sample < kRimSamples && !slices.empty(); ++sample) {
+        const float angle = slices[0].start + kWholeTurn * static_cast<float>(sample) / kRimSamples;
+        const auto slice = std::ranges::find_if(slices, [&](const Slice& s) { return angle <= s.start + s.sweep; });
+        const float explode = slice == slices.end() ? 0 : slice->explode;
+        rim.push_back(kSceneCentre + Radial(angle + kHalfTurn) * (kRadius + explode));
+    }
+    return rim;
+}
+
+class SectorLabels {
+public:
+    explicit SectorLabels(const CGraph& graph)
+        : graph_(graph), values_(graph, TextKind::ValueMask), percents_(graph, TextKind::PercentMask) {}
+
+    std::wstring Of(const Slice& slice) const {
+        std::wstring text;
+        const auto add = [&](LabelPart part, const std::wstring& line) {
+            if (line.empty() || !graph_.nGetSeriesLabelOption(kAnySeries, part)) return;
+            text += text.empty() ? line : L"\r\n" + line;
+        };
+        add(LabelPart::Category, graph_.pszGetCategoryLabel(slice.category));
+        add(LabelPart::Value, values_.Format(slice.value));
+        add(LabelPart::Percentage, percents_.Format(slice.share * 100));
+        return text;
+    }
+
+private:
+    const CGraph& graph_;
+    CNumberFormat values_;
+    CNumberFormat percents_;
+};
+
+}  // namespace
+
+C3DPieGraph::C3DPieGraph() {
+    stored.view.elevation = -kHalfTurn / 3;
+    stored.view.lightY = 1.76f;
+}
+
+// A pie must stay round, and is seen from above.
+CameraRig C3DPieGraph::Rig() {
+    CameraRig rig = CD3DGraph::Rig();
+    if (const Rect drawing = GetDrawingRect(*this); !drawing.IsEmpty()) {
+        rig.aspect = ToScene(1.0 * drawing.Width() / drawing.Height());
+    }
+    rig.staysLevel = false;
+    return rig;
+}
+
+Scene C3DPieGraph::BuildScene(const SceneFinish& finish) {
+    const std::vector<Slice> slices = CutSlices(*this);
+    const SectorLabels labels(*this);
+    // In the intro it opens like a fan.
+    const float limit = finish.growth == 1 ? std::numeric_limits<float>::max() : finish.growth * kWholeTurn;
+
+    Scene scene{.outline = RimOf(slices)};
+    for (const Slice& slice : slices) {
+        if (slice.start > limit) break;
+        auto& sector = scene.Add<CD3DPieSector>();
+        Coat(sector, slice.category, finish);
+        sector.position = kSceneCentre - Vector3f{kRadius, 0, kRadius};
+        sector.width = 2 * kRadius;
+        sector.height = kThickness;
+        sector.start = slice.start + kHalfTurn;
+        sector.sweep = std::min(slice.sweep, limit - slice.start);
+        sector.explode = slice.explode;
+        sector.label = labels.Of(slice);
+    }
+    return scene;
+}
+
+}  // namespace qelmar

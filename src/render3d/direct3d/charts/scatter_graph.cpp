@@ -1,0 +1,79 @@
+#include "render3d/direct3d/charts/scatter_graph.h"
+
+#include "presentation/chart_frame.h"
+#include "render3d/direct3d/scene/solids.h"
+#include "render3d/direct3d/scene/wall.h"
+
+namespace qelmar {
+namespace {
+
+// In widths of the chart. The rows share a floor that is a tenth as deep as it is wide.
+constexpr double kRowDepth = 1.0 / 50;
+constexpr double kRowGap = kRowDepth / 4;
+constexpr double kWidthsPerDepth = 10;
+
+enum Coordinate { kX, kY };
+
+// It includes 0.
+Range RangeOf(const CGraph& graph, Coordinate coordinate) {
+    Range range;
+    for (const int32_t series : CSeriesIterator(graph)) {
+        for (int32_t rank = 0; rank < graph.nGetVisibleCategoryCount(); ++rank) {
+            const double value =
+                graph.bGetPointValue(series + coordinate, graph.nGetFirstVisibleCategory() + rank).value_or(0);
+            range = {std::min(range.minimum, value), std::max(range.maximum, value)};
+        }
+    }
+    return range;
+}
+
+std::vector<FloorMark> ValueMarks(const CGraph& graph, const SceneAxisRange& across) {
+    const CNumberFormat format(graph, TextKind::AxisMask);
+    std::vector<FloorMark> marks;
+    for (const double value : across.GridValues()) {
+        const float x = 1 - across.Share(value);
+        marks.push_back({x, x, format.Format(value)});
+    }
+    return marks;
+}
+
+}  // namespace
+
+Scene C3DScatterGraph::BuildScene(const SceneFinish& finish) {
+    const SceneAxisRange across = GetNiceAxisRange(*this, RangeOf(*this, kX), Axis::Category);
+    const int32_t rows = std::max(nGetSeriesCountOfType(ChartType::Any) / 2, 1);
+    const double depth = rows * kRowDepth + (rows - 1) * kRowGap;
+    const SceneSpace space = {.values = GetNiceAxisRange(*this, RangeOf(*this, kY), Axis::Value),
+                              .depthExtent = depth,
+                              .zScale = kWidthsPerDepth * depth};
+    Site site(*this, space, {.marks = ValueMarks(*this, across)}, finish);
+
+    const Rect drawing = GetDrawingRect(*this);
+    const int32_t length = std::max(drawing.Width(), drawing.Height());
+    if (length <= 0) return std::move(site.scene);
+    const float radius = ToScene(2.0 * nGetPointSize(kAnySeries, kNoPoint) / length);
+    for (int32_t row = 0; const int32_t series : CSeriesIterator(*this)) {
+        AddPair(site, across, series, space.Z(row++ * (kRowDepth + kRowGap)), radius);
+    }
+    return std::move(site.scene);
+}
+
+void C3DScatterGraph::AddPair(Site& site, const SceneAxisRange& across, int32_t series, float z, float radius) const {
+    std::optional<Vector3f> previous;
+    for (int32_t rank = 0; rank < nGetVisibleCategoryCount() && !site.scene.IsFull(); ++rank) {
+        const auto x = bGetPointValue(series + kX, nGetFirstVisibleCategory() + rank);
+        const auto y = bGetPointValue(series + kY, nGetFirstVisibleCategory() + rank);
+        if (!x || !y) {
+            previous.reset();
+            continue;
+        }
+        const Vector3f centre = {1 - across.Share(*x) - site.space.X(kRowDepth), site.space.Y(*y), z};
+        AddSolid<CD3DSphere>(site, series, *x, centre).width = 2 * radius;
+        if (previous && nGetSeriesMarkerMode(series)) {
+            site.scene.Add(CD3DLine(centre, *previous, nGetCategoryColour(series)));
+        }
+        previous = centre;
+    }
+}
+
+}  // namespace qelmar

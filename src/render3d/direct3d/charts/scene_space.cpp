@@ -1,0 +1,62 @@
+#include "render3d/direct3d/charts/scene_space.h"
+
+#include "charts2d/axis/nice_step.h"
+#include "model/graph.h"
+#include "presentation/chart_frame.h"
+#include "runtime/ticks.h"
+
+namespace qelmar {
+namespace {
+
+constexpr int32_t kLeastTickSpacing = 25;
+// Of a step: a value that misses a tick by a rounding error lies on it.
+constexpr double kTolerance = 1e-9;
+
+double AutomaticStep(CGraph& graph, Axis axis, double span) {
+    const bool vertical = axis == Axis::Value;
+    const Rect drawing = GetDrawingRect(graph);
+    const StepRules rules{.whole = graph.seriesList.Bounds().allInteger,
+                          .allowTen = graph.nGetStepOption(axis),
+                          .mask = vertical ? graph.working.Text(TextKind::AxisMask) : std::wstring_view()};
+    const int32_t length = std::max(vertical ? drawing.Height() : drawing.Width(), 1);
+    return dGetAutoStep(span, graph.ScaleY(kLeastTickSpacing), length, rules);
+}
+
+}  // namespace
+
+std::vector<double> SceneAxisRange::GridValues() const {
+    std::vector<double> values;
+    const bool crossesZero = minimum < 0 && maximum > 0;
+    for (const double value : Ticks(minimum, crossesZero ? -step * 1e3 * kTolerance : maximum, step)) {
+        values.push_back(value);
+    }
+    if (crossesZero) std::ranges::copy(Ticks(0, maximum, step), std::back_inserter(values));
+    return values;
+}
+
+SceneAxisRange GetNiceAxisRange(const Range& data, double step) {
+    if (!(data.minimum <= data.maximum) || data == Range() || !IsUsableStep(step, data.Span())) return {};
+    const double bottom = data.Span() == 0 ? data.minimum : std::floor(data.minimum / step + kTolerance) * step;
+    double top = std::ceil(data.maximum / step - kTolerance) * step;
+    if (top <= bottom) top = bottom + step;
+    return top > bottom && std::isfinite(top - bottom) ? SceneAxisRange{bottom, top, step} : SceneAxisRange{};
+}
+
+SceneAxisRange GetNiceAxisRange(CGraph& graph, const Range& data, Axis axis) {
+    const double given = axis == Axis::Value ? graph.working.axes.yStep : graph.working.axes.xStep;
+    // Widening adds up to two steps, and the grid must still be one that can be walked.
+    const bool usable = IsUsableStep(given, data.Span() + 2 * given);
+    return GetNiceAxisRange(data, usable ? given : AutomaticStep(graph, axis, data.Span()));
+}
+
+double dGetLargestStackSum(const CGraph& graph) {
+    double largest = 0;
+    for (const auto& at : CCategoryIterator(graph, graph.nGetFirstVisibleCategory(), graph.nGetLastVisibleCategory())) {
+        double sum = 0;
+        for (const int32_t series : CSeriesIterator(graph)) sum += std::abs(at.Value(series).value_or(0));
+        largest = std::max(largest, sum);
+    }
+    return largest;
+}
+
+}  // namespace qelmar

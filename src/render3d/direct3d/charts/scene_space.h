@@ -1,0 +1,47 @@
+// From a chart's data to the unit box of its scene.
+#pragma once
+
+#include <vector>
+
+#include "qelmar/chart_types.h"
+#include "render3d/direct3d/scene/camera.h"
+
+namespace qelmar {
+
+class CGraph;
+struct Range;
+
+// Never empty, and its step is usable.
+struct SceneAxisRange {
+    double minimum = 0;
+    double maximum = 1;
+    double step = 1;
+
+    bool operator==(const SceneAxisRange&) const = default;
+    // 0 at the minimum, 1 at the maximum.
+    float Share(double value) const { return ToScene((value - minimum) / (maximum - minimum)); }
+    // From the minimum up, starting afresh at 0.
+    std::vector<double> GridValues() const;
+};
+
+// The data's range, widened to whole steps.
+SceneAxisRange GetNiceAxisRange(const Range& data, double step);
+// With the program's step for that axis if it can be used, else the automatic one.
+SceneAxisRange GetNiceAxisRange(CGraph& graph, const Range& data, Axis axis);
+
+// The largest sum of the magnitudes at one category.
+double dGetLargestStackSum(const CGraph& graph);
+
+// Widths and depths are in a unit of the chart's own choosing.
+struct SceneSpace {
+    SceneAxisRange values;
+    double xExtent = 1;
+    double depthExtent = 1;
+    double zScale = xExtent;
+
+    float X(double width) const { return ToScene(width / xExtent); }
+    float Y(double value) const { return values.Share(value); }
+    float Z(double depth) const { return ToScene(depth / zScale); }
+};
+
+}  // namespace qelmar

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/number_format.h"
+#include "render3d/direct3d/charts/walls.h"
+#include "render3d/direct3d/d3d_graph.h"
+
+namespace qelmar {
+
+// A Direct3D chart that stands between walls, and whose legend lists its series. The first category is at x = 1,
+// which is the left of the screen; rows go back along -z.
+class CD3DSeriesGraph : public CD3DGraph {
+public:
+    CD3DSeriesGraph();
+
+    int32_t nGetLegendEntryCount() const final { return nGetSeriesCountOfType(ChartType::Any); }
+    std::wstring GetVisibleCategoryLabel(int32_t entry) const final { return seriesList.Style(entry).name; }
+
+protected:
+    // In the units of a SceneSpace. Bars are as deep as they are wide.
+    static constexpr double kBarWidth = 15;
+    static constexpr double kBarGap = 3;
+    static constexpr float kWallMargin = 0.05f;
+
+    // A scene while it is being built.
+    struct Site {
+        Site(const CGraph& graph, const SceneSpace& space, const WallPlan& walls, const SceneFinish& finish);
+
+        Scene scene;
+        SceneSpace space;
+        SceneFinish finish;
+        std::optional<CNumberFormat> labelFormat;  // none without value labels
+    };
+
+    // In the series' colour and with the value as its label. The scene must have room.
+    template <class Solid>
+    Solid& AddSolid(Site& site, int32_t series, double value, Vector3f position) const {
+        Solid& solid = site.scene.Add<Solid>();
+        Coat(solid, series, site.finish);
+        solid.position = position;
+        if (site.labelFormat) solid.label = site.labelFormat->Format(value);
+        return solid;
+    }
+
+    // One that is as high as the value; null when the scene is full. In the intro, all rise at one speed.
+    template <class Solid>
+    Solid* pAddBar(Site& site, int32_t series, double value, Vector3f position) const {
+        if (site.scene.IsFull()) return nullptr;
+        Solid& bar = AddSolid<Solid>(site, series, value, position);
+        bar.width = site.space.X(kBarWidth);
+        bar.height = ToScene(value / (site.space.values.maximum - site.space.values.minimum));
+        if (site.finish.growth != 1) bar.height = std::min(bar.height, site.finish.growth);
+        return &bar;
+    }
+};
+
+}  // namespace qelmar

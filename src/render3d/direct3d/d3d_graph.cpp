@@ -1,0 +1,206 @@
+// From a paint to a frame.
+#include "render3d/direct3d/d3d_graph.h"
+
+#include "drawing/colours.h"
+#include "drawing/geometry.h"
+#include "model/host_context.h"
+#include "presentation/chart_frame.h"
+#include "presentation/display.h"
+#include "presentation/legend.h"
+#include "presentation/placement.h"
+#include "render3d/direct3d/device/frame_copy.h"
+#include "render3d/direct3d/device/renderer.h"
+#include "render3d/direct3d/frame_layout.h"
+#include "render3d/direct3d/scene/solids.h"
+#include "runtime/errors/messages.h"
+
+namespace qelmar {
+namespace {
+
+constexpr Colour kButtonFace = 0xF2000000;
+constexpr uint8_t kDefaultAlpha = 100;
+constexpr double kDefaultElevation = -0.3490658700466156;  // 20 degrees from above
+constexpr int32_t kFitMargin = 5;
+
+Vector3f LightSource(const CViewRecord& view) {
+    return kSceneCentre + Vector3f{-ToScene(view.lightX), ToScene(view.lightY), 1};
+}
+
+Rect Within(const Rect& rect, Size size) {
+    return {std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, size.width),
+            std::min(rect.bottom, size.height)};
+}
+
+}  // namespace
+
+CD3DGraph::CD3DGraph() : background_(kButtonFace) {
+    stored.view.elevation = kDefaultElevation;
+    stored.chart.alpha = kDefaultAlpha;
+}
+
+CD3DGraph::~CD3DGraph() = default;
+
+void CD3DGraph::ReleaseD3DResources() {
+    renderer_.reset();
+    scene_ = {};
+}
+
+void CD3DGraph::SetDirect3DOption(Direct3DOption option, bool on) {
+    (option == Direct3DOption::Outlines ? outlines_ : bevels_) = on;
+}
+
+CameraRig CD3DGraph::Rig() {
+    return {.axesSwapped = !working.chart.categoriesHorizontal, .upsideDown = !working.chart.verticalRunsUp};
+}
+
+SceneFinish CD3DGraph::FinishAtRest() const {
+    return {.alpha = working.chart.alpha, .bevels = bevels_, .outlines = outlines_};
+}
+
+void CD3DGraph::Coat(CD3DSolid& solid, int32_t colourNumber, const SceneFinish& finish) const {
+    const Colour colour = nResolveColor(nGetCategoryColour(colourNumber));
+    solid.bottomColour = ToArgb(colour, finish.alpha);
+    solid.topColour = ToArgb(UsesGradient() ? nLightenColorHalf(colour) : colour, finish.alpha);
+    solid.bevel = finish.bevels;
+}
+
+void CD3DGraph::Paint() {
+    if (!library_.Get()) return ShowD3DMessage(message::kDirect3DUnavailable);
+    const HWND window = pGetGraphWindow(*this);
+    if (!window) return ShowD3DMessage(message::kDirect3DNeedsWindow);
+    // The scene takes the colour that the host has painted under the chart.
+    background_ = GetPixel(TargetDC(), 0, 0);
+    // A window that is minimised is no reason to give up 3D.
+    if (!bHasDataToDraw() || RectAt({}, ClientSize(window)).IsEmpty()) return ReleaseD3DResources();
+    if (!AcquireDevice(window)) return ShowD3DMessage(message::kDirect3DDeviceFailed);
+
+    LayOut();
+    scene_ = BuildScene(FinishAtRest());
+    if (stored.view.autoZoom) FitScene();
+    PlayIntro();
+    if (CopyFrameToDC()) {
+        DrawLegendOverFrame();
+    } else {
+        ShowD3DMessage(message::kDirect3DDeviceFailed);
+    }
+    // The frames of the user's next keys must not have the page's layout.
+    if (display.printing) ReleaseD3DResources();
+}
+
+void CD3DGraph::ShowD3DMessage(uint32_t messageId) {
+    status = Status::DrawingFailed;
+    const ChartFont font = pSelectFont(*this, FontRole::Labels).In(working.Font(FontRole::Title).colour);
+    DrawTextInRect(*this, font, MessageText(messageId), Centre(GetDrawingRect(*this)), TextAlign::Centre);
+}
+
+bool CD3DGraph::AcquireDevice(HWND window) {
+    const int32_t samples = working.chart.antialiasing && !display.printing ? SamplesFor(GetDrawingRect(*this)) : 0;
+    if (renderer_ && renderer_->Serves(window, samples)) return true;
+    ReleaseD3DResources();
+    renderer_ = CD3DRenderer::Create(*library_.Get(), window, samples, working.fonts);
+    return renderer_ != nullptr;
+}
+
+void CD3DGraph::LayOut() {
+    const Size buffer = renderer_->BackBufferSize();
+    const Size client = ClientSize(pGetGraphWindow(*this));
+    const auto inBuffer = [&](const Rect& rect) {
+        return Rect{rect.left, rect.top, TruncatePixel(rect.right * dViewportScale(buffer.width, client.width)),
+                    TruncatePixel(rect.bottom * dViewportScale(buffer.height, client.height))};
+    };
+    const Rect drawing = layout.frame = GetDrawingRect(*this);
+    layout.plot = inBuffer(drawing);
+    PlaceTitle();
+
+    const CParamRecord& chart = working.chart;
+    Rect available = drawing;
+    const bool overlaid = stored.view.legendOverScene;
+    const Rect area = overlaid ? drawing : GetSceneArea(chart, drawing, PlaceLegend(*this, available), layout.title);
+    const bool confined =
+        chart.freePlacement || chart.legendPosition != Position::None || chart.titlePosition != Position::None;
+    stage_ = {.viewport = confined && !overlaid ? Within(inBuffer(area), buffer) : RectAt({}, buffer),
+              .fitBounds = inBuffer(Inset(area, kFitMargin, 0))};
+}
+
+void CD3DGraph::PlaceTitle() {
+    const std::wstring& text = working.Text(TextKind::Title);
+    Rect& title = layout.title = {};
+    if (working.chart.titlePosition == Position::None || text.empty()) return;
+    if (working.chart.freePlacement) {
+        title = PlaceFloatingTitle(*this);
+    } else {
+        title = GetD3DTitleRect(working.chart.titlePosition, layout.plot, renderer_->MeasureText(FontRole::Title, text),
+                                ScaledMargin(Margin::Title));
+        stored.chart.titleRect = working.chart.titleRect = {title.top, title.left, title.bottom, title.right};
+    }
+    layout[Zone::Chart] = {0, title.top, title.right, title.bottom};
+}
+
+// The scene is tried in the whole back buffer and then drawn in the smaller viewport, which leaves room for the
+// labels above and below it.
+void CD3DGraph::FitScene() {
+    int32_t widest = 0;
+    for (const std::wstring& text : scene_.sideTexts) {
+        widest = std::max(widest, renderer_->MeasureText(FontRole::Labels, text).width);
+    }
+    FitDistance(stored.view, Rig(), scene_.outline, RectAt({}, renderer_->BackBufferSize()),
+                Inset(stage_.fitBounds, widest, 0));
+}
+
+void CD3DGraph::PlayIntro() {
+    if (!HostContext() || !HostContext()->Application()) introShown_ = true;
+    if (stored.view.intro == 0 || std::exchange(introShown_, true)) return;
+    PlayIntroAnimation({stored.view, FinishAtRest()}, GetTickCount, [&](const IntroFrame& frame) {
+        return Render(BuildScene(frame.finish), frame.view, /*showsLabels=*/false) && renderer_->Present();
+    });
+}
+
+bool CD3DGraph::Render(const Scene& scene, const CViewRecord& view, bool showsLabels) {
+    const bool titled = working.chart.titlePosition != Position::None;
+    return renderer_->Render({.scene = scene,
+                              .camera = SetupCamera(view, Rig()),
+                              .viewport = stage_.viewport,
+                              .background = background_,
+                              .light = LightSource(view),
+                              .title = titled ? working.Text(TextKind::Title) : std::wstring_view(),
+                              .titleCorner = {layout.title.left, layout.title.top},
+                              .showsLabels = showsLabels,
+                              .valueDirection = HorizontalIf(working.chart.labelsInside)});
+}
+
+// A device that cannot present is lost. The next paint makes another.
+bool CD3DGraph::Present() {
+    if (!renderer_->Present()) ReleaseD3DResources();
+    return renderer_ != nullptr;
+}
+
+void CD3DGraph::RenderFrame() {
+    if (!renderer_) return;
+    Render(scene_, stored.view, /*showsLabels=*/true);
+    Present();
+}
+
+// Renders and presents the frame, too: once presented, a multisampled one cannot be read.
+bool CD3DGraph::CopyFrameToDC() {
+    if (!renderer_ || !Render(scene_, stored.view, /*showsLabels=*/true)) return false;
+    const HWND window = pGetGraphWindow(*this);
+    const HDC target = TargetDC();
+    const bool copied = !target || bCopyBackBufferToDC(renderer_->Device(), window, target);
+    if (!Present() || copied) return copied;
+    // In the host's editor the window need not be what the screen shows at its place.
+    return (!IsDesignTime() && bCopyFrontBufferToDC(renderer_->Device(), window, target)) ||
+           bCopyWindowToDC(window, target);
+}
+
+void CD3DGraph::DrawLegendOverFrame() {
+    Rect room = GetDrawingRect(*this);
+    const int32_t titleHeight = working.chart.freePlacement ? 0 : layout.title.Height();
+    if (working.chart.titlePosition == Position::Top) {
+        room.top += titleHeight;
+    } else {
+        room.bottom -= titleHeight;
+    }
+    DrawLegend(*this, room);
+}
+
+}  // namespace qelmar

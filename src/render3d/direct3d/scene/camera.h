@@ -1,0 +1,42 @@
+// The camera of a Direct3D chart, in Direct3D's conventions: row vectors and a left-handed space.
+//
+// A scene lies in the unit square of x and y. The camera looks down -z, so x grows to the left of the screen.
+#pragma once
+
+#include <optional>
+
+#include "qelmar/geometry.h"
+#include "qelmar/settings.h"
+#include "render3d/vector_math.h"
+
+namespace qelmar {
+
+inline constexpr Vector3f kSceneCentre = {0.5f, 0.5f, 0};
+
+// What the chart decides about its camera. The user's part is the view record.
+struct CameraRig {
+    bool axesSwapped = false;
+    bool upsideDown = false;  // overrules the swap
+    float aspect = 1;         // 1 stretches the scene to the viewport
+    bool staysLevel = true;   // seen from the front, the eye keeps the height of the scene's centre
+};
+
+struct Camera {
+    Vector3f eye;
+    Matrix4f world;
+    Matrix4f view;
+    Matrix4f projection;
+};
+
+// Held far outside any picture, and never NaN: what is computed from it stays finite and can be sorted.
+float ToScene(double value);
+
+Matrix4f pMatrix4fLookAt(Vector3f eye, Vector3f target, Vector3f up);
+Matrix4f pMatrix4fPerspective(float fieldOfView, float aspect, float nearest, float farthest);
+
+Camera SetupCamera(const CViewRecord& view, const CameraRig& rig);
+
+// None for a point that is not in front of the eye.
+std::optional<Point> ProjectToScreen(const Camera& camera, const Rect& viewport, Vector3f point);
+
+}  // namespace qelmar
