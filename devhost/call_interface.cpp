@@ -3,6 +3,7 @@
 #include "devhost/allocator.h"
 #include "devhost/host_image.h"
 #include "devhost/utf8.h"
+#include "devhost/window_engine.h"
 #include "qelmar/module.h"
 #include "qelmar/table.h"
 
@@ -65,6 +66,24 @@ CallInterface::CallInterface() : CountedObject("call interface") {
             .Add(call::pCreateObject, Method<&Self::pCreateObject>)
             .Add(call::pGetPictureContext, [](Self& self) { return &self; })
             .Add(call::pGetElement, Method<&Self::pGetElement>)
+            .Add(call::pOpenSettingsStore,
+                 [](Self& self, std::wstring_view name) {
+                     return name == settings_store::kName ? HostRef(self.settingsStore).Detach() : nullptr;
+                 })
+            .Add(call::pFindWindowElement,
+                 [](Self& self, auto name, auto) { return self.windows ? self.windows->pFindElement(name) : nullptr; })
+            .Add(call::PrepareStatement,
+                 [](Self& self, const DynamicValueRecord* statement, Interface*) {
+                     if (self.windows) self.windows->Prepare(*statement);
+                 })
+            .Add(call::GiveElement,
+                 [](Self& self, Interface* element, Interface*) {
+                     if (self.windows) self.windows->element = element;
+                 })
+            .Add(call::bRunStatement,
+                 [](Self& self, int32_t, int32_t, int32_t, WindowKind kind, auto...) {
+                     return self.windows && self.windows->Run(kind);
+                 })
             .Add(call::bAcceptsSource, [](Self& self, auto...) { return self.data.acceptsSources; })
             .Add(call::bAcceptsFetch, [](Self& self) { return self.data.acceptsSources; })
             .Add(call::pFindNamedElement, [](Self& self, auto name) { return self.data.pFindNamedElement(name); })

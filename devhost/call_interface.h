@@ -8,12 +8,15 @@
 #include "devhost/format_object.h"
 #include "devhost/ledger.h"
 #include "devhost/program_data.h"
+#include "devhost/settings_store.h"
 #include "devhost/value.h"
 #include "qelmar/descriptor.h"
 #include "qelmar/error_record.h"
 #include "qelmar/status.h"
 
 namespace qelmar::devhost {
+
+class WindowEngine;
 
 // What the host keeps of an error or a warning.
 struct Report {
@@ -36,6 +39,8 @@ public:
     HostRef<FormatObject> format = MakeCounted<FormatObject>();  // may be null
     ProgramData data;
     IComponent* instance = nullptr;
+    HostRef<SettingsStore> settingsStore;  // may be null
+    WindowEngine* windows = nullptr;       // may be null
     std::map<std::wstring, HostRef<CallInterface>> elements;
     // By type name; each answers an object with one reference.
     std::map<std::wstring, std::function<Interface*()>> objectMakers;

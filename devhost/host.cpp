@@ -11,10 +11,13 @@ Host::Host(const HostSettings& settings) : services(settings) {
         throw std::runtime_error("the engine did not start");
     }
     program.emplace(library, settings.designTime);
+    program->callInterface->settingsStore = MakeCounted<SettingsStore>(settings.settingsFile);
+    program->callInterface->windows = &windows;
 }
 
 Host::~Host() {
     program.reset();
+    windows.CloseAll();
     library.Send(Command::Stop);
     library[exports::ExternalTermLibrary]();
 }

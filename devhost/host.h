@@ -5,6 +5,7 @@
 #include "devhost/library.h"
 #include "devhost/program.h"
 #include "devhost/services.h"
+#include "devhost/window_engine.h"
 
 namespace qelmar::devhost {
 
@@ -16,6 +17,7 @@ public:
     ~Host();
 
     Services services;
+    WindowEngine windows{*this};
     Library library;
     std::optional<Program> program;  // resetting it destroys the component instance
 };

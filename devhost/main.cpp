@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "devhost/control/control_window.h"
 #include "devhost/crash_report.h"
 #include "devhost/gallery.h"
 #include "devhost/painter/test_card.h"
@@ -29,16 +30,30 @@ ExitStatus Run(const std::filesystem::path& file) {
     return status;
 }
 
+// What the user changes is there again the next time.
+ExitStatus Show(const std::filesystem::path& file) {
+    Host host({.settingsFile = L"out/user-settings.txt"});
+    Script script(host, PrintLine);
+    script.forUser = true;
+    script.persistenceBase = file.stem();
+    const ExitStatus status = script.RunFile(file);
+    if (status == ExitStatus::Unreadable) return status;
+    if (!script.ShowUnlessShown()) throw BadCall("the script makes no chart");
+    RunWindows();
+    return status;
+}
+
 ExitStatus Dispatch(std::span<const std::wstring> words) {
     if (words.size() == 2 && words[0] == L"run") return Run(words[1]);
     if (words.size() == 2 && words[0] == L"--test-card") {
         return WriteTestCards(words[1]) ? ExitStatus::Success : ExitStatus::CallFailed;
     }
+    if (words.size() == 2 && words[0] == L"show") return Show(words[1]);
     if (!words.empty() && words[0] == L"gallery") {
         return DrawGallery(words.subspan(1)) ? ExitStatus::Success : ExitStatus::CallFailed;
     }
     std::fprintf(
-        stderr, "usage: qelmar-host run FILE | gallery [PREFIX...] | --test-card FOLDER\nthe commands of a script:\n%s",
+        stderr, "usage: qelmar-host run FILE | show FILE | gallery [PREFIX...] | --test-card FOLDER\nthe commands of a script:\n%s",
         DescribeCommands().c_str());
     return ExitStatus::Unreadable;
 }

@@ -4,6 +4,7 @@
 #include "devhost/object_factory.h"
 #include "devhost/painter/painting_service.h"
 #include "devhost/program_data.h"
+#include "devhost/xml_service.h"
 #include "qelmar/barrier.h"
 
 namespace qelmar::devhost {
@@ -19,6 +20,7 @@ Services::Services(const HostSettings& settings) : settings(settings) {
     locale.version = settings.localeVersion;
     locale.language = settings.language;
     application.Offer(application::kPaintingService, MakePaintingService());
+    application.Offer(application::kXmlService, MakeXmlService());
     application.Offer(application::kObjectGate, [] { return pNewGate(ControlNature::Window); });
     application.Offer(application::kPageGate, [] { return pNewGate(ControlNature::Page); });
     current = this;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "devhost/application.h"
@@ -18,6 +19,7 @@ struct HostSettings {
     CLanguagePair language = {language::kEnglish, 1};
     int32_t localeVersion = 5;  // 0: no locale services at all
     bool designTime = false;    // the component instance is never opened
+    std::wstring settingsFile;  // where the settings of end users are kept; empty: in memory
 };
 
 // All that the host's export "Execution" answers, for as long as this lives. There is one at a time.

@@ -1,7 +1,10 @@
 #include "devhost/control/chart_control.h"
 
+#include <windowsx.h>
+
 #include "devhost/allocator.h"
 #include "devhost/control/control_window.h"
+#include "devhost/control/zoom.h"
 #include "devhost/host.h"
 #include "devhost/painter/painting_service.h"
 #include "qelmar/settings.h"
@@ -12,7 +15,7 @@ namespace {
 
 constexpr size_t kControlOperationCount = 31;
 constexpr int32_t kAnimationSteps = 12;
-constexpr int32_t kStripThickness = 8;
+constexpr int32_t kLeastZoomDrag = 8;  // pixels
 
 intptr_t MouseParameter(Point pixel) { return MAKELPARAM(pixel.x, pixel.y); }
 
@@ -46,7 +49,7 @@ const Slot* ChartControl::ControlOperations() {
     static const auto table =
         Table<Self, kControlOperationCount>()
             .AddCounting<IHostControl>()
-            .Add(control::AttachInterface, [](Self& self, IChart* chart) { self.attached_ = Share(chart); })
+            .Add(control::AttachInterface, Method<&Self::Attach>)
             .Add(control::GetWindow, window)
             .Add(control::GetHandle, window)
             .Add(control::pGetDrawWindow, window)
@@ -129,6 +132,15 @@ void ChartControl::Bind() {
     chart::PaintNow(chart_, host_.program->callInterface, nullptr, nullptr);
 }
 
+void ChartControl::Attach(IChart* chart) {
+    if (attached_ && attached_ != chart_) chart::SetZoomObject(attached_, nullptr);
+    attached_ = Share(chart);
+    if (!chart) return;
+    chart::SetZoomObject(chart, this);
+    if (horizontalZoom.enabled) EnableZoom(horizontalZoom, &CParamRecord::stripHeight, true);
+    if (verticalZoom.enabled) EnableZoom(verticalZoom, &CParamRecord::stripWidth, true);
+}
+
 void ChartControl::Close() {
     if (const auto chart = Share(Chart())) {
         chart::SetZoomObject(chart, nullptr);
@@ -141,6 +153,13 @@ void ChartControl::Close() {
 
 void ChartControl::OpenWindow(const std::wstring& title) {
     window_ = std::make_unique<ControlWindow>(*this, title, canvas_->GetSize());
+}
+
+void ChartControl::CloseWindow() { window_.reset(); }
+
+void ChartControl::PrepareForUser() {
+    ownsTooltips = false;
+    allowsScrollStrips = horizontalZoom.enabled = verticalZoom.enabled = true;
 }
 
 HWND ChartControl::Window() const { return window_ ? window_->Handle() : nullptr; }
@@ -184,6 +203,46 @@ bool ChartControl::Relay(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     }
     Bool handled = false;
     chart::OnWindowMessage(chart, Window(), message, wParam, lParam, &handled);
+    if (!handled) FollowMouse(message, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    return handled;
+}
+
+void ChartControl::FollowMouse(uint32_t message, Point pixel) {
+    const bool zooms = (horizontalZoom.enabled || verticalZoom.enabled) && HasAxes(Chart());
+    switch (message) {
+        case WM_MOUSEMOVE:
+            mouse_ = pixel;
+            if (zoomStart_ || HasCrosshair()) Refresh(Redraw::Later);
+            break;
+        case WM_LBUTTONDOWN:
+            if (zooms) zoomStart_ = pixel;
+            break;
+        case WM_LBUTTONUP:
+            if (const auto start = std::exchange(zoomStart_, std::nullopt); start && zooms) ZoomInto(*start, pixel);
+            break;
+        case WM_LBUTTONDBLCLK:
+            if (!zooms) break;
+            ResetZoom();
+            for (const Axis axis : {Axis::Category, Axis::Value}) chart::ResetAxisBounds(Chart(), axis);
+            Paint();
+    }
+}
+
+// A flat box leaves the other axis as it is.
+void ChartControl::ZoomInto(Point from, Point to) {
+    if (horizontalZoom.enabled && std::abs(to.x - from.x) >= kLeastZoomDrag) {
+        ZoomBetween(Chart(), Direction::Horizontal, from.x, to.x);
+    }
+    if (verticalZoom.enabled && std::abs(to.y - from.y) >= kLeastZoomDrag) {
+        ZoomBetween(Chart(), Direction::Vertical, from.y, to.y);
+    }
+    if (from != to) Paint();
+}
+
+bool ChartControl::Choose(MenuId command) {
+    const auto chart = Share(Chart());
+    const bool handled = chart && chart::bRunMenuCommand(chart, Window(), command);
+    if (command == MenuId::Animation && animates) StartAnimation();
     return handled;
 }
 
@@ -205,6 +264,7 @@ void ChartControl::StartAnimation() {
     if (!Chart()) return;
     chart::SetAnimationStepCount(Chart(), kAnimationSteps);
     animationStep_ = 0;
+    if (window_) window_->StartFrames();
     StepAnimation();
 }
 
@@ -219,7 +279,7 @@ bool ChartControl::StepAnimation() {
 // A zoom that is on has a scroll strip, for which the chart leaves room.
 void ChartControl::EnableZoom(Zoom& zoom, int32_t CParamRecord::*strip, bool on) {
     zoom.enabled = on;
-    allowsScrollStrips = horizontalZoom.enabled || verticalZoom.enabled;
+    allowsScrollStrips |= on;
     CParamRecord* settings = nullptr;
     if (Chart() && chart::bGetParams(Chart(), &settings)) settings->*strip = on ? kStripThickness : 0;
 }

@@ -15,6 +15,7 @@
 #include "devhost/painter/gdi.h"
 #include "qelmar/host_control.h"
 #include "qelmar/manager.h"
+#include "qelmar/menu.h"
 
 namespace qelmar::devhost {
 
@@ -29,6 +30,8 @@ class ChartControl : public IHostControl,
                      public ITooltipOwner,
                      public CountedObject<ChartControl> {
 public:
+    static constexpr int32_t kStripThickness = 8;
+
     ChartControl(Host& host, Size size);
     ~ChartControl();
 
@@ -43,6 +46,9 @@ public:
     // Without a window the control is a bitmap, on which Direct3D cannot draw. Open it before the chart comes in.
     void OpenWindow(const std::wstring& title);
     HWND Window() const;
+    void CloseWindow();
+    // For a person at its window, before the chart comes in: real tooltips, and both zooms on.
+    void PrepareForUser();
 
     void Paint();
     void Resize(Size size);
@@ -55,8 +61,16 @@ public:
     void Drag(Point from, Point to);
     void Click(Point pixel) { Drag(pixel, pixel); }
     void PressKey(uint32_t key);
+    // Runs a command of the context menu. Answers whether the chart knew it.
+    bool Choose(MenuId command);
 
-    // The chart asks for its 2D animation; each step paints the next frame, and the last answers false.
+    // While a zoom is on, a drag over a chart with axes zooms into its box, and a double click undoes that.
+    std::optional<Point> ZoomStart() const { return zoomStart_; }
+    Point Mouse() const { return mouse_; }
+    bool HasCrosshair() const { return options[static_cast<size_t>(ControlOption::Crosshair)]; }
+
+    // The chart asks for its 2D animation; each step paints the next frame, and the last answers false. A window
+    // takes the steps by itself, while its messages are handled.
     bool IsAnimating() const { return animationStep_.has_value(); }
     bool StepAnimation();
 
@@ -88,6 +102,9 @@ private:
     static const Slot* ZoomOperations();
 
     void Bind();
+    void Attach(IChart* chart);
+    void FollowMouse(uint32_t message, Point pixel);
+    void ZoomInto(Point from, Point to);
     void Refresh(Redraw redraw);
     void Clear();
     IPainter* NewPainter() const;
@@ -102,6 +119,8 @@ private:
     std::unique_ptr<Canvas> canvas_;
     std::unique_ptr<ControlWindow> window_;
     std::optional<int32_t> animationStep_;
+    Point mouse_ = {-1, -1};
+    std::optional<Point> zoomStart_;
     bool painting_ = false;
 };
 
@@ -111,7 +130,10 @@ public:
     PlacedControl(Host& host, Size size) : control_(MakeCounted<ChartControl>(host, size)) {}
     PlacedControl(const PlacedControl&) = delete;
     PlacedControl& operator=(const PlacedControl&) = delete;
-    ~PlacedControl() { control_->Close(); }
+    ~PlacedControl() {
+        control_->Close();
+        control_->CloseWindow();
+    }
 
     ChartControl* operator->() const { return control_; }
     ChartControl& operator*() const { return *control_; }

@@ -1,21 +1,30 @@
 #include "devhost/control/control_window.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <stdexcept>
 
 #include "devhost/control/chart_control.h"
+#include "devhost/control/menu.h"
+#include "devhost/control/overlay.h"
+#include "devhost/control/zoom.h"
 
 namespace qelmar::devhost {
 namespace {
 
 constexpr wchar_t kClassName[] = L"QelmarChartControl";
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
+constexpr UINT_PTR kFrameTimer = 1;
+constexpr UINT kFrameMilliseconds = 40;
+
+int openWindows = 0;
 
 }  // namespace
 
 ControlWindow::ControlWindow(ChartControl& control, const std::wstring& title, Size clientSize) : control_(control) {
-    const WNDCLASSW windowClass = {.lpfnWndProc = Procedure,
+    const WNDCLASSW windowClass = {.style = CS_DBLCLKS,
+.lpfnWndProc = Procedure,
                                    .hInstance = GetModuleHandleW(nullptr),
                                    .hCursor = LoadCursorW(nullptr, IDC_ARROW),
                                    .lpszClassName = kClassName};
@@ -27,10 +36,15 @@ ControlWindow::ControlWindow(ChartControl& control, const std::wstring& title, S
                               frame.bottom - frame.top, nullptr, nullptr, windowClass.hInstance, nullptr);
     if (!handle_) throw std::runtime_error("cannot open a window");
     SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    ++openWindows;
 }
 
 ControlWindow::~ControlWindow() {
     if (handle_) DestroyWindow(handle_);
+}
+
+void ControlWindow::StartFrames() {
+    if (handle_) SetTimer(handle_, kFrameTimer, kFrameMilliseconds, nullptr);
 }
 
 LRESULT ControlWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -47,6 +61,15 @@ bool ControlWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SIZE: control_.Resize({LOWORD(lParam), HIWORD(lParam)}); return true;
         case WM_LBUTTONDOWN: SetCapture(handle_); return control_.Relay(message, wParam, lParam);
         case WM_LBUTTONUP: ReleaseCapture(); return control_.Relay(message, wParam, lParam);
+        case WM_LBUTTONDBLCLK:
+            // To a chart, the second click is one like any other.
+            return HasAxes(control_.Chart()) ? control_.Relay(message, wParam, lParam)
+                                             : OnMessage(WM_LBUTTONDOWN, wParam, lParam);
+        case WM_CONTEXTMENU: ShowMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return true;
+        case WM_TIMER:
+            if (wParam != kFrameTimer) return control_.Relay(message, wParam, lParam);
+            if (!control_.StepAnimation()) KillTimer(handle_, kFrameTimer);
+            return true;
         case WM_MOUSEMOVE:
         case WM_SETCURSOR:
         case WM_KEYDOWN:
@@ -57,17 +80,36 @@ bool ControlWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             chart::nOnTooltipText(control_.Chart(), notification);
             return true;
         }
-        case WM_NCDESTROY: handle_ = nullptr; return false;
+        case WM_NCDESTROY: handle_ = nullptr; --openWindows; return false;
         default: return false;
     }
 }
 
+// Through a copy, so that the overlay neither flickers nor stays on the canvas.
 void ControlWindow::ShowCanvas() {
-    const Canvas& canvas = control_.GetCanvas();
+    const auto [width, height] = control_.GetCanvas().GetSize();
+    const Canvas shown({width, height});
+    BitBlt(shown.Context(), 0, 0, width, height, control_.GetCanvas().Context(), 0, 0, SRCCOPY);
+    DrawOverlay(shown.Context(), control_);
     PAINTSTRUCT paint;
-    const HDC screen = BeginPaint(handle_, &paint);
-    BitBlt(screen, 0, 0, canvas.GetSize().width, canvas.GetSize().height, canvas.Context(), 0, 0, SRCCOPY);
+    BitBlt(BeginPaint(handle_, &paint), 0, 0, width, height, shown.Context(), 0, 0, SRCCOPY);
     EndPaint(handle_, &paint);
 }
+
+void ControlWindow::ShowMenu(POINT onScreen) {
+    // The menu key gives no position.
+    if (onScreen.x == -1 && onScreen.y == -1) ClientToScreen(handle_, &onScreen);
+    const MenuId command = ContextMenu(control_.Chart()).Track(handle_, {onScreen.x, onScreen.y});
+    if (command != MenuId::None) control_.Choose(command);
+}
+
+void RunWindows() {
+    for (MSG message; openWindows > 0 && GetMessageW(&message, nullptr, 0, 0) > 0;) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+bool AnyWindowIsOpen() { return openWindows > 0; }
 
 }  // namespace qelmar::devhost

@@ -20,15 +20,22 @@ public:
 
     // Null once the user has closed it.
     HWND Handle() const { return handle_; }
+    // Steps the control's animation on a timer, until that ends.
+    void StartFrames();
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // False leaves the message to Windows.
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void ShowCanvas();
+    void ShowMenu(POINT onScreen);
 
     ChartControl& control_;
     HWND handle_ = nullptr;
 };
+
+// Handles the messages of this thread until its last control window is closed.
+void RunWindows();
+bool AnyWindowIsOpen();
 
 }  // namespace qelmar::devhost

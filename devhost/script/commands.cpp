@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "devhost/control/menu.h"
 #include "devhost/files.h"
+#include "devhost/print_component.h"
 #include "devhost/painter/image_file.h"
 #include "devhost/script/line.h"
 #include "qelmar/settings.h"
@@ -28,6 +30,9 @@ void PutInControl(Script& script, Arguments arguments) {
     if (!IsBitmapSize(size)) throw BadCall("no control has that size");
     script.control.emplace(script.host, size);
     Control(script).OpenWindow(chart);
+    Control(script).allowsScrollStrips = true;
+    Control(script).persistenceBase = script.persistenceBase;
+    if (script.forUser) Control(script).PrepareForUser();
     if (!Control(script).Show(chart)) throw BadCall("there is no such chart");
 }
 
@@ -45,6 +50,37 @@ void PressKey(Script& script, Arguments arguments) {
     const auto* arrow = std::ranges::find(kArrows, arguments[0].AsText());
     if (arrow == std::end(kArrows)) throw BadCall("there is no such key");
     Control(script).PressKey(VK_LEFT + (arrow - kArrows));
+}
+
+void ListMenu(Script& script, Arguments) {
+    for (const MenuEntry& entry : ContextMenu(Control(script).Chart()).Entries()) {
+        if (entry.id == MenuId::None) continue;
+        script.print('=' + std::string(2 * entry.level - 1, ' ') + std::to_string(static_cast<int32_t>(entry.id)) + ' ' +
+                     Literal(entry.text) + (entry.checked ? " checked" : "") + (entry.greyed ? " greyed" : ""));
+    }
+}
+
+void Choose(Script& script, Arguments arguments) {
+    const auto command = static_cast<MenuId>(arguments[0].AsInteger());
+    const auto entries = ContextMenu(Control(script).Chart()).Entries();
+    const auto entry = std::ranges::find(entries, command, &MenuEntry::id);
+    if (command == MenuId::None || entry == entries.end() || entry->greyed || entry->isSubmenu) {
+        throw BadCall("the menu offers no such command: see :menu");
+    }
+    Control(script).Choose(command);
+}
+
+void WritePicture(const Image& image, const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    if (!WritePngFile(image, file)) throw BadCall("cannot write " + ToUtf8(file.native()));
+}
+
+void OfferPrinter(Script& script, Arguments arguments) {
+    const std::wstring file = arguments[0].AsText();
+    OfferPrintComponent(script.host.services.application)->takePage = [file](const Image& page) {
+        WritePicture(page, file);
+    };
 }
 
 bool IsInControl(Script& script, const Value& chart) {
@@ -71,10 +107,7 @@ void Save(Script& script, Arguments arguments) {
     const std::filesystem::path picture = arguments.size() > 1 ? arguments[1].AsText() : script.pictureFile;
     const auto image = IsInControl(script, chart) ? DrawInControl(script, chart) : DrawToBitmapFile(script, chart);
     if (!image || picture.empty()) return;
-
-    std::error_code ignored;
-    std::filesystem::create_directories(picture.parent_path(), ignored);
-    if (!WritePngFile(*image, picture)) throw BadCall("cannot write " + ToUtf8(picture.native()));
+    WritePicture(*image, picture);
     script.savedPicture |= picture == script.pictureFile;
 }
 
@@ -106,6 +139,9 @@ constexpr ScriptCommand kCommands[] = {
     {":click", "ii", Click, "X Y: click in the control"},
     {":drag", "iiii", Drag, "X Y X Y: drag the mouse across the control"},
     {":key", "t", PressKey, R"("left", "right", "up" or "down": press that arrow key)"},
+    {":menu", "", ListMenu, "(no arguments): list the control's context menu"},
+    {":choose", "i", Choose, "ID: choose that command of the context menu"},
+    {":printer", "t", OfferPrinter, "FILE: print through the host's component, into a PNG file"},
 };
 
 bool Fits(std::string_view parameters, Arguments arguments) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devhost/control/control_window.h"
 #include "devhost/files.h"
 #include "devhost/script/commands.h"
 #include "devhost/script/line.h"
@@ -37,9 +38,22 @@ void Script::SaveUnlessSaved() {
     if (!savedPicture && !lastChart.empty()) RunCommand(*this, ":save", {&chart, 1});
 }
 
+bool Script::ShowUnlessShown() {
+    if (!AnyWindowIsOpen() && !lastChart.empty()) {
+        const Value arguments[] = {lastChart, lastSize_.width, lastSize_.height};
+        RunCommand(*this, ":control", arguments);
+    }
+    return AnyWindowIsOpen();
+}
+
 Outcome Script::Call(std::string_view function, std::span<const Value> arguments) {
     const Outcome outcome = host.program->CallWith(function, arguments);
     if (function == "CreateChart") lastChart = arguments.front().AsText();
+    if (function == "ChartRectangle") {
+        const Rect rect = {arguments[1].AsInteger(), arguments[2].AsInteger(), arguments[3].AsInteger(),
+                           arguments[4].AsInteger()};
+        if (IsBitmapSize({rect.Width(), rect.Height()})) lastSize_ = {rect.Width(), rect.Height()};
+    }
 
     for (const Report& warning : outcome.warnings) Print('~', warning);
     if (outcome.level != ErrorLevel::None) {

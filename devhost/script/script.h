@@ -27,6 +27,8 @@ public:
     ExitStatus RunFile(const std::wstring& path);
     // Saves the chart that was created last, unless the script has saved its picture itself.
     void SaveUnlessSaved();
+    // Puts that chart into a window of its own size, unless the script has opened one. False when there is none.
+    bool ShowUnlessShown();
 
     // Makes a call as a line would, and prints its outcome.
     Outcome Call(std::string_view function, std::span<const Value> arguments);
@@ -36,6 +38,8 @@ public:
     std::wstring lastChart;    // the name that CreateChart was last given
     std::wstring pictureFile;  // where ":save" writes when it names no file; empty: it only draws
     bool savedPicture = false;
+    bool forUser = false;  // a person will use its control
+    std::wstring persistenceBase; // of its controls, in the key of what their users change
     std::optional<PlacedControl> control;  // where ":control" last put a chart
 
 private:
@@ -43,6 +47,7 @@ private:
     void Print(char mark, const Report& report) const;
 
     ExitStatus status_ = ExitStatus::Success;
+    Size lastSize_ = {800, 500};
 };
 
 }  // namespace qelmar::devhost

@@ -33,6 +33,7 @@ struct IRangeListener;
 struct IDataHandle;
 struct ISharedObject;
 enum class FontRole : int32_t;
+enum class MenuId : int32_t;
 enum class SourceKind : uint32_t;
 enum class TextKind : int32_t;
 
@@ -201,14 +202,18 @@ inline constexpr Op<50, void(HWND__*, uint32_t message, uintptr_t wParam, intptr
 inline constexpr Op<53, intptr_t(HWND__*, uint32_t message, uintptr_t wParam, intptr_t lParam, Bool* handled)>
     OnWindowMessage;
 inline constexpr Op<111, int32_t()> nGetSceneState;  // not 0 while the mouse turns a scene
-inline constexpr Op<43, Bool(Bool on)> bSetMenuEnabled;
+inline constexpr Op<43, Bool(Bool on)> bSetMenuEnabled;  // answers whether the simplified mode keeps it off
 inline constexpr Op<44, Bool()> bIsMenuEnabled;
-inline constexpr Op<45, void(int32_t command, const wchar_t*)> SetMenuItemText;
+inline constexpr Op<45, void(MenuId, const wchar_t*)> SetMenuItemText;
 inline constexpr Op<79, HMENU__*()> pBuildContextMenu;
 inline constexpr Op<80, void(HMENU__*)> DestroyContextMenu;
-inline constexpr Op<47, Bool(HWND__* owner, int32_t command)> bRunMenuCommand;
+inline constexpr Op<47, Bool(HWND__* owner, MenuId)> bRunMenuCommand;
 inline constexpr Op<17, Bool()> bGetUserChanged;
 inline constexpr Op<18, void(Bool)> SetUserChanged;
+// The element is the host's own, and is handed to the window.
+inline constexpr Op<103, Bool(Interface* element, const Point* position)> bOpenParameterWindow;
+inline constexpr Op<104, Bool()> bParameterWindowOpen;
+inline constexpr Op<105, void()> CloseParameterWindow;
 
 inline constexpr size_t kOperationCount = 124;
 }  // namespace chart

@@ -6,6 +6,7 @@
 #include "host/graph_manager.h"
 #include "host/module.h"
 #include "host/service_proxy.h"
+#include "presentation/end_user/window_session.h"
 #include "qelmar/barrier.h"
 #include "runtime/errors/messages.h"
 #include "runtime/host_services.h"
@@ -15,8 +16,10 @@ using namespace qelmar;
 
 extern "C" {
 
-BOOL WINAPI DllMain(HINSTANCE instance, DWORD, void*) {
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void* processIsEnding) {
     Host().thisModule = instance;
+    // While the process ends, the host may be gone already.
+    if (reason == DLL_PROCESS_DETACH && !processIsEnding) Guarded(CloseModuleSession);
     return TRUE;
 }
 

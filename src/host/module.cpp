@@ -2,6 +2,8 @@
 
 #include "host/element_ref.h"
 #include "host/service_binding.h"
+#include "presentation/end_user/print.h"
+#include "presentation/end_user/window_session.h"
 #include "runtime/values/dynamic_value.h"
 
 namespace qelmar {
@@ -36,6 +38,7 @@ void ShutDown() {
     state.started = false;
     Host().hostModule = nullptr;
     EmptyElementRefPool();
+    DeletePrintFiles();
 }
 
 void Stop() {
@@ -52,6 +55,7 @@ void InitLibrary(intptr_t argument) {
 void TermLibrary() {
     if (--state.initialisations != 0) return;
     vFreeOverflowPlaceholder();
+    CloseModuleSession();
     ShutDown();
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/graph.h"
 #include "model/graph_slot.h"
+#include "presentation/end_user/chart_windows.h"
 #include "presentation/tooltip.h"
 #include "runtime/host_services.h"
 
@@ -110,6 +111,7 @@ void ReleaseOwnedInterface(CGraph& graph) {
 
 void CGraph::CloseDisplayWindows() {
     if (working.display.mode == DisplayMode::HostControl) DetachHostImage(*this);
+    CloseAutoWindow(*this);
 }
 
 }  // namespace qelmar

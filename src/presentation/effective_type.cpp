@@ -56,9 +56,9 @@ void ReplaceClass(CGraphSlot& slot, ChartType type) {
     CGraph& old = *slot.Graph();
     std::unique_ptr<CGraph> graph = pclCreateGraph(type);
     graph->CopyStateFrom(old, /*copyData=*/false);
-    // The control keeps its interface and its tooltip: both reach the chart through the slot.
-    graph->display.controlBound = std::exchange(old.display.controlBound, false);
-    graph->display.tooltip = std::move(old.display.tooltip);
+    // The windows stay open, and the control keeps its interface and its tooltip: all reach the chart through the slot.
+    old.display.window = graph->display.window;
+    graph->display = std::exchange(old.display, {});
     slot.Replace(std::move(graph));
     slot.Graph()->seriesList.bComputeBounds(*slot.Graph());
 }

@@ -4,7 +4,9 @@
 #include "model/graph.h"
 #include "model/graph_slot.h"
 #include "model/point_runs.h"
+#include "model/user_settings.h"
 #include "presentation/display.h"
+#include "presentation/end_user/chart_windows.h"
 #include "presentation/effective_type.h"
 #include "presentation/export.h"
 #include "presentation/fonts.h"
@@ -44,15 +46,29 @@ void ForceTypeSettings(CGraph& graph) {
 
 void TakeStoredSettings(CGraph& graph) {
     if (!IsSameTarget(graph.working.display, graph.stored.display)) graph.CloseDisplayWindows();
-    graph.working = graph.stored;
-    if (!graph.animation.IsRunning()) graph.seriesList.bComputeBounds(graph);
-    ForceTypeSettings(graph);
+    UseStoredSettings(graph);
+}
+
+// The chart moves into the window's control, and is a chart in a control from then on.
+bool bPaintAutoWindow(CGraphSlot& slot) {
+    const HostRef<IHostControl> host = AutoWindowControl(*slot.Graph());
+    if (!host) return false;
+    slot.Graph()->working.display.control = nullptr;
+    bSetDisplayImage(*slot.Graph(), host);
+    // The control has a part in the key of the saved settings, which may ask for another class.
+    LoadUserSettings(*slot.Graph());
+    SettleEffectiveType(slot);
+    UseStoredSettings(*slot.Graph());
+    bBindHostControl(*slot.Graph(), TooltipSetup::Now);
+    bPaintHostControl(slot);
+    return true;
 }
 
 bool PaintTarget(CGraphSlot& slot, PaintRequest request) {
     CGraph& graph = *slot.Graph();
     const std::wstring& fileName = graph.working.display.fileName;
     switch (graph.working.display.mode) {
+        case DisplayMode::AutoWindow: return bOpenAutoWindow(graph) && slot.Graph() && bPaintAutoWindow(slot);
         case DisplayMode::HostControl:
             bBindHostControl(graph, TooltipSetup::Now);
             return bPaintHostControl(slot, request);
@@ -76,6 +92,12 @@ void FinishPaint(CGraph& graph, bool painted) {
 }
 
 }  // namespace
+
+void UseStoredSettings(CGraph& graph) {
+    graph.working = graph.stored;
+    if (!graph.animation.IsRunning()) graph.seriesList.bComputeBounds(graph);
+    ForceTypeSettings(graph);
+}
 
 void pPrepareAndPaint(CGraphSlot& slot, PaintRequest request) {
     if (!slot.Graph()) return;

@@ -26,6 +26,9 @@ void nPaint(CGraphSlot& slot, PaintRequest request = {});
 // One pass into the control's painter, with the working settings as they are.
 bool bPaintHostControl(CGraphSlot& slot, PaintRequest request = {});
 
+// Makes the stored settings the working ones, as a paint needs them.
+void UseStoredSettings(CGraph& graph);
+
 // One pass on the graph's current painter: its warnings, then its Paint. Later passes warn no more.
 void PaintPass(CGraph& graph);
 // The same on a painter that the graph has for this pass only.

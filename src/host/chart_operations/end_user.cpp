@@ -5,7 +5,10 @@
 #include <commctrl.h>
 
 #include "host/chart_operations/operations.h"
+#include "presentation/end_user/chart_windows.h"
+#include "presentation/end_user/context_menu.h"
 #include "presentation/hover.h"
+#include "runtime/scope_exit.h"
 #include "presentation/tooltip.h"
 
 namespace qelmar {
@@ -30,6 +33,24 @@ intptr_t OnWindowMessage(CGraph& graph, HWND window, uint32_t id, uintptr_t wPar
     return graph.OnWindowMessage({window, id, wParam, lParam}, handled ? handled : &unwanted);
 }
 
+bool SetMenuEnabled(CGraph& graph, Bool on) { return bSetContextMenuEnabled(graph, on != 0); }
+
+void SetItemText(CGraph& graph, MenuId id, const wchar_t* text) {
+    SetMenuItemText(graph, static_cast<int32_t>(id), TextOrEmpty(text));
+}
+
+// The command may come from the automatic window, which must not close under it.
+bool RunMenuCommand(CGraphSlot& slot, HWND owner, MenuId command) {
+    const ScopeExit restore([&, wasOpen = std::exchange(slot.Graph()->display.autoWindowOpen, false)] {
+        if (CGraph* graph = slot.Graph()) graph->display.autoWindowOpen |= wasOpen;
+    });
+    return bExecuteMenuCommand(slot, owner, command);
+}
+
+bool OpenParameterWindow(CGraph& graph, Interface* element, const Point* position) {
+    return bOpenParameterWindow(graph, element, position ? *position : Point());
+}
+
 }  // namespace
 
 void AddEndUserOperations(ChartTable& table) {
@@ -39,6 +60,15 @@ void AddEndUserOperations(ChartTable& table) {
         .Add(chart::OnWindowMessage, OnGraph(Function<&OnWindowMessage>))
         .Add(chart::nGetSceneState, Forward<&CGraph::nGetSceneState>)
         .Add(chart::bIsMenuEnabled, OnGraph([](CGraph& graph) { return graph.working.chart.contextMenu != 0; }))
+        .Add(chart::bSetMenuEnabled, OnGraph(Function<&SetMenuEnabled>))
+        .Add(chart::SetMenuItemText, OnGraph(Function<&SetItemText>))
+        .Add(chart::pBuildContextMenu, OnGraph(Function<&pPrepareContextMenu>))
+        // A menu may outlive its chart.
+        .Add(chart::DestroyContextMenu, [](CGraphInterface&, HMENU menu) { DestroyContextMenu(menu); })
+        .Add(chart::bRunMenuCommand, OnSlot(Function<&RunMenuCommand>))
+        .Add(chart::bOpenParameterWindow, OnGraph(Function<&OpenParameterWindow>))
+        .Add(chart::bParameterWindowOpen, OnGraph([](CGraph& graph) { return bParameterWindowOpen(graph); }))
+        .Add(chart::CloseParameterWindow, OnGraph(Function<&nCloseParameterWindow>))
         .Add(chart::bGetUserChanged, Read<&CGraph::userChanged>)
         .Add(chart::SetUserChanged, Write<&CGraph::userChanged>);
 }

@@ -6,6 +6,7 @@
 #include "host/graph_manager.h"
 #include "runtime/text/text_helpers.h"
 #include "runtime/values/dynamic_value.h"
+#include "presentation/end_user/context_menu.h"
 
 namespace qelmar::functions {
 namespace {
@@ -64,10 +65,10 @@ void StartAngle(CGraph& chart, int32_t degrees) { chart.stored.nSetStartAngle(st
 
 void Gradient(CGraph& chart, bool on) { chart.stored.chart.gradient = on; }
 
-void ContextMenu(CGraph& chart, int32_t on) { chart.stored.chart.contextMenu = chart.IsSimplifiedMode() ? 0 : on; }
+void ContextMenu(CGraph& chart, int32_t on) { bSetContextMenuEnabled(chart, on); }
 
 void MenuItemText(CGraph& chart, int32_t command, std::wstring_view text) {
-    chart.stored.menuTexts.insert_or_assign(command, std::wstring(text));
+    SetMenuItemText(chart, command, text);
 }
 
 void DefineFont(Call& call, int32_t number, int32_t pixels, uint32_t style, std::wstring_view face, Colour colour) {

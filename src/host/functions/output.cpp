@@ -1,6 +1,12 @@
 #include "host/functions/output.h"
 
+#include "host/graph_manager.h"
+#include "model/settings_xml.h"
+#include "presentation/effective_type.h"
+#include "presentation/end_user/print.h"
 #include "presentation/export.h"
+#include "runtime/errors/error.h"
+#include "runtime/scope_exit.h"
 
 namespace qelmar::functions {
 namespace {
@@ -8,6 +14,20 @@ namespace {
 bool Save(Call& call, CGraph& chart, bool (*write)(CGraph&, const std::wstring&), std::wstring_view fileName) {
     const bool written = write(chart, std::wstring(fileName));
     return call.Check(chart) && written;
+}
+
+// The chart may not have been drawn since its type was set. Paper takes no gradient.
+bool Print(CGraphSlot& slot, const Rect& area) {
+    const ChartType formerClass = slot.Graph()->builtFor;
+    SettleEffectiveType(slot);
+    CGraph& chart = *slot.Graph();
+    if (chart.builtFor != formerClass) chart.working.chart.type = chart.stored.chart.type;
+
+    const ScopeExit restoreGradient([&, gradient = std::exchange(chart.stored.chart.gradient, false)] {
+        if (slot.Graph()) slot.Graph()->stored.chart.gradient = gradient;
+    });
+    IPrintComponent* component = pGetPrintComponent(chart);
+    return component ? bPrintWithHostComponent(chart, component, area) : bPrintPage(chart, area);
 }
 
 }  // namespace
@@ -40,18 +60,23 @@ ObjectResult ChartPictureOfSize(Call& call, CGraph& chart, int32_t width, int32_
 
 void PrintChart(Call& call, CGraph& chart) { PrintChartInArea(call, chart, 0, 0, 0, 0); }
 
-// The engine neither prints nor speaks XML. The host's descriptor has these functions, so they say so.
-
-void PrintChartInArea(Call& call, CGraph&, int32_t, int32_t, int32_t, int32_t) { call.Report(Status::NotSupported); }
-
-CHostStringA ChartXML(Call& call, CGraph&) {
-    call.Report(Status::NotSupported);
-    return {};
+void PrintChartInArea(Call& call, CGraph& chart, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    const auto slot = Share(chart.slot);
+    if (!Print(*slot, {left, top, right, bottom})) call.Report(Status::NoTarget);
 }
 
-bool LoadChartXML(Call& call, CGraph&, const char*) {
-    call.Report(Status::NotSupported);
-    return false;
+CHostStringA ChartXML(Call& call, CGraph& chart) {
+    CXError error;
+    const auto text = bSaveSettingsXml(chart, error);
+    if (!text) call.manager.ErrorHolder().vMoveFrom(error);
+    return CHostStringA(text.value_or(""));
+}
+
+bool LoadChartXML(Call& call, CGraph& chart, const char* xml) {
+    CXError error;
+    const bool loaded = bLoadSettingsXml(chart, xml ? xml : "", error);
+    if (!loaded) call.manager.ErrorHolder().vMoveFrom(error);
+    return loaded;
 }
 
 }  // namespace qelmar::functions
