@@ -80,10 +80,8 @@ CallInterface::CallInterface() : CountedObject("call interface") {
                  [](Self& self, Interface* element, Interface*) {
                      if (self.windows) self.windows->element = element;
                  })
-            .Add(call::bRunStatement,
-                 [](Self& self, int32_t, int32_t, int32_t, WindowKind kind, auto...) {
-                     return self.windows && self.windows->Run(kind);
-                 })
+            .Add(call::bRunStatement, [](Self& self, int32_t, int32_t, int32_t, WindowKind kind,
+                                         auto...) { return self.windows && self.windows->Run(kind); })
             .Add(call::bAcceptsSource, [](Self& self, auto...) { return self.data.acceptsSources; })
             .Add(call::bAcceptsFetch, [](Self& self) { return self.data.acceptsSources; })
             .Add(call::pFindNamedElement, [](Self& self, auto name) { return self.data.pFindNamedElement(name); })

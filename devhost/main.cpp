@@ -52,9 +52,10 @@ ExitStatus Dispatch(std::span<const std::wstring> words) {
     if (!words.empty() && words[0] == L"gallery") {
         return DrawGallery(words.subspan(1)) ? ExitStatus::Success : ExitStatus::CallFailed;
     }
-    std::fprintf(
-        stderr, "usage: qelmar-host run FILE | show FILE | gallery [PREFIX...] | --test-card FOLDER\nthe commands of a script:\n%s",
-        DescribeCommands().c_str());
+    std::fprintf(stderr,
+                 "usage: qelmar-host run FILE | show FILE | gallery [PREFIX...] | --test-card FOLDER\nthe commands of "
+                 "a script:\n%s",
+                 DescribeCommands().c_str());
     return ExitStatus::Unreadable;
 }
 

@@ -44,7 +44,9 @@ private:
         AddLogged(table, printing::ConvertLength, Answer<0>);
         AddLogged(table, printing::PlacePicture,
                   [](Self& self, ICallInterface*, const wchar_t* file, int32_t, double left, double top, double right,
-                     double bottom, auto...) { self.Place(file, {left, top, right - left, bottom - top}); });
+                     double bottom, auto...) {
+                      self.Place(file, {left, top, right - left, bottom - top});
+                  });
         AddLogged(table, printing::CancelJob, [](Self& self) { self.page_.reset(); });
         AddLogged(table, printing::EndJob, Method<&Self::EndJob>);
         return table;

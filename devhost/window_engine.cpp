@@ -70,7 +70,8 @@ IWindowElement* WindowEngine::pFindElement(std::wstring_view name) const {
 void WindowEngine::Prepare(const DynamicValueRecord& given) { statement = Value(given).AsText(); }
 
 bool WindowEngine::Run(WindowKind kind) {
-    const std::wstring opening = std::wstring(L" = ") + (kind == WindowKind::Automatic ? kAutoWindow : kParameterWindow);
+    const std::wstring opening =
+        std::wstring(L" = ") + (kind == WindowKind::Automatic ? kAutoWindow : kParameterWindow);
     const size_t nameEnd = statement.find(opening);
     int top = 0, left = 0;
     if (!libraryOpen_ || nameEnd == statement.npos ||
@@ -101,8 +102,9 @@ void WindowEngine::End(CModuleRecord* record) {
 }
 
 int32_t WindowEngine::OpenLibrary(const CLibraryOpenBlock& block) {
-    libraryOpen_ = session_ && opensLibraries &&
-                   FindResourceW(static_cast<HMODULE>(block.module), MAKEINTRESOURCEW(block.resource), kLibraryResourceType);
+    libraryOpen_ =
+        session_ && opensLibraries &&
+        FindResourceW(static_cast<HMODULE>(block.module), MAKEINTRESOURCEW(block.resource), kLibraryResourceType);
     return libraryOpen_ ? kSuccess : kFailure;
 }
 
@@ -130,7 +132,8 @@ int32_t WindowEngine::WriteProperty(const wchar_t* window, WindowPropertyId prop
 
 extern "C" {
 
-__declspec(dllexport) int32_t nZLEInitEx(CModuleRecord* record, const CEngineStartBlock* block, CModuleRecord*) noexcept {
+__declspec(dllexport) int32_t
+    nZLEInitEx(CModuleRecord* record, const CEngineStartBlock* block, CModuleRecord*) noexcept {
     return Ask([&](WindowEngine& engine) { return engine.Start(record, *block); });
 }
 
@@ -155,7 +158,8 @@ __declspec(dllexport) int32_t nZLEAppelle(CModuleRecord*, int32_t, int32_t, int3
     return Ask([](WindowEngine& engine) { return engine.CloseNamedWindow(); });
 }
 
-__declspec(dllexport) int32_t nZLEEcritPropElem(CModuleRecord*, const wchar_t* window, WindowPropertyId property) noexcept {
+__declspec(dllexport) int32_t
+    nZLEEcritPropElem(CModuleRecord*, const wchar_t* window, WindowPropertyId property) noexcept {
     return Ask([&](WindowEngine& engine) { return engine.WriteProperty(window, property); });
 }
 

@@ -24,7 +24,7 @@ int openWindows = 0;
 
 ControlWindow::ControlWindow(ChartControl& control, const std::wstring& title, Size clientSize) : control_(control) {
     const WNDCLASSW windowClass = {.style = CS_DBLCLKS,
-.lpfnWndProc = Procedure,
+                                   .lpfnWndProc = Procedure,
                                    .hInstance = GetModuleHandleW(nullptr),
                                    .hCursor = LoadCursorW(nullptr, IDC_ARROW),
                                    .lpszClassName = kClassName};
@@ -80,7 +80,10 @@ bool ControlWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             chart::nOnTooltipText(control_.Chart(), notification);
             return true;
         }
-        case WM_NCDESTROY: handle_ = nullptr; --openWindows; return false;
+        case WM_NCDESTROY:
+            handle_ = nullptr;
+            --openWindows;
+            return false;
         default: return false;
     }
 }

@@ -1,7 +1,7 @@
 // A chart's axes as its control sees them: by their direction on the screen.
 #pragma once
 
-#include <optional>
+#include <utility>
 
 #include "qelmar/chart.h"
 

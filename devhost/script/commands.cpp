@@ -5,8 +5,8 @@
 
 #include "devhost/control/menu.h"
 #include "devhost/files.h"
-#include "devhost/print_component.h"
 #include "devhost/painter/image_file.h"
+#include "devhost/print_component.h"
 #include "devhost/script/line.h"
 #include "qelmar/settings.h"
 
@@ -24,7 +24,7 @@ Point PixelAt(Arguments arguments, size_t first) {
     return {arguments[first].AsInteger(), arguments[first + 1].AsInteger()};
 }
 
-void PutInControl(Script& script, Arguments arguments) {
+void OpenControl(Script& script, Arguments arguments) {
     const std::wstring chart = arguments[0].AsText();
     const Size size = {arguments[1].AsInteger(), arguments[2].AsInteger()};
     if (!IsBitmapSize(size)) throw BadCall("no control has that size");
@@ -33,7 +33,17 @@ void PutInControl(Script& script, Arguments arguments) {
     Control(script).allowsScrollStrips = true;
     Control(script).persistenceBase = script.persistenceBase;
     if (script.forUser) Control(script).PrepareForUser();
-    if (!Control(script).Show(chart)) throw BadCall("there is no such chart");
+}
+
+void PutInControl(Script& script, Arguments arguments) {
+    OpenControl(script, arguments);
+    if (!Control(script).Show(arguments[0].AsText())) throw BadCall("there is no such chart");
+}
+
+// Only for a control's own chart does the menu offer the animation and the crosshair.
+void PlaceControl(Script& script, Arguments arguments) {
+    OpenControl(script, arguments);
+    Control(script).Create(arguments[0].AsText(), ChartType::Line);
 }
 
 void Hover(Script& script, Arguments arguments) {
@@ -55,8 +65,8 @@ void PressKey(Script& script, Arguments arguments) {
 void ListMenu(Script& script, Arguments) {
     for (const MenuEntry& entry : ContextMenu(Control(script).Chart()).Entries()) {
         if (entry.id == MenuId::None) continue;
-        script.print('=' + std::string(2 * entry.level - 1, ' ') + std::to_string(static_cast<int32_t>(entry.id)) + ' ' +
-                     Literal(entry.text) + (entry.checked ? " checked" : "") + (entry.greyed ? " greyed" : ""));
+        script.print('=' + std::string(2 * entry.level - 1, ' ') + std::to_string(static_cast<int32_t>(entry.id)) +
+                     ' ' + Literal(entry.text) + (entry.checked ? " checked" : "") + (entry.greyed ? " greyed" : ""));
     }
 }
 
@@ -135,6 +145,7 @@ constexpr ScriptCommand kCommands[] = {
     {":logscale", "tb", Switch<&CParamRecord::logarithmic>, "CHART ON: make the value axes logarithmic"},
     {":classicpie", "tb", Switch<&CParamRecord::classicPie>, "CHART ON: off, pies and rings have their labels inside"},
     {":control", "tii", PutInControl, "CHART WIDTH HEIGHT: put the chart into a control in a window"},
+    {":place", "tii", PlaceControl, "CHART WIDTH HEIGHT: open a control that makes a chart of that name itself"},
     {":hover", "ii", Hover, "X Y: move the mouse over the control, and print its tooltip"},
     {":click", "ii", Click, "X Y: click in the control"},
     {":drag", "iiii", Drag, "X Y X Y: drag the mouse across the control"},

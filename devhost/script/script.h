@@ -38,8 +38,8 @@ public:
     std::wstring lastChart;    // the name that CreateChart was last given
     std::wstring pictureFile;  // where ":save" writes when it names no file; empty: it only draws
     bool savedPicture = false;
-    bool forUser = false;  // a person will use its control
-    std::wstring persistenceBase; // of its controls, in the key of what their users change
+    bool forUser = false;                  // a person will use its control
+    std::wstring persistenceBase;          // of its controls, in the key of what their users change
     std::optional<PlacedControl> control;  // where ":control" last put a chart
 
 private:

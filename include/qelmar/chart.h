@@ -201,7 +201,7 @@ inline constexpr Op<49, intptr_t(void* notification)> nOnTooltipText;
 inline constexpr Op<50, void(HWND__*, uint32_t message, uintptr_t wParam, intptr_t lParam)> RelayToTooltip;
 inline constexpr Op<53, intptr_t(HWND__*, uint32_t message, uintptr_t wParam, intptr_t lParam, Bool* handled)>
     OnWindowMessage;
-inline constexpr Op<111, int32_t()> nGetSceneState;  // not 0 while the mouse turns a scene
+inline constexpr Op<111, int32_t()> nGetSceneState;      // not 0 while the mouse turns a scene
 inline constexpr Op<43, Bool(Bool on)> bSetMenuEnabled;  // answers whether the simplified mode keeps it off
 inline constexpr Op<44, Bool()> bIsMenuEnabled;
 inline constexpr Op<45, void(MenuId, const wchar_t*)> SetMenuItemText;

@@ -8,8 +8,8 @@
 #include "presentation/end_user/chart_windows.h"
 #include "presentation/end_user/context_menu.h"
 #include "presentation/hover.h"
-#include "runtime/scope_exit.h"
 #include "presentation/tooltip.h"
+#include "runtime/scope_exit.h"
 
 namespace qelmar {
 namespace {

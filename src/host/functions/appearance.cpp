@@ -4,9 +4,9 @@
 
 #include "drawing/gdi.h"
 #include "host/graph_manager.h"
+#include "presentation/end_user/context_menu.h"
 #include "runtime/text/text_helpers.h"
 #include "runtime/values/dynamic_value.h"
-#include "presentation/end_user/context_menu.h"
 
 namespace qelmar::functions {
 namespace {
@@ -67,9 +67,7 @@ void Gradient(CGraph& chart, bool on) { chart.stored.chart.gradient = on; }
 
 void ContextMenu(CGraph& chart, int32_t on) { bSetContextMenuEnabled(chart, on); }
 
-void MenuItemText(CGraph& chart, int32_t command, std::wstring_view text) {
-    SetMenuItemText(chart, command, text);
-}
+void MenuItemText(CGraph& chart, int32_t command, std::wstring_view text) { SetMenuItemText(chart, command, text); }
 
 void DefineFont(Call& call, int32_t number, int32_t pixels, uint32_t style, std::wstring_view face, Colour colour) {
     call.manager.RemoveFontNumber(number);

@@ -31,7 +31,7 @@ struct ItemBehaviour {
 };
 
 struct MenuItem {
-    int32_t level = 0;  // an item is a submenu when the next one is of a deeper level
+    int32_t level = 0;         // an item is a submenu when the next one is of a deeper level
     MenuId id = MenuId::None;  // None: a separator
     uint32_t message = 0;
     ItemBehaviour behaviour;
