@@ -86,6 +86,10 @@ void PushOutSlice(RingSector& sector, double offset) {
     sector.shift = offset;
 }
 
+bool HasExtent(const RingSector& sector) {
+    return sector.sweep != 0 && std::isfinite(sector.End().degrees) && sector.inner <= sector.outer;
+}
+
 }  // namespace
 
 Size RingSector::LabelRoom() const {
@@ -143,8 +147,7 @@ RingLayout::RingLayout(const CRingTree& tree, const RingFocus& focus, const Ring
         } else {
             PushOutSlice(sector, offsets[id]);
         }
-        sector.drawn = sector.sweep != 0 && sector.inner <= sector.outer && std::isfinite(sector.End().degrees);
-        if (sector.drawn) drawn_.push_back(id);
+        if (HasExtent(sector)) drawn_.push_back(id);
     }
 }
 

@@ -29,7 +29,6 @@ struct RingPlan {
 };
 
 struct RingSector {
-    bool drawn = false;
     PointF centre;
     double inner = 0;
     double outer = 0;
