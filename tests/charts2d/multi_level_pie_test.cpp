@@ -30,7 +30,8 @@ Point At(double degrees, double radius) {
 
 testing::AssertionResult IsNear(PointF actual, Point expected) {
     if (std::hypot(actual.x - expected.x, actual.y - expected.y) <= 1.5) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << actual.x << ", " << actual.y << " is not " << expected.x << ", " << expected.y;
+    return testing::AssertionFailure() << actual.x << ", " << actual.y << " is not " << expected.x << ", "
+                                       << expected.y;
 }
 
 class RingsTest : public ControlTest {
@@ -95,12 +96,8 @@ TEST_F(RingsTest, HitsWhatIsDrawn) {
         int32_t category;
         std::wstring path;
     } cases[] = {
-        {At(45, 100), 3, L"East"},
-        {At(200, 100), kNoPoint, L"West"},
-        {At(140, 210), 4, L"West\tNorth\tOslo"},
-        {At(300, 150), 5, L"West\tSouth"},
-        {At(45, 150), kNoPoint, L""},
-        {At(45, 60), kNoPoint, L""},
+        {At(45, 100), 3, L"East"},         {At(200, 100), kNoPoint, L"West"}, {At(140, 210), 4, L"West\tNorth\tOslo"},
+        {At(300, 150), 5, L"West\tSouth"}, {At(45, 150), kNoPoint, L""},      {At(45, 60), kNoPoint, L""},
     };
     for (const auto& [pixel, category, path] : cases) {
         EXPECT_EQ(CategoryAt(pixel), category) << path;
@@ -311,7 +308,8 @@ TEST_F(RingsTest, BothWaysOfTurningALayerPutReadableInkInPlace) {
         const auto hasWhiteInk = [&](Point around) {
             int32_t lightest = 0;
             for (int32_t i = 0; i < 81; ++i) {
-                lightest = std::max<int32_t>(lightest, Red(picture.ColourAt(around.x + i % 9 - 4, around.y + i / 9 - 4)));
+                lightest =
+                    std::max<int32_t>(lightest, Red(picture.ColourAt(around.x + i % 9 - 4, around.y + i / 9 - 4)));
             }
             return lightest > 100;
         };
@@ -329,10 +327,10 @@ TEST_F(RingsTest, DrawsEachFlatPieInTurn) {
         Point pixel;
         int32_t category;
     } cases[] = {
-        {ChartType::Pie, At(45, 20), 1},       {ChartType::Pie, At(135, 230), 2},
-        {ChartType::Donut, At(45, 70), -1},    {ChartType::Donut, At(45, 75), 1},
-        {ChartType::HalfPie, {100, 470}, 1},   {ChartType::HalfPie, {320, 240}, 2},
-        {ChartType::HalfPie, {320, 478}, -1},  {ChartType::MultiLevelPie, At(135, 230), -1},
+        {ChartType::Pie, At(45, 20), 1},      {ChartType::Pie, At(135, 230), 2},
+        {ChartType::Donut, At(45, 70), -1},   {ChartType::Donut, At(45, 75), 1},
+        {ChartType::HalfPie, {100, 470}, 1},  {ChartType::HalfPie, {320, 240}, 2},
+        {ChartType::HalfPie, {320, 478}, -1}, {ChartType::MultiLevelPie, At(135, 230), -1},
     };
     for (const auto& [type, pixel, category] : cases) {
         Do("ChartType", "c", type);
@@ -353,6 +351,13 @@ TEST_F(RingsTest, ACollidingLabelIsDroppedWithItsPicture) {
 
     Params().keepOverlappingLabels = true;
     EXPECT_EQ(Record().Texts().size(), 3u);
+}
+
+TEST_F(RingsTest, ALabelMovesOutAsFarAsItsSlice) {
+    Make(ChartType::Pie, {{"right", 1}, {"left", 1}});
+    Do("SeriesWidth", "c", 1, 80);
+    ShowLabels({LabelPart::Category});
+    EXPECT_TRUE(IsNear(Record().Text(L"right").Centre(), At(90, 80 + 160 / 2)));
 }
 
 TEST_F(RingsTest, PicturesShareTheSizeOfTheLeastRoom) {

@@ -65,11 +65,9 @@ TEST(RingTree, GrowsANodeAtItsSiblingsExpense) {
         double part;
         std::array<double, 4> values;  // of P, P a, P b x and Q
     } cases[] = {
-        {L"P\tb", 0, {10, 3, 5, 10}},
-        {L"P\tb", 0.5, {15, 2.25, 11.25, 5}},
-        {L"P\tb", 1, {20, 0, 20, 0}},
-        {L"P\tb\tx", 1, {20, 0, 20, 0}},  // it already fills its parent
-        {L"Z", 0.5, {5, 1.5, 2.5, 5}},    // it has no value
+        {L"P\tb", 0, {10, 3, 5, 10}},  {L"P\tb", 0.5, {15, 2.25, 11.25, 5}},
+        {L"P\tb", 1, {20, 0, 20, 0}},  {L"P\tb\tx", 1, {20, 0, 20, 0}},  // it already fills its parent
+        {L"Z", 0.5, {5, 1.5, 2.5, 5}},                                   // it has no value
     };
     for (const auto& [node, part, values] : cases) {
         CRingTree tree = start;
@@ -144,10 +142,9 @@ TEST(RingLayout, ADrillDownSqueezesTheInnerRings) {
         int32_t ringsShown;
         Pair second;  // the radii of the second level
     } cases[] = {
-        {In, L"a", 0, 0, {80, 115}},          {In, L"a", 0.5, 0, {62.5, 106.25}},
-        {In, L"a", 1, 0, {45, 97.5}},         {Out, L"a", 0, 0, {45, 97.5}},
-        {Out, L"a", 1, 0, {80, 115}},         {In, L"a", 0.5, 1, {97.5, 150}},
-        {Out, L"a", 0.75, 1, {123.75, 150}},  {In, L"a\tb\tc", 0.5, 0, {62.5, 80}},
+        {In, L"a", 0, 0, {80, 115}},         {In, L"a", 0.5, 0, {62.5, 106.25}},   {In, L"a", 1, 0, {45, 97.5}},
+        {Out, L"a", 0, 0, {45, 97.5}},       {Out, L"a", 1, 0, {80, 115}},         {In, L"a", 0.5, 1, {97.5, 150}},
+        {Out, L"a", 0.75, 1, {123.75, 150}}, {In, L"a\tb\tc", 0.5, 0, {62.5, 80}},
     };
     for (const auto& [zoom, node, progress, ringsShown, second] : cases) {
         RingPlan plan = kPlan;

@@ -105,7 +105,7 @@ private:
         } else if (style == RingLabelStyle::Inside && std::abs(sector.sweep) <= kWideSweep) {
             distance = std::lerp(sector.inner, sector.outer, kNarrowSlicePlace);
         }
-        return PointOnCircle(sector.centre, std::max(distance + sector.shift, 0.0), sector.Middle());
+        return PointOnCircle(sector.centre, std::max(distance, 0.0), sector.Middle());
     }
 
     bool MayCollide(NodeId id, RingLabelStyle style) const {
