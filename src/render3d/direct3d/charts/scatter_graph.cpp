@@ -59,20 +59,22 @@ Scene C3DScatterGraph::BuildScene(const SceneFinish& finish) {
 }
 
 void C3DScatterGraph::AddPair(Site& site, const SceneAxisRange& across, int32_t series, float z, float radius) const {
-    std::optional<Vector3f> previous;
+    Vector3f previous;
+    bool joined = false;  // no gap since the previous point
     for (int32_t rank = 0; rank < nGetVisibleCategoryCount() && !site.scene.IsFull(); ++rank) {
         const auto x = bGetPointValue(series + kX, nGetFirstVisibleCategory() + rank);
         const auto y = bGetPointValue(series + kY, nGetFirstVisibleCategory() + rank);
         if (!x || !y) {
-            previous.reset();
+            joined = false;
             continue;
         }
         const Vector3f centre = {1 - across.Share(*x) - site.space.X(kRowDepth), site.space.Y(*y), z};
         AddSolid<CD3DSphere>(site, series, *x, centre).width = 2 * radius;
-        if (previous && nGetSeriesMarkerMode(series)) {
-            site.scene.Add(CD3DLine(centre, *previous, nGetCategoryColour(series)));
+        if (joined && nGetSeriesMarkerMode(series)) {
+            site.scene.Add(CD3DLine(centre, previous, nGetCategoryColour(series)));
         }
         previous = centre;
+        joined = true;
     }
 }
 

@@ -1,0 +1,186 @@
+// The pyramid and the mesh pies.
+
+#include "drawing/colours.h"
+#include "model/series/series_style.h"
+#include "tests/render3d/software/scene_chart_test.h"
+
+namespace qelmar {
+namespace {
+
+constexpr Colour kDarkRed = 0x000080;
+constexpr Colour kDarkBlue = 0x800000;
+
+bool IsRed(Colour colour) { return Red(colour) > Blue(colour) + 30 && Green(colour) == Blue(colour); }
+bool IsBlue(Colour colour) { return IsRed(nSwapRedBlue(colour)); }
+
+class SolidChart : public SceneChartTest {
+protected:
+    // Categories "A", "B"... from number `first` on, dark red and dark blue in turn, labelled with their names.
+    void Create(ChartType type, std::initializer_list<double> values, int32_t first = 1) {
+        SceneChartTest::Create(type);
+        for (int32_t i = 0; const double value : values) {
+            Do("SeriesValue", "c", 1, first + i, value);
+            Do("CategoryLabel", "c", first + i, std::string(1, static_cast<char>('A' + i)));
+            Do("CategoryColour", "c", first + i, i % 2 == 0 ? kDarkRed : kDarkBlue);
+            ++i;
+        }
+        Do("DefaultLabelOption", "c", LabelPart::Category, true);
+    }
+
+    PointF LabelCentre(const wchar_t* text) const { return recorder.Text(text).Centre(); }
+};
+
+// Has no recorder, so that it draws.
+using SolidPicture = HostTest;
+
+TEST_F(SolidChart, PyramidAgreesWithItsLabelsAndLegendWhereverTheCategoriesStart) {
+    Create(ChartType::Pyramid, {40, 10}, /*first=*/5);
+    Do("DefaultLabelOption", "c", LabelPart::Percentage, true);
+    Do("LabelMask", "c", 1, "999%");
+    Do("ElementText", "c", 1, 6, "upper");
+    Paint();
+    EXPECT_TRUE(recorder.HasText(L"100%"));
+    EXPECT_TRUE(recorder.HasText(L"25%"));
+    EXPECT_GT(LabelCentre(L"A").y, LabelCentre(L"B").y);
+    for (const auto& triangle : Triangles()) {
+        if (IsBlue(triangle.shades[0])) {
+            EXPECT_LT(triangle.bounds.y, LabelCentre(L"A").y - 100);
+        }
+    }
+    EXPECT_EQ(PointAt(LabelCentre(L"A")), 5);
+    EXPECT_EQ(PointAt({LabelCentre(L"A").x - 40, LabelCentre(L"A").y}), kNoPoint);
+    EXPECT_EQ(TooltipAt(LabelCentre(L"B")), L"upper");
+
+    Do("DefaultLabelOption", "c", LabelPart::Category, false);
+    Do("LegendPosition", "c", Position::Right);
+    Paint();
+    EXPECT_LT(LabelCentre(L"A").y, LabelCentre(L"B").y);
+}
+
+TEST_F(SolidChart, PyramidHasNoPercentagesOfZeroAndAlwaysTurns) {
+    Create(ChartType::Pyramid, {0, 10});
+    Do("DefaultLabelOption", "c", LabelPart::Percentage, true);
+    Paint();
+    EXPECT_EQ(recorder.Texts().size(), 2u);
+    control->Drag({100, 100}, {100, 120});
+    EXPECT_EQ(Params().viewAngleX, 325);
+}
+
+TEST_F(SolidChart, PieRunsClockwiseFromTheTopAndTellsOfItsSlices) {
+    Create(ChartType::MeshPie, {-25, 0, 75, HUGE_VAL}, /*first=*/3);
+    Do("ElementText", "c", 2, "[%CATEGORY%] [%%%]");
+    Do("LabelMask", "c", 1, "999");
+    Paint();
+    EXPECT_EQ(recorder.Texts(), (std::vector<std::wstring>{L"A", L"C"}));
+    EXPECT_EQ(PointAt({380, 170}), 3);
+    EXPECT_EQ(PointAt({380, 290}), 5);
+    EXPECT_EQ(PointAt({260, 170}), 5);
+    EXPECT_EQ(PointAt({20, 20}), kNoPoint);
+    EXPECT_EQ(TooltipAt({380, 170}), L"A 25");
+
+    Do("StartAngle", "c", 90);
+    Paint();
+    EXPECT_EQ(PointAt({380, 290}), 3);
+}
+
+TEST_F(SolidChart, PieOfOneSliceIsHit) {
+    Create(ChartType::MeshDonut, {7});
+    Paint();
+    EXPECT_EQ(PointAt({320, 120}), 1);
+    EXPECT_EQ(PointAt({200, 240}), 1);
+}
+
+TEST_F(SolidChart, PieLabelsContrastOnlyOnTheirSlices) {
+    Create(ChartType::MeshPie, {1, 2, 1});
+    Paint();
+    const RectF pie = SceneBounds();
+    EXPECT_GE(recorder.Text(L"B").bounds.y, pie.y + pie.height - 2);
+    EXPECT_EQ(recorder.Text(L"B").colour, kBlack);
+
+    Params().classicPie = false;
+    Paint();
+    EXPECT_EQ(PointAt(LabelCentre(L"B")), 2);
+    EXPECT_EQ(recorder.Text(L"B").colour, kWhite);
+}
+
+TEST_F(SolidChart, PieHidesCrowdedLabelsUnlessItKeepsThem) {
+    Create(ChartType::MeshPie, {1000, 1, 1, 1, 1, 1});
+    Paint();
+    EXPECT_EQ(recorder.Texts(), (std::vector<std::wstring>{L"A", L"B"}));
+
+    Params().classicPie = false;
+    Params().keepOverlappingLabels = true;
+    EXPECT_TRUE(Call("DrawChart", "c").Warned(Status::LabelKeepingOn));
+    Paint();
+    EXPECT_EQ(recorder.Texts().size(), 6u);
+    EXPECT_GE(LabelCentre(L"C").y, LabelCentre(L"B").y + recorder.Text(L"B").bounds.height);
+}
+
+TEST_F(SolidChart, ConvertedPieIsRoundAndMakesRoomForItsLabels) {
+    Create(ChartType::Donut, {1, 1, 1, 1});
+    Do("ReliefDepth", "c", 10);
+    Paint();
+    const RectF roomy = SceneBounds();
+    EXPECT_NEAR(roomy.width, roomy.height, 1);
+
+    Do("CategoryLabel", "c", 1, std::string(30, 'w'));
+    Paint();
+    EXPECT_LT(SceneBounds().width, roomy.width - 50);
+
+    Do("CategoryLabel", "c", 1, std::string(200, 'w'));
+    Paint();
+    EXPECT_TRUE(Triangles().empty());
+
+    Do("ChartType", "c", ChartType::HalfPie);
+    control->Resize({1, 1});
+    Paint();
+    EXPECT_TRUE(Triangles().empty());
+}
+
+TEST_F(SolidChart, DonutKeepsARingWhateverItsHole) {
+    Create(ChartType::MeshDonut, {1, 1});
+    Paint();
+    const RectF usual = SceneBounds();
+    Params().holePercent = 250;
+    Paint();
+    EXPECT_EQ(SceneBounds(), usual);
+}
+
+TEST_F(SolidChart, SurvivesSettingsThatMakeNoSense) {
+    for (const ChartType type :
+         {ChartType::MeshDonut, ChartType::MeshHalfPie, ChartType::Pyramid, ChartType::Surface}) {
+        Create(type, {1e308, 1e308, -1e-320, 3});
+        for (const int32_t series : {2, 3})
+            for (const double value : {1, 2, 3}) Do("SeriesValue", "c", series, value);
+        for (const double odd : {kMissingValue, 1e300, -HUGE_VAL}) {
+            Params().startAngle = Params().viewAngleX = odd;
+            Params().pieBevelPercent = Params().holePercent = Params().defaultWidthPercent = Truncate(odd);
+            Params().keepOverlappingLabels = odd > 0;
+            Params().classicPie = odd < 0;
+            Paint();
+            EXPECT_EQ(PointAt({-1e9, 1e9}), kNoPoint);
+        }
+        control->Close();
+        Do("DeleteChart", "c");
+    }
+}
+
+TEST_F(SolidPicture, SolidsHaveNoCracks) {
+    // A patch across the faces that meet in the middle of each.
+    const struct {
+        const char* example;
+        Rect patch;
+    } cases[] = {{"31-mesh-pie", {355, 160, 440, 320}},
+                 {"39-pyramid", {290, 150, 380, 440}},
+                 {"34-surface", {290, 300, 470, 370}}};
+    for (const auto& [example, patch] : cases) {
+        const devhost::Image picture = Draw(devhost::ToValue(RunExample(example)));
+        int32_t gaps = 0;
+        for (int32_t x = patch.left; x < patch.right; ++x)
+            for (int32_t y = patch.top; y < patch.bottom; ++y) gaps += picture.ColourAt(x, y) == kWhite;
+        EXPECT_EQ(gaps, 0) << example;
+    }
+}
+
+}  // namespace
+}  // namespace qelmar
