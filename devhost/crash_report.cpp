@@ -11,6 +11,8 @@ namespace {
 constexpr UINT kCrashExitStatus = 3;
 constexpr DWORD kMaxFrames = 32;
 
+void (*contextPrinter)();
+
 void PrintFrame(const void* address) {
     HMODULE module = nullptr;
     char path[MAX_PATH];
@@ -22,6 +24,7 @@ void PrintFrame(const void* address) {
 }
 
 void ReportAndExit(const void* fault) {
+    if (contextPrinter) contextPrinter();
     PrintFrame(fault);
     void* frames[kMaxFrames];
     const int count = CaptureStackBackTrace(0, kMaxFrames, frames, nullptr);
@@ -44,7 +47,8 @@ void OnAbort(int) {
 
 }  // namespace
 
-void InstallCrashReport() {
+void InstallCrashReport(void (*printContext)()) {
+    contextPrinter = printContext;
     SetUnhandledExceptionFilter(OnUnhandledException);
     std::signal(SIGABRT, OnAbort);
 }

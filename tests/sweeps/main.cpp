@@ -1,0 +1,105 @@
+// qelmar-sweep.exe: seeded attacks on the checked DLL. Run it from the root of the tree.
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "devhost/crash_report.h"
+#include "devhost/ledger.h"
+#include "tests/sweeps/sweeps.h"
+#include "tests/sweeps/watchdog.h"
+
+namespace qelmar::sweeps {
+namespace {
+
+struct Sweep {
+    std::string_view name;
+    void (*run)(Round&);
+    uint64_t shortCount;  // of rounds, for the run among the tests
+    const char* help;
+};
+
+constexpr Sweep kSweeps[] = {
+    {"hostile", MakeHostileCalls, 51, "random calls with hostile arguments, between draws and the user's input"},
+};
+
+struct Request {
+    std::string name;
+    std::optional<uint64_t> count;
+    uint64_t seed = 0;
+    RoundOptions options;
+};
+
+std::set<int> ReadList(const std::string& list) {
+    std::set<int> numbers;
+    std::istringstream stream(list);
+    for (std::string number; std::getline(stream, number, ',');) numbers.insert(std::stoi(number));
+    return numbers;
+}
+
+Request ReadRequest(std::vector<std::string> words) {
+    constexpr std::string_view kOnly = "--only=";
+    Request request;
+    request.options.trace = std::erase(words, "--trace") > 0;
+    if (!words.empty() && words.back().starts_with(kOnly)) {
+        request.options.choices = ReadList(words.back().substr(kOnly.size()));
+        words.pop_back();
+    }
+    if (words.size() > 0) request.name = words[0];
+    if (words.size() > 1) request.count = std::stoull(words[1]);
+    if (words.size() > 2) request.seed = std::stoull(words[2]);
+    return request;
+}
+
+bool Run(const Sweep& sweep, const Request& request) {
+    const uint64_t count = request.count.value_or(sweep.shortCount);
+    uint64_t steps = 0, failures = 0;
+    for (uint64_t i = 0; i < count; ++i) {
+        std::filesystem::create_directories(ScratchFolder());
+        Round round(request.seed + i, request.options);
+        sweep.run(round);
+        round.Report(devhost::TheLedger().Settle());
+        std::filesystem::remove_all(ScratchFolder());
+        steps += round.Steps();
+        failures += round.Failed();
+    }
+    std::printf("%s: %llu rounds from seed %llu, %llu steps, %llu failed\n", sweep.name.data(), count, request.seed,
+                steps, failures);
+    return failures == 0;
+}
+
+int Usage() {
+    std::puts(
+        "usage: ./dev sweep NAME [COUNT [SEED]] [--trace] [--only=CHOICE,...]\n"
+        "Runs COUNT rounds, each with the next seed. To replay a finding, run 1 round from its seed.\n"
+        "  all: every sweep");
+    for (const Sweep& sweep : kSweeps) std::printf("  %s: %s\n", sweep.name.data(), sweep.help);
+    return 2;
+}
+
+int Dispatch(const Request& request) {
+    const auto isWanted = [&](const Sweep& sweep) { return request.name == "all" || request.name == sweep.name; };
+    if (std::ranges::none_of(kSweeps, isWanted)) return Usage();
+    StartWatchdog();
+    bool passed = true;
+    for (const Sweep& sweep : kSweeps) {
+        if (isWanted(sweep)) passed &= Run(sweep, request);
+    }
+    return passed ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace qelmar::sweeps
+
+int main(int argc, char** argv) {
+    using namespace qelmar::sweeps;
+    qelmar::devhost::InstallCrashReport(PrintWatchedStep);
+    _setmode(_fileno(stdout), _O_BINARY);
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    return Dispatch(ReadRequest({argv + 1, argv + argc}));
+}

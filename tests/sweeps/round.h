@@ -1,0 +1,48 @@
+// A sweep is a run of rounds. A round depends on nothing but its seed, so it can be replayed alone.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "tests/sweeps/random.h"
+
+namespace qelmar::sweeps {
+
+struct RoundOptions {
+    bool trace = false;                    // print every step before it is taken
+    std::optional<std::set<int>> choices;  // the only ones to make; see Round::NextChoice
+};
+
+class Round {
+public:
+    Round(uint64_t seed, const RoundOptions& options) : seed(seed), random(seed), options_(options) {}
+
+    // Announces what the engine is about to be asked. It is counted, it is named if it crashes, and it has to end
+    // within the watchdog's patience.
+    void Step(std::string what);
+    // A finding that the process has survived. Empty text is none, so a ledger's Settle() can be passed as it is.
+    void Report(const std::string& finding);
+
+    // For a round that can be shrunk: each choice has random numbers of its own, so that leaving one out does not
+    // change the others. None for a choice that is left out.
+    std::optional<Random> NextChoice();
+
+    int64_t Steps() const { return steps_; }
+    bool Failed() const { return failed_; }
+
+    const uint64_t seed;
+    Random random;
+
+private:
+    const RoundOptions& options_;
+    int choices_ = 0;
+    int64_t steps_ = 0;
+    bool failed_ = false;
+};
+
+// This process's own folder for files. The driver makes it, and removes it at the end.
+const std::filesystem::path& ScratchFolder();
+
+}  // namespace qelmar::sweeps

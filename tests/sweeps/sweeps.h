@@ -1,0 +1,10 @@
+// One round of each sweep. The table in main.cpp names them.
+#pragma once
+
+#include "tests/sweeps/round.h"
+
+namespace qelmar::sweeps {
+
+void MakeHostileCalls(Round& round);
+
+}  // namespace qelmar::sweeps

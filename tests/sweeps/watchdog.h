@@ -1,0 +1,15 @@
+// Knows which step is under way, and ends the process, with the stack, when one takes too long.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qelmar::sweeps {
+
+// Watches the calling thread from now on.
+void StartWatchdog();
+
+void Watch(uint64_t seed, std::string step);
+void PrintWatchedStep();
+
+}  // namespace qelmar::sweeps
