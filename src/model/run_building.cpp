@@ -148,7 +148,9 @@ std::vector<CategoryRun> GroupCategories(CGraph& graph, int32_t series, int32_t 
     int32_t start = first, startPixel = pixelOf(first);
     VisitPositions(graph, series, first + 1, last, [&](int32_t category, const PointPosition& at) {
         if (tooClose(startPixel, at.x)) return true;
-        if (category != last && tooClose(lastPixel, at.x)) return false;
+        // The rest joins this group unless, with the room of its last category, it is as wide as one.
+        const int64_t pitch = int64_t{at.x} - pixelOf(category - 1);
+        if (category != last && tooClose(lastPixel + pitch, at.x)) return false;
         groups.push_back(GroupOf(start, category));
         start = category;
         startPixel = at.x;

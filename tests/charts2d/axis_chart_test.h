@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "charts2d/axis/axis_graph.h"
+#include "devhost/format_object.h"
 #include "devhost/painter/painting_service.h"
 #include "devhost/painter/recorder.h"
 #include "model/factory.h"
 #include "model/series/category_list.h"
 #include "presentation/paint.h"
+#include "runtime/values/dynamic_value.h"
 #include "tests/support/engine_test.h"
 
 namespace qelmar {
@@ -53,6 +55,11 @@ protected:
     void Label(const std::vector<std::wstring>& labels) {
         for (int32_t category = 1; const auto& label : labels)
             graph->seriesList.Categories().bSetLabel(category++, {label});
+    }
+
+    void SetTime(int32_t category, const CDynamicValue& time) {
+        graph->seriesList.Categories().bSetCategoryLabel(category, time,
+                                                         {.host = MakeCounted<devhost::FormatObject>()});
     }
 
     void FixCategories(double minimum, double maximum) {

@@ -17,11 +17,6 @@ constexpr CXDateTime At(uint8_t day, uint8_t month, uint32_t hour = 0, uint32_t 
 
 class TimeAxisTest : public AxisChartTest {
 protected:
-    void SetTime(int32_t category, const CDynamicValue& time) {
-        graph->seriesList.Categories().bSetCategoryLabel(category, time,
-                                                         {.host = MakeCounted<devhost::FormatObject>()});
-    }
-
     // One series with the value 10 at each of the times, and at any categories without one.
     template <class Time>
     void Plot(const std::vector<std::optional<Time>>& times, CDynamicValue (*toLabel)(Time)) {

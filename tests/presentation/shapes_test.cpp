@@ -82,6 +82,7 @@ TEST_F(Shapes, TheGradientOfARoundedBarIsClippedButNotItsOutline) {
     ASSERT_EQ(recorder.Items().size(), 2u);
     EXPECT_TRUE(recorder.Fills().at(0).clip);
     EXPECT_EQ(recorder.Fills().at(0).alpha, 128);
+    EXPECT_EQ(recorder.Fills().at(0).shades, (Colours{kRed, 0x4040FF})) << "lighter towards the right";
     EXPECT_FALSE(recorder.Strokes(kBlue).at(0).clip);
 }
 

@@ -121,7 +121,10 @@ private:
     void LabelBands(size_t row) {
         const CAxisScale& scale = graph_.Scale(Axis::Category);
         const std::vector<int32_t>& starts = scale.rows[row].bandStarts;
-        const double axisEnd = std::min(graph_.TickValue(Axis::Category, scale.ticks.last), scale.range.maximum);
+        // The last bar begins at the last tick.
+        const double lastTick = graph_.TickValue(Axis::Category, scale.ticks.last);
+        const double axisEnd =
+            graph_.Renderer().bIsBarFamily() ? scale.range.maximum : std::min(lastTick, scale.range.maximum);
         for (size_t band = 0; band < starts.size(); ++band) {
             Label label = LabelOf(Axis::Category, TickAt(graph_, Axis::Category, starts[band]), row);
             const double end = band + 1 < starts.size() ? graph_.TickValue(Axis::Category, starts[band + 1]) : axisEnd;

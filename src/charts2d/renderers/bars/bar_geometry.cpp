@@ -33,6 +33,16 @@ std::optional<BarSlots> SpacedSlots(const CAxisGraph& graph) {
     return SlotsIfWideEnough(graph, room, TruncatePixel((category - room) / 2));
 }
 
+// A group covers all its categories: the last one has also taken in those that were left over.
+double SlotWidth(const CAxisGraph& graph, const BarSlots& slots, const CCategoryIterator& at, double start) {
+    const CategoryRun* group = at.Group();
+    if (!group || slots.count == 0) return slots.width;
+    const double pixelsPerUnit = graph.Scale(Axis::Category).pixelScale / slots.count;
+    if (!graph.bIsTimeAxis()) return (group->to - group->from) * pixelsPerUnit;
+    const double toLastTime = (graph.CategoryX(group->to - 1).value_or(start) - start) * pixelsPerUnit;
+    return toLastTime / slots.width > 1 ? toLastTime : slots.width;
+}
+
 }  // namespace
 
 bool Bar::Covers(int32_t pixel) const {
@@ -43,6 +53,14 @@ bool Bar::Covers(int32_t pixel) const {
 BarSpan Bar::Span(const CAxisGraph& graph) const {
     return {RoundPixel(start), graph.nValueToPixelY(from, axis), RoundPixel(start + width),
             graph.nValueToPixelY(to, axis)};
+}
+
+Bar BarIn(const BarColumn& column, int32_t slot, int32_t series, double value) {
+    return {.series = series,
+            .category = column.at.Category(),
+            .value = value,
+            .start = column.start + slot * column.slotWidth,
+            .width = column.slotWidth};
 }
 
 BarSlots CategorySlots(const CAxisGraph& graph) {
@@ -70,18 +88,23 @@ BarSlots GroupSlots(const CAxisGraph& graph, double columnWidth) {
     return SlotsIfWideEnough(graph, room - gap, gap).value_or(SlotsIn(graph, room, 0));
 }
 
-std::optional<BarColumn> ColumnAt(const CAxisGraph& graph, const BarSlots& slots, const CCategoryIterator& at) {
-    const CAxisScale& scale = graph.Scale(Axis::Category);
-    const auto pixelOf = [&](double x) { return x * scale.pixelScale + scale.pixelOffset; };
+std::optional<double> ColumnStart(const CAxisGraph& graph, const CCategoryIterator& at) {
+    if (!at.bIsValid()) return std::nullopt;
     const CategoryRun* group = at.Group();
-    const IndexRange members =
-        group ? IndexRange{group->from, group->to - 1} : IndexRange{at.Category(), at.Category()};
-    if (!graph.bIsTimeAxis()) return BarColumn{at, pixelOf(members.first - 0.5) + slots.gap};
+    const int32_t first = group ? group->from : at.Category();
+    if (!graph.bIsTimeAxis()) return first - 0.5;
 
-    for (const auto& member : CCategoryIterator(graph, members.first, members.last)) {
-        if (const auto time = graph.CategoryX(member.Category())) return BarColumn{at, pixelOf(*time)};
+    for (const auto& member : CCategoryIterator(graph, first, group ? group->to - 1 : first)) {
+        if (const auto time = graph.CategoryX(member.Category())) return time;
     }
     return std::nullopt;
+}
+
+std::optional<BarColumn> ColumnAt(const CAxisGraph& graph, const BarSlots& slots, const CCategoryIterator& at) {
+    const auto start = ColumnStart(graph, at);
+    if (!start) return std::nullopt;
+    const CAxisScale& scale = graph.Scale(Axis::Category);
+    return BarColumn{at, *start * scale.pixelScale + scale.pixelOffset + (graph.bIsTimeAxis() ? 0 : slots.gap), SlotWidth(graph, slots, at, *start)};
 }
 
 }  // namespace qelmar

@@ -19,6 +19,7 @@ struct BarSlots {
 struct BarColumn {
     const CCategoryIterator& at;
     double start;  // the pixel at which its first slot begins
+    double slotWidth;
 };
 
 struct Bar {
@@ -41,6 +42,9 @@ struct Bar {
     BarSpan Span(const CAxisGraph& graph) const;
 };
 
+// A bar in a slot of the column, of no length yet.
+Bar BarIn(const BarColumn& column, int32_t slot, int32_t series, double value);
+
 // Slots within one category. They are too narrow when they leave no room for a gap.
 BarSlots CategorySlots(const CAxisGraph& graph);
 bool HasNarrowSlots(const CAxisGraph& graph);
@@ -49,7 +53,8 @@ bool HasNarrowSlots(const CAxisGraph& graph);
 double dGetGroupedCategoryWidth(const CAxisGraph& graph);
 BarSlots GroupSlots(const CAxisGraph& graph, double columnWidth);
 
-// None for categories that have no place on the time axis.
+// The first is in units of the category axis. Both answer none for categories that have no place on a time axis.
+std::optional<double> ColumnStart(const CAxisGraph& graph, const CCategoryIterator& at);
 std::optional<BarColumn> ColumnAt(const CAxisGraph& graph, const BarSlots& slots, const CCategoryIterator& at);
 
 }  // namespace qelmar

@@ -10,10 +10,10 @@ bool IsOnAxis(const CAxisGraph& graph, Axis axis, int32_t pixel) {
 }
 
 // How far a pixel of a value axis lies above the category axis, or to its right.
-int32_t PastCategoryAxis(const CAxisGraph& graph, int32_t pixel) {
-    const Point origin = graph.axisLayout.valueOrigin;
-    if (graph.CategoriesHorizontal()) return origin.y - pixel;
-    return pixel - (graph.IsTwoSided() ? std::min(origin.x, graph.axisLayout.secondaryOrigin.x) : origin.x);
+int32_t PastCategoryAxis(const CAxisGraph& graph, Axis axis, int32_t pixel) {
+    const bool hasOwn = axis == Axis::Secondary && graph.IsTwoSided();
+    const Point origin = hasOwn ? graph.axisLayout.secondaryOrigin : graph.axisLayout.valueOrigin;
+    return graph.CategoriesHorizontal() ? origin.y - pixel : pixel - origin.x;
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ BarLabeller::BarLabeller(const CAxisGraph& graph)
       margin_(graph.ScaledMargin(Margin::Tick)) {}
 
 void BarLabeller::PlaceValueLabel(const Bar& bar, double level, double number) const {
-    const int32_t past = PastCategoryAxis(graph_, graph_.nValueToPixelY(level, bar.axis));
+    const int32_t past = PastCategoryAxis(graph_, bar.axis, graph_.nValueToPixelY(level, bar.axis));
     WriteBeside(bar, level, number, past == 0 ? graph_.ValuesRunForward() : past > 0, 3 * margin_);
 }
 

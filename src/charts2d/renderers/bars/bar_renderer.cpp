@@ -16,6 +16,13 @@ double Baseline(const CAxisGraph& graph, Axis axis) {
     return axis == Axis::Secondary ? graph.dPixelToValueY(graph.nValueToPixelY(crossing), axis) : crossing;
 }
 
+// Ticks are 31 days apart, so one may fall on any day of the month that it names.
+double MiddleOfMonth(const CTimeAxis& time, double value) {
+    constexpr uint8_t kMiddleDay = 15;
+    const CXDate date = time.vValueToDateTime(value).date;
+    return std::max(time.dDateTimeToValue({{kMiddleDay, date.month, date.year}, 0}), time.dGetMin());
+}
+
 }  // namespace
 
 // ---- The layout
@@ -54,6 +61,22 @@ Range CBarRenderer::MeasureBars(CAxisGraph& graph, std::initializer_list<Axis> a
     return RangeWithZero(ends);
 }
 
+// A time axis reaches to the end of the last bar. It spends a tick on its minimum, so that bar may need one more.
+TickRange CBarRenderer::GetTickRange(const CAxisGraph& graph, Axis axis, Range range) const {
+    TickRange found = CBarRendererBase::GetTickRange(graph, axis, range);
+    if (axis != Axis::Category || !graph.bIsTimeAxis()) return found;
+
+    const int32_t nextTick = Saturate(int64_t{found.ticks.last} + 1);
+    if (graph.RegularTickValue(axis, nextTick) <= range.maximum) found.ticks.last = nextTick;
+
+    CCategoryIterator last = Columns(graph, drawn_);
+    last.vRestart(Direction::Backward);
+    if (const auto start = ColumnStart(graph, last)) {
+        found.range.maximum = std::max(found.range.maximum, *start + columnWidth_.value_or(0));
+    }
+    return found;
+}
+
 void CBarRenderer::PrepareBars(CAxisGraph& graph) {
     slots_ = columnWidth_ ? GroupSlots(graph, *columnWidth_) : CategorySlots(graph);
     // Not the graph's range: a line in the same chart widens that.
@@ -62,7 +85,10 @@ void CBarRenderer::PrepareBars(CAxisGraph& graph) {
 
 // On a time axis a bar begins at its time, and its label stands under its middle.
 double CBarRenderer::dGetCategoryX(const CAxisGraph& graph, Axis axis, double value, int32_t row) const {
-    return axis == Axis::Category && row == 0 && graph.bIsTimeAxis() ? value + graph.Scale(axis).step / 2 : value;
+    if (axis != Axis::Category || row != 0 || !graph.bIsTimeAxis()) return value;
+    const CTimeAxis& time = graph.timeAxis;
+    const bool namesMonth = time.TickUnit() == TimeUnit::Month && time.GetKind() == CTimeAxis::Kind::DateTime;
+    return namesMonth && !time.HasWholeLabels() ? MiddleOfMonth(time, value) : value + graph.Scale(axis).step / 2;
 }
 
 // ---- The walk
@@ -78,14 +104,6 @@ CCategoryIterator CBarRenderer::Columns(const CAxisGraph& graph, IndexRange cate
     return graph.pNewRunIterator(HasGroups() ? nGetGroupingMode(graph) : Grouping::None,
                                  graph.nGetFirstSeriesOfType(nGetChartType()), categories.first, categories.last,
                                  leastWidth);
-}
-
-Bar CBarRenderer::BarIn(const BarColumn& column, int32_t slot, int32_t series, double value) const {
-    return {.series = series,
-            .category = column.at.Category(),
-            .value = value,
-            .start = column.start + slot * slots_.width,
-            .width = slots_.width};
 }
 
 CBarRenderer::Bars CBarRenderer::BarsOf(const CAxisGraph& graph, const BarColumn& column, SeriesNumbers series) const {
@@ -196,7 +214,7 @@ CBarRenderer::Bars CBarRenderer::BarsUnder(const CAxisGraph& graph, const AxisCu
     for (const auto& at : Columns(graph, drawn_)) {
         const auto column = ColumnAt(graph, slots_, at);
         if (column &&
-            Bar{.start = column->start, .width = slots_.count * slots_.width + slots_.gap}.Covers(cursor.along.x)) {
+            Bar{.start = column->start, .width = slots_.count * column->slotWidth + slots_.gap}.Covers(cursor.along.x)) {
             return BarsAt(graph, at, series);
         }
     }

@@ -21,6 +21,7 @@ public:
     double dGetBarOffset() const override { return 0.5; }
 
     Range GetValueRange(CAxisGraph& graph, Axis axis) final;
+    TickRange GetTickRange(const CAxisGraph& graph, Axis axis, Range range) const override;
     void PrepareBars(CAxisGraph& graph) override;
     double dGetCategoryX(const CAxisGraph& graph, Axis axis, double value, int32_t row) const override;
 
@@ -48,8 +49,6 @@ protected:
     virtual bool IsInReach(const Bar& bar, const AxisCursor& cursor) const { return bar.Covers(cursor.along.x); }
 
     const BarSlots& Slots() const { return slots_; }
-    // A bar in a slot of the column, of no length yet.
-    Bar BarIn(const BarColumn& column, int32_t slot, int32_t series, double value) const;
     // The bars of each drawn column, from left to right or from the bottom up.
     void ForEachColumn(const CAxisGraph& graph, const std::function<void(const Bars&)>& visit) const;
     // The range that the finished bars of these axes take, with 0. Without grouping, zooming does not change it.
