@@ -11,7 +11,8 @@
 namespace qelmar {
 namespace {
 
-using ChartType::GroupedBar, ChartType::ReliefBar, ChartType::HorizontalBar, ChartType::StackedBar, ChartType::StackedHorizontalBar, ChartType::TwoSidedBar, ChartType::MinMax, ChartType::Waterfall, ChartType::Line;
+using ChartType::GroupedBar, ChartType::ReliefBar, ChartType::HorizontalBar, ChartType::StackedBar,
+    ChartType::StackedHorizontalBar, ChartType::TwoSidedBar, ChartType::MinMax, ChartType::Waterfall, ChartType::Line;
 using Rects = std::vector<Rect>;
 using Element = std::pair<int32_t, int32_t>;
 using Kind = devhost::DrawnItem::Kind;

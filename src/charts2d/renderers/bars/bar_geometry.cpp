@@ -104,7 +104,8 @@ std::optional<BarColumn> ColumnAt(const CAxisGraph& graph, const BarSlots& slots
     const auto start = ColumnStart(graph, at);
     if (!start) return std::nullopt;
     const CAxisScale& scale = graph.Scale(Axis::Category);
-    return BarColumn{at, *start * scale.pixelScale + scale.pixelOffset + (graph.bIsTimeAxis() ? 0 : slots.gap), SlotWidth(graph, slots, at, *start)};
+    return BarColumn{at, *start * scale.pixelScale + scale.pixelOffset + (graph.bIsTimeAxis() ? 0 : slots.gap),
+                     SlotWidth(graph, slots, at, *start)};
 }
 
 }  // namespace qelmar

@@ -213,8 +213,8 @@ CBarRenderer::Bars CBarRenderer::BarsUnder(const CAxisGraph& graph, const AxisCu
     // There are no more groups than pixels.
     for (const auto& at : Columns(graph, drawn_)) {
         const auto column = ColumnAt(graph, slots_, at);
-        if (column &&
-            Bar{.start = column->start, .width = slots_.count * column->slotWidth + slots_.gap}.Covers(cursor.along.x)) {
+        if (column && Bar{.start = column->start, .width = slots_.count * column->slotWidth + slots_.gap}.Covers(
+                          cursor.along.x)) {
             return BarsAt(graph, at, series);
         }
     }
