@@ -21,6 +21,9 @@ namespace qelmar {
 class AxisChartTest : public EngineTest {
 protected:
     using Values = std::vector<std::optional<double>>;
+    using Boxes = std::vector<CRectXYWH>;
+    using Element = std::pair<int32_t, int32_t>;  // series and point
+    static constexpr Element kNoElement{kAnySeries, kNoPoint};
     static constexpr Colour kSeriesColours[] = {0x0000C0, 0x00C000, 0xC00000, 0x00C0C0};
 
     AxisChartTest() { NewChart(); }
@@ -95,6 +98,26 @@ protected:
         return ends;
     }
 
+    Boxes FilledBoxes(std::optional<Colour> colour = {}) const {
+        Boxes boxes;
+        for (const auto& fill : recorder.Fills(colour)) {
+            const auto [x, y, width, height] = fill.bounds;
+            boxes.push_back({Round(x), Round(y), Round(width), Round(height)});
+        }
+        return boxes;
+    }
+
+    Element ElementAt(Point pixel, int32_t seriesFilter = kAnySeries) {
+        const CPointInfo hit = graph->HitTest(pixel, seriesFilter);
+        return {hit.series, hit.point};
+    }
+
+    std::wstring TooltipAt(Point pixel) {
+        graph->hover = {};
+        FindElementAt(*graph, pixel);
+        return graph->GetTooltipText().value();
+    }
+
     devhost::Recorder recorder;
     CAxisGraph* graph = nullptr;
 
@@ -107,6 +130,9 @@ using Points = std::vector<Point>;
 
 inline void PrintTo(const Point& p, std::ostream* out) { *out << '(' << p.x << ", " << p.y << ')'; }
 inline void PrintTo(const Range& r, std::ostream* out) { *out << r.minimum << ".." << r.maximum; }
+inline void PrintTo(const CRectXYWH& r, std::ostream* out) {
+    *out << r.width << 'x' << r.height << " at (" << r.x << ", " << r.y << ')';
+}
 inline void PrintTo(const Rect& r, std::ostream* out) {
     *out << '(' << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ')';
 }

@@ -18,14 +18,7 @@ protected:
         FixValues(Axes(), 0, 30);
         Axes().yStep = 10;
     }
-
-    std::pair<int32_t, int32_t> Hit(Point pixel, int32_t filter = kAnySeries) {
-        const CPointInfo hit = graph->HitTest(pixel, filter);
-        return {hit.series, hit.point};
-    }
 };
-
-constexpr std::pair kNothing{kAnySeries, kNoPoint};
 
 TEST_F(LineTest, AMissingPointBreaksJoinsOrDropsToZero) {
     const struct {
@@ -102,14 +95,14 @@ TEST_F(LineTest, TheNearestLineIsHitWithinHalfAStep) {
     AddSeries({10, 10, 10});
     AddSeries({20, 14, 10});
     Paint();
-    EXPECT_EQ(Hit({0, 100}), std::pair(2, 1));
-    EXPECT_EQ(Hit({240, 185}), std::pair(1, 2));
-    EXPECT_EQ(Hit({240, 175}), std::pair(2, 2));
-    EXPECT_EQ(Hit({240, 185}, 2), std::pair(2, 2));
-    EXPECT_EQ(Hit({400, 200}), std::pair(1, 3));
-    EXPECT_EQ(Hit({400, 249}), std::pair(1, 3));
-    EXPECT_EQ(Hit({400, 251}), kNothing);
-    EXPECT_EQ(Hit({501, 200}), kNothing);
+    EXPECT_EQ(ElementAt({0, 100}), std::pair(2, 1));
+    EXPECT_EQ(ElementAt({240, 185}), std::pair(1, 2));
+    EXPECT_EQ(ElementAt({240, 175}), std::pair(2, 2));
+    EXPECT_EQ(ElementAt({240, 185}, 2), std::pair(2, 2));
+    EXPECT_EQ(ElementAt({400, 200}), std::pair(1, 3));
+    EXPECT_EQ(ElementAt({400, 249}), std::pair(1, 3));
+    EXPECT_EQ(ElementAt({400, 251}), kNoElement);
+    EXPECT_EQ(ElementAt({501, 200}), kNoElement);
 }
 
 TEST_F(LineTest, ATooltipIsBuiltOnceAndIsEmptyOverNothing) {
@@ -170,7 +163,7 @@ TEST_F(LineTest, EachSeriesOfAMixedChartIsDrawnAsItsOwnType) {
     EXPECT_EQ(LineEnds(1), (Points{{400, 250}}));
     EXPECT_EQ(LineEnds(3), Points{});
     EXPECT_EQ(LineEnds(4), (Points{{400, 100}}));
-    EXPECT_EQ(Hit({400, 200}), std::pair(2, 2));
+    EXPECT_EQ(ElementAt({400, 200}), std::pair(2, 2));
     EXPECT_EQ(graph->nGetLegendEntryCount(), 4);
     EXPECT_EQ(graph->nGetNextCategory(4), -1);
     EXPECT_EQ(graph->GetVisibleCategoryLabel(1), L"line");

@@ -1,5 +1,4 @@
 #include "charts2d/axis/time_labels.h"
-#include "devhost/format_object.h"
 #include "runtime/ticks.h"
 #include "runtime/values/dynamic_value.h"
 #include "tests/charts2d/axis_chart_test.h"

@@ -41,6 +41,13 @@ TEST_F(WalkTest, StepsOverGroupsOfSeries) {
     EXPECT_EQ(graph.nGetVisibleRank(3), 2);
 }
 
+TEST_F(WalkTest, SampleSeriesAreGroupedAlikeInBothDirections) {
+    graph.valuesPerPoint = 2;
+    EnterDesignTime();
+    EXPECT_EQ(Series(ChartType::Any), (Numbers{1, 3}));
+    EXPECT_EQ(Series(ChartType::Any, Direction::Backward), (Numbers{3, 1}));
+}
+
 TEST_F(WalkTest, FiltersTheSeriesOfAMixedChart) {
     graph.mixed = true;
     EXPECT_EQ(Series(ChartType::Any, Direction::Backward), Numbers());

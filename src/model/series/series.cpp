@@ -67,7 +67,8 @@ bool CSeries::bSetValue(int32_t point, double value) {
     slot->value = value;
     numbers_.Widen(point);
     valueRange_.Widen(value);
-    if (value - std::floor(value) >= kSmallestFraction) allInteger_ = false;
+    // std::floor is a slow library call on this target: nearly all values can do without it.
+    if (allInteger_ && value != Truncate(value) && value - std::floor(value) >= kSmallestFraction) allInteger_ = false;
     changed = true;
     return true;
 }
