@@ -76,7 +76,9 @@ void CD3DGraph::OnButtonUp(const WindowMessage& message) {
     drag_.reset();
     const auto held = Share(slot);
     if (const auto host = Share(pGetHostControl())) {
-        DrawOn(*this, control::pBeginMouseDraw(host, 1, message.wParam, message.lParam), [&] {
+        const HDC target = control::pBeginMouseDraw(host, 1, message.wParam, message.lParam);
+        if (held->Graph() != this) return;
+        DrawOn(*this, target, [&] {
             if (CopyFrameToDC()) DrawLegendOverFrame();
         });
         control::Refresh(host, Redraw::Later);

@@ -1,0 +1,174 @@
+// Direct3D charts in a window and on a real device.
+#include "devhost/files.h"
+#include "devhost/painter/image_file.h"
+#include "drawing/colours.h"
+#include "model/factory.h"
+#include "model/graph.h"
+#include "model/host_context.h"
+#include "qelmar/parameter_codes.h"
+#include "render3d/direct3d/device/frame_copy.h"
+#include "render3d/direct3d/device/library.h"
+#include "render3d/direct3d/device/pixel_canvas.h"
+#include "tests/support/control_test.h"
+#include "tests/support/engine_test.h"
+
+namespace qelmar {
+namespace {
+
+// One opaque red bar of full height: from the front it covers the middle of the picture.
+class Direct3DChart : public ControlTest {
+protected:
+    Direct3DChart() {
+        Do("CreateChart", "c", ChartType::GroupedBar3D);
+        Do("SeriesValue", "c", 1, 10.0);
+        Do("SeriesColour", "c", 1, 0x0000FF);
+        Do("Gradient", "c", false);
+        Do("View3D", "c", ViewCode::Transparency, 0);
+        Do("View3D", "c", ViewCode::Intro, 0);
+    }
+
+    void ShowInWindow() {
+        control->OpenWindow(L"c");
+        ASSERT_TRUE(control->Show(L"c"));
+    }
+
+    devhost::Image Redraw() {
+        Do("DrawChart", "c");
+        return control->Picture();
+    }
+
+    static bool ShowsTheBar(const devhost::Image& image) {
+        const Colour middle = image.ColourAt(image.size.width / 2, image.size.height / 2);
+        return Red(middle) > 100 && Green(middle) < 20 && Blue(middle) < 20 && image.ColourAt(1, 1) == kWhite;
+    }
+
+    double Rotation() { return Do("View3D", "c", ViewCode::Rotation).AsReal(); }
+    ChartType DrawnType() { return static_cast<ChartType>(Do("ChartType", "c").AsInteger()); }
+};
+
+TEST_F(Direct3DChart, ReachesTheControlAndAnExportWithAndWithoutMultisampling) {
+    EXPECT_TRUE(manager::bIsDirect3DAvailable(devhost::ManagerOf(*host)));
+    ShowInWindow();
+    std::vector<devhost::Image> pictures;
+    for (const bool antialiasing : {true, false}) {
+        Do("ChartParameter", "c", ParameterCode::Antialiasing, antialiasing);
+        EXPECT_TRUE(ShowsTheBar(pictures.emplace_back(Redraw()))) << antialiasing;
+
+        const devhost::TemporaryFile file;
+        Do("SaveAsBMP", "c", file.Path());
+        EXPECT_TRUE(devhost::ReadImageFile(file.Path()).value().pixels == pictures.back().pixels) << antialiasing;
+    }
+    EXPECT_TRUE(pictures[0].pixels != pictures[1].pixels);
+}
+
+TEST_F(Direct3DChart, KeysAndDragsTurnTheView) {
+    ShowInWindow();
+    const devhost::Image front = Redraw();
+    control->PressKey(VK_RIGHT);
+    EXPECT_NEAR(Rotation(), 2, 1e-4);
+    const devhost::Image turned = control->Picture();
+    EXPECT_TRUE(turned.pixels != front.pixels);
+
+    // A sixth of the window's height is a twelfth of a turn.
+    control->Drag({100, 100}, {180, 100});
+    control->Hover({400, 300});
+    EXPECT_NEAR(Rotation(), 32, 1e-4);
+    EXPECT_TRUE(control->Picture().pixels != turned.pixels);
+}
+
+TEST_F(Direct3DChart, TheIntroEndsInTheFrameAtRest) {
+    Do("View3D", "c", ViewCode::Intro, 15);
+    ShowInWindow();
+    const devhost::Image afterIntro = control->Picture();
+    EXPECT_TRUE(ShowsTheBar(afterIntro));
+    EXPECT_TRUE(Redraw().pixels == afterIntro.pixels);
+}
+
+TEST_F(Direct3DChart, WritesATitleOfMoreGlyphsThanItsAtlasHolds) {
+    ShowInWindow();
+    const auto titled = [&](const std::wstring& title) {
+        Do("ChartTitle", "c", title);
+        return Redraw().pixels;
+    };
+    const auto euro = titled(L"\u20AC");
+    EXPECT_TRUE(euro != titled(L" "));
+    std::wstring crowd;
+    for (wchar_t unit = 0x4E00; crowd.size() < 3000; ++unit) crowd += unit;
+    titled(crowd);
+    EXPECT_TRUE(euro == titled(L"\u20AC"));
+}
+
+TEST_F(Direct3DChart, SurvivesItsWindowShrinkingToNothing) {
+    Do("ChartTitle", "c", "A title");
+    Do("LegendPosition", "c", Position::Top);
+    ShowInWindow();
+    SetWindowLongPtrW(control->Window(), GWL_STYLE, WS_POPUP | WS_VISIBLE);
+    for (const int side : {20, 0, 400}) {
+        SetWindowPos(control->Window(), nullptr, 0, 0, side, side, SWP_NOZORDER | SWP_FRAMECHANGED);
+        Redraw();
+    }
+    EXPECT_EQ(control->Picture().size, (Size{400, 400}));
+    EXPECT_TRUE(ShowsTheBar(control->Picture()));
+    EXPECT_EQ(DrawnType(), ChartType::GroupedBar3D);
+}
+
+TEST_F(Direct3DChart, FallsBackTo2DWithoutAWindow) {
+    const devhost::TemporaryFile file;
+    Do("DisplayToBMPFile", "c", file.Path());
+    EXPECT_EQ(Call("DrawChart", "c").status, Status::DrawingFailed);
+    EXPECT_EQ(DrawnType(), ChartType::GroupedBar);
+    EXPECT_TRUE(devhost::ReadImageFile(file.Path()));
+}
+
+class Direct3DWindow : public EngineTest {
+protected:
+    ~Direct3DWindow() override { DestroyWindow(window); }
+
+    static constexpr Size kSize = {300, 200};
+    const HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 10, 10, kSize.width, kSize.height,
+                                        nullptr, nullptr, nullptr, nullptr);
+};
+
+TEST_F(Direct3DWindow, AChartPaintsItsOwnWindowExceptDuringADrag) {
+    const auto graph = pclCreateGraph(ChartType::Pie3D);
+    graph->SetHostContext(std::make_shared<CHostContext>(&services->application, nullptr));  // it shows a sample
+    graph->stored.view.intro = 0;
+    graph->working.chart.legendPosition = Position::Right;
+    graph->working.display.mode = DisplayMode::AutoWindow;
+    graph->display.window = window;
+    const auto handles = [&](uint32_t id) {
+        Bool handled = false;
+        graph->layout.legend = {};
+        graph->OnWindowMessage({window, id}, &handled);
+        EXPECT_EQ(graph->status, Status::Ok);
+        EXPECT_EQ(graph->layout.legend.IsEmpty(), !handled);
+        return handled;
+    };
+    EXPECT_TRUE(handles(WM_PAINT)) << "without a device";
+    EXPECT_TRUE(handles(WM_PAINT)) << "with one";
+    handles(WM_LBUTTONDOWN);
+    EXPECT_FALSE(handles(WM_PAINT));
+}
+
+TEST_F(Direct3DWindow, ACopyFromTheScreenIsNeverBlackAndNeverReadsBeyondIt) {
+    const Direct3DLibrary library;
+    ASSERT_TRUE(library.Get());
+    const auto device = pCreateD3DDevice(*library.Get(), window, 4);
+    ASSERT_TRUE(device);
+    const PixelCanvas copy(kSize);
+    const auto present = [&] {
+        device->Clear(0, nullptr, D3DCLEAR_TARGET, D3DCOLOR_XRGB(255, 0, 0), 1, 0);
+        device->Present(nullptr, nullptr, nullptr, nullptr);
+    };
+    present();
+    const bool copied =
+        bCopyFrontBufferToDC(*device, window, copy.Context()) || bCopyWindowToDC(window, copy.Context());
+    EXPECT_EQ(copied, GetPixel(copy.Context(), 100, 100) != kBlack);
+
+    SetWindowPos(window, nullptr, -100, GetSystemMetrics(SM_CYSCREEN) - 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    present();
+    EXPECT_FALSE(bCopyFrontBufferToDC(*device, window, copy.Context()));
+}
+
+}  // namespace
+}  // namespace qelmar

@@ -1,0 +1,356 @@
+// The camera, the shapes and the scenes of the Direct3D charts. None of it needs a device.
+#include "drawing/geometry.h"
+#include "model/factory.h"
+#include "render3d/direct3d/charts/scene_space.h"
+#include "render3d/direct3d/d3d_graph.h"
+#include "render3d/direct3d/device/glyphs.h"
+#include "render3d/direct3d/frame_layout.h"
+#include "render3d/direct3d/scene/solids.h"
+#include "render3d/direct3d/scene/wall.h"
+#include "tests/support/engine_test.h"
+
+namespace qelmar {
+namespace {
+
+constexpr double kClose = 1e-5;
+constexpr double kGap = kMissingValue;
+constexpr Rect kViewport = {100, 50, 500, 350};
+constexpr Vector3f kFrontEye = {0.5f, 0.5f, 2};
+
+// The eye is then at (0.5, 0.5, 2).
+CViewRecord LevelView() { return {.elevation = -std::atan2(0.5, 2), .distance = std::hypot(0.5, 2)}; }
+
+TEST(Direct3DCamera, ProjectsEachOrientation) {
+    // At a distance of 2, half the picture spans 2 tan(22.5 degrees) = 0.828. The origin lies 0.5 / 0.828 of that off
+    // the centre (300, 200): 120.7 pixels across and 90.5 down.
+    const std::pair<CameraRig, Point> cases[] = {
+        {{}, {420, 290}},
+        {{.axesSwapped = true}, {179, 290}},
+        {{.upsideDown = true}, {179, 109}},
+        {{.axesSwapped = true, .upsideDown = true}, {179, 109}},
+        {{.aspect = 2}, {360, 290}},
+    };
+    for (const auto& [rig, origin] : cases) {
+        EXPECT_EQ(ProjectToScreen(SetupCamera(LevelView(), rig), kViewport, {}), origin);
+    }
+    const Camera camera = SetupCamera(LevelView(), {});
+    EXPECT_FALSE(ProjectToScreen(camera, kViewport, {0, 0, 3})) << "behind the eye";
+    EXPECT_FALSE(ProjectToScreen(SetupCamera(LevelView(), {.aspect = 0}), kViewport, {}));
+}
+
+TEST(Direct3DCamera, StaysLevelAndOffTheVerticalAsItComesNear) {
+    CViewRecord view;
+    ChangeDistance(view, {}, 0);
+    EXPECT_NEAR(view.elevation, -0.2677, 1e-4);
+
+    view.distance = 0.31;
+    SteerByKey(view, {}, Arrow::Up, Steering::Zoom);
+    EXPECT_EQ(view.distance, 0.30000001192092896);
+    EXPECT_TRUE(ProjectToScreen(SetupCamera(view, {}), kViewport, kSceneCentre));
+
+    view.elevation = -1;
+    ChangeDistance(view, {.staysLevel = false}, 1);
+    EXPECT_EQ(view.elevation, -1);
+}
+
+TEST(Direct3DCamera, FollowsADragFromItsStart) {
+    const CameraDrag drag{{10, 10}, {.rotation = 1, .elevation = -0.5, .distance = 1}};
+    CViewRecord view = drag.start;
+    drag.Steer(view, {}, {500, 500}, 300, Steering::Turn);
+    drag.Steer(view, {}, {110, 40}, 300, Steering::Turn);
+    drag.Steer(view, {}, {200, 200}, /*windowHeight=*/0, Steering::Turn);
+    EXPECT_NEAR(view.rotation, 1 + kPi / 3, kClose);
+    EXPECT_NEAR(view.elevation, -0.5 - kPi / 10, kClose);
+    drag.Steer(view, {}, {10, 60}, 300, Steering::Zoom);
+    EXPECT_NEAR(view.distance, 1.5, kClose);
+}
+
+TEST(Direct3DCamera, FitsAsNearAsTheOutlineAllows) {
+    const auto fitted = [](float reach) {
+        CViewRecord view;
+        FitDistance(view, {}, std::array{kSceneCentre + Vector3f{reach, 0, 0}}, kViewport, kViewport);
+        return view.distance;
+    };
+    EXPECT_NEAR(fitted(0.7f), std::hypot(0.5, 0.7 / std::tan(kPi / 8)), 1e-3);
+    EXPECT_NEAR(fitted(0.01f), 1, 1e-4);
+    EXPECT_NEAR(fitted(9), 3, 1e-4);
+}
+
+TEST(Direct3DIntro, ComesInFromAfarOverASecondAndAHalf) {
+    uint32_t clock = UINT32_MAX - 1000;  // it wraps on the way
+    std::vector<IntroFrame> frames;
+    PlayIntroAnimation(
+        {{.rotation = 0.25, .distance = 2}, {.alpha = 100}}, [&] { return clock += 750; },
+        [&](const IntroFrame& frame) { return frames.push_back(frame), true; });
+    const auto state = [](const IntroFrame& frame) {
+        return std::tuple(frame.view.distance, frame.view.rotation, frame.finish.growth, frame.finish.alpha);
+    };
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(state(frames[0]), std::tuple(7, 1.25, 0, 255));
+    EXPECT_EQ(state(frames[1]), std::tuple(4.5, 0.75, 0.5, 177));
+}
+
+TEST(Direct3DFrame, LeavesTheSceneWhatTitleAndLegendDoNotTake) {
+    const Rect drawing = {0, 0, 400, 300};
+    const Rect title = GetD3DTitleRect(Position::Top, drawing, {100, 20}, 10);
+    EXPECT_EQ(title, (Rect{150, 5, 400, 30}));
+    const auto area = [&](Position position, const Rect& legend) {
+        return GetSceneArea({.legendPosition = position}, drawing, legend, title);
+    };
+    EXPECT_EQ(area(Position::Right, {320, 100, 390, 200}), (Rect{0, 30, 320, 300}));
+    EXPECT_EQ(area(Position::Left, {10, 100, 80, 200}), (Rect{80, 30, 400, 300}));
+    EXPECT_EQ(area(Position::Top, {100, 10, 300, 40}), (Rect{0, 70, 400, 300}));
+    EXPECT_EQ(area(Position::Bottom, {100, 260, 300, 290}), (Rect{0, 30, 400, 260}));
+    EXPECT_TRUE(area(Position::Top, {100, 10, 300, 280}).IsEmpty());
+
+    EXPECT_EQ(SamplesFor({0, 0, 800, 600}), 4);
+    EXPECT_EQ(SamplesFor({0, 0, 1000, 1000}), 3);
+    EXPECT_EQ(SamplesFor({0, 0, 1001, 1000}), 2);
+    EXPECT_EQ(dViewportScale(300, 0), 1);
+}
+
+TEST(Direct3DAxis, WidensToWholeStepsAndIsNeverEmpty) {
+    const struct {
+        Range data;
+        double step;
+        SceneAxisRange axis;
+    } cases[] = {
+        {{0, 7.3}, 2, {0, 8, 2}}, {{-12, -7}, 5, {-15, -5, 5}},
+        {{-3, 4}, 5, {-5, 5, 5}}, {{5, 5}, 1, {5, 6, 1}},
+        {{0, 0}, 5, {}},          {{0, -3}, 1, {}},
+        {{0, 5}, -2, {}},         {{0, INFINITY}, 1, {}},
+        {{1e300, 1e300}, 1, {}},
+    };
+    for (const auto& [data, step, axis] : cases) EXPECT_EQ(GetNiceAxisRange(data, step), axis) << data.maximum;
+    EXPECT_EQ((SceneAxisRange{-5, 5, 3}.GridValues()), (std::vector<double>{-5, -2, 0, 3}));
+    EXPECT_EQ((SceneAxisRange{-5, 5, 5}.GridValues()), (std::vector<double>{-5, 0, 5}));
+}
+
+TEST(Direct3DSolids, HaveAllTheirStrips) {
+    const auto counts = [](auto solid, float width, bool bevel) {
+        solid.width = width;
+        solid.bevel = bevel;
+        const Shape3D shape = solid.Build(kFrontEye);
+        return std::pair<int, int>(shape.surface.size(), shape.records.size());
+    };
+    CD3DPieSector quarter;
+    quarter.sweep = 1.57f;
+    EXPECT_EQ(counts(CD3DCylinder(), 1, true), std::pair(480, 4));
+    EXPECT_EQ(counts(CD3DCylinder(), 1, false), std::pair(240, 2));
+    EXPECT_EQ(counts(quarter, 1, true), std::pair(612, 16));
+    EXPECT_EQ(counts(CD3DSphere(), 0.04f, false), std::pair(72, 8));
+    EXPECT_EQ(counts(CD3DSphere(), 0.06f, false), std::pair(420, 20));
+    EXPECT_EQ(counts(CRibbonDrawable(), 1, false), std::pair(12, 3));
+}
+
+TEST(Direct3DSolids, AreDrawnFromFarToNear) {
+    CD3DBox box;
+    box.width = box.height = 1;
+    const Shape3D faces = box.Build(kFrontEye);
+    EXPECT_EQ(faces.surface.front().normal, (Vector3f{0, 0, -1}));
+    EXPECT_EQ(faces.surface.back().normal, (Vector3f{0, 0, 1}));
+
+    Shape3D shape;
+    const auto quadAt = [](float z) { return std::array<Vector3f, 4>{{{0, 0, z}, {1, 0, z}, {0, 1, z}, {1, 1, z}}}; };
+    shape.AddQuad(quadAt(-5), {0, 0, 1}, 0);
+    shape.AddQuad(quadAt(1), {0, 0, -1}, 0);
+    shape.SortPrimitivesByDepth(kFrontEye);
+    EXPECT_EQ(shape.records.front().centroid.z, 1) << "what faces away comes first, however near";
+
+    Scene scene;
+    const CD3DDrawable* bar = &scene.Add(box);
+    scene.Add(CD3DWall(&Vector3f::z, {0, 0, -0.1f}, {1, 1, 1}, kWhite, kBlack));
+    EXPECT_EQ(scene.SortDrawables(kFrontEye).back(), bar);
+    EXPECT_EQ(scene.SortDrawables({0.5f, 0.5f, -2}).front(), bar);
+}
+
+TEST(Direct3DWall, HasOpaqueColoursInTheDevicesOrder) {
+    CD3DWall red(&Vector3f::y, {10, 20, 30}, {3, 9, 2}, 0x0000FF, kColourNotSet);
+    red.AddGridLine(&Vector3f::x, 11);
+    const Shape3D shape = red.Build(kFrontEye);
+    EXPECT_EQ(shape.surface.back().position, (Vector3f{13, 20, 32}));
+    EXPECT_EQ(shape.surface.back().diffuse, 0xFFFF0000);
+    EXPECT_EQ(shape.lines.back().position, (Vector3f{11, 20, 32}));
+    EXPECT_EQ(shape.lines.back().colour, 0xFFFFFFFF);
+
+    CD3DWall invisible(&Vector3f::y, {}, {1, 1, 1}, kTransparent, kBlack);
+    invisible.AddGridLine(&Vector3f::x, 0);
+    EXPECT_TRUE(invisible.Build(kFrontEye).surface.empty());
+    EXPECT_EQ(invisible.Build(kFrontEye).lines.size(), 2u);
+}
+
+TEST(Direct3DText, StartsEachLineAfreshInBothDirections) {
+    const Rect cell = {0, 0, 4, 6};
+    const auto secondLine = [&](TextDirection direction) {
+        TextPen pen{.origin = {100, 200}, .direction = direction, .atlasScale = 0.5f};
+        pen.Put(cell);
+        pen.NewLine(cell.Height());
+        pen.Put(cell);
+        const TextVertex topLeft = pen.Put(cell)[1];
+        return PointF{topLeft.x + 0.5, topLeft.y + 0.5};
+    };
+    EXPECT_EQ(secondLine(TextDirection::Horizontal), (PointF{108, 212}));
+    EXPECT_EQ(secondLine(TextDirection::Turned), (PointF{112, 192}));
+}
+
+TEST(Direct3DText, TheAtlasTakesAnyCharacterAndSaysWhenItIsFull) {
+    constexpr int32_t kSide = 64;
+    GlyphAtlas atlas(pCreateGdiFont({.height = -16, .faceName = L"Arial"}), kSide);
+    ASSERT_TRUE(atlas.Find(L"\uFB01"));
+    wchar_t next = L'A';
+    for (; const auto cell = atlas.Find({&next, 1}); ++next) {
+        ASSERT_LE(std::max(cell->right, cell->bottom), kSide);
+    }
+    EXPECT_TRUE(atlas.Find(L"A"));
+    atlas.Restart();
+    EXPECT_EQ(atlas.Find({&next, 1}).value().top, 0);
+}
+
+class Direct3DScene : public EngineTest {
+protected:
+    using Values = std::vector<std::vector<double>>;
+
+    void Build(ChartType type, const Values& series, const SceneFinish& finish = {}, int32_t firstCategory = 1) {
+        graph = pclCreateGraph(type);
+        for (int32_t number = 1; const auto& values : series) {
+            for (int32_t point = firstCategory; const double value : values) {
+                if (!IsMissing(value)) graph->bSetPointValue(number, point, value);
+                ++point;
+            }
+            ++number;
+        }
+        graph->stored.axes.xGrid = graph->stored.labelDefaults[0] = true;
+        graph->stored.axes.xStep = graph->stored.axes.yStep = step;
+        graph->working = graph->stored;
+        graph->seriesList.bComputeBounds(*graph);
+        scene = graph->pGetDirect3DGraph()->BuildScene(finish);
+    }
+
+    template <class Kind = CD3DSolid>
+    std::vector<const Kind*> All() const {
+        std::vector<const Kind*> found;
+        for (const auto& drawable : scene.drawables) {
+            if (const auto* kind = dynamic_cast<const Kind*>(drawable.get())) found.push_back(kind);
+        }
+        return found;
+    }
+
+    Shape3D Floor() const { return All<CD3DWall>().at(2)->Build(kFrontEye); }
+
+    double step = 1;
+    std::unique_ptr<CGraph> graph;
+    Scene scene;
+};
+
+TEST_F(Direct3DScene, BarsStandSideBySideBetweenTheirGridLines) {
+    // 3 x 2 bars of 15, with two gaps of 3.1, are 96.2 wide.
+    for (const int32_t firstCategory : {1, 7}) {
+        Build(ChartType::GroupedBar3D, {{1, 2, 3}, {4, kGap, 8}}, {}, firstCategory);
+        const auto bars = All();
+        ASSERT_EQ(bars.size(), 5u);
+        EXPECT_NEAR(bars[0]->position.x, 1 - 15 / 96.2, kClose);
+        EXPECT_NEAR(bars[0]->width, 15 / 96.2, kClose);
+        EXPECT_NEAR(bars[1]->position.x, 1 - 30.1 / 96.2, kClose);
+        EXPECT_NEAR(bars[1]->height, 0.5, kClose);
+        EXPECT_NEAR(bars[2]->position.x, 1 - 48.2 / 96.2, kClose);
+        EXPECT_NEAR(Floor().lines[0].position.x, 1 - 31.7 / 96.2, kClose);
+    }
+    Build(ChartType::GroupedBar3D, {{3, 7, 10}}, {.growth = 0.4f});
+    EXPECT_NEAR(All()[0]->height, 0.3, kClose);
+    EXPECT_NEAR(All()[1]->height, 0.4, kClose);
+}
+
+TEST_F(Direct3DScene, StacksCarryTheirTotalAndRowsGoBack) {
+    Build(ChartType::StackedCylinder3D, {{2}, {-3}});
+    const auto stack = All<CD3DCylinder>();
+    ASSERT_EQ(stack.size(), 3u);
+    EXPECT_NEAR(stack[1]->position.y, 0.4, kClose);
+    EXPECT_NEAR(stack[1]->height, -0.6, kClose);
+    EXPECT_TRUE(!stack[0]->bevel && stack[1]->bevel);
+    EXPECT_EQ(stack[2]->GetLabel().value().text, L"-1");
+    EXPECT_TRUE(stack[2]->Build(kFrontEye).records.empty());
+
+    Build(ChartType::DepthBar3D, {{1, 1}, {1, 1}, {1, 1}, {1, 1}});
+    EXPECT_NEAR(All()[3]->position.z, -3 * 18 / 33.0, kClose);
+    EXPECT_NEAR(All<CD3DWall>()[0]->position.z, -0.05 - 3 * 18 / 33.0, kClose);
+}
+
+TEST_F(Direct3DScene, AStepThatCannotBeWalkedBecomesTheAutomaticOne) {
+    for (const double unusable : {-2.0, 1e-300, double{NAN}}) {
+        step = unusable;
+        Build(ChartType::GroupedBar3D, {{97}});
+        EXPECT_NEAR(All()[0]->height, 0.97, kClose) << step;
+    }
+}
+
+TEST_F(Direct3DScene, StopsAtItsLimits) {
+    const Values many = {std::vector<double>(1500, 1)};
+    Build(ChartType::GroupedBar3D, many);
+    EXPECT_EQ(scene.drawables.size(), 1003u);
+    Build(ChartType::Line3D, many);
+    EXPECT_EQ(scene.drawables.size(), 201u);
+}
+
+TEST_F(Direct3DScene, AMinMaxBarNeedsTwoSeriesAndChecksTheOthers) {
+    Build(ChartType::MinMax3D, {{2, 4, 7, 2}, {6, 8, 5, 10}, {kGap, 9, kGap, 3}});
+    const auto bars = All();
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_NEAR(bars[0]->height, 0.5, kClose);
+    EXPECT_NEAR(bars[1]->position.x, 1.5 / 72, kClose);
+    EXPECT_EQ(bars[1]->label, L"8");
+}
+
+TEST_F(Direct3DScene, ScatterPointsRunTheWayOfTheirAxis) {
+    step = 5;
+    Build(ChartType::Scatter3D, {{-5, 0, kGap, 15}, {10, 5, 1, 0}, {1, 2, 3, 4}});
+    const auto spheres = All();
+    ASSERT_EQ(spheres.size(), 3u);
+    EXPECT_NEAR(spheres[1]->position.x, 0.75 - 0.02, kClose);
+    EXPECT_NEAR(spheres[1]->position.y, 0.5, kClose);
+    EXPECT_EQ(All<CD3DLine>().size(), 1u) << "a gap breaks the line";
+    const Shape3D floor = Floor();
+    EXPECT_EQ(floor.labels.at(1).text, L"0");
+    EXPECT_NEAR(floor.labels[1].at.x, 0.75, kClose);
+    EXPECT_EQ(floor.lines.size(), 2 * floor.labels.size());
+}
+
+TEST_F(Direct3DScene, PieSectorsCloseTheCircleWhateverTheSigns) {
+    Build(ChartType::Pie3D, {{1, -1, 0, 2}});
+    const auto sectors = All<CD3DPieSector>();
+    ASSERT_EQ(sectors.size(), 4u);
+    EXPECT_NEAR(sectors[1]->start, 1.5 * kPi, kClose);
+    EXPECT_NEAR(sectors[1]->sweep, kPi / 2, kClose);
+    EXPECT_EQ(sectors[1]->label, L"-1");
+    EXPECT_GT(sectors[2]->fGetDepthKey(kFrontEye), 0);
+    EXPECT_NEAR(sectors[3]->start + sectors[3]->sweep, 3 * kPi, kClose);
+
+    Build(ChartType::Pie3D, {{1, 2, 1}}, {.growth = 0.5f});
+    ASSERT_EQ(All().size(), 2u);
+    EXPECT_NEAR(All<CD3DPieSector>()[1]->sweep, kPi / 2, kClose);
+
+    Build(ChartType::Pie3D, {{0, 0}});
+    EXPECT_TRUE(scene.drawables.empty());
+}
+
+TEST_F(Direct3DScene, RibbonsStackAndEndAtGaps) {
+    Build(ChartType::StackedArea3D, {{1, 3, 2}, {1, 1, 1}});
+    auto ribbons = All<CRibbonDrawable>();
+    ASSERT_EQ(ribbons.size(), 4u);
+    EXPECT_NEAR(ribbons[1]->position.y, 0.75, kClose);
+    EXPECT_NEAR(ribbons[1]->rightBase, 0.25, kClose);
+    EXPECT_TRUE(ribbons[0]->hasRightEnd && !ribbons[0]->hasLeftEnd);
+    EXPECT_TRUE(!ribbons[2]->hasRightEnd && ribbons[2]->hasLeftEnd);
+
+    Build(ChartType::Line3D, {{1, 2, kGap, 3, 4}});
+    ribbons = All<CRibbonDrawable>();
+    ASSERT_EQ(ribbons.size(), 2u);
+    for (const auto* ribbon : ribbons) EXPECT_EQ(ribbon->Build(kFrontEye).records.size(), 6u);
+    EXPECT_NEAR(ribbons[0]->position.y, 0.5 - 0.02, kClose);
+
+    Build(ChartType::StackedArea3D, {{5}});
+    EXPECT_TRUE(All().empty());
+    EXPECT_NEAR(All<CD3DWall>()[0]->position.z, 0.05 - 3 / 15.0, kClose);
+}
+
+}  // namespace
+}  // namespace qelmar
