@@ -14,10 +14,7 @@ namespace {
 using ChartType::GroupedBar, ChartType::ReliefBar, ChartType::HorizontalBar, ChartType::StackedBar,
     ChartType::StackedHorizontalBar, ChartType::TwoSidedBar, ChartType::MinMax, ChartType::Waterfall, ChartType::Line;
 using Rects = std::vector<Rect>;
-using Element = std::pair<int32_t, int32_t>;
 using Kind = devhost::DrawnItem::Kind;
-
-constexpr Element kNothing{kAnySeries, kNoPoint};
 
 Rect BoundsOf(const devhost::DrawnItem& item) {
     const RectF& box = item.bounds;
@@ -67,11 +64,6 @@ protected:
         return bars;
     }
 
-    Element Hit(Point pixel) {
-        const CPointInfo hit = graph->HitTest(pixel, kAnySeries);
-        return {hit.series, hit.point};
-    }
-
     Point Position(int32_t series, int32_t point) {
         return graph->Oriented({graph->bGetPointPixelX(true, series, point, nullptr).value(),
                                 graph->bGetPointPixelY(true, series, point, nullptr).value()});
@@ -96,7 +88,7 @@ TEST_F(BarTest, TheMiddleOfEachBarIsItsPositionAndHitsItHoweverTheAxesLie) {
                 ASSERT_EQ(bars.size(), 3u);
                 for (const int32_t point : {1, 2, 3}) {
                     const Point middle = Middle(bars[graph->CategoriesRunForward() ? point - 1 : 3 - point]);
-                    EXPECT_EQ(Hit(middle), Element(series, point));
+                    EXPECT_EQ(ElementAt(middle), Element(series, point));
                     EXPECT_NEAR(Position(series, point).x, middle.x, 1);
                     EXPECT_NEAR(Position(series, point).y, middle.y, 1);
                 }
@@ -116,9 +108,9 @@ TEST_F(BarTest, DegenerateDataAndSettingsDrawWithoutHarm) {
                 Chart().barGrouping = static_cast<Grouping>(extreme);
                 AddSeries(values);
                 AddSeries(values);
-                EXPECT_EQ(Hit({200, 150}), kNothing) << "before the first paint";
+                EXPECT_EQ(ElementAt({200, 150}), kNoElement) << "before the first paint";
                 Paint();
-                EXPECT_EQ(Hit({INT32_MIN, INT32_MAX}), kNothing);
+                EXPECT_EQ(ElementAt({INT32_MIN, INT32_MAX}), kNoElement);
                 EXPECT_FALSE(graph->bGetPointPosition(1, INT32_MAX));
             }
         }
@@ -174,10 +166,10 @@ TEST_F(BarTest, ABarIsHitWithinHalfAStepOfItsEndsAndNotInTheGap) {
     AddSeries({10, -5});
     Paint();
     EXPECT_EQ(Bars(), (Rects{{20, 100, 180, 200}, {220, 200, 380, 250}}));
-    EXPECT_EQ(Hit({20, 51}), Element(1, 1));
-    EXPECT_EQ(Hit({300, 299}), Element(1, 2));
+    EXPECT_EQ(ElementAt({20, 51}), Element(1, 1));
+    EXPECT_EQ(ElementAt({300, 299}), Element(1, 2));
     for (const Point miss : Points{{19, 150}, {180, 150}, {100, 50}, {100, 250}, {300, 150}}) {
-        EXPECT_EQ(Hit(miss), kNothing) << miss.x << ", " << miss.y;
+        EXPECT_EQ(ElementAt(miss), kNoElement) << miss.x << ", " << miss.y;
     }
 }
 
@@ -263,7 +255,7 @@ TEST_F(BarTest, NarrowCategoriesShareABarThatTheAxisHoldsAndTheCursorFinds) {
         Paint();
         EXPECT_EQ(Scale(Axis::Value).range, c.range);
         EXPECT_EQ(Bars(), (Rects{{0, 0, 100, 300}, {100, 0, 200, 300}, {200, 0, 300, 300}, {300, 0, 400, 300}}));
-        EXPECT_EQ(Hit({199, 150}), Element(1, 76));
+        EXPECT_EQ(ElementAt({199, 150}), Element(1, 76));
         EXPECT_EQ(graph->HitTest({101, 150}, kAnySeries).values[0], c.group);
     }
 }
@@ -275,7 +267,7 @@ TEST_F(BarTest, TheLastGroupCoversTheCategoriesThatWereLeftOver) {
     AddSeries(Values(200, 10.0));
     Paint();
     EXPECT_EQ(Bars(), (Rects{{0, 200, 160, 300}, {160, 200, 400, 300}}));
-    EXPECT_EQ(Hit({390, 250}), Element(1, 141));
+    EXPECT_EQ(ElementAt({390, 250}), Element(1, 141));
 }
 
 TEST_F(BarTest, OnATimeAxisBarsAndLabelsBeginAtTheirTime) {
@@ -292,9 +284,9 @@ TEST_F(BarTest, OnATimeAxisBarsAndLabelsBeginAtTheirTime) {
             const Rect& bar = bars[point - 1];
             EXPECT_EQ(bar.left, graph->nValueToPixelX(graph->CategoryX(point).value()));
             EXPECT_NEAR(recorder.Text(std::to_wstring(4 + point)).Centre().x, Middle(bar).x, 1.5);
-            EXPECT_EQ(Hit(Middle(bar)), Element(1, point));
+            EXPECT_EQ(ElementAt(Middle(bar)), Element(1, point));
         }
-        EXPECT_EQ(Hit({200, 250}), kNothing);
+        EXPECT_EQ(ElementAt({200, 250}), kNoElement);
     }
 }
 
@@ -337,8 +329,9 @@ TEST_F(BarTest, AStackIsHitJustBeyondItsEndButNotAcrossZero) {
     AddSeries({3, -4});
     AddSeries({4, {}});
     Paint();
-    EXPECT_EQ(Hit({100, 81}), Element(2, 1));
-    for (const Point miss : Points{{100, 79}, {100, 205}, {300, 195}, {10, 190}}) EXPECT_EQ(Hit(miss), kNothing);
+    EXPECT_EQ(ElementAt({100, 81}), Element(2, 1));
+    for (const Point miss : Points{{100, 79}, {100, 205}, {300, 195}, {10, 190}})
+        EXPECT_EQ(ElementAt(miss), kNoElement);
 }
 
 TEST_F(BarTest, TheAxisHoldsTheFinishedStacksAndStepsDuringAnAnimation) {
@@ -381,7 +374,7 @@ TEST_F(BarTest, BarsOfTwoKindsAndALineShareTheCategories) {
     EXPECT_EQ(Bars(1), (Rects{{20, 200, 100, 300}, {220, 200, 300, 300}}));
     EXPECT_EQ(Bars(3), (Rects{{100, 100, 180, 300}, {300, 100, 380, 300}}));
     EXPECT_EQ(LineEnds(2), (Points{{300, 150}}));
-    EXPECT_EQ(Hit({340, 280}), Element(3, 2));
+    EXPECT_EQ(ElementAt({340, 280}), Element(3, 2));
 }
 
 // ---- Minimum and maximum
@@ -399,8 +392,8 @@ TEST_F(BarTest, AMinMaxBarSpansItsPairAndAMisorderedOneIsOnlyHit) {
     EXPECT_EQ(BoundsOf(recorder.Text(L"5")).top, 252);
     EXPECT_EQ(BoundsOf(recorder.Text(L"20")).bottom, 98);
     EXPECT_EQ(Position(2, 1), (Point{50, 175}));
-    EXPECT_EQ(Hit({150, 165}), Element(2, 2));
-    EXPECT_EQ(Hit({250, 200}), kNothing);
+    EXPECT_EQ(ElementAt({150, 165}), Element(2, 2));
+    EXPECT_EQ(ElementAt({250, 200}), kNoElement);
 
     FindElementAt(*graph, {50, 175});
     EXPECT_EQ(graph->GetTooltipText(), L"May\r\nMinimum: 5\r\nMaximum: 20");
