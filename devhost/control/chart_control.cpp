@@ -241,9 +241,7 @@ void ChartControl::ZoomInto(Point from, Point to) {
 
 bool ChartControl::Choose(MenuId command) {
     const auto chart = Share(Chart());
-    const bool handled = chart && chart::bRunMenuCommand(chart, Window(), command);
-    if (command == MenuId::Animation && animates) StartAnimation();
-    return handled;
+    return chart && chart::bRunMenuCommand(chart, Window(), command);
 }
 
 void ChartControl::Hover(Point pixel) { Relay(WM_MOUSEMOVE, 0, MouseParameter(pixel)); }

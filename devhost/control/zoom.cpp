@@ -30,6 +30,12 @@ struct ScreenAxis {
         return isX ? chart::dPixelToValueX(chart, pixel) : chart::dPixelToValueY(chart, pixel);
     }
 
+    std::pair<double, double> DataRange() const {
+        if (countsCategories) return {chart::nGetFirstCategory(chart), chart::nGetLastCategory(chart)};
+        if (isX) return {chart::dGetDataMinX(chart), chart::dGetDataMaxX(chart)};
+        return {chart::dGetDataMinY(chart), chart::dGetDataMaxY(chart)};
+    }
+
     IChart* chart;
     bool isX = false;
     bool countsCategories = false;
@@ -58,8 +64,8 @@ void ZoomBetween(IChart* chart, Direction direction, int32_t firstPixel, int32_t
 
 std::pair<double, double> ShownPart(IChart* chart, Direction direction) {
     const ScreenAxis axis(chart, direction);
-    const double least = std::min(axis.minimum, axis.isX ? chart::dGetDataMinX(chart) : chart::dGetDataMinY(chart));
-    const double most = std::max(axis.maximum, axis.isX ? chart::dGetDataMaxX(chart) : chart::dGetDataMaxY(chart));
+    const auto [dataMinimum, dataMaximum] = axis.DataRange();
+    const double least = std::min(axis.minimum, dataMinimum), most = std::max(axis.maximum, dataMaximum);
     const double from = (axis.minimum - least) / (most - least), to = (axis.maximum - least) / (most - least);
     if (!(from < to)) return {0, 1};
     constexpr int32_t kFarPixel = 1000;

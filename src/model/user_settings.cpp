@@ -73,6 +73,8 @@ void LoadUserSettings(CGraph& graph) {
     if (const uint32_t checksum = nSettingsChecksum(graph); checksum != state.userChecksum) {
         state.programChecksum = checksum;
         state.userChecksum.reset();
+    } else if (checksum != state.programChecksum) {
+        return;  // the user's type is in force already
     }
 
     const Entry entry(graph);

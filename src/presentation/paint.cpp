@@ -56,7 +56,7 @@ bool bPaintAutoWindow(CGraphSlot& slot) {
     slot.Graph()->working.display.control = nullptr;
     bSetDisplayImage(*slot.Graph(), host);
     // The control has a part in the key of the saved settings, which may ask for another class.
-    LoadUserSettings(*slot.Graph());
+    TakeUserSettings(slot);
     SettleEffectiveType(slot);
     UseStoredSettings(*slot.Graph());
     bBindHostControl(*slot.Graph(), TooltipSetup::Now);
@@ -92,6 +92,18 @@ void FinishPaint(CGraph& graph, bool painted) {
 }
 
 }  // namespace
+
+void TakeUserSettings(CGraphSlot& slot) {
+    const ChartType given = slot.Graph()->stored.chart.type;
+    LoadUserSettings(*slot.Graph());
+    const ChartType loaded = slot.Graph()->stored.chart.type;
+    if (loaded == given || nTypeTo2D(loaded) == loaded) return;
+    // A new class comes with a camera of its own, and the saved one is meant for it.
+    const CViewRecord view = slot.Graph()->stored.view;
+    SettleEffectiveType(slot);
+    slot.Graph()->stored.view = view;
+    slot.Graph()->working.chart.type = loaded;
+}
 
 void UseStoredSettings(CGraph& graph) {
     graph.working = graph.stored;

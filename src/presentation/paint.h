@@ -16,6 +16,9 @@ struct PaintRequest {
     bool refresh = true;       // have the control show what was drawn
 };
 
+// Before a paint: loads what the end user has saved. This too may replace the graph.
+void TakeUserSettings(CGraphSlot& slot);
+
 // Settles the chart's effective type, changes its class if that needs another, and paints it.
 void pPrepareAndPaint(CGraphSlot& slot, PaintRequest request = {});
 // After a paint: if that ended in Status::DrawingFailed, paints the chart again as its 2D type and answers true.

@@ -3,7 +3,6 @@
 #include "presentation/display.h"
 
 #include "host/chart_operations/operations.h"
-#include "model/user_settings.h"
 #include "presentation/paint.h"
 
 namespace qelmar {
@@ -18,7 +17,7 @@ void SetHostObjects(CGraph& graph, ICallInterface* object, IDataEngine* engine) 
 }
 
 void PaintForControl(CGraphSlot& slot, PaintRequest request) {
-    LoadUserSettings(*slot.Graph());
+    TakeUserSettings(slot);
     pPrepareAndPaint(slot, request);
 }
 

@@ -144,9 +144,9 @@ void DrawChart(Call& call, CGraph& chart) {
     chart.errorReports = true;
     chart.SetHostObject(&call.host);
     if (!call::bAcceptsChart(&call.host)) chart.ReportError(Status::DrawingNotAccepted, /*force=*/true);
-    LoadUserSettings(chart);
+    TakeUserSettings(*slot);
 
-    const DisplayTarget& target = chart.stored.display;
+    const DisplayTarget& target = slot->Graph()->stored.display;
     if (const auto control = target.control; control && target.mode == DisplayMode::HostControl) {
         HaveControlDraw(*slot, control);
     } else {
