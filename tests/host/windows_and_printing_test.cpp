@@ -5,6 +5,7 @@
 
 #include "devhost/control/chart_control.h"
 #include "devhost/print_component.h"
+#include "qelmar/parameter_codes.h"
 #include "qelmar/settings.h"
 #include "tests/support/host_test.h"
 
@@ -123,6 +124,17 @@ TEST_F(ChartWindows, ParameterWindowOpensOnceAndCloses) {
     EXPECT_EQ(host->windows.statement, L"");
     chart::CloseParameterWindow(chart);
     EXPECT_FALSE(chart::bParameterWindowOpen(chart));
+}
+
+TEST_F(ChartWindows, AWindowPlaysTheAnimationByItself) {
+    Show("a");
+    Do("ChartParameter", "a", ParameterCode::Animation, true);
+    Do("DrawChart", "a");
+    EXPECT_FALSE(ShowsBar(Window(L"a")->Picture()));
+    for (MSG message; Window(L"a")->IsAnimating() && GetMessageW(&message, nullptr, 0, 0) > 0;) {
+        DispatchMessageW(&message);
+    }
+    EXPECT_TRUE(ShowsBar(Window(L"a")->Picture()));
 }
 
 class ComponentPrinting : public OneBar {
