@@ -123,10 +123,10 @@ TEST_F(EndUser, MenuIsOffWhenProgramOrHostSaySo) {
 }
 
 TEST_F(EndUser, TypeCommandsChangeTheChartAndItsCheckMark) {
-    const std::pair<int32_t, int32_t> typeOfCommand[] = {
-        {1010, 0},  {1020, 2},  {1031, 1},  {1032, 9},  {1034, 27}, {1035, 28}, {1060, 5},
-        {1071, 6},  {1072, 7},  {1073, 8},  {1083, 24}, {1090, 26}, {1091, 23}, {1092, 25},
-        {1093, 32}, {1094, 33}, {1095, 34}, {1096, 35}, {1097, 36}, {1098, 37}};
+    const std::pair<int32_t, int32_t> typeOfCommand[] = {{1010, 0},  {1020, 2},  {1031, 1},  {1032, 9},  {1034, 27},
+                                                         {1035, 28}, {1060, 5},  {1071, 6},  {1072, 7},  {1073, 8},
+                                                         {1083, 24}, {1090, 26}, {1091, 23}, {1092, 25}, {1093, 32},
+                                                         {1094, 33}, {1095, 34}, {1096, 35}, {1097, 36}, {1098, 37}};
     for (const auto& [command, type] : typeOfCommand) {
         SCOPED_TRACE(command);
         chart::SetUserChanged(Chart(), false);
