@@ -11,6 +11,7 @@
 
 #include "devhost/crash_report.h"
 #include "devhost/ledger.h"
+#include "tests/sweeps/shrink.h"
 #include "tests/sweeps/sweeps.h"
 #include "tests/sweeps/watchdog.h"
 
@@ -32,6 +33,7 @@ struct Request {
     std::string name;
     std::optional<uint64_t> count;
     uint64_t seed = 0;
+    bool shrink = false;
     RoundOptions options;
 };
 
@@ -45,6 +47,7 @@ std::set<int> ReadList(const std::string& list) {
 Request ReadRequest(std::vector<std::string> words) {
     constexpr std::string_view kOnly = "--only=";
     Request request;
+    request.shrink = std::erase(words, "--shrink") > 0;
     request.options.trace = std::erase(words, "--trace") > 0;
     if (!words.empty() && words.back().starts_with(kOnly)) {
         request.options.choices = ReadList(words.back().substr(kOnly.size()));
@@ -75,8 +78,9 @@ bool Run(const Sweep& sweep, const Request& request) {
 
 int Usage() {
     std::puts(
-        "usage: ./dev sweep NAME [COUNT [SEED]] [--trace] [--only=CHOICE,...]\n"
-        "Runs COUNT rounds, each with the next seed. To replay a finding, run 1 round from its seed.\n"
+        "usage: ./dev sweep NAME [COUNT [SEED]] [--trace] [--shrink] [--only=CHOICE,...]\n"
+        "Runs COUNT rounds, each with the next seed. To replay a finding, run 1 round from its seed;\n"
+        "--trace prints its steps, and --shrink finds the few that matter.\n"
         "  all: every sweep");
     for (const Sweep& sweep : kSweeps) std::printf("  %s: %s\n", sweep.name.data(), sweep.help);
     return 2;
@@ -85,6 +89,7 @@ int Usage() {
 int Dispatch(const Request& request) {
     const auto isWanted = [&](const Sweep& sweep) { return request.name == "all" || request.name == sweep.name; };
     if (std::ranges::none_of(kSweeps, isWanted)) return Usage();
+    if (request.shrink) return Shrink(request.name, request.seed) ? 1 : 0;
     StartWatchdog();
     bool passed = true;
     for (const Sweep& sweep : kSweeps) {

@@ -28,6 +28,7 @@ public:
     // For a round that can be shrunk: each choice has random numbers of its own, so that leaving one out does not
     // change the others. None for a choice that is left out.
     std::optional<Random> NextChoice();
+    static constexpr int kMostChoices = 256;
 
     int64_t Steps() const { return steps_; }
     bool Failed() const { return failed_; }

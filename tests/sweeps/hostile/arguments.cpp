@@ -13,23 +13,60 @@ namespace {
 using devhost::Value;
 using Limits = std::numeric_limits<double>;
 
-constexpr int32_t kEdgeIntegers[] = {0,          -1,         -2,         -3,         100,           101,
-                                     255,        360,        -360,       -65'536,    kAtMinimum,    kAtMaximum,
-                                     kXAxisCode, kYAxisCode, kZAxisCode, INT32_MIN,  INT32_MIN + 1, INT32_MAX,
-                                     INT32_MAX - 1, 1 << 30, -(1 << 30), int32_t(kColourNotSet), int32_t(kTransparent)};
+constexpr int32_t kEdgeIntegers[] = {0,
+                                     -1,
+                                     -2,
+                                     -3,
+                                     100,
+                                     101,
+                                     255,
+                                     360,
+                                     -360,
+                                     -65'536,
+                                     kAtMinimum,
+                                     kAtMaximum,
+                                     kXAxisCode,
+                                     kYAxisCode,
+                                     kZAxisCode,
+                                     INT32_MIN,
+                                     INT32_MIN + 1,
+                                     INT32_MAX,
+                                     INT32_MAX - 1,
+                                     1 << 30,
+                                     -(1 << 30),
+                                     int32_t(kColourNotSet),
+                                     int32_t(kTransparent)};
 constexpr int32_t kMiddlingIntegers[] = {1000, 32'767, 32'768, 46'341, 65'536, 1'000'000, 0xFFFFFF, 100'000'000};
-constexpr double kEdgeReals[] = {0, -0.0, 1e-300, Limits::denorm_min(), 1e-9, 1 + Limits::epsilon(), 1e9, 2'147'483'648.0,
-    1e15, 1e19, 1e38, 1e154, 1e300, Limits::max(), Limits::infinity(), Limits::quiet_NaN(), kAutomaticStep};
+constexpr double kEdgeReals[] = {0,
+                                 -0.0,
+                                 1e-300,
+                                 Limits::denorm_min(),
+                                 1e-9,
+                                 1 + Limits::epsilon(),
+                                 1e9,
+                                 2'147'483'648.0,
+                                 1e15,
+                                 1e19,
+                                 1e38,
+                                 1e154,
+                                 1e300,
+                                 Limits::max(),
+                                 Limits::infinity(),
+                                 Limits::quiet_NaN(),
+                                 kAutomaticStep};
 constexpr int64_t kEdgeDurations[] = {0, 1, -1, INT32_MAX, int64_t{1} << 32, int64_t{1} << 53, INT64_MAX, INT64_MIN};
 
-constexpr const wchar_t* kPlainTexts[] = {L"North", L"Two words", L"two\nlines", L"a\tb", L"a\tb\tc", L"a\td", L"12.5",
-    L"3;1;4;1;5", L"20240131", L"999 999,99", L"DD/MM/YYYY", L"[%VALUE%] [%CATEGORY%] [%PERCENT%]", kSourceName, kItemName,
-    kOtherChart};
-constexpr std::wstring_view kTextPieces[] = {L"W", L" ", L"\t", L"\r\n", L";", L"9", L"0", L",", L"%s%n%1", L"[%", L"[%VALUE%]",
-    L"<&\"", L"\xD800", L"\xFFFF", L"\x05D0", L"-1e300;", L"nan;", L"MMMM", L"+2J", L"."};
+constexpr const wchar_t* kPlainTexts[] = {
+    L"North",    L"Two words", L"two\nlines", L"a\tb",       L"a\tb\tc",    L"a\td",
+    L"12.5",     L"3;1;4;1;5", L"20240131",   L"999 999,99", L"DD/MM/YYYY", L"[%VALUE%] [%CATEGORY%] [%PERCENT%]",
+    kSourceName, kItemName,    kOtherChart};
+constexpr std::wstring_view kTextPieces[] = {
+    L"W",         L" ",    L"\t",     L"\r\n",   L";",      L"9",       L"0",    L",",    L"%s%n%1", L"[%",
+    L"[%VALUE%]", L"<&\"", L"\xD800", L"\xFFFF", L"\x05D0", L"-1e300;", L"nan;", L"MMMM", L"+2J",    L"."};
 constexpr size_t kLongText = 20'000;
 
-constexpr const wchar_t* kFileNames[] = {L"chart.bmp", L"chart.emf", L"chart.wmf", L"new\\folder\\chart", L"", L"a*?<b"};
+constexpr const wchar_t* kFileNames[] = {L"chart.bmp",          L"chart.emf", L"chart.wmf",
+                                         L"new\\folder\\chart", L"",          L"a*?<b"};
 
 template <class Field>
 std::string Write(std::span<std::byte> record, size_t index, Field value) {
@@ -87,7 +124,8 @@ CXDateTime Arguments::Moment() {
     }
     const int32_t year = IsHostile() ? Between(1, 9999) : 2024;
     const int32_t month = Between(1, 9);
-    return Value(std::to_wstring(10'000 + year).substr(1) + L'0' + std::to_wstring(month) + L"15143005250").AsDateTime();
+    return Value(std::to_wstring(10'000 + year).substr(1) + L'0' + std::to_wstring(month) + L"15143005250")
+        .AsDateTime();
 }
 
 Value Arguments::Dynamic() {

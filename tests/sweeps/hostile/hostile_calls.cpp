@@ -19,8 +19,10 @@ Point AnyPixel(Stage& stage, Arguments& arguments) { return arguments.Pixel(stag
 
 // These decide most of what is drawn, or stand for many settings.
 void CallWeightyFunction(Stage& stage, Arguments& arguments) {
-    constexpr std::string_view kFunctions[] = {"SeriesValue", "SeriesValue", "SeriesValue", "PairValue", "TripleValue", "StockValue", "XYZValue",
-        "HeatMapValue", "CategoryLabel", "ValueByCategoryName", "AxisBounds", "AxisStep", "ChartParameter", "ChartParameter", "View3D", "DefaultLabelOption", "SeriesKind"};
+    constexpr std::string_view kFunctions[] = {
+        "SeriesValue",    "SeriesValue",    "SeriesValue",   "PairValue",           "TripleValue", "StockValue",
+        "XYZValue",       "HeatMapValue",   "CategoryLabel", "ValueByCategoryName", "AxisBounds",  "AxisStep",
+        "ChartParameter", "ChartParameter", "View3D",        "DefaultLabelOption",  "SeriesKind"};
     CallFunction(stage, arguments, arguments.Pick(kFunctions));
 }
 
@@ -64,7 +66,8 @@ void TakeChart(Stage& stage, Arguments& arguments) {
 
 void MakeLooseData(Stage& stage, Arguments& arguments) {
     stage.round.Step("a series or a category list of no chart");
-    stage.data.Keep(Adopt(arguments.OneIn(2) ? manager::pNewSeries(stage.manager) : manager::pNewCategoryList(stage.manager)));
+    stage.data.Keep(
+        Adopt(arguments.OneIn(2) ? manager::pNewSeries(stage.manager) : manager::pNewCategoryList(stage.manager)));
     stage.charts.Keep(stage.AnyChart(arguments));
 }
 
@@ -72,14 +75,15 @@ void ChangeAnswers(Stage& stage, Arguments& arguments) {
     ChartControl& control = stage.Control();
     std::string switches;
     for (bool* answer : {&control.animates, &control.ownsTooltips, &control.tooltipLabelMode, &control.drawsCellShapes,
-                         &control.allowsDepthClip, &control.allowsScrollStrips, &control.options[0], &control.options[1], &control.options[2]}) {
+                         &control.allowsDepthClip, &control.allowsScrollStrips, &control.options[0],
+                         &control.options[1], &control.options[2]}) {
         *answer = arguments.OneIn(2);
         switches += *answer ? '1' : '0';
     }
     control.zoomMode = arguments.Between(0, 1);
     control.scale = arguments.IsHostile() ? arguments.Real() : arguments.Between(1, 8) / 4.0;
-    stage.round.Step("the control answers " + switches + ", zoom mode " + std::to_string(control.zoomMode) + ", scale " +
-                     sweeps::Shown(control.scale));
+    stage.round.Step("the control answers " + switches + ", zoom mode " + std::to_string(control.zoomMode) +
+                     ", scale " + sweeps::Shown(control.scale));
 }
 
 void Resize(Stage& stage, Arguments& arguments) {
@@ -134,9 +138,25 @@ constexpr struct {
     Action action;
     size_t weight;
 } kActions[] = {
-    {CallAnyFunction, 120}, {CallWeightyFunction, 50}, {CallChartOperation, 70}, {CallDataOperation, 40}, {WriteIntoSettings, 40},
-    {Paint, 24}, {Draw, 6}, {Export, 2}, {ChangeType, 5}, {PlaySceneAgain, 2}, {TakeChart, 3}, {MakeLooseData, 2}, {ChangeAnswers, 2},
-    {Resize, 2}, {Animate, 2}, {Hover, 20}, {Drag, 4}, {PressKey, 1}, {ChooseFromMenu, 5},
+    {CallAnyFunction, 120},
+    {CallWeightyFunction, 50},
+    {CallChartOperation, 70},
+    {CallDataOperation, 40},
+    {WriteIntoSettings, 40},
+    {Paint, 24},
+    {Draw, 6},
+    {Export, 2},
+    {ChangeType, 5},
+    {PlaySceneAgain, 2},
+    {TakeChart, 3},
+    {MakeLooseData, 2},
+    {ChangeAnswers, 2},
+    {Resize, 2},
+    {Animate, 2},
+    {Hover, 20},
+    {Drag, 4},
+    {PressKey, 1},
+    {ChooseFromMenu, 5},
 };
 
 Action AnyAction(Random& random) {

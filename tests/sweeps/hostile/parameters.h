@@ -5,6 +5,8 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "devhost/allocator.h"
 #include "qelmar/palette.h"
 #include "qelmar/picture.h"
@@ -68,9 +70,9 @@ struct Parameter<const Record*> : Pointed<Record> {
     Parameter(Stage&, Arguments& arguments) { this->text = '{' + arguments.ScribbleOn(this->value) + " }"; }
 };
 
-#define QELMAR_PARAMETER(Type, Holder, ...)                                                            \
-    template <>                                                                                        \
-    struct Parameter<Type> : Holder {                                                                  \
+#define QELMAR_PARAMETER(Type, Holder, ...)                                                                      \
+    template <>                                                                                                  \
+    struct Parameter<Type> : Holder {                                                                            \
         Parameter([[maybe_unused]] Stage& stage, [[maybe_unused]] Arguments& arguments) : Holder{__VA_ARGS__} {} \
     }
 
@@ -78,16 +80,20 @@ QELMAR_PARAMETER(double, Given<double>, arguments.Real());
 QELMAR_PARAMETER(intptr_t, Given<intptr_t>, arguments.Word());
 QELMAR_PARAMETER(ChartType, Given<ChartType>, arguments.Type());
 QELMAR_PARAMETER(Formula, Given<Formula>, Formula{static_cast<int32_t>(Formula::Constant) - arguments.Between(0, 4)});
-QELMAR_PARAMETER(SourceKind, Given<SourceKind>, SourceKind(arguments.IsHostile() ? arguments.Integer() : arguments.Below(8)));
+QELMAR_PARAMETER(SourceKind, Given<SourceKind>,
+                 SourceKind(arguments.IsHostile() ? arguments.Integer() : arguments.Below(8)));
 QELMAR_PARAMETER(HWND, Given<HWND>, stage.Control().Window());
 QELMAR_PARAMETER(Interface*, Given<Interface*>, nullptr);
 QELMAR_PARAMETER(IRangeListener*, Given<IRangeListener*>, arguments.OneIn(2) ? &stage.Control() : nullptr);
 QELMAR_PARAMETER(IHostControl*, Given<IHostControl*>, arguments.OneIn(4) ? nullptr : &stage.Control());
-QELMAR_PARAMETER(ICallInterface*, Given<ICallInterface*>, arguments.OneIn(4) ? nullptr : stage.Program().callInterface.Get());
-QELMAR_PARAMETER(IDataEngine*, Given<IDataEngine*>, arguments.OneIn(2) ? nullptr : stage.Program().callInterface->data.engine.Get());
+QELMAR_PARAMETER(ICallInterface*, Given<ICallInterface*>,
+                 arguments.OneIn(4) ? nullptr : stage.Program().callInterface.Get());
+QELMAR_PARAMETER(IDataEngine*, Given<IDataEngine*>,
+                 arguments.OneIn(2) ? nullptr : stage.Program().callInterface->data.engine.Get());
 QELMAR_PARAMETER(IDataHandle*, Lent<IDataHandle>, stage.AnyData(arguments));
 QELMAR_PARAMETER(DynamicValueRecord*, Pointed<devhost::Value>, arguments.Dynamic());
-QELMAR_PARAMETER(ErrorRecord*, Given<ErrorRecord*>, static_cast<ErrorRecord*>(component::pGetErrorHolder(stage.Program().Instance())));
+QELMAR_PARAMETER(ErrorRecord*, Given<ErrorRecord*>,
+                 static_cast<ErrorRecord*>(component::pGetErrorHolder(stage.Program().Instance())));
 // The one that is read is a tooltip's notification.
 QELMAR_PARAMETER(void*, Pointed<NMTTDISPINFOW>);
 
@@ -103,7 +109,8 @@ struct Parameter<const wchar_t*> {
 template <>
 struct Parameter<const CSeriesSourceRecord*> {
     Parameter(Stage& stage, Arguments& arguments)
-        : record{.kind = Parameter<SourceKind>(stage, arguments).Get()}, texts{arguments.Text(), arguments.Text(), arguments.Text()} {
+        : record{.kind = Parameter<SourceKind>(stage, arguments).Get()},
+          texts{arguments.Text(), arguments.Text(), arguments.Text()} {
         if (arguments.IsHostile()) record.size = arguments.Integer();
     }
     const CSeriesSourceRecord* Get() {
@@ -120,7 +127,8 @@ template <>
 struct Parameter<CPointInfoRecord*> : Pointed<CPointInfoRecord> {
     Parameter(Stage&, Arguments& arguments) { value.level = arguments.OneIn(2) ? value.level : arguments.Integer(); }
     ~Parameter() {
-        for (const wchar_t* text : {value.tooltip, value.categoryText, value.extraText}) devhost::ReleaseStringBlock(text);
+        for (const wchar_t* text : {value.tooltip, value.categoryText, value.extraText})
+            devhost::ReleaseStringBlock(text);
     }
 };
 
@@ -129,8 +137,11 @@ struct Accessory : IPalette, ISharedObject, IValueReader, IValueWriter, devhost:
     explicit Accessory(Arguments& arguments)
         : CountedObject("accessory"), number(arguments.Integer()), value(arguments.Dynamic()) {
         using Self = Accessory;
-        static const auto kPalette = Table<Self, 5>().AddCounting<IPalette>().Add(palette::bIsValid, Answer<true>).Add(
-            palette::nGetColour, [](Self& self, int32_t rank) { return Colour(self.number) * Colour(rank); });
+        static const auto kPalette =
+            Table<Self, 5>()
+                .AddCounting<IPalette>()
+                .Add(palette::bIsValid, Answer<true>)
+                .Add(palette::nGetColour, [](Self& self, int32_t rank) { return Colour(self.number) * Colour(rank); });
         static const auto kShared = Table<Self, 5>().AddCounting<ISharedObject>().Add(
             shared_object::nGetKind, [](Self& self) { return SurfaceKind{self.number}; });
         static const auto kReader = Table<Self, 3>().AddCounting<IValueReader>().Add(
@@ -138,7 +149,8 @@ struct Accessory : IPalette, ISharedObject, IValueReader, IValueWriter, devhost:
                 self.value.CopyTo(out);
                 return true;
             });
-        static const auto kWriter = Table<Self, 3>().AddCounting<IValueWriter>().Add(value_writer::bWrite, Answer<true>);
+        static const auto kWriter =
+            Table<Self, 3>().AddCounting<IValueWriter>().Add(value_writer::bWrite, Answer<true>);
         IPalette::table = kPalette.Slots();
         ISharedObject::table = kShared.Slots();
         IValueReader::table = kReader.Slots();
@@ -150,7 +162,7 @@ struct Accessory : IPalette, ISharedObject, IValueReader, IValueWriter, devhost:
 };
 
 template <class Face>
-    requires std::derived_from<Accessory, Face>
+requires std::derived_from<Accessory, Face>
 struct Parameter<Face*> : Lent<Accessory> {
     Parameter(Stage&, Arguments& arguments) : Lent{arguments.OneIn(4) ? nullptr : MakeCounted<Accessory>(arguments)} {}
 };
