@@ -268,6 +268,8 @@ void ChartControl::StartAnimation() {
 
 bool ChartControl::StepAnimation() {
     if (!animationStep_ || !Chart()) return false;
+    // A Direct3D chart plays an introduction of its own.
+    if (!chart::bIs2DClass(Chart())) animationStep_ = kAnimationSteps;
     chart::SetAnimationStep(Chart(), *animationStep_);
     if (++*animationStep_ > kAnimationSteps) animationStep_.reset();
     Paint();
