@@ -61,6 +61,17 @@ constexpr bool IsKnownType(ChartType type) { return static_cast<uint32_t>(type) 
 
 enum class Axis : int32_t { Value = 0, Category = 1, Secondary = 2, Depth = 3 };
 
+// What a line does at a point without a value. Any other mode leaves the point out.
+enum class LineMode : int32_t {
+    AsChart = -1,  // of a series
+    Break = 0,
+    Join = 1,  // and at the ends of what is drawn, it runs on to the next point beyond
+    Zero = 2,
+};
+
+// Whether the points of a series have markers. Any other mode counts as the last.
+enum class MarkerMode : int32_t { AsChart, On, Off };
+
 // Numbers that the language gives a special meaning.
 inline constexpr double kAutomaticStep = -2e9;
 inline constexpr int32_t kAtMinimum = -20001;  // an axis crossing, or the point of a coordinate query

@@ -30,10 +30,10 @@ enum class ParameterCode : int32_t {
     PieBevel = 4,
     CategoryLabelOrientation = 5,
     ValueLabelOrientation = 6,
-    PieScene1 = 7,  // this and the next six take a real and nothing else
-    PieScene2 = 8,
-    PieScene3 = 9,
-    PieScene4 = 10,
+    PieShininess = 7,  // this and the next six take a real and nothing else
+    PieHighlight = 8,
+    PieDiffuse = 9,
+    PieAmbient = 10,
     PieLightX = 11,
     PieLightY = 12,
     PieLightZ = 13,
@@ -41,7 +41,7 @@ enum class ParameterCode : int32_t {
     DefaultWidth = 16,
     PieRoomForLabels = 17,
     FunnelMode = 18,
-    HideSeriesLines = 19,
+    SmoothAlongX = 19,
     HasNoXStep = 20,  // can only be read
     DrillDown = 21,
     RadialLabels = 22,

@@ -8,6 +8,7 @@
 #include "qelmar/chart_types.h"
 #include "qelmar/colour.h"
 #include "qelmar/dynamic_value.h"
+#include "qelmar/painter_records.h"
 #include "qelmar/source_desc.h"
 
 namespace qelmar {
@@ -92,22 +93,23 @@ inline constexpr Op<49, int32_t()> nGetSmoothing;
 inline constexpr Op<50, void(int32_t)> SetSmoothing;
 inline constexpr Op<51, int32_t()> nGetPointSize;
 inline constexpr Op<52, void(int32_t)> SetPointSize;
-inline constexpr Op<53, int32_t()> nGetLineMode;
-inline constexpr Op<54, void(int32_t)> SetLineMode;
-inline constexpr Op<55, int32_t()> nGetLineStyle;
-inline constexpr Op<56, void(int32_t)> SetLineStyle;
+inline constexpr Op<53, LineMode()> nGetLineMode;
+inline constexpr Op<54, void(LineMode)> SetLineMode;
+inline constexpr Op<55, PenStyle()> nGetLineStyle;
+inline constexpr Op<56, void(PenStyle)> SetLineStyle;
 inline constexpr Op<57, int32_t(uint32_t kind)> nGetLabelOption;
 inline constexpr Op<58, void(uint32_t kind, int32_t value)> SetLabelOption;
-inline constexpr Op<59, int32_t()> nGetMarkerMode;
-inline constexpr Op<60, void(int32_t)> SetMarkerMode;
+inline constexpr Op<59, MarkerMode()> nGetMarkerMode;
+inline constexpr Op<60, void(MarkerMode)> SetMarkerMode;
 inline constexpr Op<61, IColourScale*()> pGetColourScale;
 inline constexpr Op<62, IColourScale*()> pEditColourScale;
-inline constexpr Op<63, int32_t()> nGetOptionA;
-inline constexpr Op<64, void(int32_t)> SetOptionA;
-inline constexpr Op<65, int32_t()> nGetOptionB;
-inline constexpr Op<66, void(int32_t)> SetOptionB;
-inline constexpr Op<67, int32_t()> nGetOptionC;
-inline constexpr Op<68, void(int32_t)> SetOptionC;
+// The lines of a point cloud's projections on its floor, its back wall and its side wall.
+inline constexpr Op<63, PenStyle()> nGetOptionA;
+inline constexpr Op<64, void(PenStyle)> SetOptionA;
+inline constexpr Op<65, PenStyle()> nGetOptionB;
+inline constexpr Op<66, void(PenStyle)> SetOptionB;
+inline constexpr Op<67, PenStyle()> nGetOptionC;
+inline constexpr Op<68, void(PenStyle)> SetOptionC;
 
 inline constexpr Op<69, int32_t(int32_t series, int32_t category)> nGetCellMarkerShape;
 inline constexpr Op<70, int32_t(int32_t series, int32_t category)> nGetCellMarkerSize;

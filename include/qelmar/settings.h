@@ -9,6 +9,7 @@
 #include "qelmar/chart_types.h"
 #include "qelmar/colour.h"
 #include "qelmar/interface.h"
+#include "qelmar/painter_records.h"
 
 namespace qelmar {
 
@@ -85,9 +86,9 @@ struct CAxesRecord {
     AxisDisplay valueAxisDisplay = AxisDisplay::LabelsOnly;
     int32_t categoryAxisCrossing = 0;  // kAtMinimum or kAtMaximum of the other axis; otherwise the renderer's choice
     int32_t valueAxisCrossing = 0;
-    uint32_t xGridStyle = 0;  // pen styles
-    uint32_t yGridStyle = 0;
-    uint32_t zGridStyle = 0;
+    PenStyle xGridStyle = PenStyle::Solid;
+    PenStyle yGridStyle = PenStyle::Solid;
+    PenStyle zGridStyle = PenStyle::Solid;
 };
 static_assert(sizeof(CAxesRecord) == 184 && offsetof(CAxesRecord, yStep) == 24);
 static_assert(offsetof(CAxesRecord, yMinimum) == 72 && offsetof(CAxesRecord, xGrid) == 88);
@@ -99,9 +100,9 @@ enum class Position : int32_t { None = 0, Right = 1, Left = 2, Top = 3, Bottom =
 
 enum class ColourKind : int32_t {
     AxisLine,
-    Wall,
-    Grid,
-    Background,
+    AxisRelief,  // the strip that an axis line becomes in relief
+    Grid,        // also the edges of the walls
+    Wall,        // behind and beside the plot
     LegendFrame,
     LegendFill,
     Outline,
@@ -119,6 +120,22 @@ enum class FunnelMode : int32_t { ByHeight, ByArea };
 enum class ProjectionLines : int32_t { None, EveryPoint, SelectedPoint };
 enum class WaffleLayout : int32_t { Squares, Stretched, Discs, RoundedSquares, RoundedStretched };
 enum class BarShape : int32_t { Square, Rounded };
+enum class RingDirection : int32_t { Clockwise, CounterClockwise };
+enum class TimeDisplay : int32_t { Normal, Countdown };
+
+// Who shows the context menu. Any other value counts as the last.
+enum class MenuOwner : int32_t { Nobody, Engine, Control };
+
+// What is in proportion to a bubble's Z. Any other mode means the radius.
+enum class BubbleSizeMode : int32_t { Radius, Area, Volume };
+
+// How the series on the secondary axis are shown.
+enum class SecondaryMode : int32_t {
+    None,
+    FarSide,       // an axis at the other end of the same plot
+    BackToBack,    // a panel of their own, in which values grow the other way
+    AroundLabels,  // the same, with the category labels between the two panels
+};
 
 // A floating title or legend, in pixels at the reference size.
 struct FloatingRect {
@@ -147,7 +164,7 @@ struct CParamRecord {
     Bool categoriesHorizontal = 1;
     Bool horizontalRunsRight = 1;
     Bool verticalRunsUp = 1;
-    uint32_t contextMenu = 2;  // the engine builds the menu only for 1; with 2 it is the control's business
+    MenuOwner contextMenu = MenuOwner::Control;
     Bool tooltips = 1;
     Bool logarithmic = 0;
     int32_t spacing = kSpacingNotSet;
@@ -170,7 +187,7 @@ struct CParamRecord {
     int32_t referenceWidth = 0;
     int32_t holePercent = -1;   // below 1: the type's own hole
     Bool automaticOutline = 1;  // outlines are a shade of their fill, not ColourKind::Outline
-    int32_t defaultLineMode = 0;
+    LineMode defaultLineMode = LineMode::Break;
     Bool frame = 1;
     Bool gradientFollowsBars = 1;
     Bool timeAxis = 0;
@@ -178,10 +195,10 @@ struct CParamRecord {
     int32_t pieBevelPercent = 0;  // also turns a flat pie into a mesh pie
     Bool convertedPie = 0;        // set by the paint entry: a flat pie that is drawn in relief
     int32_t paletteNumber = 1;
-    int32_t defaultWidthPercent = 0;
+    int32_t defaultWidthPercent = 0;  // a bar's width, or a slice's offset
     Bool legendAutoSize = 1;
     Bool roundedLegend = 1;
-    int32_t bubbleSizeMode = 1;
+    BubbleSizeMode bubbleSizeMode = BubbleSizeMode::Area;
     int32_t bubbleSizePercent = 100;
     Bool keepOverlappingLabels = 0;
     Bool classicPie = 0;  // off: a flat pie is drawn as a multi-level pie; on: colliding labels hide at once
@@ -189,7 +206,7 @@ struct CParamRecord {
     int32_t funnelNeckHeightPercent = 10;
     int32_t funnelNeckWidthPercent = 10;
     FunnelMode funnelMode = FunnelMode::ByHeight;
-    Bool seriesLines = 1;
+    Bool smoothsAlongY = 1;     // the coordinate in which a smooth, solid scatter line does not overshoot; off: X
     Bool firstPointIsBase = 0;  // funnel and pyramid: the first point is left out of the total
     Bool surfaceLines = 0;
     Colour surfaceLineColour = 0xC0C0C0;
@@ -203,16 +220,17 @@ struct CParamRecord {
     Colour emptyCellColour = kColourNotSet;
     EqualUnits equalUnits = EqualUnits::Off;
     Bool mouseRotation = 0;
-    Bool controlSwitches[2] = {1, 1};  // chart parameters 25 and 26; the engine only keeps them
+    Bool firstControlSwitch = 1;  // these two are for the control alone: a program sets them, and no drawing reads them
+    Bool secondControlSwitch = 1;
     Grouping barGrouping = Grouping::None;
-    int32_t typedTimeAxis = 3;
+    int32_t timeLabelRows = 3;  // one for each unit; with a single row the labels follow the categories' type
     TimeUnit largestTimeUnit = TimeUnit::Year;
     Bool labelsInside = 1;
-    int32_t timeAxisDisplay = 0;
+    TimeDisplay timeDisplay = TimeDisplay::Normal;
     int32_t timeStep = 0;  // milliseconds; above 0 the time axis shows a window that moves by steps
-    int32_t secondaryAxisMode = 0;
-    int32_t levelOption = 0;
-    double percentOption = 100;  // the whole of a ring or of the single column
+    SecondaryMode secondaryAxisMode = SecondaryMode::None;  // of a two-sided chart
+    RingDirection ringDirection = RingDirection::Clockwise;
+    double fullValue = 100;  // what fills a whole ring, or the single column
     Bool reverseDepth = 1;
     uint8_t largestTimeUnitGiven = 1;
     uint8_t textLayouts = 0;  // texts go through the painter's layout objects
@@ -228,7 +246,7 @@ static_assert(offsetof(CParamRecord, legendRect) == 128 && offsetof(CParamRecord
 static_assert(offsetof(CParamRecord, convertedPie) == 216 && offsetof(CParamRecord, classicPie) == 248);
 static_assert(offsetof(CParamRecord, viewAngleX) == 288 && offsetof(CParamRecord, waterfallColours) == 320);
 static_assert(offsetof(CParamRecord, barGrouping) == 360 && offsetof(CParamRecord, timeStep) == 380);
-static_assert(offsetof(CParamRecord, percentOption) == 392 && offsetof(CParamRecord, waffleRows) == 408);
+static_assert(offsetof(CParamRecord, fullValue) == 392 && offsetof(CParamRecord, waffleRows) == 408);
 
 // What the introduction of a Direct3D chart animates.
 enum IntroBits : uint32_t { kIntroDistance = 1, kIntroRotation = 2, kIntroGrowth = 4, kIntroTransparency = 8 };
@@ -260,10 +278,10 @@ enum class TextKind : int32_t {
     Title = 0,
     CategoryAxisTitle = 1,
     ValueAxisTitle = 2,
-    PointTooltip = 3,       // element 1
-    SliceTooltip = 4,       // elements 2 and 16
-    MultiValueTooltip = 5,  // element 3
-    ScatterTooltip = 6,     // element 4
+    PointTooltip = 3,    // element 1
+    SliceTooltip = 4,    // elements 2 and 16
+    MinMaxTooltip = 5,   // element 3
+    ScatterTooltip = 6,  // element 4
     ValueMask = 7,
     PercentMask = 8,
     AxisMask = 9,

@@ -1,7 +1,5 @@
 // Which class draws which chart type.
 
-#include <algorithm>
-
 #include "charts2d/axis/axis_graph.h"
 #include "charts2d/pie/pie_graph.h"
 #include "charts2d/pie/rings/ring_graph.h"
@@ -52,7 +50,6 @@ struct ChartClass {
     std::unique_ptr<CGraph> (*make)();
 };
 
-// In the order of the type codes.
 constexpr ChartClass kChartClasses[] = {
     {ChartType::Pie, Make<CPieGraph>},
     {ChartType::GroupedBar, kMixed},
@@ -103,11 +100,19 @@ constexpr ChartClass kChartClasses[] = {
     {ChartType::Circles, Make<CCircleGraph>},
 };
 
+constexpr bool HoldsEveryTypeAtItsCode() {
+    for (int32_t code = 0; const ChartClass& row : kChartClasses) {
+        if (row.type != ChartType{code++}) return false;
+    }
+    return std::size(kChartClasses) == kChartTypeCount;
+}
+static_assert(HoldsEveryTypeAtItsCode());
+
 }  // namespace
 
 std::unique_ptr<CGraph> pclCreateGraph(ChartType type) {
-    const auto row = std::ranges::find(kChartClasses, type, &ChartClass::type);
-    std::unique_ptr<CGraph> graph = row == std::end(kChartClasses) ? kForUnknownType() : row->make();
+    const auto make = IsKnownType(type) ? kChartClasses[static_cast<size_t>(type)].make : kForUnknownType;
+    std::unique_ptr<CGraph> graph = make();
     graph->SetType(type);
     graph->builtFor = graph->working.chart.type = type;
     return graph;

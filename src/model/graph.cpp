@@ -109,7 +109,6 @@ int32_t CGraph::nValueToPixelX(double) const { return -1; }
 int32_t CGraph::nValueToPixelY(double) const { return -1; }
 int32_t CGraph::nGetCategoryAtPixel(Point) { return kNoPoint; }
 std::optional<double> CGraph::dGetSpecialCoordinate(Point, int32_t) { return std::nullopt; }
-std::optional<Point> CGraph::bGetPointPosition(int32_t, int32_t) { return std::nullopt; }
 
 void CGraph::GetPointPositions(int32_t series, int32_t first, std::span<PointPosition> out) {
     for (int32_t point = first; PointPosition & position : out) {

@@ -46,7 +46,17 @@ struct Range {
 };
 
 // The spacings of a layout.
-enum class Margin { Title, LegendOuter, LegendSymbol, LegendGap, AxisTitle, Tick, Label, Edge, Page };
+enum class Margin {
+    Title,         // added to the title's height
+    LegendOuter,   // around the legend
+    LegendSymbol,  // the width of a symbol
+    LegendGap,     // between the legend's symbols and texts
+    AxisTitle,     // added to an axis title's height
+    InnerLabel,    // between a label and the edge of its bar or ring
+    OuterLabel,    // between a round chart and the labels outside it
+    Rim,           // between a round chart and what lies around it
+    Page,          // of a printed page
+};
 
 // The parts of a drawn chart that the control can ask for by number.
 enum class Zone { Chart, HorizontalAxisTitle, VerticalAxisTitle, HorizontalAxis, VerticalAxis, Legend };
@@ -145,13 +155,11 @@ public:
     UserSettingsState userSettings;
     IRangeListener* rangeListener = nullptr;
 
-    bool errorReports = true;      // unforced warnings reach the host once for each drawing request
-    bool userChanged = false;      // by a menu command
-    bool settingsChanged = false;  // through the chart interface, since the last paint
-    bool zoomed = false;
+    bool errorReports = true;  // unforced warnings reach the host once for each drawing request
+    bool userChanged = false;  // by a menu command
     bool stripsOnLeft = false;
     bool view3D = false;           // the end user switched the 3D view on
-    bool stretchPictures = false;  // chart parameter 44
+    bool stretchPictures = false;  // a category's picture is enlarged to fill its sector
     bool copiesData = false;       // a clone, which has the series of a linked chart as its own
     std::optional<bool> firstPaintHorizontal;
 
@@ -176,6 +184,7 @@ public:
     virtual CD3DGraph* pGetDirect3DGraph();
     virtual bool bIs2DClass() const;
     virtual bool bIs3DView() const;
+    // Not 0 while the user holds a software 3D scene with the mouse.
     virtual int32_t nGetSceneState() const;
     // Each category has its own colour, and the legend lists categories.
     virtual bool bIsWholeChart() const;
@@ -205,12 +214,13 @@ public:
     virtual int32_t nGetLegendEntryCount() const;
     virtual int32_t nGetNextCategory(int32_t entry) const;
     virtual std::wstring GetVisibleCategoryLabel(int32_t entry) const;
+    // Not 0 for the compact form of a colour scale: a text at each end of a row of symbols.
     virtual int32_t nGetLegendMode() const;
 
     // What an empty chart shows at design time.
-    virtual int32_t nGetSampleFirstCategory() const;
+    int32_t nGetSampleFirstCategory() const { return 1; }
     virtual int32_t nGetSampleLastCategory() const;
-    virtual int32_t nGetSampleCategoryCount() const;
+    int32_t nGetSampleCategoryCount() const;
     virtual double bGetSampleValue(int32_t series, int32_t point) const;
 
     // The axes as last laid out. A class without such an axis answers none, 0 or -1.
@@ -226,8 +236,6 @@ public:
     virtual int32_t nValueToPixelY(double value) const;
     virtual int32_t nGetCategoryAtPixel(Point pixel);
     virtual std::optional<double> dGetSpecialCoordinate(Point pixel, int32_t code);
-    // A point along the category axis (x) and the value axis (y), before any swap of the two.
-    virtual std::optional<Point> bGetPointPosition(int32_t series, int32_t point);
     // The points from `first` on, in either orientation. The reduction of a dense series asks for millions of them.
     virtual void GetPointPositions(int32_t series, int32_t first, std::span<PointPosition> out);
     // `error` may be null. `end` is kAtMinimum or kAtMaximum.
@@ -315,7 +323,7 @@ public:
     void SetAxisStep(Axis axis, double step);
     // Whether the automatic step may be ten times its base.
     bool nGetStepOption(Axis axis) const;
-    int32_t nGetSecondaryAxisMode() const;
+    SecondaryMode nGetSecondaryAxisMode() const;
     bool bIsLogScale() const { return working.chart.logarithmic; }
     bool bHasTimeStep() const;
 
@@ -356,17 +364,17 @@ public:
     bool bHasMixedSeriesTypes() const;
 
     void SetPointSize(int32_t series, int32_t point, int32_t size);
-    // 0 as the chart, 1 on, 2 off.
-    void SetSeriesMarkerMode(int32_t series, int32_t mode);
-    // Options A, B and C, as `wall` 0, 1 and 2: the line style of a point cloud's projections on that wall.
-    void SetSeriesProjectionStyle(int32_t series, size_t wall, int32_t style);
+    void SetSeriesMarkerMode(int32_t series, MarkerMode mode);
+    // The line style of a point cloud's projections on the floor (0), the back wall (1) or the side wall (2).
+    void SetSeriesProjectionStyle(int32_t series, size_t wall, PenStyle style);
     PenStyle nGetSeriesProjectionStyle(int32_t series, size_t wall) const;
 
     ChartType nGetSeriesType(int32_t series) const;
     uint8_t nGetSeriesAlpha(int32_t series) const;
     int32_t nGetSeriesLineWidth(int32_t series) const;
     PenStyle nGetSeriesLineStyle(int32_t series) const;
-    int32_t nGetSeriesLineMode(int32_t series) const;
+    LineMode nGetSeriesLineMode(int32_t series) const;
+    // Whether smoothing keeps the line within its Y values, and not its X values.
     bool nGetSeriesLineOption(int32_t series) const;
     bool bGetSeriesSmoothing(int32_t series) const;
     bool nGetSeriesMarkerMode(int32_t series) const;
@@ -395,7 +403,6 @@ public:
     bool bSetColourByCategoryName(std::wstring_view label, Colour colour);
 
     std::wstring pszGetCategoryLabel(int32_t category) const;
-    std::wstring nGetCategoryText(int32_t category) const;
     int32_t nFindOrAddCategory(const CDynamicValue& label);
     void SetCategoryLabel(int32_t category, const CDynamicValue& label);
     bool bSetCategoryObject(int32_t category, IHostImage* image);
@@ -403,6 +410,7 @@ public:
     bool bIsDateTimeCategoryAxis() const;
     bool bIsDurationCategoryAxis() const;
     bool bIsTimeAxis() const;
+    // How many rows of labels a time axis may have.
     int32_t bUseTypedTimeAxis() const;
 
     // A pixel of an axis' end, of a series' extreme or of a point; see the codes in chart_types.h.

@@ -60,7 +60,6 @@ void CGraph::SetAxis1Minimum(double minimum) {
 }
 
 void CGraph::ResetAxisBounds(Axis axis) {
-    zoomed = false;
     if (!IsKnownAxis(axis)) return Refuse(Status::OutOfRange);
     if (axis == Axis::Category) stored.vResetTimeBounds();
     const AxisFields fields = FieldsOf(axis);
@@ -108,11 +107,14 @@ bool CGraph::nGetStepOption(Axis axis) const {
     return record.*fields.step != kRestrictedStep && record.*fields.stepAutomatic;
 }
 
-int32_t CGraph::nGetSecondaryAxisMode() const {
+SecondaryMode CGraph::nGetSecondaryAxisMode() const {
     using enum ChartType;
-    if (!seriesList.Bounds().secondaryUsed) return 0;
-    if (Type() == TwoSidedBar && working.chart.secondaryAxisMode != 0) return working.chart.secondaryAxisMode;
-    return IsOneOf(Type(), GroupedBar, Line, Area, HorizontalBar, TwoSidedBar, Range) || bPointsBelongToSeries();
+    if (!seriesList.Bounds().secondaryUsed) return SecondaryMode::None;
+    const SecondaryMode chosen = working.chart.secondaryAxisMode;
+    if (Type() == TwoSidedBar && chosen != SecondaryMode::None) return chosen;
+    const bool canShowIt =
+        IsOneOf(Type(), GroupedBar, Line, Area, HorizontalBar, TwoSidedBar, Range) || bPointsBelongToSeries();
+    return canShowIt ? SecondaryMode::FarSide : SecondaryMode::None;
 }
 
 bool CGraph::bHasTimeStep() const { return working.chart.timeStep > 0 && bIsTimeAxis(); }

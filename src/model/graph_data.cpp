@@ -102,14 +102,6 @@ std::wstring CGraph::pszGetCategoryLabel(int32_t category) const {
     return seriesList.Categories().pszGetLabel(category);
 }
 
-std::wstring CGraph::nGetCategoryText(int32_t category) const {
-    const CCategoryList& categories = seriesList.Categories();
-    const auto moment = categories.GetDateTimeValue(category);
-    if (!moment) return categories.pszGetLabel(category);
-    const auto value = CDynamicValue::FromDateTime(*moment);
-    return MakeCategoryLabel(value, categories.nGetValueType(), CLabelFormat::Of(*this)).text;
-}
-
 int32_t CGraph::nFindOrAddCategory(const CDynamicValue& label) {
     return seriesList.Categories().nFindOrAddCategory(label, CLabelFormat::Of(*this));
 }
@@ -138,7 +130,7 @@ bool CGraph::bIsTimeAxis() const {
 }
 
 int32_t CGraph::bUseTypedTimeAxis() const {
-    return Host().level < kTypedTimeAxisSettingLevel ? 1 : working.chart.typedTimeAxis;
+    return Host().level < kTypedTimeAxisSettingLevel ? 1 : working.chart.timeLabelRows;
 }
 
 // ---- Walks

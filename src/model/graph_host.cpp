@@ -112,7 +112,6 @@ void CGraph::CopyStateFrom(CGraph& old, bool copyData) {
     working = old.working;
     copiesData = old.copiesData || copyData;
     rangeListener = old.rangeListener;
-    zoomed = old.zoomed;
     userChanged = old.userChanged;
     userSettings = old.userSettings;
     view3D = old.view3D;

@@ -31,8 +31,6 @@ double GridValue(bool heatMap, int32_t series, int32_t point) {
 
 }  // namespace
 
-int32_t CGraph::nGetSampleFirstCategory() const { return 1; }
-
 int32_t CGraph::nGetSampleLastCategory() const {
     switch (Type()) {
         case ChartType::Surface:

@@ -5,8 +5,6 @@
 namespace qelmar {
 namespace {
 
-enum MarkerMode : int32_t { kMarkersAsChart = 0, kMarkersOn = 1 };
-
 // A series' own switch: 0 off, 1 on, anything else as the chart.
 bool OwnOrChart(int32_t own, Bool chartDefault) { return own == 0 || own == 1 ? own : chartDefault; }
 
@@ -112,17 +110,17 @@ void CGraph::SetPointSize(int32_t series, int32_t point, int32_t size) {
     Stored(seriesList.Categories().bSetPointOptionB(series, point, size));
 }
 
-void CGraph::SetSeriesMarkerMode(int32_t series, int32_t mode) {
+void CGraph::SetSeriesMarkerMode(int32_t series, MarkerMode mode) {
     Stored(seriesList.bSetStyle(SeriesDefaults(), series, &CSeriesStyle::markerMode, mode));
 }
 
-void CGraph::SetSeriesProjectionStyle(int32_t series, size_t wall, int32_t style) {
+void CGraph::SetSeriesProjectionStyle(int32_t series, size_t wall, PenStyle style) {
     CSeriesStyle* own = seriesList.pEditStyle(SeriesDefaults(), series);
     if (Stored(own != nullptr)) own->projectionStyles[wall] = style;
 }
 
 PenStyle CGraph::nGetSeriesProjectionStyle(int32_t series, size_t wall) const {
-    return static_cast<PenStyle>(seriesList.Style(series).projectionStyles[wall]);
+    return seriesList.Style(series).projectionStyles[wall];
 }
 
 ChartType CGraph::nGetSeriesType(int32_t series) const {
@@ -137,19 +135,17 @@ uint8_t CGraph::nGetSeriesAlpha(int32_t series) const {
     return alpha == kOpaque && wideAndStyled ? kOpaque - 1 : alpha;
 }
 
-PenStyle CGraph::nGetSeriesLineStyle(int32_t series) const {
-    return static_cast<PenStyle>(seriesList.Style(series).lineStyle);
-}
+PenStyle CGraph::nGetSeriesLineStyle(int32_t series) const { return seriesList.Style(series).lineStyle; }
 
-int32_t CGraph::nGetSeriesLineMode(int32_t series) const {
-    const int32_t own = seriesList.Style(series).lineMode;
-    return own == kOptionNotSet ? working.chart.defaultLineMode : own;
+LineMode CGraph::nGetSeriesLineMode(int32_t series) const {
+    const LineMode own = seriesList.Style(series).lineMode;
+    return own == LineMode::AsChart ? working.chart.defaultLineMode : own;
 }
 
 bool CGraph::nGetSeriesLineOption(int32_t series) const {
     if (Host().kind == host_kind::kNoEndUser || Host().kind == host_kind::kSimplified) return false;
     const PenStyle style = nGetSeriesLineStyle(series);
-    return working.chart.seriesLines || (style != PenStyle::Solid && style != PenStyle::None);
+    return working.chart.smoothsAlongY || (style != PenStyle::Solid && style != PenStyle::None);
 }
 
 bool CGraph::bGetSeriesSmoothing(int32_t series) const {
@@ -157,8 +153,8 @@ bool CGraph::bGetSeriesSmoothing(int32_t series) const {
 }
 
 bool CGraph::nGetSeriesMarkerMode(int32_t series) const {
-    const int32_t own = seriesList.Style(series).markerMode;
-    return own == kMarkersAsChart ? working.chart.defaultMarkers : own == kMarkersOn;
+    const MarkerMode own = seriesList.Style(series).markerMode;
+    return own == MarkerMode::AsChart ? working.chart.defaultMarkers : own == MarkerMode::On;
 }
 
 bool CGraph::nGetSeriesLabelOption(int32_t series, LabelPart part) const {

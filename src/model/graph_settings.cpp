@@ -99,9 +99,7 @@ void CGraph::SetLabelOptionDefault(LabelPart part, Bool on) {
 void CGraph::SetDefaultPointSize(int32_t size) {
     stored.chart.defaultPointSize = std::clamp(size, 0, kLargestPointSize);
 }
-void CGraph::SetPercentOption(double value) {
-    stored.chart.percentOption = value > 0 ? value : kDefaults.percentOption;
-}
+void CGraph::SetPercentOption(double value) { stored.chart.fullValue = value > 0 ? value : kDefaults.fullValue; }
 
 void CGraph::SetGridCellCount(int32_t columns, int32_t rows) {
     stored.chart.waffleColumns = columns > 0 ? columns : kDefaults.waffleColumns;

@@ -28,8 +28,8 @@ std::optional<TextKind> TextOfElement(int32_t element) {
         int32_t element;
         TextKind text;
     } kElements[] = {
-        {1, PointTooltip},    {2, SliceTooltip},   {3, MultiValueTooltip}, {4, ScatterTooltip}, {5, BubbleTooltip},
-        {6, CategoryTooltip}, {7, HeatMapTooltip}, {15, RangeTooltip},     {16, SliceTooltip},  {17, WaffleTooltip},
+        {1, PointTooltip},    {2, SliceTooltip},   {3, MinMaxTooltip}, {4, ScatterTooltip}, {5, BubbleTooltip},
+        {6, CategoryTooltip}, {7, HeatMapTooltip}, {15, RangeTooltip}, {16, SliceTooltip},  {17, WaffleTooltip},
     };
     for (const auto& row : kElements) {
         if (row.element == element) return row.text;

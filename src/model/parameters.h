@@ -30,16 +30,29 @@ struct DisplayTarget {
     Rect rect;  // what is drawn on when there is no window; empty: the default size
 };
 
+// What the labels of a multi-level pie tell. Any other mode counts as the first.
+enum class RingLabelMode : int32_t {
+    ShareOfWhole = 0,
+    NamesThenShares = 1,  // as the next, but no percentage on the first ring and no name on the second
+    ShareOfParent = 2,
+};
+
 struct MultiLevelSettings {
     Bool drillDown = 1;
     Bool radialLabels = 0;
     int32_t ringsShown = 0;  // 0 or less: all
-    int32_t labelMode = 0;
+    RingLabelMode labelMode = RingLabelMode::ShareOfWhole;
     CHostString root;  // the path of the node at the centre; the host reads it in place
 };
 
 struct MeshPieSettings {
-    std::array<double, 4> scene = {16.0, 1.2, 0.2, 90.0};
+    double shininess = 16;
+    double highlightStrength = 1.2;
+    double diffuseStrength = 0.2;
+    double ambient = 90;
+    double lightX = -100;  // the direction of the light
+    double lightY = -50;
+    double lightZ = 0;
     std::array<double, 3> lightDirection = {-100.0, -50.0, 0.0};
     Bool roomForLabels = 0;
 };

@@ -9,8 +9,6 @@
 namespace qelmar {
 namespace {
 
-constexpr int32_t kCountdownDisplay = 1;
-
 // The span from which the next unit takes over, for each unit below the year.
 constexpr std::array<int64_t, 6> kSpanLimits = {
     kMsPerSecond, 300 * kMsPerSecond, 360 * kMsPerMinute, 360 * kMsPerHour, 330 * kMsPerDay, 10'950 * kMsPerDay,
@@ -93,7 +91,7 @@ bool CTimeAxis::bPrepare(const CGraph& graph) {
 }
 
 void CTimeAxis::ChooseMode(const CGraph& graph) {
-    mode_ = graph.working.chart.timeAxisDisplay == kCountdownDisplay ? Mode::Countdown : Mode::Normal;
+    mode_ = graph.working.chart.timeDisplay == TimeDisplay::Countdown ? Mode::Countdown : Mode::Normal;
     if (graph.bUseTypedTimeAxis() != 1) return;
     if (HoldsDates(graph)) mode_ = Mode::DateOnly;
     if (HoldsTimesOfDay(graph)) mode_ = Mode::TimeOnly;

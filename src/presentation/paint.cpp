@@ -16,9 +16,6 @@ namespace qelmar {
 namespace {
 
 constexpr int32_t kDefaultReliefDepth = 10;
-// The two secondary axis modes in which the value axes run apart from the middle of the plot.
-constexpr int32_t kFirstTwoSidedMode = 2;
-constexpr int32_t kSecondTwoSidedMode = 3;
 
 bool IsSameTarget(const DisplayTarget& a, const DisplayTarget& b) {
     if (a.mode != b.mode) return false;
@@ -36,7 +33,8 @@ void ForceTypeSettings(CGraph& graph) {
             break;
         case ChartType::TwoSidedBar:
             chart.reliefDepth = 0;
-            if (chart.secondaryAxisMode != kFirstTwoSidedMode) chart.secondaryAxisMode = kSecondTwoSidedMode;
+            if (chart.secondaryAxisMode != SecondaryMode::BackToBack)
+                chart.secondaryAxisMode = SecondaryMode::AroundLabels;
             [[fallthrough]];
         case ChartType::HorizontalBar:
         case ChartType::StackedHorizontalBar: chart.categoriesHorizontal = false; break;
@@ -147,7 +145,6 @@ bool bPaintHostControl(CGraphSlot& slot, PaintRequest request) {
     if (request.skipDrawing) return true;
     CGraph* graph = slot.Graph();
     if (!graph) return false;
-    graph->settingsChanged = false;
     const HostRef<IHostControl> host = graph->working.display.control;
     if (!host || !control::bIsReady(host)) return false;
 

@@ -141,7 +141,8 @@ TEST_F(AxisLayoutTest, TheSecondaryAxisHasItsOwnRange) {
 
 TEST_F(AxisLayoutTest, TwoSidedValuesGrowAwayFromTheMiddle) {
     for (const bool logarithmic : {false, true}) {
-        for (const auto& [mode, halfColumn] : {std::pair{2, 0}, {3, (80 + 8) / 2}}) {
+        for (const auto& [mode, halfColumn] :
+             {std::pair{SecondaryMode::BackToBack, 0}, {SecondaryMode::AroundLabels, (80 + 8) / 2}}) {
             NewChart(ChartType::TwoSidedBar);
             Label({L"sixteen letters."});
             AddSeries({100, 10});
@@ -165,7 +166,7 @@ TEST_F(AxisLayoutTest, TwoSidedCategoryLabelsStandBetweenTheTwoAxes) {
     AddSeries({30, 40, 20});
     AddSeries({30, 40, 10}).axis = 1;
     Chart().categoriesHorizontal = false;
-    Chart().secondaryAxisMode = 3;
+    Chart().secondaryAxisMode = SecondaryMode::AroundLabels;
     Paint();
     EXPECT_EQ(graph->axisLayout.secondaryOrigin.x, 200 - (55 + 8) / 2);
     EXPECT_EQ(graph->axisLayout.valueOrigin.x, 200 + (55 + 8) / 2);

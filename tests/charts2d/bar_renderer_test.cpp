@@ -33,7 +33,7 @@ protected:
         HideLabels();
         Axes().xStep = 1;
         Chart().categoriesHorizontal = !IsOneOf(type, HorizontalBar, StackedHorizontalBar, TwoSidedBar);
-        Chart().secondaryAxisMode = static_cast<int32_t>(SecondaryMode::BackToBack);
+        Chart().secondaryAxisMode = SecondaryMode::BackToBack;
     }
 
     void Prepare(ChartType type, double minimum = 0) {
@@ -111,7 +111,7 @@ TEST_F(BarTest, DegenerateDataAndSettingsDrawWithoutHarm) {
                 EXPECT_EQ(ElementAt({200, 150}), kNoElement) << "before the first paint";
                 Paint();
                 EXPECT_EQ(ElementAt({INT32_MIN, INT32_MAX}), kNoElement);
-                EXPECT_FALSE(graph->bGetPointPosition(1, INT32_MAX));
+                EXPECT_FALSE(graph->bGetPointPixelY(false, 1, INT32_MAX, nullptr));
             }
         }
     }
@@ -317,7 +317,7 @@ TEST_F(BarTest, AStackPilesEachSignFromZero) {
     EXPECT_EQ(recorder.Texts(), (Texts{L"-2", L"4", L"-5", L"7", L"-7"}));
     EXPECT_EQ(recorder.Text(L"4").Centre().y, 150);
     EXPECT_EQ(graph->dGetCategoryTotal(1), 14);
-    EXPECT_FALSE(graph->bGetPointPosition(4, 1));
+    EXPECT_FALSE(graph->bGetPointPixelY(false, 4, 1, nullptr));
 
     graph->working.labelDefaults[static_cast<size_t>(LabelPart::ZeroValues)] = true;
     Paint();

@@ -90,7 +90,8 @@ TEST_F(CoordinatesTest, ASeriesOnTheSecondaryAxisIsMeasuredAndHitThere) {
         EXPECT_EQ(Scale(Axis::Value).range, (Range{0, 30}));
         EXPECT_EQ(Scale(Axis::Secondary).range, (Range{0, 3000}));
         EXPECT_EQ(ElementAt({100, 200}), (Element{second, 1}));
-        EXPECT_EQ(graph->bGetPointPosition(2, 1), (Point{100, 200}));
+        EXPECT_EQ(graph->bGetPointPixelX(false, 2, 1, nullptr), 100);
+        EXPECT_EQ(graph->bGetPointPixelY(false, 2, 1, nullptr), 200);
     }
 }
 

@@ -31,14 +31,14 @@ TEST_F(LineTest, AMissingPointBreaksJoinsOrDropsToZero) {
     };
     AddSeries({5, 10, {}, 15, 20});
     for (const auto& c : cases) {
-        Chart().defaultLineMode = static_cast<int32_t>(c.mode);
+        Chart().defaultLineMode = c.mode;
         Paint();
         EXPECT_EQ(LineEnds(1), c.ends);
     }
 }
 
 TEST_F(LineTest, AJoinedLineRunsOnToPointsOutOfViewWithoutLabellingThem) {
-    AddSeries({1, {}, {}, {}, {}, 10, 20, {}, {}, {}, {}, 2}).lineMode = static_cast<int32_t>(LineMode::Join);
+    AddSeries({1, {}, {}, {}, {}, 10, 20, {}, {}, {}, {}, 2}).lineMode = LineMode::Join;
     Style(1).labelOptions[0] = 1;
     Style(1).pointSize = 1;
     FixCategories(5, 8);
@@ -67,7 +67,7 @@ TEST_F(LineTest, AnAreaReachesToZeroAndTheFirstLiesOnTop) {
 
 TEST_F(LineTest, EveryPieceOfASmoothLineHasTheSameShape) {
     AddSeries({0, 20, 0, {}, 0, 20, 0}).smoothing = 1;
-    Chart().seriesLines = false;
+    Chart().smoothsAlongY = false;
     Paint();
     const auto curves = recorder.Strokes(kSeriesColours[0]);
     ASSERT_EQ(curves.size(), 2u);
@@ -123,7 +123,7 @@ TEST_F(LineTest, ATooltipOfSeveralValuesPrefersThePointsOwnText) {
     AddSeries({10}).name = L"Shares";
     const CPointInfo element{.series = 1, .point = 1, .values = {10, 20, 12, 18}};
     EXPECT_TRUE(BuildMultiValueText(*graph, element).starts_with(L"Mon\r\n"));
-    graph->working.Text(TextKind::MultiValueTooltip) = L"[%SERIES%] [%CATEGORIE%]: [%MIN%]-[%MAX%]";
+    graph->working.Text(TextKind::MinMaxTooltip) = L"[%SERIES%] [%CATEGORIE%]: [%MIN%]-[%MAX%]";
     EXPECT_EQ(BuildMultiValueText(*graph, element), L"Shares Mon: 10-20");
     graph->seriesList.Categories().bSetPointText(1, 1, L"[%OPEN%] to [%FIN%]");
     EXPECT_EQ(BuildMultiValueText(*graph, element), L"12 to 18");
@@ -132,7 +132,8 @@ TEST_F(LineTest, ATooltipOfSeveralValuesPrefersThePointsOwnText) {
 TEST_F(LineTest, PositionsOfPointsEndsAndExtremes) {
     AddSeries({10, {}, 20});
     Paint();
-    EXPECT_EQ(graph->bGetPointPosition(1, 3), (Point{400, 100}));
+    EXPECT_EQ(graph->bGetPointPixelX(false, 1, 3, nullptr), 400);
+    EXPECT_EQ(graph->bGetPointPixelY(false, 1, 3, nullptr), 100);
     EXPECT_EQ(graph->bGetAxisEndPixelY(kAtMinimum), 300);
     EXPECT_EQ(graph->bGetSeriesMinPixel(1), 200);
     EXPECT_EQ(graph->bGetPointPixelX(true, 1, 2, nullptr), 200);

@@ -35,7 +35,7 @@ TEST_F(RangeTest, AMissingEndBreaksJoinsOrPinchesTheBand) {
     AddSeries({5, 5, 5, 10, 10});
     AddSeries({20, 20, {}, 25, 25});
     for (const auto& c : cases) {
-        Chart().defaultLineMode = static_cast<int32_t>(c.mode);
+        Chart().defaultLineMode = c.mode;
         Paint();
         EXPECT_EQ(FilledBoxes(vLighterColor(kSeriesColours[0])), c.bands);
     }

@@ -128,7 +128,7 @@ TEST_F(ShapesTest, ExtremeValuesAndSettingsDoNoHarm) {
                 CParamRecord& chart = Params();
                 chart.spacing = chart.reliefDepth = chart.waffleColumns = chart.waffleRows = extreme;
                 chart.funnelNeckHeightPercent = chart.funnelNeckWidthPercent = extreme;
-                chart.startAngle = chart.percentOption = extreme == 0 ? NAN : extreme * 1e290;
+                chart.startAngle = chart.fullValue = extreme == 0 ? NAN : extreme * 1e290;
                 Record(recorder);
                 TooltipAt({300, 300});
                 EXPECT_EQ(Hit({INT_MIN, INT_MAX}), kNone);

@@ -116,14 +116,14 @@ TEST_F(TimeAxisTest, TicksFallOnTheCalendar) {
 TEST_F(TimeAxisTest, LargerUnitsHaveRowsOfTheirOwnAndTheSmallestGivesWay) {
     PlotMoments({At(29, 2, 21), At(1, 3, 4)});
     graph->working.Text(TextKind::YearMask) = L"AA\r\nAA";
-    Chart().typedTimeAxis = 4;
+    Chart().timeLabelRows = 4;
     Paint();
     EXPECT_EQ(Row(0), (Texts{L"21h", L"22h", L"23h", L"00h", L"01h", L"02h", L"03h"}));
     EXPECT_EQ(Row(1), (Texts{L"29", L"01"}));
     EXPECT_EQ(Row(3), (Texts{L"24 24"}));
     EXPECT_NEAR(recorder.Text(L"29").Centre().x, graph->nValueToPixelX(1.5 * kHour), 1);
 
-    Chart().typedTimeAxis = 3;
+    Chart().timeLabelRows = 3;
     Paint();
     EXPECT_EQ(Row(0), (Texts{L"29", L"01"}));
 }
@@ -150,7 +150,7 @@ TEST_F(TimeAxisTest, AReversedOrUprightAxisShowsAllItsLabelsInThePicture) {
 
 TEST_F(TimeAxisTest, ACountdownShowsWhatIsLeft) {
     PlotMoments({At(1, 3, 10), At(1, 3, 18)});
-    Chart().timeAxisDisplay = 1;
+    Chart().timeDisplay = TimeDisplay::Countdown;
     Paint();
     EXPECT_EQ(FormatTimeLabel(*graph, 5 * kHour, 0), L"03h");
 }
@@ -160,7 +160,7 @@ TEST_F(TimeAxisTest, TimesOfDayFromMidnightAndUnitsOutOfRangeEnd) {
         for (const CXDate last : {CXDate{}, CXDate{1, 1, 9999}}) {
             PlotMoments({CXDateTime{}, CXDateTime{last, 2 * kMsPerHour}});
             Chart().largestTimeUnit = static_cast<TimeUnit>(unit);
-            Chart().typedTimeAxis = unit;
+            Chart().timeLabelRows = unit;
             Axes().xStep = 0.7;
             Paint();
             EXPECT_LE(Scale(Axis::Category).rows.size(), 7u);

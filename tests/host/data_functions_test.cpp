@@ -183,12 +183,12 @@ TEST_P(SeriesFunctions, StyleGoesToTheSeriesOrTheFirstOfItsGroup) {
     Ok("SeriesAxis", 3, 1);
 
     EXPECT_EQ(style(1).name + style(3).name, L"onetwo");
-    EXPECT_EQ(style(1).lineStyle, 1);
+    EXPECT_EQ(style(1).lineStyle, PenStyle::Dash);
     EXPECT_EQ(style(1).markerShape, 4);
-    EXPECT_EQ(style(3).markerMode, 2);
-    EXPECT_EQ(style(4).markerMode, 1);
-    EXPECT_EQ(style(4).lineStyle, 3);
-    EXPECT_EQ(style(4).projectionStyles, (std::array{6, 0, 6}));
+    EXPECT_EQ(style(3).markerMode, MarkerMode::Off);
+    EXPECT_EQ(style(4).markerMode, MarkerMode::On);
+    EXPECT_EQ(style(4).lineStyle, PenStyle::DashDot);
+    EXPECT_EQ(style(4).projectionStyles, (std::array{PenStyle::None, PenStyle::Solid, PenStyle::None}));
     EXPECT_TRUE(style(1).bIsOnSecondaryAxis());
     EXPECT_FALSE(style(3).bIsOnSecondaryAxis());
     EXPECT_EQ(StatusOf("SeriesName", 0, "none"), Status::NotStored);

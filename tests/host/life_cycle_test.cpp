@@ -17,7 +17,7 @@ TEST_P(LifeCycle, AProgramsChartHasItsOwnDefaults) {
     EXPECT_EQ(options.colours[5], kWhite);
     EXPECT_EQ(options.spacing, 10);
     EXPECT_EQ(options.defaultPointSize, 2);
-    EXPECT_EQ(options.contextMenu, 1u);
+    EXPECT_EQ(options.contextMenu, MenuOwner::Engine);
     EXPECT_EQ(Stored().axes.valueAxisDisplay, AxisDisplay::Full);
     EXPECT_STREQ(chart::pszGetText(handle, TextKind::ValueMask), L"999 999 999,000000000");
 }

@@ -164,7 +164,6 @@ TEST_P(AppearanceFunctions, NumbersAreBroughtIntoTheirRanges) {
         {"PointSize", 25, &CParamRecord::defaultPointSize, 20},
         {"Spacing", 33, &CParamRecord::spacing, 33},
         {"DonutHolePercent", 40, &CParamRecord::holePercent, 40},
-        {"RingLevelOption", 1, &CParamRecord::levelOption, 1},
     };
     for (const auto& [function, given, field, stored] : cases) {
         Ok(function, given);
@@ -174,6 +173,8 @@ TEST_P(AppearanceFunctions, NumbersAreBroughtIntoTheirRanges) {
         Ok("StartAngle", given);
         EXPECT_NEAR(Stored().chart.startAngle, degrees * std::numbers::pi / 180, 1e-6) << given;
     }
+    Ok("RingLevelOption", 1);
+    EXPECT_EQ(Stored().chart.ringDirection, RingDirection::CounterClockwise);
     Ok("WaffleGrid", 7, -4);
     EXPECT_EQ(std::pair(Stored().chart.waffleColumns, Stored().chart.waffleRows), std::pair(7, 10));
 }
@@ -257,10 +258,10 @@ TEST_P(AppearanceFunctions, TheRootAnsweredIsTheOneDrawn) {
 TEST_P(AppearanceFunctions, ASimplifiedHostNeverHasAMenu) {
     Ok("ContextMenu", 0);
     Ok("ContextMenu");
-    EXPECT_EQ(Stored().chart.contextMenu, 1u);
+    EXPECT_EQ(Stored().chart.contextMenu, MenuOwner::Engine);
     RestartWith({.flags = 0x200});
     Ok("ContextMenu");
-    EXPECT_EQ(Stored().chart.contextMenu, 0u);
+    EXPECT_EQ(Stored().chart.contextMenu, MenuOwner::Nobody);
 }
 
 FUNCTION_TEST_SUITE(ParameterFunctions);
@@ -281,12 +282,12 @@ TEST_P(ParameterFunctions, EachParameterReadsBackOnceDrawn) {
 }
 
 TEST_P(ParameterFunctions, ParametersDoNotConvertTheirValues) {
-    Ok("ChartParameter", ParameterCode::PieScene1, 5);
+    Ok("ChartParameter", ParameterCode::PieShininess, 5);
     Ok("ChartParameter", ParameterCode::RingsShown, 5.0);
     Ok("ChartParameter", ParameterCode::DefaultWidth, Value::Of(ValueType::Int8, int8_t{-5}));
     Ok("ChartParameter", ParameterCode::Gradient, "1");
     Ok("ChartParameter", ParameterCode::AutomaticYStep, "0");
-    EXPECT_EQ(Stored().meshPie.scene[0], 0);
+    EXPECT_EQ(Stored().meshPie.shininess, 0);
     EXPECT_EQ(Stored().multiLevel.ringsShown, 0);
     EXPECT_EQ(Stored().chart.defaultWidthPercent, -5);
     EXPECT_FALSE(Stored().chart.gradient);

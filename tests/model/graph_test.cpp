@@ -114,8 +114,8 @@ TEST_F(GraphTest, SeriesFallBackOnTheChartsDefaults) {
            .alpha = 255,
            .smoothing = 0,
            .pointSize = 10,
-           .lineStyle = 1,
-           .markerMode = 2,
+           .lineStyle = PenStyle::Dash,
+           .markerMode = MarkerMode::Off,
            .labelOptions = {0}};
 
     const auto attributes = [&](int32_t series) {

@@ -94,7 +94,7 @@ TEST_F(SettingsTest, ColoursHaveDefaultsAndShowOnPaper) {
     graph.working = graph.stored;
     graph.display.printing = true;
     EXPECT_EQ(graph.nGetColourKind(ColourKind::Grid), kBlack);
-    EXPECT_EQ(graph.nGetColourKind(ColourKind::Background), kWhite);
+    EXPECT_EQ(graph.nGetColourKind(ColourKind::Wall), kWhite);
     graph.SetColourKind(ColourKind::Grid, kColourDefault);
     EXPECT_EQ(graph.stored.chart.colours[2], 0xE1E1E1u);
 }

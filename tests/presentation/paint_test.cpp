@@ -82,12 +82,12 @@ TEST_F(PaintEntry, SomeTypesForceTheirWorkingSettings) {
         ChartType type;
         int32_t storedDepth, depth;
         bool horizontal;
-        int32_t secondaryMode;
+        SecondaryMode secondaryMode;
     } cases[] = {
-        {ChartType::ReliefBar, 0, 10, true, 0},
-        {ChartType::ReliefPie, 4, 4, true, 0},
-        {ChartType::HorizontalBar, 4, 4, false, 0},
-        {ChartType::TwoSidedBar, 4, 0, false, 3},
+        {ChartType::ReliefBar, 0, 10, true, SecondaryMode::None},
+        {ChartType::ReliefPie, 4, 4, true, SecondaryMode::None},
+        {ChartType::HorizontalBar, 4, 4, false, SecondaryMode::None},
+        {ChartType::TwoSidedBar, 4, 0, false, SecondaryMode::AroundLabels},
     };
     bSetDisplayImage(graph, control);
     for (const auto& c : cases) {

@@ -27,9 +27,8 @@ std::vector<Rect> Panels(CAxisGraph& graph) {
 
 // ---- Grids
 
-CPenRecord GridPen(const CAxisGraph& graph, uint32_t style) {
-    return ChartPen(graph, graph.nGetColourKind(ColourKind::Grid), RoundPixel(graph.working.zoomY),
-                    static_cast<PenStyle>(style));
+CPenRecord GridPen(const CAxisGraph& graph, PenStyle style) {
+    return ChartPen(graph, graph.nGetColourKind(ColourKind::Grid), RoundPixel(graph.working.zoomY), style);
 }
 
 // Along the back wall, and from there forward to the axis.
@@ -76,7 +75,7 @@ void DrawGrid(const CAxisGraph& graph, const CPenRecord& pen, const Rect& panel,
 
 StripColours AxisColours(const CAxisGraph& graph) {
     const Colour line = graph.nGetColourKind(ColourKind::AxisLine);
-    return {line, graph.nGetColourKind(ColourKind::Wall), line};
+    return {line, graph.nGetColourKind(ColourKind::AxisRelief), line};
 }
 
 // The control finds an axis line a few pixels beside it too.
@@ -224,7 +223,7 @@ void DrawPlotWalls(CAxisGraph& graph) {
     if (axisColour == kTransparent || axisColour == kColourNotSet) return;
 
     const Colour edge = graph.nGetColourKind(ColourKind::Grid);
-    const StripColours colours{edge, graph.nGetColourKind(ColourKind::Background), edge};
+    const StripColours colours{edge, graph.nGetColourKind(ColourKind::Wall), edge};
     const CPenRecord pen = ChartPen(graph, edge);
     const int32_t depth = graph.nGetReliefDepth();
     const bool hasSide = ShowsLine(graph, Axis::Value);

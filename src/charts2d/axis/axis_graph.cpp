@@ -30,7 +30,7 @@ Axis CAxisGraph::ValueAxisOf(int32_t series) const {
 }
 
 SecondaryMode CAxisGraph::GetSecondaryMode() const {
-    const auto mode = static_cast<SecondaryMode>(nGetSecondaryAxisMode());
+    const SecondaryMode mode = nGetSecondaryAxisMode();
     return mode >= SecondaryMode::None && mode <= SecondaryMode::AroundLabels ? mode : SecondaryMode::FarSide;
 }
 
@@ -209,10 +209,6 @@ std::optional<double> CAxisGraph::dGetSpecialCoordinate(Point pixel, int32_t cod
 }
 
 // ---- Where something is
-
-std::optional<Point> CAxisGraph::bGetPointPosition(int32_t series, int32_t point) {
-    return renderer_->bGetCategoryPixel(*this, PixelQuery::Upright, series, point, nullptr);
-}
 
 void CAxisGraph::GetPointPositions(int32_t series, int32_t first, std::span<PointPosition> out) {
     const bool timed = bIsTimeAxis();

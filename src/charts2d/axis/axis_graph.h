@@ -13,14 +13,6 @@ namespace qelmar {
 
 class CSeriesRenderer;
 
-// How the series on the secondary axis are shown.
-enum class SecondaryMode : int32_t {
-    None,
-    FarSide,       // an axis at the other end of the same plot
-    BackToBack,    // a panel of their own, in which values grow the other way
-    AroundLabels,  // the same, with the category labels between the two panels
-};
-
 // What the last paint worked out besides the scales.
 struct AxisLayout {
     Point valueOrigin;  // the screen pixel at which the value axis meets the category axis
@@ -131,7 +123,6 @@ public:
     double dGetStep(Axis axis) const override { return Scale(axis).step; }
     int32_t nGetCategoryAtPixel(Point pixel) override;
     std::optional<double> dGetSpecialCoordinate(Point pixel, int32_t code) override;
-    std::optional<Point> bGetPointPosition(int32_t series, int32_t point) override;
     void GetPointPositions(int32_t series, int32_t first, std::span<PointPosition> out) override;
     std::optional<int32_t> bGetPointPixelX(bool secondary, int32_t series, int32_t point, CXError* error) override;
     std::optional<int32_t> bGetPointPixelY(bool secondary, int32_t series, int32_t point, CXError* error) override;

@@ -17,7 +17,7 @@ LabelBlock LabelOf(const LabelWriter& labels, const PieGeometry& pie, const PieS
 // How far from the centre a label may reach. A half pie has the whole plot on its round side.
 SizeF FreeReach(const CGraph& graph, FlatSide flatSide) {
     const Rect& plot = graph.layout.plot;
-    const double margin = graph.RawMargin(Margin::Edge) * graph.working.zoomX;
+    const double margin = graph.RawMargin(Margin::Rim) * graph.working.zoomX;
     const auto reach = [&](int32_t length, bool whole) { return whole ? length - 2 * margin : length / 2 - margin; };
     return {reach(plot.Width(), flatSide == FlatSide::Left || flatSide == FlatSide::Right),
             reach(plot.Height(), flatSide == FlatSide::Top || flatSide == FlatSide::Bottom)};
@@ -55,7 +55,7 @@ int32_t FitRadiusToLabels(const CGraph& graph, const PieGeometry& pie) {
 
     const LabelWriter labels(graph);
     const SizeF reach = FreeReach(graph, FlatSideOf(pie));
-    const int32_t gap = graph.ScaledMargin(Margin::Label);
+    const int32_t gap = graph.ScaledMargin(Margin::OuterLabel);
     for (const PieSlice& slice : pie.slices) {
         const ClockAngle middle = slice.ArcIn(pie.arc).Middle();
         const TextAlign align = nGetLabelAlignment(middle);
@@ -73,7 +73,7 @@ void DrawSliceLabels(const CGraph& graph, const PieGeometry& pie) {
     if (!LabelOptions::Of(graph).Any()) return;
 
     const LabelWriter labels(graph);
-    const int32_t gap = graph.ScaledMargin(Margin::Label);
+    const int32_t gap = graph.ScaledMargin(Margin::OuterLabel);
     Rect earlier;
     for (const PieSlice& slice : pie.slices) {
         const PieArc arc = slice.ArcIn(pie.arc);

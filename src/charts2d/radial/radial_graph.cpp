@@ -55,7 +55,7 @@ int32_t CRadialGraph::FitRadiusToLabels(const RadialLayout& web) const {
     if (!ShowsCategoryLabels()) return radius;
 
     const ChartFont font = pSelectFont(*this, FontRole::Labels);
-    const double margin = ScaledMargin(Margin::Label);
+    const double margin = ScaledMargin(Margin::OuterLabel);
     for (const int32_t category : web.Categories()) {
         const std::wstring label = pszGetCategoryLabel(category);
         if (label.empty()) continue;
@@ -110,8 +110,8 @@ double CRadialGraph::ValueOrMinimum(int32_t series, int32_t category) const {
 bool CRadialGraph::ShowsCategoryLabels() const { return nGetSeriesLabelOption(kAnySeries, LabelPart::Category); }
 double CRadialGraph::TickLength() const { return kTickLength * working.zoomX; }
 
-CPenRecord CRadialGraph::GridPen(uint32_t style) const {
-    return ChartPen(*this, nGetColourKind(ColourKind::Grid), 1, static_cast<PenStyle>(style));
+CPenRecord CRadialGraph::GridPen(PenStyle style) const {
+    return ChartPen(*this, nGetColourKind(ColourKind::Grid), 1, style);
 }
 
 std::optional<std::wstring> CRadialGraph::GetTooltipText() {

@@ -21,7 +21,7 @@ protected:
     double ValueOrMinimum(int32_t series, int32_t category) const;
     bool ShowsCategoryLabels() const;
     double TickLength() const;
-    CPenRecord GridPen(uint32_t style) const;
+    CPenRecord GridPen(PenStyle style) const;
 
     virtual Range GetScaleDataRange() const = 0;
     // The longest radius that leaves a label at that angle in the plot, when the rim may go `room` from the centre.

@@ -37,7 +37,7 @@ std::optional<Point> NextPixelBeyond(const CAxisGraph& graph, int32_t series, in
 LineGeometry TraceSeries(CAxisGraph& graph, int32_t series) {
     const auto [first, last] = graph.axisLayout.drawn;
     const Axis axis = graph.ValueAxisOf(series);
-    const auto mode = static_cast<LineMode>(graph.nGetSeriesLineMode(series));
+    const auto mode = graph.nGetSeriesLineMode(series);
     LineGeometry line;
     const auto runOn = [&](int32_t end, Direction direction) {
         if (mode != LineMode::Join || graph.bIsTimeAxis() || first > last || graph.bGetPointValue(series, end)) return;

@@ -6,13 +6,6 @@
 
 namespace qelmar {
 
-// What a line does at a point without a value. Any other mode leaves the point out.
-enum class LineMode : int32_t {
-    Break = 0,
-    Join = 1,  // and at the ends of what is drawn, it runs on to the next point beyond
-    Zero = 2,
-};
-
 // Each series as a line through its points, or as an area between that line and 0.
 class CLineRenderer : public CXYRenderer {
 public:

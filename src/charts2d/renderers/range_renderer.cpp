@@ -35,7 +35,7 @@ RangeGeometry TraceSeries(CAxisGraph& graph, int32_t series) {
     const auto [first, last] = graph.axisLayout.drawn;
     const SeriesValues<2> values(graph, series);
     const Axis axis = graph.ValueAxisOf(series);
-    const auto mode = static_cast<LineMode>(graph.nGetSeriesLineMode(series));
+    const auto mode = graph.nGetSeriesLineMode(series);
 
     RangeGeometry geometry;
     for (const auto& at : graph.pNewCategoryIterator(series, first, last, nGetPointBudget(graph, series))) {

@@ -253,7 +253,7 @@ std::wstring BuildMultiValueText(CAxisGraph& graph, const CPointInfo& element) {
     const auto [low, high, open, close] = element.values;
     const std::wstring label = graph.pszGetCategoryLabel(element.point);
     std::wstring mask = graph.seriesList.pszGetPointText(element.series, element.point);
-    if (mask.empty()) mask = graph.working.Text(TextKind::MultiValueTooltip);
+    if (mask.empty()) mask = graph.working.Text(TextKind::MinMaxTooltip);
     if (mask.empty()) {
         mask = MessageText(message::kStockTooltip, {label, label.empty() ? L"" : L"\r\n"});
         if (IsMissing(open)) EraseLineOf(mask, placeholder::kStart);

@@ -59,7 +59,7 @@ void CStackColumnGraph::FillColumn(IPicture* image, const Rect& column) {
     // Only a copy tells the size at which the painter keeps the picture.
     std::optional<ColumnCutter> cutter;
     const auto nextCopy = [&] {
-        const double whole = working.chart.percentOption > 0 ? working.chart.percentOption : kDefaultWhole;
+        const double whole = working.chart.fullValue > 0 ? working.chart.fullValue : kDefaultWhole;
         HostRef<IPicture> copy = CopyFor(Painter(), image, column);
         if (copy && !cutter) cutter.emplace(column, SizeOf(copy), whole);
         return copy;

@@ -11,9 +11,7 @@ namespace qelmar {
 namespace {
 
 void SetAxisBounds(CGraph& graph, double minimum, double maximum, Axis axis) {
-    if (!(minimum <= maximum)) return;
-    graph.SetAxisBounds(minimum, maximum, axis);
-    graph.zoomed = true;
+    if (minimum <= maximum) graph.SetAxisBounds(minimum, maximum, axis);
 }
 
 template <auto GetRange, Axis Which>

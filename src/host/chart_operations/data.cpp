@@ -24,7 +24,6 @@ IDataHandle* AddSeriesFromRecord(CGraph& graph, int32_t index, const CSeriesSour
 
     CDataSourceDesc source = DescribeSource(graph, record->kind);
     std::ranges::copy(record->texts, source.texts);
-    graph.settingsChanged = true;
     Status dropped = Status::Ok;
     if (!graph.seriesList.nSetSeriesSource(graph.SeriesDefaults(PaletteKind::Chart), index + 1, source, dropped)) {
         return nullptr;
@@ -35,12 +34,10 @@ IDataHandle* AddSeriesFromRecord(CGraph& graph, int32_t index, const CSeriesSour
 bool SetSeriesObject(CGraph& graph, int32_t index, IDataHandle* handle) {
     CSeries* series = FromHandle<CSeries>(handle);
     if (index < 0 || (handle && !series)) return false;
-    graph.settingsChanged |= series != nullptr;
     return graph.seriesList.bSetSeriesObject(index, series);
 }
 
 bool RemoveSeries(CGraph& graph, int32_t index) {
-    graph.settingsChanged = true;
     if (index >= 0 && index < graph.nGetSeriesCount()) graph.seriesList.nRemoveSeries(index + 1);
     return true;
 }
@@ -54,7 +51,6 @@ bool RemoveSeriesObject(CGraph& graph, IDataHandle* handle) {
 }
 
 bool RemoveAllSeries(CGraph& graph) {
-    graph.settingsChanged = true;
     graph.seriesList.vRemoveAll();
     return true;
 }

@@ -59,7 +59,8 @@ void AddEndUserOperations(ChartTable& table) {
         .Add(chart::RelayToTooltip, OnGraph(Function<&RelayToTooltip>))
         .Add(chart::OnWindowMessage, OnGraph(Function<&OnWindowMessage>))
         .Add(chart::nGetSceneState, Forward<&CGraph::nGetSceneState>)
-        .Add(chart::bIsMenuEnabled, OnGraph([](CGraph& graph) { return graph.working.chart.contextMenu != 0; }))
+        .Add(chart::bIsMenuEnabled,
+             OnGraph([](CGraph& graph) { return graph.working.chart.contextMenu != MenuOwner::Nobody; }))
         .Add(chart::bSetMenuEnabled, OnGraph(Function<&SetMenuEnabled>))
         .Add(chart::SetMenuItemText, OnGraph(Function<&SetItemText>))
         .Add(chart::pBuildContextMenu, OnGraph(Function<&pPrepareContextMenu>))

@@ -24,11 +24,10 @@ bool Lend(Record& own, Record** record) {
 
 // `record` may be `own` itself, as Lend gave it out.
 template <class Record>
-bool Take(CGraph& graph, Record& own, const Record* record) {
+bool Take(Record& own, const Record* record) {
     if (!IsAcceptable(record)) return false;
     std::memmove(static_cast<void*>(&own), record, record->size);
     own.size = sizeof(Record);
-    graph.settingsChanged = true;
     return true;
 }
 
@@ -42,7 +41,6 @@ const wchar_t* GetText(CGraph& graph, TextKind kind) {
 bool SetText(CGraph& graph, TextKind kind, const wchar_t* text) {
     if (!IsKnown(kind)) return false;
     graph.stored.Text(kind) = text ? text : L"";
-    graph.settingsChanged = true;
     return true;
 }
 
@@ -51,7 +49,7 @@ bool GetFont(CGraph& graph, FontRole role, CFontRecord** record) {
 }
 
 bool SetFont(CGraph& graph, FontRole role, const CFontRecord* record) {
-    if (!IsKnown(role) || !Take(graph, graph.stored.Font(role), record)) return false;
+    if (!IsKnown(role) || !Take(graph.stored.Font(role), record)) return false;
     LogFont font = graph.stored.Font(role).font;
     font.characterSet = static_cast<uint8_t>(nGetLocaleId());
     graph.SetFont(font, role);
@@ -62,13 +60,13 @@ bool SetFont(CGraph& graph, FontRole role, const CFontRecord* record) {
 bool SetAxes(CGraph& graph, const CAxesRecord* record) {
     CAxesRecord& axes = graph.stored.axes;
     const std::pair crossings(axes.categoryAxisCrossing, axes.valueAxisCrossing);
-    if (!Take(graph, axes, record)) return false;
+    if (!Take(axes, record)) return false;
     std::tie(axes.categoryAxisCrossing, axes.valueAxisCrossing) = crossings;
     return true;
 }
 
 bool GetSecondaryAxes(CGraph& graph, CAxesRecord** record) {
-    return Lend(graph.stored.secondaryAxes, record) && graph.nGetSecondaryAxisMode() != 0;
+    return Lend(graph.stored.secondaryAxes, record) && graph.nGetSecondaryAxisMode() != SecondaryMode::None;
 }
 
 bool GetParams(CGraph& graph, CParamRecord** record) {
@@ -77,7 +75,7 @@ bool GetParams(CGraph& graph, CParamRecord** record) {
 }
 
 bool SetParams(CGraph& graph, const CParamRecord* record) {
-    if (!Take(graph, graph.stored.chart, record)) return false;
+    if (!Take(graph.stored.chart, record)) return false;
     const ChartType requested = graph.stored.chart.type;
     if (!graph.IsDesignTime() && requested != graph.Type()) graph.ApplySeriesAttribute(requested, true);
     return true;
@@ -118,8 +116,7 @@ void AddSettingsOperations(ChartTable& table) {
         .Add(chart::bGetParams, OnGraph(Function<&GetParams>))
         .Add(chart::bSetParams, OnGraph(Function<&SetParams>))
         .Add(chart::bGetView, OnGraph([](CGraph& graph, auto record) { return Lend(graph.stored.view, record); }))
-        .Add(chart::bSetView,
-             OnGraph([](CGraph& graph, auto record) { return Take(graph, graph.stored.view, record); }))
+        .Add(chart::bSetView, OnGraph([](CGraph& graph, auto record) { return Take(graph.stored.view, record); }))
         .Add(chart::nGetLabelDefaults, OnGraph(Function<&GetLabelDefaults>))
         .Add(chart::bSetLabelDefaults, OnGraph(Function<&SetLabelDefaults>))
         .Add(chart::nGetSeriesWidthPercent, Forward<&CGraph::nGetSeriesWidthPercent>)

@@ -136,7 +136,7 @@ void HeatMapColour(CGraph& chart, const CDynamicValue& value, Colour colour) {
 
 void DonutHolePercent(CGraph& chart, int32_t percent) { chart.stored.chart.holePercent = percent; }
 
-void RingLevelOption(CGraph& chart, int32_t option) { chart.stored.chart.levelOption = option; }
+void RingLevelOption(CGraph& chart, RingDirection direction) { chart.stored.chart.ringDirection = direction; }
 
 void PercentOption(CGraph& chart, double whole) { chart.SetPercentOption(whole); }
 

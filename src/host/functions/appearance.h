@@ -48,7 +48,7 @@ void RemoveColourStop(CGraph&, double value);
 void HeatMapColour(CGraph&, const CDynamicValue& value, Colour);
 
 void DonutHolePercent(CGraph&, int32_t percent);
-void RingLevelOption(CGraph&, int32_t option);
+void RingLevelOption(CGraph&, RingDirection);
 void PercentOption(CGraph&, double whole);
 void WaffleGrid(CGraph&, int32_t columns, int32_t rows);
 void SetWaffleLayout(CGraph&, WaffleLayout);

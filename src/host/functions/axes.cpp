@@ -144,7 +144,7 @@ void RemoveAxisLabels(CGraph& chart, int32_t axis) {
 void RemoveAxisLabel(CGraph& chart, Axis axis, double value) { chart.stored.axisLabels.vRemove(axis, value); }
 
 void TimeAxisUnits(CGraph& chart, int32_t typed, TimeUnit largestUnit) {
-    chart.stored.chart.typedTimeAxis = typed;
+    chart.stored.chart.timeLabelRows = typed;
     chart.stored.chart.largestTimeUnit = largestUnit;
     chart.stored.chart.largestTimeUnitGiven = true;
 }

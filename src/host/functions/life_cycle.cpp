@@ -25,9 +25,9 @@ void ApplyCreationDefaults(CGraph& chart) {
     options.roundedLegend = false;
     options.paletteNumber = chart.working.chart.paletteNumber = 0;
     options.stripHeight = options.stripWidth = 0;
-    options.typedTimeAxis = 1;
+    options.timeLabelRows = 1;
     options.spacing = 10;
-    options.controlSwitches[0] = true;
+    options.firstControlSwitch = true;
 
     CAxesRecord& axes = chart.stored.axes;
     axes.xStepAutomatic = axes.yStepAutomatic = false;

@@ -23,13 +23,11 @@ struct ChartParameter {
     Value (*get)(const CGraph&);
 };
 
-// Follows members and array indices down to a field.
+// Follows members down to a field.
 template <auto kStep, auto... kRest>
 auto& Reach(auto& object) {
     if constexpr (sizeof...(kRest) > 0) {
         return Reach<kRest...>(Reach<kStep>(object));
-    } else if constexpr (std::is_integral_v<decltype(kStep)>) {
-        return object[kStep];
     } else {
         return object.*kStep;
     }
@@ -83,7 +81,7 @@ void SetPalette(CGraph& chart, const Value& value) {
     chart.stored.chart.paletteNumber = chart.working.chart.paletteNumber = NumberOf(value);
 }
 
-void HideSeriesLines(CGraph& chart, const Value& value) { chart.stored.chart.seriesLines = !SwitchOf(value); }
+void SmoothAlongX(CGraph& chart, const Value& value) { chart.stored.chart.smoothsAlongY = !SwitchOf(value); }
 
 void ResetZoom(CGraph& chart, const Value&) {
     const auto slot = Share(chart.slot);
@@ -133,19 +131,19 @@ constexpr ChartParameter kParameters[] = {
     Number<kChart, &CParamRecord::pieBevelPercent>(Code::PieBevel),
     Number<kAxes, &CAxesRecord::categoryLabelOrientation>(Code::CategoryLabelOrientation),
     Number<kAxes, &CAxesRecord::valueLabelOrientation>(Code::ValueLabelOrientation),
-    Real<kMeshPie, &MeshPieSettings::scene, 0>(Code::PieScene1),
-    Real<kMeshPie, &MeshPieSettings::scene, 1>(Code::PieScene2),
-    Real<kMeshPie, &MeshPieSettings::scene, 2>(Code::PieScene3),
-    Real<kMeshPie, &MeshPieSettings::scene, 3>(Code::PieScene4),
-    Real<kMeshPie, &MeshPieSettings::lightDirection, 0>(Code::PieLightX),
-    Real<kMeshPie, &MeshPieSettings::lightDirection, 1>(Code::PieLightY),
-    Real<kMeshPie, &MeshPieSettings::lightDirection, 2>(Code::PieLightZ),
+    Real<kMeshPie, &MeshPieSettings::shininess>(Code::PieShininess),
+    Real<kMeshPie, &MeshPieSettings::highlightStrength>(Code::PieHighlight),
+    Real<kMeshPie, &MeshPieSettings::diffuseStrength>(Code::PieDiffuse),
+    Real<kMeshPie, &MeshPieSettings::ambient>(Code::PieAmbient),
+    Real<kMeshPie, &MeshPieSettings::lightX>(Code::PieLightX),
+    Real<kMeshPie, &MeshPieSettings::lightY>(Code::PieLightY),
+    Real<kMeshPie, &MeshPieSettings::lightZ>(Code::PieLightZ),
     {Code::Palette, SetPalette,
      [](const CGraph& chart) { return Value::FromInteger(chart.stored.chart.paletteNumber); }},
     Number<kChart, &CParamRecord::defaultWidthPercent>(Code::DefaultWidth),
     Switch<kMeshPie, &MeshPieSettings::roomForLabels>(Code::PieRoomForLabels),
     Number<kChart, &CParamRecord::funnelMode>(Code::FunnelMode),
-    {Code::HideSeriesLines, HideSeriesLines,
+    {Code::SmoothAlongX, SmoothAlongX,
      [](const CGraph& chart) { return Value::FromBool(!chart.nGetSeriesLineOption(kAnySeries)); }},
     {Code::HasNoXStep, nullptr,
      [](const CGraph& chart) { return Value::FromReal(chart.dGetStep(Axis::Category) == 0); }},
@@ -153,8 +151,8 @@ constexpr ChartParameter kParameters[] = {
     Switch<kMultiLevel, &MultiLevelSettings::radialLabels>(Code::RadialLabels),
     Number<kMultiLevel, &MultiLevelSettings::ringsShown>(Code::RingsShown),
     Number<&Settings::colourScale, &CColorScale::mode>(Code::ColourScaleMode),
-    Switch<kChart, &CParamRecord::controlSwitches, 0>(Code::FirstControlSwitch),
-    Switch<kChart, &CParamRecord::controlSwitches, 1>(Code::SecondControlSwitch),
+    Switch<kChart, &CParamRecord::firstControlSwitch>(Code::FirstControlSwitch),
+    Switch<kChart, &CParamRecord::secondControlSwitch>(Code::SecondControlSwitch),
     Number<kMultiLevel, &MultiLevelSettings::labelMode>(Code::RingLabelMode),
     Number<kChart, &CParamRecord::projectionLines>(Code::ProjectionLines),
     Switch<kAxes, &CAxesRecord::yGrid>(Code::HorizontalGrid),

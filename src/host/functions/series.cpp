@@ -10,8 +10,6 @@
 namespace qelmar::functions {
 namespace {
 
-constexpr int32_t kMarkersOn = 1;
-constexpr int32_t kMarkersOff = 2;
 constexpr size_t kWallCount = 3;
 
 template <class Field>
@@ -20,10 +18,10 @@ bool SetStyle(CGraph& chart, int32_t series, Field CSeriesStyle::*field, std::ty
 }
 
 // From the language's number of a line style to the painter's.
-int32_t nMapMarkerKind(int32_t style) {
+PenStyle nMapMarkerKind(int32_t style) {
     using enum PenStyle;
     constexpr PenStyle kStyles[] = {None, Solid, Dash, Dot, DashDot};
-    return static_cast<int32_t>(style >= 0 && style < std::ssize(kStyles) ? kStyles[style] : Solid);
+    return style >= 0 && style < std::ssize(kStyles) ? kStyles[style] : Solid;
 }
 
 CColorScale* ScaleOfTriple(CGraph& chart, int32_t series) {
@@ -107,7 +105,7 @@ void SeriesLineStyle(CGraph& chart, int32_t series, int32_t style) {
 void ShowMarkers(CGraph& chart, bool on) { chart.stored.chart.defaultMarkers = on; }
 
 void ShowPairMarkers(CGraph& chart, int32_t series, bool on) {
-    chart.SetSeriesMarkerMode(InternalSeries(series, kPair), on ? kMarkersOn : kMarkersOff);
+    chart.SetSeriesMarkerMode(InternalSeries(series, kPair), on ? MarkerMode::On : MarkerMode::Off);
 }
 
 void SeriesMarkerShape(CGraph& chart, int32_t series, int32_t shape) {
@@ -116,7 +114,7 @@ void SeriesMarkerShape(CGraph& chart, int32_t series, int32_t shape) {
 
 void TripleSeriesMarkers(CGraph& chart, int32_t series, int32_t style) {
     const int32_t first = InternalSeries(series, kTriple);
-    chart.SetSeriesMarkerMode(first, style != 0 ? kMarkersOn : kMarkersOff);
+    chart.SetSeriesMarkerMode(first, style != 0 ? MarkerMode::On : MarkerMode::Off);
     if (style != 0) SeriesLineStyle(chart, first, style);
 }
 

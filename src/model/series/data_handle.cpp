@@ -42,7 +42,7 @@ template <size_t Wall>
 constexpr auto GetProjection = [](Object& self) { return StyleOf(self).projectionStyles[Wall]; };
 
 template <size_t Wall>
-constexpr auto SetProjection = [](Object& self, int32_t style) {
+constexpr auto SetProjection = [](Object& self, PenStyle style) {
     if (CSeries* series = self.pAsSeries()) series->style.projectionStyles[Wall] = style;
 };
 

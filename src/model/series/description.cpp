@@ -60,8 +60,10 @@ void Transfer(Stream& stream, Description& block) {
         stream.Field(style.alpha);
     }
     if (version >= kLineOptions) {
-        for (int32_t* field : {&style.smoothing, &style.pointSize, &style.lineMode, &style.lineStyle})
-            stream.Field(*field);
+        stream.Field(style.smoothing);
+        stream.Field(style.pointSize);
+        stream.Field(style.lineMode);
+        stream.Field(style.lineStyle);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "qelmar/chart_types.h"
 #include "qelmar/colour.h"
+#include "qelmar/painter_records.h"
 
 namespace qelmar {
 
@@ -43,12 +44,12 @@ struct CSeriesStyle {
     int32_t alpha = kOptionNotSet;
     int32_t smoothing = kOptionNotSet;  // 0 off, 1 on
     int32_t pointSize = kOptionNotSet;
-    int32_t lineMode = kOptionNotSet;
-    int32_t lineStyle = 0;
-    int32_t markerMode = 0;  // 0 as the chart, 1 on, 2 off
-    // Options A, B and C: the line styles of a point cloud's projections on its three walls.
-    std::array<int32_t, 3> projectionStyles = {6, 6, 6};
-    // Whether the labels show the value, the percentage, the category and a fourth part: 0 off, 1 on.
+    LineMode lineMode = LineMode::AsChart;
+    PenStyle lineStyle = PenStyle::Solid;
+    MarkerMode markerMode = MarkerMode::AsChart;
+    // Of a point cloud's projections on its floor, its back wall and its side wall.
+    std::array<PenStyle, 3> projectionStyles = {PenStyle::None, PenStyle::None, PenStyle::None};
+    // By LabelPart: 0 off, 1 on.
     std::array<int32_t, kLabelOptionCount> labelOptions = {kOptionNotSet, kOptionNotSet, kOptionNotSet, kOptionNotSet};
     std::wstring image;  // names the picture that fills the bars
 
@@ -59,8 +60,8 @@ struct CSeriesStyle {
 // The settings of one series at one category.
 struct CPointCell {
     int32_t series = 0;
-    int32_t markerShape = kMarkerNotSet;  // option A
-    int32_t markerSize = kOptionNotSet;   // option B
+    int32_t markerShape = kMarkerNotSet;
+    int32_t markerSize = kOptionNotSet;
     Colour colour = kColourNotSet;
     Colour colour2 = kColourNotSet;
     std::wstring text;

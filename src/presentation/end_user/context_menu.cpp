@@ -104,7 +104,7 @@ void ApplyUserChange(CGraphSlot& slot) {
 
 bool bSetContextMenuEnabled(CGraph& graph, int32_t setting) {
     const bool simplified = graph.IsSimplifiedMode();
-    graph.stored.chart.contextMenu = simplified ? 0 : setting;
+    graph.stored.chart.contextMenu = simplified ? MenuOwner::Nobody : MenuOwner{setting};
     return simplified;
 }
 
@@ -113,7 +113,8 @@ void SetMenuItemText(CGraph& graph, int32_t id, std::wstring_view text) {
 }
 
 HMENU pPrepareContextMenu(CGraph& graph) {
-    if (graph.working.chart.contextMenu != 1 || graph.IsSimplifiedMode() || !Host().HasEndUser()) return nullptr;
+    if (graph.working.chart.contextMenu != MenuOwner::Engine || graph.IsSimplifiedMode() || !Host().HasEndUser())
+        return nullptr;
     return BuildMenu(graph, MenuItems()).release();
 }
 

@@ -45,14 +45,12 @@ void SetDetail(Sector& sector, double size) {
 }
 
 Lighting PieLighting(const MeshPieSettings& settings, bool tilted) {
-    const auto [shininess, highlight, diffuse, ambient] = settings.scene;
-    const auto [x, y, z] = settings.lightDirection;
     Lighting lighting;
-    lighting.ambient = ambient;
-    lighting.shininess = shininess;
-    lighting.highlightStrength = tilted ? kTiltedHighlight : highlight;
-    lighting.diffuseStrength = diffuse;
-    lighting.vSetLightDirection(tilted ? kTiltedLight : Vector3d{x, y, z});
+    lighting.ambient = settings.ambient;
+    lighting.shininess = settings.shininess;
+    lighting.highlightStrength = tilted ? kTiltedHighlight : settings.highlightStrength;
+    lighting.diffuseStrength = settings.diffuseStrength;
+    lighting.vSetLightDirection(tilted ? kTiltedLight : Vector3d{settings.lightX, settings.lightY, settings.lightZ});
     return lighting;
 }
 

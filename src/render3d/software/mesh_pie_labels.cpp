@@ -72,7 +72,7 @@ private:
 // The largest radii at which every line of every label stays inside `half` across and down.
 Size LargestRadii(const CGraph& graph, std::span<const MeshSlice> slices, Size half) {
     const LabelWriter labels(graph);
-    const int32_t margin = graph.ScaledMargin(Margin::Label);
+    const int32_t margin = graph.ScaledMargin(Margin::OuterLabel);
     const auto limit = [&](int32_t& radius, int32_t room, int32_t text, double component) {
         if (std::abs(component) <= kNearlyParallel) return;
         radius = std::clamp(Truncate((1.0 * room - margin - text) / std::abs(component)), 0, radius);

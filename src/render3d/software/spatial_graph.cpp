@@ -38,9 +38,9 @@ void CSpatialGraph::AddWalls(CMesh3D& mesh) const {
         WallGrid In(uint32_t mask) const { return mask & bit ? grid : WallGrid{grid.along}; }
     };
     const CAxesRecord& settings = working.axes;
-    const AxisLines x = {kWallGridX, {&Vector3d::x, axes_.x.Spacing(), PenStyle{settings.xGridStyle}}};
-    const AxisLines y = {kWallGridY, {&Vector3d::z, axes_.y.Spacing(), PenStyle{settings.yGridStyle}}};
-    const AxisLines z = {kWallGridZ, {&Vector3d::y, axes_.z.Spacing(), PenStyle{settings.zGridStyle}}};
+    const AxisLines x = {kWallGridX, {&Vector3d::x, axes_.x.Spacing(), settings.xGridStyle}};
+    const AxisLines y = {kWallGridY, {&Vector3d::z, axes_.y.Spacing(), settings.yGridStyle}};
+    const AxisLines z = {kWallGridZ, {&Vector3d::y, axes_.z.Spacing(), settings.zGridStyle}};
 
     const auto add = [&](uint32_t mask, const AxisLines& first, const AxisLines& second) {
         AddWall(mesh, {WallCorner(scene_.projection), first.In(mask), second.In(mask),

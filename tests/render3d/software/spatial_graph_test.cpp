@@ -68,7 +68,7 @@ TEST_F(SpatialGraph, GivesEachAxisItsOwnGridStyle) {
     CreateSlope();
     Axes().sideWallGrid = kWallGridY | kWallGridZ;
     Axes().yStep = 0.5;
-    Axes().zGridStyle = static_cast<uint32_t>(PenStyle::Dash);
+    Axes().zGridStyle = PenStyle::Dash;
     Paint();
     const auto grid = recorder.Strokes(kGrid);
     EXPECT_EQ(grid.size(), 4u);

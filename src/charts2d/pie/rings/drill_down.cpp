@@ -39,7 +39,8 @@ std::optional<std::wstring> CMultiLevelPieGraph::GetTooltipText() {
 std::wstring CMultiLevelPieGraph::BuildTooltip(const CPointInfo&) const {
     if (!hoverNode_) return {};
     const CRingNode& node = (*tree_)[*hoverNode_];
-    if (LabelModeOf(*this) == RingLabelMode::NamesThenShares && node.level == 1 && !node.name.empty()) return node.name;
+    if (working.multiLevel.labelMode == RingLabelMode::NamesThenShares && node.level == 1 && !node.name.empty())
+        return node.name;
     const double percent = std::abs(PercentOfNode(*this, *tree_, *hoverNode_, kRootNode));
     return BuildSliceText(*this, node.category, node.name, node.value, percent);
 }

@@ -130,7 +130,7 @@ std::optional<RingPlan> CMultiLevelPieGraph::ComputeLayout() {
 
     PointF centre = {(plot.left + plot.right) / 2.0, (plot.top + plot.bottom) / 2.0};
     const bool standsOnItsEdge = nChartType_ == ChartType::HalfPie && dGetStartAngle() == 0;
-    if (standsOnItsEdge) centre.y = plot.bottom - ScaledMargin(Margin::Edge);
+    if (standsOnItsEdge) centre.y = plot.bottom - ScaledMargin(Margin::Rim);
     return RingPlan{.type = nChartType_,
                     .centre = centre,
                     .outerRadius = radius,

@@ -39,7 +39,7 @@ double dGetLabelScale(CGraph& graph) {
 
 LabelBlock NodeText(const CGraph& graph, const LabelWriter& writer, const CRingNode& node, double percent) {
     LabelBlock text = writer.Build(node.name, node.value, percent);
-    if (LabelModeOf(graph) == RingLabelMode::NamesThenShares) {
+    if (graph.working.multiLevel.labelMode == RingLabelMode::NamesThenShares) {
         if (node.level == 1) text.percent.clear();
         if (node.level == 2) text.name.clear();
     }
@@ -101,7 +101,7 @@ private:
         if (IsCentre(id)) return sector.centre;
         double distance = sector.MiddleRadius();
         if (style == RingLabelStyle::Outside) {
-            distance = sector.outer + graph_.ScaledMargin(Margin::Edge) + std::max(size.width, size.height) / 2.0;
+            distance = sector.outer + graph_.ScaledMargin(Margin::Rim) + std::max(size.width, size.height) / 2.0;
         } else if (style == RingLabelStyle::Inside && std::abs(sector.sweep) <= kWideSweep) {
             distance = std::lerp(sector.inner, sector.outer, kNarrowSlicePlace);
         }
@@ -141,7 +141,7 @@ private:
         if (std::abs(ToRadians(sector.Middle().degrees) - kPi) >= kNearNineOClock) return line.x;
         const double rim = PointOnCircle(sector.centre, sector.outer, sector.Middle()).x;
         const double hole = PointOnCircle(sector.centre, sector.inner, sector.Middle()).x;
-        const double inside = rim + graph_.ScaledMargin(Margin::Tick);
+        const double inside = rim + graph_.ScaledMargin(Margin::InnerLabel);
         return line.x < rim && inside + line.width < hole ? inside : line.x;
     }
 
@@ -157,10 +157,8 @@ private:
 
 }  // namespace
 
-RingLabelMode LabelModeOf(const CGraph& graph) { return RingLabelMode{graph.working.multiLevel.labelMode}; }
-
 double PercentOfNode(const CGraph& graph, const CRingTree& tree, NodeId id, NodeId whole) {
-    const RingLabelMode mode = LabelModeOf(graph);
+    const RingLabelMode mode = graph.working.multiLevel.labelMode;
     const bool ofParent = mode == RingLabelMode::NamesThenShares || mode == RingLabelMode::ShareOfParent;
     return 100 * ShareOf(tree[id].value, tree[ofParent ? tree[id].parent : whole].value);
 }
@@ -169,7 +167,7 @@ double dGetOutsideLabelMargin(const CGraph& graph, const CRingTree& tree, NodeId
     if (CommonStyle(graph, type) != RingLabelStyle::Outside || !LabelOptions::Of(graph).Any()) return 0;
     const LabelWriter writer(graph);
     const double fullSweep = type == ChartType::HalfPie ? kPi : kFullTurn;
-    const int32_t gap = graph.ScaledMargin(Margin::Label);
+    const int32_t gap = graph.ScaledMargin(Margin::OuterLabel);
 
     double margin = 0;
     const auto keepRoom = [&](double direction, int32_t length) {

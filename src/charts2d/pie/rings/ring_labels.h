@@ -7,14 +7,6 @@ namespace qelmar {
 
 class CGraph;
 
-// The values of MultiLevelSettings::labelMode. Any other counts as the first.
-enum class RingLabelMode : int32_t {
-    ShareOfWhole = 0,
-    NamesThenShares = 1,  // as the next, but no percentage on the first ring and no name on the second
-    ShareOfParent = 2,
-};
-
-RingLabelMode LabelModeOf(const CGraph& graph);
 // The node's percentage of its parent or else of `whole`, as the label mode has it.
 double PercentOfNode(const CGraph& graph, const CRingTree& tree, NodeId id, NodeId whole);
 

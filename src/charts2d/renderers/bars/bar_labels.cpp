@@ -22,7 +22,7 @@ BarLabeller::BarLabeller(const CAxisGraph& graph)
     : graph_(graph),
       font_(pSelectFont(graph, FontRole::Values)),
       format_(graph, TextKind::ValueMask),
-      margin_(graph.ScaledMargin(Margin::Tick)) {}
+      margin_(graph.ScaledMargin(Margin::InnerLabel)) {}
 
 void BarLabeller::PlaceValueLabel(const Bar& bar, double level, double number) const {
     const int32_t past = PastCategoryAxis(graph_, bar.axis, graph_.nValueToPixelY(level, bar.axis));

@@ -50,8 +50,7 @@ Range CBubbleRenderer::GetValueRange(CAxisGraph& graph, Axis axis) {
 
 void CBubbleRenderer::PrepareBubbleSizes(CAxisGraph& graph) {
     const FinalValues final(graph);
-    sizes_ = {static_cast<BubbleSizeMode>(graph.working.chart.bubbleSizeMode), Extent(graph, Component::Z).highest,
-              dGetLargestBubbleRadius(graph)};
+    sizes_ = {graph.working.chart.bubbleSizeMode, Extent(graph, Component::Z).highest, dGetLargestBubbleRadius(graph)};
 }
 
 std::vector<CBubbleRenderer::Bubble> CBubbleRenderer::PlaceBubbles(const CAxisGraph& graph, int32_t series) const {

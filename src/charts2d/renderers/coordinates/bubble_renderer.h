@@ -4,9 +4,6 @@
 
 namespace qelmar {
 
-// What is in proportion to a bubble's Z. Any other mode means the radius.
-enum class BubbleSizeMode : int32_t { Radius, Area, Volume };
-
 // From a bubble's Z to its radius in pixels.
 struct BubbleSizes {
     BubbleSizeMode mode = BubbleSizeMode::Area;
