@@ -211,7 +211,10 @@ int32_t CGraph::nGetReliefDepth() const {
 }
 
 int32_t CGraph::nGetSeriesLineWidth(int32_t series) const {
-    return SettingScale(*this).X(seriesList.nGetSeriesLineWidth(series));
+    // A pen of no width draws nothing, so zooming out stops at one pixel.
+    const int32_t width = seriesList.nGetSeriesLineWidth(series);
+    const int32_t zoomed = SettingScale(*this).X(width);
+    return width > 0 ? std::max(zoomed, 1) : zoomed;
 }
 
 }  // namespace qelmar

@@ -174,7 +174,9 @@ void CTimeAxis::SetTickUnit(const CGraph& graph, TimeUnit unit) {
     if (kind_ == Kind::Duration && !graph.working.chart.largestTimeUnitGiven) {
         upper = std::max(UnitForSpan(span_), TimeUnit::Hour);
     }
-    if (HoldsTimesOfDay(graph)) upper = std::min(upper, TimeUnit::Hour);
+    // Times that the program sets one by one come as moments without a date.
+    const bool hasNoDates = kind_ == Kind::DateTime && origin_.date.IsEmpty() && latest_ - earliest_ < kMsPerDay;
+    if (HoldsTimesOfDay(graph) || hasNoDates) upper = std::min(upper, TimeUnit::Hour);
     tickUnit_ = unit;
     upperUnit_ = std::max(upper, unit);
 }

@@ -40,8 +40,6 @@ public:
     Kind GetKind() const { return kind_; }
     Mode GetMode() const { return mode_; }
     bool HasWholeLabels() const { return mode_ == Mode::DateOnly || mode_ == Mode::TimeOnly; }
-    // Milliseconds between the ends that are shown.
-    int64_t Span() const { return span_; }
 
     double dGetMin() const;
     double dGetMax() const;
@@ -57,9 +55,7 @@ public:
     // ---- Units and ticks
 
     TimeUnit TickUnit() const { return tickUnit_; }
-    // The largest unit that may have a row of labels.
-    TimeUnit UpperUnit() const { return upperUnit_; }
-    // How many units there are from the ticks' to the upper one.
+    // How many units there are from the ticks' to the upper one, which is the largest that may have a row of labels.
     int32_t UnitCount() const;
     // The smallest unit that suits the span, whatever room its labels need.
     TimeUnit SmallestTickUnit() const;
@@ -107,7 +103,7 @@ private:
     CXDateTime origin_;
     int64_t earliest_ = 0;  // instants
     int64_t latest_ = 0;
-    int64_t span_ = 0;
+    int64_t span_ = 0;  // between the ends that are shown
     TimeUnit tickUnit_ = TimeUnit::Millisecond;
     TimeUnit upperUnit_ = TimeUnit::Year;
     std::vector<TimedCategory> byTime_;

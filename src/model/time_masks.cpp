@@ -32,9 +32,9 @@ std::wstring pszGetTimeMask(const CGraph& graph) {
     return own.empty() ? DefaultTimeMask(graph.pGetHostFormat()) : own;
 }
 
-std::wstring sGetTimeAxisTooltipMask(const CGraph& graph) {
+std::wstring sGetTimeAxisTooltipMask(const CGraph& graph, bool hasDate) {
     const ValueType type = graph.seriesList.Categories().nGetValueType();
-    if (IsTimeType(type)) return WithSmallMinutes(pszGetTimeMask(graph));
+    if (IsTimeType(type) || !hasDate) return WithSmallMinutes(pszGetTimeMask(graph));
     if (IsDateType(type) || !graph.working.Text(TextKind::CategoryMask).empty()) return pszGetDateMask(graph);
     return pszGetDateMask(graph) + L" " + WithSmallMinutes(pszGetTimeMask(graph));
 }

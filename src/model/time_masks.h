@@ -16,6 +16,6 @@ std::wstring pszGetDateMask(const CGraph& graph);
 std::wstring pszGetTimeMask(const CGraph& graph);
 
 // For a date, a time or both, as the categories are. Minutes are written "m", so that they are not read as months.
-std::wstring sGetTimeAxisTooltipMask(const CGraph& graph);
+std::wstring sGetTimeAxisTooltipMask(const CGraph& graph, bool hasDate = true);
 
 }  // namespace qelmar

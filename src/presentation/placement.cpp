@@ -112,11 +112,13 @@ Rect PlaceFloatingTitle(CGraph& graph) {
     return KeepInCell(graph, rect, rect);
 }
 
+// Up to the far edges of the chart. The outer margins are measured with the legend, but need not lie inside.
 Rect FloatingLegendRoom(const CGraph& graph) {
     const Rect placed = graph.GetFloatingLegendRect();
     const Size chart = graph.GetReferenceSize();
-    return PixelRect(placed.left, placed.top, int64_t{chart.width} - placed.left - 1,
-                     int64_t{chart.height} - placed.top - 1);
+    const int64_t outer = 2 * graph.ScaledMargin(Margin::LegendOuter);
+    const bool atSide = IsAtSide(graph.working.chart.legendPosition);
+    return PixelRect(placed.left, placed.top, chart.width + (atSide ? outer : 0), chart.height + (atSide ? 0 : outer));
 }
 
 Rect PlaceFloatingLegend(CGraph& graph, Size measured, const Rect& client) {

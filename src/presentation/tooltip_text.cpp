@@ -31,7 +31,8 @@ bool ControlShowsCategory(const CGraph& graph) {
 std::wstring TooltipCategoryLabel(const CGraph& graph, int32_t category) {
     if (graph.bIsTimeAxis() && graph.bUseTypedTimeAxis() > 1) {
         if (const auto moment = graph.seriesList.Categories().GetDateTimeValue(category)) {
-            return FormatDateTime(*moment, sGetTimeAxisTooltipMask(graph), graph.pGetHostFormat());
+            const std::wstring mask = sGetTimeAxisTooltipMask(graph, !moment->date.IsEmpty());
+            return FormatDateTime(*moment, mask, graph.pGetHostFormat());
         }
     }
     return graph.pszGetCategoryLabel(category);

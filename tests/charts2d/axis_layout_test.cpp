@@ -51,9 +51,10 @@ TEST_F(AxisLayoutTest, ThePlotShrinksByWhatItsLabelsNeed) {
     EXPECT_EQ(graph->nValueToPixelX(3), 0);
     Paint();
 
-    // "50" stands 4 pixels left of the axis and is centred on the top; "E" is centred on the right edge.
-    EXPECT_EQ(graph->layout.plot, (Rect{14, 5, 398, 286}));
-    EXPECT_EQ(LineEnds(1), (Points{{110, 61}, {206, 174}, {302, 117}, {398, 5}}));
+    // "50" stands 4 pixels left of the axis and is centred on the top; "E" is centred on the right edge, and
+    // three of its five pixels lie beyond it.
+    EXPECT_EQ(graph->layout.plot, (Rect{14, 5, 397, 286}));
+    EXPECT_EQ(LineEnds(1), (Points{{110, 61}, {206, 174}, {301, 117}, {397, 5}}));
     EXPECT_EQ(recorder.Texts(), (Texts{L"A", L"B", L"C", L"D", L"E", L"5", L"10", L"15", L"20", L"25", L"30", L"35",
                                        L"40", L"45", L"50"}));
     EXPECT_EQ(recorder.Text(L"50").bounds, (RectF{0, 0, 10, 10}));
@@ -213,6 +214,25 @@ TEST_F(AxisLayoutTest, CrowdedLabelsAreTurnedThinnedOrDropped) {
     FixValues(Axes(), 0, 85);
     Paint();
     EXPECT_FALSE(recorder.HasText(L"85")) << "too near to 80";
+}
+
+TEST_F(AxisLayoutTest, NoLabelStandsBeyondTheUsersBound) {
+    Label({L"A", L"B", L"C", L"D", L"E", L"F", L"G"});
+    AddSeries(Values(7, 1.0));
+    FixCategories(1, 5);
+    Axes().xStep = 3;
+    Axes().valueAxisDisplay = AxisDisplay::Nothing;
+    Paint();
+    EXPECT_EQ(recorder.Texts(), (Texts{L"A", L"D"}));
+    EXPECT_EQ(graph->layout.plot.right, 400);
+}
+
+TEST_F(AxisLayoutTest, ATurnedLabelLongerThanTheChartLeavesRoomForThePlot) {
+    Label({L"A", std::wstring(100, L'B'), L"C"});
+    AddSeries({1, 2, 3});
+    Paint();
+    EXPECT_EQ(graph->layout.plot.bottom, 300 - 4 - 150);
+    EXPECT_EQ(LineEnds(1).size(), 2u);
 }
 
 TEST_F(AxisLayoutTest, SparseLabelsGiveEveryCategoryATick) {

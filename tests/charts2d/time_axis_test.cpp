@@ -1,4 +1,5 @@
 #include "charts2d/axis/time_labels.h"
+#include "presentation/tooltip_text.h"
 #include "runtime/ticks.h"
 #include "runtime/values/dynamic_value.h"
 #include "tests/charts2d/axis_chart_test.h"
@@ -29,6 +30,18 @@ protected:
     }
     void PlotMoments(const std::vector<std::optional<CXDateTime>>& times) { Plot(times, CDynamicValue::FromDateTime); }
     void PlotDurations(const std::vector<std::optional<int64_t>>& times) { Plot(times, CDynamicValue::FromDuration); }
+
+    // As a data source of dates, or of times of day, gives them.
+    void PlotTyped(ValueType type, const std::vector<CXDateTime>& times) {
+        NewChart();
+        Chart().timeAxis = true;
+        Chart().typedTimeAxis = 1;
+        AddSeries(Values(times.size(), 10.0));
+        for (const CXDateTime& time : times) {
+            graph->seriesList.Categories().bAddTypedValue(CDynamicValue::FromDateTime(time), false, type,
+                                                          {.host = MakeCounted<devhost::FormatObject>()});
+        }
+    }
 
     // The texts in a row of labels, from left to right. Rows are 18 pixels high.
     Texts Row(int32_t row) const {
@@ -134,6 +147,57 @@ TEST_F(TimeAxisTest, BandsOfDurationsAreOneUnitLongWhateverTheStep) {
     Chart().largestTimeUnit = TimeUnit::Hour;
     Paint();
     EXPECT_EQ(Row(1), (Texts{L"01h", L"02h", L"03h"}));
+}
+
+TEST_F(TimeAxisTest, ABandTooNarrowForItsLabelStaysBlank) {
+    PlotMoments({At(31, 1), At(3, 3)});
+    Axes().xStep = 24 * kHour;
+    Paint();
+    EXPECT_EQ(Row(1), (Texts{L"February"})) << "a day is 12 pixels wide, and March has two";
+    EXPECT_EQ(Row(2), (Texts{L"2024"}));
+}
+
+TEST_F(TimeAxisTest, ADurationOfZeroHasALabelAndItsRoom) {
+    PlotDurations({0, 30 * kMsPerHour});
+    Chart().largestTimeUnitGiven = false;
+    Paint();
+    EXPECT_EQ(Scale(Axis::Category).step, 3 * kHour) << "a label of 24 pixels covers 1.8 hours";
+    EXPECT_EQ(Row(0).at(0), L"00h");
+    EXPECT_EQ(FormatTimeLabel(*graph, -kMinute, 0), L"00h");
+}
+
+TEST_F(TimeAxisTest, TicksDoNotGiveWayToABlankRow) {
+    PlotDurations({kMsPerHour, 8 * kMsPerHour});
+    Paint();
+    EXPECT_EQ(Row(0).size(), 8u) << "there is no whole day to name";
+}
+
+TEST_F(TimeAxisTest, DatesAloneAndTimesAloneHaveOneRowOfWholeLabels) {
+    PlotTyped(ValueType::Date, {At(28, 2), At(29, 2), At(1, 3)});
+    graph->working.Text(TextKind::CategoryMask) = L"JJ/MM";
+    Paint();
+    EXPECT_EQ(Row(0), (Texts{L"28/02", L"29/02", L"01/03"}));
+    EXPECT_EQ(Row(1), Texts{});
+
+    PlotTyped(ValueType::Time, {{{}, 9 * kMsPerHour}, {{}, 11 * kMsPerHour}});
+    graph->working.Text(TextKind::CategoryMask) = L"HH:MM";
+    Axes().xStep = 45 * kMinute;
+    Paint();
+    EXPECT_EQ(Row(0), (Texts{L"09:00", L"09:45", L"10:30", L"11:15"}));
+    EXPECT_EQ(Row(1), Texts{});
+}
+
+TEST_F(TimeAxisTest, MomentsWithoutADateNameNoneInRowsOrTooltips) {
+    PlotMoments({CXDateTime{{}, 9 * kMsPerHour}, CXDateTime{{}, 11 * kMsPerHour}});
+    graph->working.Text(TextKind::CategoryMask) = L"HH:MM";
+    Paint();
+    EXPECT_EQ(Scale(Axis::Category).rows.size(), 2u);
+    EXPECT_EQ(Row(1), (Texts{L"09h", L"10h"}));
+    EXPECT_EQ(TooltipCategoryLabel(*graph, 2), L"11:00");
+
+    PlotMoments({At(1, 3, 9, 5), At(2, 3)});
+    graph->working.Text(TextKind::CategoryMask) = L"JJ/MM HH:mm";
+    EXPECT_EQ(TooltipCategoryLabel(*graph, 1), L"01/03 09:05");
 }
 
 TEST_F(TimeAxisTest, AReversedOrUprightAxisShowsAllItsLabelsInThePicture) {

@@ -124,6 +124,26 @@ TEST_F(Legend, FreePlacementStartsFromTheDockedPictureAndDrawsOverTheChart) {
     EXPECT_EQ(recorder.Texts(), (std::vector<std::wstring>{L"Sales!", L"aa", L"bbbb", L"c"}));
 }
 
+TEST_F(Legend, KeepsItsRowsAndColumnsWhenItBeginsToFloat) {
+    settings.referenceWidth = 600;
+    settings.referenceHeight = 400;
+    for (const size_t count : {3, 20}) {
+        for (const Position position : {Position::Right, Position::Left, Position::Top, Position::Bottom}) {
+            graph.entries.assign(count, L"name");
+            settings.legendPosition = position;
+            settings.freePlacement = false;
+            settings.margins = {};
+            Paint();
+            const Rect docked = graph.layout.legend;
+
+            settings.freePlacement = true;
+            Paint();
+            EXPECT_EQ(graph.layout.legend, docked);
+            EXPECT_EQ(recorder.Texts().size(), count);
+        }
+    }
+}
+
 TEST_F(Legend, ListsEachEntryOnceAndNamesBlankOnesAtDesignTime) {
     settings.legendPosition = Position::Right;
     graph.entries[1].clear();

@@ -28,7 +28,7 @@ std::vector<Rect> Panels(CAxisGraph& graph) {
 // ---- Grids
 
 CPenRecord GridPen(const CAxisGraph& graph, PenStyle style) {
-    return ChartPen(graph, graph.nGetColourKind(ColourKind::Grid), RoundPixel(graph.working.zoomY), style);
+    return AxisPen(graph, graph.nGetColourKind(ColourKind::Grid), RoundPixel(graph.working.zoomY), style);
 }
 
 // Along the back wall, and from there forward to the axis.

@@ -11,13 +11,13 @@ Tick TickAt(const CAxisGraph& graph, Axis axis, int32_t index) {
 
 std::vector<Tick> AxisTicks(const CAxisGraph& graph, Axis axis) {
     const CAxisScale& scale = graph.Scale(axis);
-    const bool isIrregular = axis == Axis::Category ? graph.bIsTimeAxis() : graph.bIsLogScale();
+    const bool mayStray = axis == Axis::Category || graph.bIsLogScale();
     std::vector<Tick> ticks;
     for (int64_t index = scale.ticks.first; index <= scale.ticks.last; ++index) {
         const Tick tick = TickAt(graph, axis, Saturate(index));
         const bool repeats = !ticks.empty() && tick.value == ticks.back().value;
         const bool isOutside = tick.value < scale.range.minimum || tick.value > scale.range.maximum;
-        if (!isIrregular || !(repeats || isOutside)) ticks.push_back(tick);
+        if (!mayStray || !(repeats || isOutside)) ticks.push_back(tick);
     }
     return ticks;
 }

@@ -15,8 +15,8 @@ struct Tick {
 
 Tick TickAt(const CAxisGraph& graph, Axis axis, int32_t index);
 
-// From the first to the last. Ticks that a logarithmic axis repeats, or has outside its range, are left out, and so
-// are those beyond the end of a time axis.
+// From the first to the last. A logarithmic or a time axis may repeat a tick, and the last step may pass the user's
+// bound of a category axis: such ticks are left out, as are all outside the range.
 std::vector<Tick> AxisTicks(const CAxisGraph& graph, Axis axis);
 
 // With equal units an axis stops short of the plot's edge: the ticks that carry it on up to there.

@@ -50,7 +50,7 @@ void HorizontalStrip(CAxisGraph& graph, int32_t left, int32_t right, int32_t y, 
     if (left >= right) return;
     if (graph.nGetReliefDepth() == 0) {
         return DrawWholeLine(graph, {left, y}, {right, y}, {right - 1, y},
-                             ChartPen(graph, colours.line, graph.ScaleY(1)));
+                             AxisPen(graph, colours.line, graph.ScaleY(1)));
     }
 
     const auto drawFrom = [&](int32_t x) {
@@ -75,7 +75,7 @@ void VerticalStrip(CAxisGraph& graph, int32_t top, int32_t bottom, int32_t x, co
     if (top >= bottom) return;
     if (graph.nGetReliefDepth() == 0) {
         return DrawWholeLine(graph, {x, top}, {x, bottom}, {x, bottom - 1},
-                             ChartPen(graph, colours.line, graph.ScaleX(1)));
+                             AxisPen(graph, colours.line, graph.ScaleX(1)));
     }
 
     const auto drawTo = [&](int32_t y) {
@@ -110,6 +110,10 @@ PictureTurn BarPictureTurn(const CAxisGraph& graph) {
 }
 
 }  // namespace
+
+CPenRecord AxisPen(const CAxisGraph& graph, Colour colour, int32_t zoomedWidth, PenStyle style) {
+    return ChartPen(graph, colour, std::max(zoomedWidth, 1), style);
+}
 
 void DrawHorizontalStrip(CAxisGraph& graph, int32_t left, int32_t right, int32_t y, const StripColours& colours) {
     HorizontalStrip(graph, left, right, y, colours, false);

@@ -12,6 +12,9 @@ struct StripColours {
     uint8_t faceAlpha = kOpaque;
 };
 
+// At least one pixel wide, however far the control zooms out.
+CPenRecord AxisPen(const CAxisGraph& graph, Colour colour, int32_t zoomedWidth, PenStyle style = PenStyle::Solid);
+
 // In pixels of the screen. Nothing is drawn unless the start is less than the end.
 void DrawHorizontalStrip(CAxisGraph& graph, int32_t left, int32_t right, int32_t y, const StripColours& colours);
 void DrawVerticalStrip(CAxisGraph& graph, int32_t top, int32_t bottom, int32_t x, const StripColours& colours);

@@ -1,6 +1,7 @@
 #include "charts2d/axis/tick_labels.h"
 
 #include "charts2d/axis/axis_ticks.h"
+#include "charts2d/axis/time_labels.h"
 #include "charts2d/renderers/renderer.h"
 #include "drawing/geometry.h"
 #include "model/number_format.h"
@@ -36,6 +37,15 @@ bool IsCrowdedEnd(const CAxisGraph& graph, Axis axis, const Tick& tick) {
     // The first tick of a time axis is given twice when it falls on the calendar.
     if (neighbour == tick.pixel && axis == Axis::Category && graph.bIsTimeAxis()) return false;
     return 2 * std::abs(neighbour - tick.pixel) < std::abs(neighbour - beyond);
+}
+
+// A text's box is not quite where its letters are: centred, it lacks the last pixel of an odd length, and turned, it
+// straddles a right anchor that all the letters lie left of.
+Rect CoveredRect(const TextBox& text, const TextPlace& place) {
+    const auto [length, height] = text.size;
+    if (place.direction == TextDirection::Horizontal) return RectAt({text.box.left, text.box.top}, text.size);
+    const int32_t left = place.align == TextAlign::MiddleRight ? place.rect.left - height : text.box.left;
+    return RectAt({left, text.box.bottom - length}, {height, length});
 }
 
 // The labels of all axes, in one pass that measures or draws them.
@@ -78,22 +88,15 @@ private:
 
     // ---- The category axis
 
-    // The user has asked for fewer rows than there are units, and the rows of the larger ones stay.
-    bool HidesTimeTicks() const {
-        const CTimeAxis& time = graph_.timeAxis;
-        if (!graph_.bIsTimeAxis() || time.HasWholeLabels() || !graph_.working.chart.largestTimeUnitGiven) return false;
-        return graph_.bUseTypedTimeAxis() < time.UnitCount() || LargestTimeUnit(graph_) < time.TickUnit();
-    }
-
     void LabelCategories() {
         const std::vector<Tick> ticks = MarkedTicks(graph_, Axis::Category);
         const auto isNegative = [&](const Tick& tick) { return HasOnlyNegativeBars(graph_, Truncate(tick.value)); };
         allBarsNegative_ = IsOneOf(graph_.Type(), ChartType::GroupedBar, ChartType::StackedBar) &&
                            std::ranges::all_of(ticks, isNegative);
-        if (HidesTimeTicks()) return;
+        const bool timed = graph_.bIsTimeAxis();
+        if (timed && HidesTimeTickLabels(graph_)) return;
 
         const bool hasLyingBars = IsOneOf(graph_.Type(), ChartType::HorizontalBar, ChartType::StackedHorizontalBar);
-        const bool timed = graph_.bIsTimeAxis();
         const bool axesCross = FirstTickValue(Axis::Value) < 0;
         std::optional<Label> previous;
         for (const Tick& tick : ticks) {
@@ -117,17 +120,32 @@ private:
                (inLine && std::abs(label.pixel - previous.pixel) < font_.Measure(previous.text).width);
     }
 
-    // Each label stands in the middle of its day, month or year.
-    void LabelBands(size_t row) {
+    int32_t LengthAlongAxis(const Label& label) const {
+        const Size size = font_.Measure(label.text);
+        const bool runsAlong = IsHorizontal(graph_, label.axis) == graph_.Scale(label.axis).horizontalLabels;
+        return runsAlong ? size.width : size.height;
+    }
+
+    bool FitsUpTo(const Label& label, double x) const {
+        return LengthAlongAxis(label) <= std::abs(graph_.nValueToPixelX(x) - label.pixel);
+    }
+
+    // The last tick; but the end of the axis where a bar begins at that tick, or where the label needs the room.
+    double LastBandEnd(const Label& label) const {
         const CAxisScale& scale = graph_.Scale(Axis::Category);
-        const std::vector<int32_t>& starts = scale.rows[row].bandStarts;
-        // The last bar begins at the last tick.
-        const double lastTick = graph_.TickValue(Axis::Category, scale.ticks.last);
-        const double axisEnd =
-            graph_.Renderer().bIsBarFamily() ? scale.range.maximum : std::min(lastTick, scale.range.maximum);
+        const double lastTick = std::min(graph_.TickValue(Axis::Category, scale.ticks.last), scale.range.maximum);
+        return !graph_.Renderer().bIsBarFamily() && FitsUpTo(label, lastTick) ? lastTick : scale.range.maximum;
+    }
+
+    // Each label stands in the middle of its day, month or year. One that is longer than that is not drawn, since it
+    // would run into the next; its row keeps its room.
+    void LabelBands(size_t row) {
+        const std::vector<int32_t>& starts = graph_.Scale(Axis::Category).rows[row].bandStarts;
         for (size_t band = 0; band < starts.size(); ++band) {
             Label label = LabelOf(Axis::Category, TickAt(graph_, Axis::Category, starts[band]), row);
-            const double end = band + 1 < starts.size() ? graph_.TickValue(Axis::Category, starts[band + 1]) : axisEnd;
+            const bool isLast = band + 1 == starts.size();
+            const double end = isLast ? LastBandEnd(label) : graph_.TickValue(Axis::Category, starts[band + 1]);
+            if (pass_ == Pass::Draw && !FitsUpTo(label, end)) continue;
             label.pixel = (label.pixel + graph_.nValueToPixelX(end)) / 2;
             Show(label);
         }
@@ -188,7 +206,7 @@ private:
         const int32_t gap = graph_.nGetScaledLabelPadding() + rowOffset;
         const int32_t depth = graph_.nGetReliefDepth();
         const auto at = [&](int32_t x, int32_t y, TextAlign align) {
-            return TextPlace{RectAt({x, y}), align, HorizontalIf(scale.horizontalLabels)};
+            return TextPlace{RectAt({x, y}), align, HorizontalIf(scale.horizontalLabels), /*limitWidth=*/true};
         };
 
         if (IsHorizontal(graph_, label.axis)) {
@@ -215,12 +233,8 @@ private:
         if (pass_ == Pass::Draw) {
             DrawTextBox(graph_, font_, label.text, place);
         } else {
-            auto [size, box] = MeasureTextBox(graph_, font_, label.text, place);
-            // The box of a turned text straddles its right anchor, but all the letters lie left of it.
-            if (place.direction == TextDirection::Turned && place.align == TextAlign::MiddleRight) {
-                box.left = place.rect.left - size.height;
-            }
-            graph_.layout.labelExtent = Union(graph_.layout.labelExtent, box);
+            const TextBox measured = MeasureTextBox(graph_, font_, label.text, place);
+            graph_.layout.labelExtent = Union(graph_.layout.labelExtent, CoveredRect(measured, place));
         }
     }
 

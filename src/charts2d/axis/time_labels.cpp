@@ -34,6 +34,8 @@ const UnitTraits& TraitsOf(TimeUnit unit) { return kUnits[static_cast<size_t>(un
 
 // ---- Texts
 
+enum class LabelUse { Tick, Band };
+
 std::wstring UnitMask(const CAxisGraph& graph, TimeUnit unit) {
     if (graph.timeAxis.GetMode() == Mode::DateOnly) return pszGetDateMask(graph);
     if (graph.timeAxis.GetMode() == Mode::TimeOnly) return pszGetTimeMask(graph);
@@ -43,22 +45,27 @@ std::wstring UnitMask(const CAxisGraph& graph, TimeUnit unit) {
     return mask;
 }
 
-std::wstring DurationLabel(const CAxisGraph& graph, TimeUnit unit, double duration) {
+// A mask writes no figure for less than its unit. A band then stays blank, but a tick reads 0.
+std::wstring DurationLabel(const CAxisGraph& graph, TimeUnit unit, double duration, LabelUse use) {
     // A duration has no months, so its masks write minutes in capitals.
-    const std::wstring mask = UnitMask(graph, unit);
-    return CDurationMask(unit == TimeUnit::Minute && mask == L"mm" ? L"MM" : mask)
-        .nFormatValue(Truncate<int64_t>(duration));
+    const std::wstring layout = UnitMask(graph, unit);
+    const CDurationMask mask(unit == TimeUnit::Minute && layout == L"mm" ? L"MM" : layout);
+    const std::wstring text = mask.nFormatValue(Truncate<int64_t>(duration));
+    if (!text.empty() && text != L"-") return text;
+    return use == LabelUse::Tick ? mask.FormatZero() : std::wstring();
 }
 
-std::wstring UnitLabel(const CAxisGraph& graph, double value, TimeUnit unit) {
+std::wstring UnitLabel(const CAxisGraph& graph, double value, TimeUnit unit, LabelUse use) {
     const CTimeAxis& time = graph.timeAxis;
     if (time.GetKind() == Kind::None) return {};
-    if (time.GetMode() == Mode::DateOnly) return FormatDate(time.vValueToDateTime(value).date, UnitMask(graph, unit));
-    if (time.GetMode() == Mode::TimeOnly)
-        return FormatTime(time.vValueToDateTime(value).milliseconds, UnitMask(graph, unit));
-    if (time.GetMode() == Mode::Countdown) return DurationLabel(graph, unit, time.dGetMax() - std::trunc(value));
-    if (time.GetKind() == Kind::Duration) return DurationLabel(graph, unit, value);
-    return FormatDateTime(time.vValueToDateTime(value), UnitMask(graph, unit));
+    if (time.GetMode() == Mode::Countdown) return DurationLabel(graph, unit, time.dGetMax() - std::trunc(value), use);
+    if (time.GetKind() == Kind::Duration) return DurationLabel(graph, unit, value, use);
+
+    const CXDateTime moment = time.vValueToDateTime(value);
+    const std::wstring mask = UnitMask(graph, unit);
+    if (time.GetMode() == Mode::DateOnly) return FormatDate(moment.date, mask);
+    if (time.GetMode() == Mode::TimeOnly) return FormatTime(moment.milliseconds, mask);
+    return FormatDateTime(moment, mask);
 }
 
 // ---- Their room
@@ -68,8 +75,9 @@ Size LabelSize(CAxisGraph& graph, TimeUnit unit) {
     constexpr uint8_t kMonths = 12;
     constexpr uint8_t kWeekdays = 7;
     const ChartFont font = pSelectFont(graph, FontRole::Labels);
-    if (graph.timeAxis.GetKind() == Kind::Duration || unit < TimeUnit::Day)
-        return font.Measure(UnitLabel(graph, 0, unit));
+    if (graph.timeAxis.GetKind() == Kind::Duration || unit < TimeUnit::Day) {
+        return font.Measure(UnitLabel(graph, 0, unit, LabelUse::Tick));
+    }
 
     const std::wstring mask = UnitMask(graph, unit);
     CXDate date;
@@ -127,10 +135,19 @@ int32_t RowCount(const CAxisGraph& graph) {
     return std::min(graph.bUseTypedTimeAxis(), time.UnitCount());
 }
 
+// In the row next to the ticks. Durations of less than its unit leave it blank.
+bool HasLabelledBand(const CAxisGraph& graph) {
+    const std::vector<LabelRow>& rows = graph.Scale(Axis::Category).rows;
+    return rows.size() > 1 && std::ranges::any_of(rows[1].bandStarts, [&](int32_t tick) {
+               return !FormatTimeLabel(graph, graph.TickValue(Axis::Category, tick), 1).empty();
+           });
+}
+
 }  // namespace
 
 std::wstring FormatTimeLabel(const CAxisGraph& graph, double value, int32_t row) {
-    return UnitLabel(graph, value, UnitAbove(graph.timeAxis.TickUnit(), row));
+    return UnitLabel(graph, value, UnitAbove(graph.timeAxis.TickUnit(), row),
+                     row == 0 ? LabelUse::Tick : LabelUse::Band);
 }
 
 void vChooseTimeUnits(CAxisGraph& graph) {
@@ -147,6 +164,13 @@ double dGetTimeTickStep(CAxisGraph& graph) {
         if (multiple > 0 && !(step > covered)) step = multiple;
     }
     return static_cast<double>(step * nTimeUnitMilliseconds(unit));
+}
+
+bool HidesTimeTickLabels(const CAxisGraph& graph) {
+    const CTimeAxis& time = graph.timeAxis;
+    if (time.HasWholeLabels() || !graph.working.chart.largestTimeUnitGiven) return false;
+    if (LargestTimeUnit(graph) < time.TickUnit()) return true;
+    return graph.bUseTypedTimeAxis() < time.UnitCount() && HasLabelledBand(graph);
 }
 
 void vAddTimeLabelRows(CAxisGraph& graph) {

@@ -16,5 +16,7 @@ double dGetTimeTickStep(CAxisGraph& graph);
 
 // Once the ticks are settled.
 void vAddTimeLabelRows(CAxisGraph& graph);
+// Where the user has asked for fewer rows than there are units, the ticks' own row gives way to those of larger units.
+bool HidesTimeTickLabels(const CAxisGraph& graph);
 
 }  // namespace qelmar

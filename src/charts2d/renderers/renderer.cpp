@@ -198,7 +198,7 @@ std::optional<Point> CXYRenderer::bGetCategoryPixel(CAxisGraph& graph, PixelQuer
 }
 
 int32_t CXYRenderer::nGetCategoryAtPixel(const CAxisGraph& graph, const AxisCursor& cursor) const {
-    return graph.nCategoryAtX(cursor.x).value_or(kNoPoint);
+    return graph.bIsTimeAxis() ? graph.nCategoryAtX(cursor.x).value_or(kNoPoint) : Round(cursor.x);
 }
 
 // ---- CBarRendererBase

@@ -84,6 +84,11 @@ public:
         return hasUnitText_ ? out_ : out_.append(lastField_.unitName);
     }
 
+    std::wstring WriteAllFields() {
+        showsLeadingZeros_ = true;
+        return Write();
+    }
+
 private:
     void WriteLiteral(wchar_t character) {
         const bool separator = character == L'\'' || character == L'.' || character == L':';
@@ -103,6 +108,7 @@ private:
     }
 
     bool IsShown(Unit unit) const {
+        if (showsLeadingZeros_) return fieldsShown_ < fieldLimit_;
         if (unit == Unit::Days) return parts_.days > 0;
         if (fieldsShown_ >= fieldLimit_) return false;
         const bool anHourOrMore = parts_.days > 0 || parts_.hours > 0;
@@ -130,6 +136,7 @@ private:
     std::vector<Token> tokens_;
     int32_t fieldLimit_ = kDefaultFieldLimit;
     bool hidesZeroSeconds_ = false;
+    bool showsLeadingZeros_ = false;
 
     std::wstring out_;
     Token lastField_;
@@ -161,6 +168,8 @@ std::wstring CDurationMask::Format(std::wstring_view value) const { return nForm
 std::wstring CDurationMask::nFormatValue(int64_t milliseconds) const {
     return DurationWriter(pszGetMask(), milliseconds).Write();
 }
+
+std::wstring CDurationMask::FormatZero() const { return DurationWriter(pszGetMask(), 0).WriteAllFields(); }
 
 std::wstring CDurationMask::Resolve(std::wstring_view mask) const { return ResolveKeyword(mask); }
 

@@ -15,6 +15,8 @@ public:
 
     std::wstring Format(std::wstring_view value) const override;
     std::wstring nFormatValue(int64_t milliseconds) const;
+    // A duration of 0 with none of its fields left out.
+    std::wstring FormatZero() const;
 
 private:
     std::wstring Resolve(std::wstring_view mask) const override;
