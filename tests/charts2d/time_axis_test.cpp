@@ -35,7 +35,7 @@ protected:
     void PlotTyped(ValueType type, const std::vector<CXDateTime>& times) {
         NewChart();
         Chart().timeAxis = true;
-        Chart().typedTimeAxis = 1;
+        Chart().timeLabelRows = 1;
         AddSeries(Values(times.size(), 10.0));
         for (const CXDateTime& time : times) {
             graph->seriesList.Categories().bAddTypedValue(CDynamicValue::FromDateTime(time), false, type,
