@@ -143,7 +143,7 @@ constexpr ScriptCommand kCommands[] = {
     {":save", "t?t", Save, "CHART [FILE]: draw the chart into a PNG file"},
     {":timeaxis", "tb", Switch<&CParamRecord::timeAxis>, "CHART ON: place dates and durations on a time axis"},
     {":logscale", "tb", Switch<&CParamRecord::logarithmic>, "CHART ON: make the value axes logarithmic"},
-    {":classicpie", "tb", Switch<&CParamRecord::classicPie>, "CHART ON: off, pies and rings have their labels inside"},
+    {":classicpie", "tb", Switch<&CParamRecord::classicPie>, "CHART ON: off, pies have their labels inside"},
     {":control", "tii", PutInControl, "CHART WIDTH HEIGHT: put the chart into a control in a window"},
     {":place", "tii", PlaceControl, "CHART WIDTH HEIGHT: open a control that makes a chart of that name itself"},
     {":hover", "ii", Hover, "X Y: move the mouse over the control, and print its tooltip"},

@@ -10,6 +10,8 @@ namespace {
 constexpr double kNarrowestSector = 3;
 // Each slice of a relief pie runs on under the next by this angle, so that rounding leaves no gap.
 constexpr double kOverrun = 0.02;
+// Of the radius. The sine of a full turn falls just short of 0, which would end the last slice a pixel early.
+constexpr double kTruncationSlack = 1e-12;
 
 Point OffsetOf(const PieSlice& slice, const PieArc& whole) {
     return TruncatePoint(PointOnCircle({}, slice.item.offset, slice.ArcIn(whole).Middle()));
@@ -56,7 +58,7 @@ private:
 };
 
 Point PointOnEllipse(const Rect& box, ClockAngle angle) {
-    const PointF unit = PointOnCircle({1, 1}, 1, angle);
+    const PointF unit = PointOnCircle({1 + kTruncationSlack, 1 + kTruncationSlack}, 1, angle);
     return {box.left + TruncatePixel(unit.x * box.Width() / 2), box.top + TruncatePixel(unit.y * box.Height() / 2)};
 }
 

@@ -3,6 +3,7 @@
 #include "charts2d/pie/gdi_pies.h"
 #include "charts2d/pie/pie_labels.h"
 #include "charts2d/pie/slice_drawing.h"
+#include "charts2d/whole/pie_options.h"
 #include "charts2d/whole/slice_text.h"
 #include "presentation/chart_frame.h"
 #include "runtime/host_services.h"
@@ -10,7 +11,6 @@
 namespace qelmar {
 namespace {
 
-constexpr int32_t kDefaultHolePercent = 30;
 // The plain drawing takes about nine lines for each pixel of the radius, and a metafile can be of any size.
 constexpr int32_t kLargestPlainRadius = 1 << 14;
 
@@ -18,27 +18,22 @@ constexpr int32_t kLargestPlainRadius = 1 << 14;
 
 void CPieGraph::Paint() {
     pie_ = {};
-    ReportOptionsInUse();
+    if (nGetReliefDepth() != 0) ReportError(Status::ReliefOn);
+    ReportLabelOptions(*this);
     if (!BeginChartFrame(*this)) return;
 
-    PieGeometry pie = CutPie(ViewCategoriesWithValue(*this), {dGetStartAngle()}, form_ == Form::Half);
+    PieGeometry pie = CutPie(ViewCategoriesWithValue(*this), {dGetStartAngle()}, IsHalf());
     if (pie.slices.empty()) return;
     MakeRoomForReliefAndOutline();
     FitCircle(pie);
     if (pie.circle.radius <= 0) return;
     if (pie.circle.holeRadius == 0) pie.reliefDepth = nGetReliefDepth();
-    if (bIsAnimating()) pie.unfolded = std::clamp(1.0 * animation.step / animation.stepCount, 0.0, 1.0);
+    if (bIsAnimating()) pie.unfolded = ProgressOf(animation);
 
     DrawSlices(pie);
     DrawFloatingTitleAndLegend(*this);
     if (!bIsAnimating()) DrawSliceLabels(*this, pie);
     pie_ = std::move(pie);
-}
-
-void CPieGraph::ReportOptionsInUse() {
-    if (nGetReliefDepth() != 0) ReportError(Status::ReliefOn);
-    if (working.chart.classicPie) ReportError(Status::LabelHidingOn);
-    if (working.chart.keepOverlappingLabels) ReportError(Status::LabelKeepingOn);
 }
 
 void CPieGraph::MakeRoomForReliefAndOutline() {
@@ -59,12 +54,13 @@ void CPieGraph::FitCircle(PieGeometry& pie) const {
 }
 
 int32_t CPieGraph::ComputeHoleRadius(int32_t radius) const {
-    if (form_ != Form::Donut) return 0;
-    const int32_t percent = working.chart.holePercent >= 1 ? working.chart.holePercent : kDefaultHolePercent;
-    return TruncatePixel(percent / 100.0 * radius);
+    return form_ == Form::Donut ? TruncatePixel(HolePercentOf(working.chart) / 100.0 * radius) : 0;
 }
 
 bool CPieGraph::bIsAnimating() const { return animation.IsRunning() && nGetReliefDepth() == 0; }
+
+// The plain drawing knows only full discs. Laid out as a half, one would leave the plot and part from its labels.
+bool CPieGraph::IsHalf() const { return form_ == Form::Half && !DrawsPlainly(); }
 
 bool CPieGraph::DrawsPlainly() const {
     if (!IsSimplifiedMode() || Host().HasAnyFlag(host_flag::kMultiLevelPies | host_flag::kFontHook)) return false;
@@ -95,7 +91,7 @@ std::wstring CPieGraph::BuildTooltip(const CPointInfo& element) const {
     return BuildSliceText(*this, element.point, element.values[0], pie_.PercentOf(element.values[0]));
 }
 
-double CPieGraph::dGetStartAngle() const { return working.chart.startAngle + (form_ == Form::Half ? 3 * kPi / 2 : 0); }
+double CPieGraph::dGetStartAngle() const { return working.chart.startAngle + (IsHalf() ? 3 * kPi / 2 : 0); }
 int32_t CPieGraph::nGetSeriesWidthPercent(int32_t category) const { return nGetSliceOffset(*this, category); }
 int32_t CPieGraph::nGetNextCategory(int32_t rank) const { return NextRankWithValue(*this, rank); }
 

@@ -26,8 +26,8 @@ protected:
 
 private:
     bool bIsAnimating() const;
+    bool IsHalf() const;
     bool DrawsPlainly() const;
-    void ReportOptionsInUse();
     void MakeRoomForReliefAndOutline();
     void FitCircle(PieGeometry& pie) const;
     int32_t ComputeHoleRadius(int32_t radius) const;

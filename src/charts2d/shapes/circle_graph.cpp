@@ -2,25 +2,15 @@
 
 #include <ranges>
 
-#include "charts2d/shapes/share_mask.h"
 #include "charts2d/whole/label_block.h"
-#include "drawing/colours.h"
+#include "charts2d/whole/slice_text.h"
 #include "presentation/chart_frame.h"
 #include "presentation/shapes.h"
-#include "runtime/text/placeholders.h"
 
 namespace qelmar {
 namespace {
 
 constexpr std::array<double, 5> kSampleValues = {1, 3, 4, 5, 6};
-
-double ProgressOf(const Animation& animation) {
-    return animation.IsRunning() ? std::clamp(1.0 * animation.step / animation.stepCount, 0.0, 1.0) : 1;
-}
-
-ChartFont ReadableOn(Colour background, const ChartFont& font) {
-    return font.In(nContrastingColor(background, font.TextColour()));
-}
 
 }  // namespace
 
@@ -66,12 +56,8 @@ std::wstring CCircleGraph::BuildTooltip(const CPointInfo& element) const {
     const NestedCircle* circle = CircleOf(element.point);
     if (!circle) return {};
     const std::wstring label = LabelOptions::Of(*this).name ? circle->name : L"";
-    return FillPlaceholders(
-        ShareTooltipMask(*this, element, TextKind::CircleTooltip, !label.empty()),
-        {{placeholder::kSeries, seriesList.Style(element.series).name},
-         {placeholder::kCategory, label},
-         {placeholder::kValue, nFormatNumberAsKind(*this, circle->value, TextKind::ValueMask)},
-         {placeholder::kPercent, nFormatNumberAsKind(*this, circle->share * 100, TextKind::PercentMask)}});
+    const std::wstring mask = ShareTooltipMask(*this, element, TextKind::CircleTooltip, !label.empty());
+    return FillShareMask(*this, mask, label, circle->value, circle->share * 100);
 }
 
 const NestedCircle* CCircleGraph::CircleOf(int32_t category) const {

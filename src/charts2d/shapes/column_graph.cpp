@@ -9,6 +9,7 @@ namespace qelmar {
 namespace {
 
 constexpr double kDefaultWhole = 100;
+constexpr double kFullTint = 1;
 // An animation lets the categories in one after the other, this many over its whole length.
 constexpr int64_t kCategoriesPerAnimation = 100;
 
@@ -68,8 +69,9 @@ void CStackColumnGraph::FillColumn(IPicture* image, const Rect& column) {
     for (const CategoryItem& item : ItemsToDraw()) {
         const HostRef<IPicture> copy = nextCopy();
         if (!copy) continue;
-        if (const auto tint = EffectOn(copy, PictureEffect::Tint))
-            picture_tools::SetColour(tint, item.colour, 1.0, nullptr);
+        if (const auto tint = EffectOn(copy, PictureEffect::Tint)) {
+            picture_tools::SetColour(tint, item.colour, kFullTint, nullptr);
+        }
         const PictureBand band = cutter->Cut(*item.value);
         DrawBand(Painter(), copy, band);
         segments_.push_back({item.category, *item.value, band.place});

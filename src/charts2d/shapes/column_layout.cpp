@@ -12,9 +12,9 @@ Size ShrunkToFit(Size picture, Size room) {
     return {Round(1.0 * picture.width * room.height / picture.height), room.height};
 }
 
-// Takes the band off the bottom of `rest`.
-Rect CutOff(Rect& rest, int32_t height) {
-    const Rect band{rest.left, std::max(rest.top, rest.bottom - height), rest.right, rest.bottom};
+// Takes the band below `top` off `rest`.
+Rect CutOff(Rect& rest, int32_t top) {
+    const Rect band{rest.left, std::max(rest.top, top), rest.right, rest.bottom};
     rest.bottom = band.top;
     return band;
 }
@@ -30,15 +30,15 @@ Rect FitPicture(Size picture, const Rect& plot) {
 }
 
 ColumnCutter::ColumnCutter(const Rect& column, Size copy, double whole)
-    : rest_{RectAt({}, copy), column},
-      columnHeight_(column.Height()),
-      copyHeight_(rest_.source.Height()),
-      whole_(whole) {}
+    : all_{RectAt({}, copy), column}, rest_(all_), whole_(whole) {}
 
+// By the running sum: heights that were truncated one by one would add up to less than the values do.
 PictureBand ColumnCutter::Cut(double value) {
     sum_ += value;
-    const auto part = [&](int32_t height) { return IsFull() ? height : TruncatePixel(value * height / whole_); };
-    return {CutOff(rest_.source, part(copyHeight_)), CutOff(rest_.place, part(columnHeight_))};
+    const auto level = [&](const Rect& all) {
+        return IsFull() ? all.top : all.bottom - TruncatePixel(sum_ * all.Height() / whole_);
+    };
+    return {CutOff(rest_.source, level(all_.source)), CutOff(rest_.place, level(all_.place))};
 }
 
 }  // namespace qelmar

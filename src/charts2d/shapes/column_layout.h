@@ -25,9 +25,8 @@ public:
     const PictureBand& Rest() const { return rest_; }
 
 private:
+    PictureBand all_;
     PictureBand rest_;
-    int32_t columnHeight_;
-    int32_t copyHeight_;
     double whole_;
     double sum_ = 0;
 };

@@ -82,8 +82,9 @@ void CFunnelGraph::DrawSegmentLabels(const CFunnelSegment& segment, const LabelW
 
 CPointInfo CFunnelGraph::HitTest(Point pixel, int32_t) {
     for (const CFunnelSegment& segment : funnel_.segments) {
-        if (funnel_.HitBox(segment).Contains(pixel))
+        if (funnel_.HitBox(segment).Contains(pixel)) {
             return CategoryHit(segment.stage.category, StageValue(segment.stage));
+        }
     }
     return {};
 }

@@ -1,6 +1,6 @@
 #include "charts2d/shapes/waffle_graph.h"
 
-#include "charts2d/shapes/share_mask.h"
+#include "charts2d/whole/slice_text.h"
 #include "drawing/colours.h"
 #include "model/number_format.h"
 #include "presentation/chart_frame.h"

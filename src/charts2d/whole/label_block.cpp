@@ -1,5 +1,6 @@
 #include "charts2d/whole/label_block.h"
 
+#include "drawing/colours.h"
 #include "model/graph.h"
 
 namespace qelmar {
@@ -39,6 +40,10 @@ int32_t LabelWriter::Draw(const LabelBlock& block, Point top, TextAlign align) c
     drawLine(numberFont, block.value);
     drawLine(numberFont, block.percent);
     return top.y;
+}
+
+ChartFont ReadableOn(Colour ground, const ChartFont& font) {
+    return font.In(nContrastingColor(ground, font.TextColour()));
 }
 
 TextAlign nGetLabelAlignment(ClockAngle angle) {

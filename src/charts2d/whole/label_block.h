@@ -57,6 +57,9 @@ private:
     const CGraph& graph_;
 };
 
+// The font in its own colour when that can be read on the ground, else in black or white.
+ChartFont ReadableOn(Colour ground, const ChartFont& font);
+
 // Which corner or side of a label faces a circle when the label stands outside it, at that angle.
 TextAlign nGetLabelAlignment(ClockAngle angle);
 

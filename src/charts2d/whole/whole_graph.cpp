@@ -16,6 +16,10 @@ void CWholeGraph::DrawLegendSymbol(int32_t rank, const Rect& rect) {
 
 std::wstring CWholeGraph::BuildTooltip(const CPointInfo& element) const { return PointTooltip(*this, element); }
 
+double ProgressOf(const Animation& animation) {
+    return animation.IsRunning() ? std::clamp(1.0 * animation.step / animation.stepCount, 0.0, 1.0) : 1;
+}
+
 CPointInfo CategoryHit(int32_t category, double value) {
     CPointInfo hit{.series = kShownSeries, .point = category};
     hit.values[0] = value;

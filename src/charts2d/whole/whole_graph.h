@@ -17,6 +17,9 @@ protected:
     virtual std::wstring BuildTooltip(const CPointInfo& element) const;
 };
 
+// How far the animation has come, at an even pace from 0 to 1; 1 when none runs.
+double ProgressOf(const Animation& animation);
+
 // What a hit test answers for a category of series 1.
 CPointInfo CategoryHit(int32_t category, double value);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "charts2d/whole/pie_options.h"
 #include "charts2d/whole/slice_text.h"
 #include "drawing/geometry.h"
 #include "presentation/chart_frame.h"
@@ -10,7 +11,6 @@ namespace qelmar {
 namespace {
 
 constexpr double kPercent = 100;
-constexpr int32_t kDonutHolePercent = 30;
 constexpr int32_t kLargestHolePercent = 99;
 
 // A single slice laps over its own start, so that no seam shows.
@@ -59,7 +59,7 @@ bool IsExploded(const MeshSlice& slice) { return slice.item.offset > 0; }
 }  // namespace
 
 CMeshPieGraph::CMeshPieGraph(Form form)
-    : half_(form == Form::HalfPie), holePercent_(form == Form::Donut ? kDonutHolePercent : 0) {}
+    : half_(form == Form::HalfPie), holePercent_(form == Form::Donut ? kDefaultHolePercent : 0) {}
 
 double CMeshPieGraph::dGetStartAngle() const { return working.chart.startAngle + (half_ ? kPi / 2 : kPi); }
 
@@ -84,8 +84,7 @@ void CMeshPieGraph::Paint() {
 
 void CMeshPieGraph::ReportIgnoredOptions() {
     if (working.chart.coloursByRank) ReportError(Status::RankColouringOn);
-    if (working.chart.classicPie) ReportError(Status::LabelHidingOn);
-    if (working.chart.keepOverlappingLabels) ReportError(Status::LabelKeepingOn);
+    ReportLabelOptions(*this);
 }
 
 // ---- The slices

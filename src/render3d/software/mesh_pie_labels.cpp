@@ -123,8 +123,8 @@ void DrawMeshPieLabels(const CGraph& graph, std::span<const MeshSlice> slices, c
         // A label outside the pie is not read against its slice.
         if (settings.contrastingLabels && !settings.classicPie) {
             const Colour ground = nResolveColor(slice.item.colour);
-            labels.nameFont = plain.nameFont.In(nContrastingColor(ground, plain.nameFont.TextColour()));
-            labels.numberFont = plain.numberFont.In(nContrastingColor(ground, plain.numberFont.TextColour()));
+            labels.nameFont = ReadableOn(ground, plain.nameFont);
+            labels.numberFont = ReadableOn(ground, plain.numberFont);
         }
         labels.Draw(block, *corner);
     }

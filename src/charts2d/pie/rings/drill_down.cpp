@@ -78,7 +78,7 @@ void CMultiLevelPieGraph::DrillAt(Point pixel) {
 
 // The host paints from inside these calls, and a paint can replace this graph.
 void CMultiLevelPieGraph::RequestRedraw() {
-    const HostRef<IHostControl> host = working.display.control ? working.display.control : stored.display.control;
+    const HostRef<IHostControl> host = ControlInUse();
     if (!host) return SnapshotValues();
     if (control::bGetAnimation(host)) {
         seriesList.bComputeBounds(*this);

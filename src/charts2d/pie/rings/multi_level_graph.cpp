@@ -2,19 +2,18 @@
 
 #include "charts2d/pie/rings/ring_drawing.h"
 #include "charts2d/pie/rings/ring_labels.h"
+#include "charts2d/whole/pie_options.h"
 #include "presentation/chart_frame.h"
 
 namespace qelmar {
 namespace {
 
-constexpr int32_t kDefaultHolePercent = 30;
 constexpr double kQuarterTurnDegrees = kFullTurnDegrees / 4;
 
 }  // namespace
 
 void CMultiLevelPieGraph::Paint() {
-    if (working.chart.classicPie) ReportError(Status::LabelHidingOn);
-    if (working.chart.keepOverlappingLabels) ReportError(Status::LabelKeepingOn);
+    ReportLabelOptions(*this);
     hoverNode_.reset();
     rings_.reset();
     tree_.reset();
@@ -40,17 +39,15 @@ void CMultiLevelPieGraph::Paint() {
 
 std::optional<std::vector<NodeContent>> CMultiLevelPieGraph::ReadCategories() {
     std::vector<NodeContent> contents;
-    for (int32_t index = 0, count = nGetVisibleCategoryCount(); index < count; ++index) {
-        const int32_t category = CategoryOfRank(*this, index + 1);
-        const std::optional<double> value = bGetPointValue(kShownSeries, category);
-        if (!value || (*value < 0 && IsDesignTime())) continue;
-        if (*value < 0) {
+    for (CategoryItem& item : ViewCategoriesWithValue(*this)) {
+        if (item.value < 0) {
+            if (IsDesignTime()) continue;
             ReportError(Status::NegativeValue);
             return std::nullopt;
         }
         const bool shadedByTree = nChartType_ == ChartType::MultiLevelPie;
-        const Colour colour = shadedByTree ? nGetPointOwnColour(kShownSeries, category) : nGetCategoryColour(category);
-        contents.push_back({pszGetCategoryLabel(category), *value, colour, category});
+        const Colour colour = shadedByTree ? nGetPointOwnColour(kShownSeries, item.category) : item.colour;
+        contents.push_back({std::move(item.label), *item.value, colour, item.category, item.offset});
     }
     return contents;
 }
@@ -60,7 +57,6 @@ std::optional<CRingTree> CMultiLevelPieGraph::bBuildRingTree() {
     if (!contents) return std::nullopt;
     CRingTree tree;
     for (NodeContent& content : *contents) {
-        content.offset = nGetSeriesWidthPercent(content.category);
         if (nChartType_ == ChartType::MultiLevelPie && !content.name.empty()) {
             tree.AddPathNode(std::move(content));
         } else {
@@ -114,8 +110,7 @@ ArcAngle CMultiLevelPieGraph::dGetRingStartDegrees() const {
 }
 
 int32_t CMultiLevelPieGraph::nGetHolePercent() const {
-    if (IsOneOf(nChartType_, ChartType::Pie, ChartType::HalfPie)) return 0;
-    return working.chart.holePercent > 0 ? working.chart.holePercent : kDefaultHolePercent;
+    return IsOneOf(nChartType_, ChartType::Pie, ChartType::HalfPie) ? 0 : HolePercentOf(working.chart);
 }
 
 std::optional<RingPlan> CMultiLevelPieGraph::ComputeLayout() {

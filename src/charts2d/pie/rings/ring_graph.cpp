@@ -6,7 +6,10 @@ std::optional<CRingTree> CRingGraph::bBuildRingTree() {
     auto contents = ReadCategories();
     if (!contents) return std::nullopt;
     CRingTree tree;
-    for (NodeContent& content : *contents) tree.AddRingNode(std::move(content));
+    for (NodeContent& content : *contents) {
+        content.offset = 0;  // pushed out, a ring would run into the next
+        tree.AddRingNode(std::move(content));
+    }
     tree.SetTotal(working.chart.fullValue);
     return tree;
 }

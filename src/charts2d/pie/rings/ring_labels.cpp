@@ -3,7 +3,6 @@
 #include "charts2d/pie/rings/label_collisions.h"
 #include "charts2d/pie/rings/label_drawing.h"
 #include "charts2d/pie/rings/ring_drawing.h"
-#include "drawing/colours.h"
 #include "drawing/painting.h"
 #include "model/graph.h"
 #include "presentation/chart_frame.h"
@@ -17,12 +16,14 @@ constexpr double kNarrowSlicePlace = 0.625;
 // The flat pies always label a slice that is wider than this.
 constexpr double kAlwaysLabelledSweep = 45;
 constexpr double kNearNineOClock = 0.15;  // radians
-constexpr double kNegligibleDirection = 0.01;
 
 // None when each label runs the way that suits its sector.
-std::optional<RingLabelStyle> CommonStyle(const CGraph& graph, ChartType type) {
+std::optional<RingLabelStyle> CommonStyle(const CGraph& graph, const CRingTree& tree, ChartType type) {
     using enum RingLabelStyle;
-    if (type != ChartType::MultiLevelPie) return graph.working.chart.classicPie ? Outside : Inside;
+    if (type != ChartType::MultiLevelPie) {
+        // Of several rings, a label outside its own would stand on the next.
+        return graph.working.chart.classicPie && tree.nGetLevelCount() == 1 ? Outside : Inside;
+    }
     const MultiLevelSettings& settings = graph.working.multiLevel;
     if (settings.ringsShown == 1) return Inside;
     return settings.radialLabels ? std::optional(AlongRadius) : std::nullopt;
@@ -60,7 +61,7 @@ public:
           tree_(tree),
           rings_(rings),
           pictures_(pictures),
-          commonStyle_(CommonStyle(graph, rings.Plan().type)),
+          commonStyle_(CommonStyle(graph, tree, rings.Plan().type)),
           writer_(graph, !commonStyle_ || IsTurned(*commonStyle_) ? dGetLabelScale(graph) : 1),
           fitter_({writer_.nameFont, writer_.numberFont}),
           collisions_(tree, rings) {}
@@ -89,9 +90,8 @@ private:
         if (MayCollide(id, style) && !collisions_.bPlaceLabel(id, centre, label->size)) return;
 
         if (NeedsContrast(id, style)) {
-            for (ChartFont* font : {&label->fonts.name, &label->fonts.numbers}) {
-                *font = font->In(nContrastingColor(tree_[id].colour, font->TextColour()));
-            }
+            const Colour ground = tree_[id].colour;
+            label->fonts = {ReadableOn(ground, label->fonts.name), ReadableOn(ground, label->fonts.numbers)};
         }
         Draw(id, *label, style, centre);
     }
@@ -164,22 +164,20 @@ double PercentOfNode(const CGraph& graph, const CRingTree& tree, NodeId id, Node
 }
 
 double dGetOutsideLabelMargin(const CGraph& graph, const CRingTree& tree, NodeId centre, ChartType type) {
-    if (CommonStyle(graph, type) != RingLabelStyle::Outside || !LabelOptions::Of(graph).Any()) return 0;
+    if (CommonStyle(graph, tree, type) != RingLabelStyle::Outside || !LabelOptions::Of(graph).Any()) return 0;
     const LabelWriter writer(graph);
     const double fullSweep = type == ChartType::HalfPie ? kPi : kFullTurn;
     const int32_t gap = graph.ScaledMargin(Margin::OuterLabel);
 
     double margin = 0;
-    const auto keepRoom = [&](double direction, int32_t length) {
-        if (std::abs(direction) > kNegligibleDirection) margin = std::max(margin, std::abs(direction) * (gap + length));
-    };
     double start = 0;
     for (const NodeId id : tree[centre].children) {
         const double share = ShareOf(tree[id].value, tree[centre].value);
         const Size size = writer.Measure(NodeText(graph, writer, tree[id], 100 * share));
-        const double middle = start + share * fullSweep / 2;
-        keepRoom(std::sin(middle), size.width);
-        keepRoom(std::cos(middle), size.height);
+        const ClockAngle middle{start + share * fullSweep / 2};
+        const PointF direction = PointOnCircle({}, 1, middle);
+        if (LeadsSideways(middle)) margin = std::max(margin, std::abs(direction.x) * (gap + size.width));
+        if (LeadsUpOrDown(middle)) margin = std::max(margin, std::abs(direction.y) * (gap + size.height));
         start += share * fullSweep;
     }
     return margin;
