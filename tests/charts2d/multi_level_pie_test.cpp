@@ -1,32 +1,17 @@
 #include <windows.h>
 
-#include "charts2d/whole/angles.h"
-#include "devhost/host_image.h"
-#include "devhost/painter/recorder.h"
 #include "drawing/colours.h"
-#include "model/point_info.h"
-#include "model/series/series_style.h"
 #include "qelmar/parameter_codes.h"
-#include "qelmar/settings.h"
-#include "tests/support/control_test.h"
+#include "tests/charts2d/round_chart_test.h"
 
 namespace qelmar {
 namespace {
 
 using devhost::DrawnItem;
-using Texts = std::vector<std::wstring>;
 
 constexpr Colour kRed = 0x0000C0;
 constexpr Colour kBlue = 0xC00000;
 constexpr int32_t kSliceTooltipElement = 2;
-
-// The chart fills the control: the outer radius is 240, and that of the usual hole 72.
-constexpr PointF kCentre = {320, 240};
-
-// Degrees, clockwise from 12 o'clock.
-Point At(double degrees, double radius) {
-    return RoundPoint(PointOnCircle(kCentre, radius, ClockAngle{ToRadians(degrees)}));
-}
 
 testing::AssertionResult IsNear(PointF actual, Point expected) {
     if (std::hypot(actual.x - expected.x, actual.y - expected.y) <= 1.5) return testing::AssertionSuccess();
@@ -34,28 +19,22 @@ testing::AssertionResult IsNear(PointF actual, Point expected) {
                                        << expected.y;
 }
 
-class RingsTest : public ControlTest {
+// The outer radius is 240, and that of the usual hole 72. Flat pies are drawn as a ring too.
+class RingsTest : public RoundChartTest {
 protected:
     void Make(ChartType type, std::initializer_list<std::pair<const char*, double>> categories, int32_t first = 1) {
-        Do("CreateChart", "c", type);
+        NewChart(type, {});
         for (int32_t category = first; const auto& [label, value] : categories) {
             Do("CategoryLabel", "c", category, label);
             Do("SeriesValue", "c", 1, category++, value);
         }
-        ASSERT_TRUE(control->Show(L"c"));
         Params().classicPie = false;
-        Params().gradient = false;
-        Params().titlePosition = Position::None;
     }
 
     // East spans 0 to 90 degrees and West the rest. The rings end at radii 128, 184 and 240.
     void MakeWorld() {
         Make(ChartType::MultiLevelPie, {{"East", 25}, {"West\tNorth\tOslo", 30}, {"West\tSouth", 45}}, 3);
         control->Paint();
-    }
-
-    void ShowLabels(std::initializer_list<LabelPart> parts) {
-        for (const LabelPart part : parts) Do("DefaultLabelOption", "c", part, true);
     }
 
     // Turned labels then go straight to the painter, where the recorder sees them in place.
@@ -66,27 +45,9 @@ protected:
         Do("CategoryPicture", "c", category, image.Get());
     }
 
-    const devhost::Recorder& Record() {
-        recorder.emplace();
-        control->Paint();
-        return *recorder;
-    }
-
-    int32_t CategoryAt(Point pixel) { return Property(PointProperty::Point, pixel).AsInteger(); }
-    std::wstring PathAt(Point pixel) { return Property(PointProperty::Text, pixel).AsText(); }
-    devhost::Value Property(PointProperty property, Point pixel) {
-        return Call("PointProperty", "c", property, pixel.x, pixel.y).value;
-    }
+    std::wstring PathAt(Point pixel) { return Property(PointProperty::Text, pixel).value.AsText(); }
     std::wstring Root() { return Do("DrillDownRoot", "c").AsText(); }
     Colour ColourAt(Point pixel) { return control->Picture().ColourAt(pixel.x, pixel.y); }
-
-    std::wstring TooltipAt(Point pixel) {
-        control->Hover({0, 0});
-        control->Hover(pixel);
-        return control->tooltipText;
-    }
-
-    std::optional<devhost::Recorder> recorder;
 };
 
 TEST_F(RingsTest, HitsWhatIsDrawn) {
@@ -100,7 +61,7 @@ TEST_F(RingsTest, HitsWhatIsDrawn) {
         {At(300, 150), 5, L"West\tSouth"}, {At(45, 150), kNoPoint, L""},      {At(45, 60), kNoPoint, L""},
     };
     for (const auto& [pixel, category, path] : cases) {
-        EXPECT_EQ(CategoryAt(pixel), category) << path;
+        EXPECT_EQ(Hit(pixel), category) << path;
         EXPECT_EQ(PathAt(pixel), path);
         EXPECT_EQ(ColourAt(pixel) == kWhite, path.empty()) << path;
     }
@@ -131,7 +92,8 @@ TEST_F(RingsTest, ANegativeValueLeavesNothingToDrawOrFind) {
 
 TEST_F(RingsTest, ASumOfZeroDrawsNoSector) {
     Make(ChartType::MultiLevelPie, {{"A\t1", 0}});
-    ShowLabels({LabelPart::Category, LabelPart::Percentage});
+    Show(LabelPart::Category);
+    Show(LabelPart::Percentage);
     EXPECT_TRUE(Record().Items().empty());
     EXPECT_EQ(PathAt(At(45, 100)), L"");
 }
@@ -152,8 +114,8 @@ TEST_F(RingsTest, TooltipsFollowTheLabelModeAndTheHoveredCategory) {
     Do("ElementText", "c", 1, 1, "of the first");
     Do("ElementText", "c", 1, 5, "of [%CATEGORY%]");
     control->Paint();
-    EXPECT_EQ(TooltipAt(south), L"of South");
     EXPECT_EQ(TooltipAt(At(140, 150)), L"North has 30");
+    EXPECT_EQ(TooltipAt(south), L"of South");
 }
 
 TEST_F(RingsTest, AClickDrillsInAndOut) {
@@ -208,7 +170,7 @@ TEST_F(RingsTest, AClickNeedsNoControl) {
 
 TEST_F(RingsTest, ADrillDownAnimatesWithoutLabels) {
     MakeWorld();
-    ShowLabels({LabelPart::Category});
+    Show(LabelPart::Category);
     control->animates = true;
     const auto playSixOfTwelveSteps = [&] {
         for (int step = 0; step < 6; ++step) control->StepAnimation();
@@ -236,16 +198,15 @@ TEST_F(RingsTest, ADrillDownAnimatesWithoutLabels) {
 
 TEST_F(RingsTest, TheOpeningAnimationSweepsTheRingsOut) {
     MakeWorld();
-    chart::SetAnimationStepCount(Chart(), 2);
-    chart::SetAnimationStep(Chart(), 1);
-    control->Paint();
+    RecordAnimation(1, 2);
     EXPECT_EQ(PathAt(At(265, 100)), L"West");
     EXPECT_EQ(PathAt(At(275, 100)), L"");
 }
 
 TEST_F(RingsTest, PercentagesCountFromTheWholeTheCentreOrTheParent) {
     MakeWorld();
-    ShowLabels({LabelPart::Category, LabelPart::Percentage});
+    Show(LabelPart::Category);
+    Show(LabelPart::Percentage);
     const struct {
         int32_t mode;
         const char* root;
@@ -265,7 +226,7 @@ TEST_F(RingsTest, PercentagesCountFromTheWholeTheCentreOrTheParent) {
 
 TEST_F(RingsTest, LabelsTurnWithTheirSectorAndNeverStandOnTheirHead) {
     Make(ChartType::MultiLevelPie, {{"upper", 90}, {"lower", 90}, {"thin", 20}, {"rest", 160}});
-    ShowLabels({LabelPart::Category});
+    Show(LabelPart::Category);
     MakeTranslucent();
     const auto expectLabel = [&](const wchar_t* text, double middle, double counterClockwise) {
         EXPECT_TRUE(IsNear(recorder->Text(text).Centre(), At(middle, 156))) << text;
@@ -289,7 +250,7 @@ TEST_F(RingsTest, ALabelIsBrokenThenShrunkThenLeftOut) {
                                     {tooLong.c_str(), 1},
                                     {hopeless.c_str(), 1}});
     Do("ChartParameter", "c", ParameterCode::RadialLabels, true);
-    ShowLabels({LabelPart::Category});
+    Show(LabelPart::Category);
     const auto lines = Record().Items(DrawnItem::Kind::Text);
     ASSERT_EQ(recorder->Texts(),
               (Texts{L"fits well", L"a_rather_long_name", L"in_two_lines/", L"or_three", std::wstring(40, L'w')}));
@@ -297,10 +258,21 @@ TEST_F(RingsTest, ALabelIsBrokenThenShrunkThenLeftOut) {
     EXPECT_EQ(lines[4].fontHeight, 8) << "40 characters of 4 pixels are the most that 164 pixels take";
 }
 
+TEST_F(RingsTest, TurnedLabelsGrowWithTheChartButDoNotShrink) {
+    Make(ChartType::MultiLevelPie, {{"a", 1}});
+    Show(LabelPart::Category);
+    const int32_t height = Record().Text(L"a").fontHeight;
+    for (const auto& [reference, scale] : {std::pair{Size{160, 240}, 2}, {Size{1280, 240}, 1}}) {
+        Params().referenceWidth = reference.width;
+        Params().referenceHeight = reference.height;
+        EXPECT_NEAR(Record().Text(L"a").fontHeight, scale * height, 1);
+    }
+}
+
 TEST_F(RingsTest, BothWaysOfTurningALayerPutReadableInkInPlace) {
     Make(ChartType::MultiLevelPie, {{"MMMMMMMMMMMM", 1}, {"", 3}});
     Do("CategoryColour", "c", 1, kBlue);
-    ShowLabels({LabelPart::Category});
+    Show(LabelPart::Category);
     for (const bool secondLayer : {false, true}) {
         control->options[static_cast<size_t>(ControlOption::TurnedPictures)] = secondLayer;
         control->Paint();
@@ -335,14 +307,14 @@ TEST_F(RingsTest, DrawsEachFlatPieInTurn) {
     for (const auto& [type, pixel, category] : cases) {
         Do("ChartType", "c", type);
         control->Paint();
-        EXPECT_EQ(CategoryAt(pixel), category) << static_cast<int>(type) << " at " << pixel.x << ", " << pixel.y;
+        EXPECT_EQ(Hit(pixel), category) << static_cast<int>(type) << " at " << pixel.x << ", " << pixel.y;
     }
 }
 
 TEST_F(RingsTest, ACollidingLabelIsDroppedWithItsPicture) {
     Make(ChartType::Pie, {{"a long first label", 30}, {"a long second label", 30}, {"third", 300}});
     Do("StartAngle", "c", 330);
-    ShowLabels({LabelPart::Category});
+    Show(LabelPart::Category);
     GivePicture(2, kRed);
     EXPECT_EQ(Record().Texts(), (Texts{L"a long first label", L"third"}));
     EXPECT_TRUE(IsNear(recorder->Text(L"a long first label").Centre(), At(-15, 150)));
@@ -353,10 +325,28 @@ TEST_F(RingsTest, ACollidingLabelIsDroppedWithItsPicture) {
     EXPECT_EQ(Record().Texts().size(), 3u);
 }
 
+TEST_F(RingsTest, TheLabelOfASliverMustStayWithinItsNeighbours) {
+    // The sliver points up. At the top of its label, neighbours of 5 degrees end 16 pixels to either side.
+    for (const auto& [neighbour, shown] : {std::pair{5.0, false}, {20.0, true}}) {
+        Make(ChartType::Pie, {{"sliver label", 2}, {"", neighbour}, {"", 358 - 2 * neighbour}, {"", neighbour}});
+        Do("StartAngle", "c", 359);
+        Show(LabelPart::Category);
+        EXPECT_EQ(Record().HasText(L"sliver label"), shown) << neighbour;
+    }
+}
+
+TEST_F(RingsTest, NearNineOClockALineMovesInsideTheRim) {
+    // Centred at five eighths of the radius, its 216 pixels would begin 18 left of the rim.
+    const std::string label(36, 'w');
+    Make(ChartType::Pie, {{"", 240}, {label.c_str(), 60}, {"", 60}});
+    Show(LabelPart::Category);
+    EXPECT_NEAR(Record().Items(DrawnItem::Kind::Text).at(0).bounds.x, 320 - 240 + 2, 1);
+}
+
 TEST_F(RingsTest, ALabelMovesOutAsFarAsItsSlice) {
     Make(ChartType::Pie, {{"right", 1}, {"left", 1}});
     Do("SeriesWidth", "c", 1, 80);
-    ShowLabels({LabelPart::Category});
+    Show(LabelPart::Category);
     EXPECT_TRUE(IsNear(Record().Text(L"right").Centre(), At(90, 80 + 160 / 2)));
 }
 
@@ -374,7 +364,7 @@ TEST_F(RingsTest, PicturesShareTheSizeOfTheLeastRoom) {
 
 TEST_F(RingsTest, APictureHangsUnderALabelThatWentThroughALayer) {
     Make(ChartType::MultiLevelPie, {{"", 1}});
-    ShowLabels({LabelPart::Value});
+    Show(LabelPart::Value);
     GivePicture(1, kRed);
     const auto pictures = Record().Items(DrawnItem::Kind::Picture, kRed);
     ASSERT_EQ(pictures.size(), 1u);
@@ -395,7 +385,7 @@ TEST_F(RingsTest, ProgressRingsFillByTheirShareInEitherDirection) {
         control->Paint();
         for (const auto& [degrees, radius, category] : cases) {
             const Point pixel = At(backward ? -degrees : degrees, radius);
-            EXPECT_EQ(CategoryAt(pixel), category) << backward << ": " << degrees;
+            EXPECT_EQ(Hit(pixel), category) << backward << ": " << degrees;
             EXPECT_EQ(ColourAt(pixel) == kWhite, category == -1) << backward << ": " << degrees;
         }
     }
@@ -405,11 +395,31 @@ TEST_F(RingsTest, ProgressRingsFillByTheirShareInEitherDirection) {
 TEST_F(RingsTest, OutsideLabelsTakeTheirRoomFromTheRings) {
     Make(ChartType::Ring, {{"one half", 50}});
     Params().classicPie = true;
-    ShowLabels({LabelPart::Category});
+    Show(LabelPart::Category);
     const DrawnItem label = Record().Text(L"one half");
     const double radius = 240 - 10 - label.bounds.width;
     EXPECT_NEAR(recorder->Fills().at(0).bounds.height, 2 * radius, 0.5);
     EXPECT_NEAR(label.bounds.x, 320 + radius + 5, 1);
+}
+
+TEST_F(RingsTest, EachOfSeveralRingsCarriesItsOwnLabel) {
+    // As a program makes it, with the option that asks for labels outside. The rings are 56 wide.
+    NewChart(ChartType::Ring, {50, 50, 50});
+    Show(LabelPart::Category);
+    Do("SeriesWidth", "c", 2, 30);
+    Record();
+    EXPECT_TRUE(IsNear(recorder->Text(L"A").Centre(), At(90, 100)));
+    EXPECT_TRUE(IsNear(recorder->Text(L"B").Centre(), At(90, 156)));
+    EXPECT_TRUE(IsNear(recorder->Text(L"C").Centre(), At(90, 212)));
+}
+
+TEST_F(RingsTest, OnlyTheMultiLevelPieHasNoGradient) {
+    Make(ChartType::Donut, {{"a", 1}});
+    Do("CategoryColour", "c", 1, kRed);
+    Params().gradient = true;
+    EXPECT_EQ(Record().Fills().at(0).shades, (std::vector<Colour>{0x4040FF, kRed}));
+    Do("ChartType", "c", ChartType::MultiLevelPie);
+    EXPECT_TRUE(Record().Fills().at(0).shades.empty());
 }
 
 TEST_F(RingsTest, OnlyTheMultiLevelPieHasNoLegend) {

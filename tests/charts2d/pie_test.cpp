@@ -8,7 +8,6 @@
 namespace qelmar {
 namespace {
 
-using devhost::Recorder;
 using enum ChartType;
 
 // Without labels the radius is 239.
@@ -16,9 +15,9 @@ class PieTest : public RoundChartTest {
 protected:
     using RoundChartTest::RoundChartTest;
 
-    static std::vector<Colour> FillOrder(const Recorder& recorder) {
+    std::vector<Colour> FillOrder() const {
         std::vector<Colour> colours;
-        for (const auto& fill : recorder.Fills()) colours.push_back(fill.colour);
+        for (const auto& fill : recorder->Fills()) colours.push_back(fill.colour);
         return colours;
     }
 
@@ -52,10 +51,10 @@ TEST_F(PieTest, EachSliceIsDrawnAndHitAtItsAngles) {
         for (size_t i = 0; i < std::size(kCategories); ++i) {
             EXPECT_EQ(ColourAt(image, At(c.middles[i], 235, c.centre)), ColourOf(kCategories[i]));
             EXPECT_EQ(Hit(At(c.middles[i], 235, c.centre)), kCategories[i]);
-            EXPECT_EQ(Hit(At(c.middles[i], 242, c.centre)), kNone);
+            EXPECT_EQ(Hit(At(c.middles[i], 242, c.centre)), kNoPoint);
         }
         if (c.type == HalfPie) {
-            EXPECT_EQ(Hit(At(c.middles[1] + 180, 50, c.centre)), kNone);
+            EXPECT_EQ(Hit(At(c.middles[1] + 180, 50, c.centre)), kNoPoint);
         }
     }
 }
@@ -67,39 +66,37 @@ TEST_F(PieTest, ABoundaryBelongsToTheEarlierSliceAndAnOffsetWidensTheHit) {
     EXPECT_EQ(Hit(At(90, 100)), 1);
     EXPECT_EQ(Hit(kCentre), 3);
     EXPECT_EQ(Hit(At(270, 259)), 3);
-    EXPECT_EQ(Hit(At(270, 260)), kNone);
+    EXPECT_EQ(Hit(At(270, 260)), kNoPoint);
     EXPECT_EQ(ColourAt(image, At(270, 10)), kWhite);
     EXPECT_EQ(ColourAt(image, At(270, 255)), ColourOf(3));
 }
 
 TEST_F(PieTest, WhatIsNotDrawnIsNotHit) {
     constexpr double kHuge = std::numeric_limits<double>::max();
-    Recorder recorder;
     for (const auto& [first, second] : {std::pair{0.0, 0.0}, {kHuge, kHuge}}) {
         NewChart(Pie, {1, 2});
         Do("SeriesValue", "c", 1, 1, first);
         Do("SeriesValue", "c", 1, 2, second);
-        Record(recorder);
-        EXPECT_TRUE(recorder.Items().empty());
-        EXPECT_EQ(Hit(kCentre), kNone);
+        Record();
+        EXPECT_TRUE(recorder->Items().empty());
+        EXPECT_EQ(Hit(kCentre), kNoPoint);
     }
 
     NewChart(Pie, {1, 1});
     Show(LabelPart::Category);
     Do("CategoryLabel", "c", 1, std::string(200, 'w').c_str());
-    Record(recorder);
-    EXPECT_TRUE(recorder.Items().empty());
-    EXPECT_EQ(Hit(kCentre), kNone);
+    Record();
+    EXPECT_TRUE(recorder->Items().empty());
+    EXPECT_EQ(Hit(kCentre), kNoPoint);
 }
 
 TEST_F(PieTest, TheLegendListsTheCategoriesWithAValueInTheirColours) {
-    Recorder recorder;
     NewChart(Pie, {1, {}, 2}, 3);
     Params().legendPosition = Position::Right;
-    Record(recorder);
-    ASSERT_EQ(recorder.Texts(), (Texts{L"C", L"E"}));
-    EXPECT_NEAR(recorder.Fills(ColourOf(3)).at(0).Centre().y, recorder.Text(L"C").Centre().y, 2);
-    EXPECT_NEAR(recorder.Fills(ColourOf(5)).at(0).Centre().y, recorder.Text(L"E").Centre().y, 2);
+    Record();
+    ASSERT_EQ(recorder->Texts(), (Texts{L"C", L"E"}));
+    EXPECT_NEAR(recorder->Fills(ColourOf(3)).at(0).Centre().y, recorder->Text(L"C").Centre().y, 2);
+    EXPECT_NEAR(recorder->Fills(ColourOf(5)).at(0).Centre().y, recorder->Text(L"E").Centre().y, 2);
 }
 
 TEST_F(PieTest, TheTooltipKeepsTheSignAndFollowsTheTemplate) {
@@ -117,54 +114,51 @@ TEST_F(PieTest, TheTooltipKeepsTheSignAndFollowsTheTemplate) {
 }
 
 TEST_F(PieTest, LabelsStandTenPixelsOffTheRimAndShrinkThePieToFit) {
-    Recorder recorder;
     NewChart(Pie, {-2, 2});
     Do("StartAngle", "c", 270);
-    for (const LabelPart part : {LabelPart::Category, LabelPart::Value, LabelPart::Percentage}) Show(part);
-    Record(recorder);
-    ASSERT_EQ(recorder.Texts(), (Texts{L"A", L"2", L"50%", L"B", L"2", L"50%"}));
+    ShowAllLabels();
+    Record();
+    ASSERT_EQ(recorder->Texts(), (Texts{L"A", L"2", L"50%", L"B", L"2", L"50%"}));
 
     // Three lines, the gap of 10, the margin of 5 and one pixel more.
-    const double blockHeight = recorder.Text(L"A").bounds.height + 2 * recorder.Text(L"2").bounds.height;
+    const double blockHeight = recorder->Text(L"A").bounds.height + 2 * recorder->Text(L"2").bounds.height;
     const double radius = 240 - 5 - blockHeight - 10 - 1;
-    EXPECT_NEAR(recorder.Fills(ColourOf(1)).at(0).bounds.width, 2 * radius, 1);
-    EXPECT_EQ(recorder.Text(L"A").bounds.y, 6);
-    EXPECT_EQ(recorder.Text(L"B").bounds.y, 240 + radius + 10);
-    EXPECT_NEAR(recorder.Text(L"50%").Centre().x, 320, 1);
+    EXPECT_NEAR(recorder->Fills(ColourOf(1)).at(0).bounds.width, 2 * radius, 1);
+    EXPECT_EQ(recorder->Text(L"A").bounds.y, 6);
+    EXPECT_EQ(recorder->Text(L"B").bounds.y, 240 + radius + 10);
+    EXPECT_NEAR(recorder->Text(L"50%").Centre().x, 320, 1);
 }
 
 TEST_F(PieTest, OnlyTheLabelOfAThinSliceGivesWay) {
-    Recorder recorder;
     NewChart(Pie, {0.1, 0.1, 100});
     Show(LabelPart::Category);
-    Record(recorder);
-    EXPECT_EQ(recorder.Texts(), (Texts{L"A", L"C"}));
+    Record();
+    EXPECT_EQ(recorder->Texts(), (Texts{L"A", L"C"}));
 
     NewChart(Pie, {13, 13, 334});
     Show(LabelPart::Category);
     for (const int32_t category : {1, 2}) Do("CategoryLabel", "c", category, std::string(40, 'w').c_str());
-    Record(recorder);
-    EXPECT_EQ(recorder.Texts().size(), 3u);
+    Record();
+    EXPECT_EQ(recorder->Texts().size(), 3u);
 }
 
 TEST_F(PieTest, TheHoleKeepsItsSizeUntilTheLabelsLeaveNoRing) {
-    Recorder recorder;
-    const auto holeWidth = [&] { return recorder.Strokes().back().bounds.width; };
+    const auto holeWidth = [&] { return recorder->Strokes().back().bounds.width; };
     NewChart(Donut, {1});
     Show(LabelPart::Category);
     Do("DonutHolePercent", "c", 50);
-    Record(recorder);
+    Record();
     EXPECT_NEAR(holeWidth(), 240, 1);
     EXPECT_EQ(Hit(At(90, 10)), 1);
 
     Do("DonutHolePercent", "c", 95);
-    Record(recorder);
-    EXPECT_NEAR(holeWidth(), 0.95 * recorder.Fills().at(0).bounds.width, 3);
+    Record();
+    EXPECT_NEAR(holeWidth(), 0.95 * recorder->Fills().at(0).bounds.width, 3);
 
     // A pen that is wider than the hole.
     Do("DonutHolePercent", "c", 1);
     Do("LineWidth", "c", 1, 20);
-    Record(recorder);
+    Record();
     EXPECT_NEAR(holeWidth(), 4, 1);
 }
 
@@ -180,14 +174,13 @@ TEST_F(PieTest, SlicesGoFromTheFrontToTheBack) {
         {{5, {}, 0}, 0, {1}},
         {{1e6, 1, 1e6}, 0, {3, 1}},  // too thin to show
     };
-    Recorder recorder;
     for (const auto& c : cases) {
         NewChart(Pie, c.values);
         Do("StartAngle", "c", c.startAngle);
-        Record(recorder);
+        Record();
         std::vector<Colour> expected;
         for (const int32_t category : c.order) expected.push_back(ColourOf(category));
-        EXPECT_EQ(FillOrder(recorder), expected);
+        EXPECT_EQ(FillOrder(), expected);
     }
 }
 
@@ -209,16 +202,15 @@ TEST_F(PieTest, TheReliefOfALargeSliceCoversNoOtherFace) {
 }
 
 TEST_F(PieTest, AWideAutomaticOutlinePushesTheSlicesApart) {
-    Recorder recorder;
     NewChart(Pie, {1, 1});
     Params().automaticOutline = Params().gradient = true;
     Do("LineWidth", "c", 1, 6);
-    Record(recorder);
-    const devhost::DrawnItem right = recorder.Fills(ColourOf(1)).at(0);
+    Record();
+    const devhost::DrawnItem right = recorder->Fills(ColourOf(1)).at(0);
     EXPECT_NEAR(right.bounds.x, 320 + 6, 0.5);
     EXPECT_NEAR(right.bounds.width, 240 - 6 - 1, 0.5);
     EXPECT_EQ(right.shades, (std::vector{nLightenColour(nLightenColour(ColourOf(1))), ColourOf(1)}));
-    EXPECT_EQ(recorder.Strokes(nLightenColour(ColourOf(1))).at(0).penWidth, 6);
+    EXPECT_EQ(recorder->Strokes(nLightenColour(ColourOf(1))).at(0).penWidth, 6);
 }
 
 TEST_F(PieTest, WarnsOfTheOptionsThatMakeItHarderToRead) {
@@ -231,17 +223,14 @@ TEST_F(PieTest, WarnsOfTheOptionsThatMakeItHarderToRead) {
 }
 
 TEST_F(PieTest, AnAnimationUnfoldsTheAnglesAndHoldsBackTheLabels) {
-    Recorder recorder;
     NewChart(Pie, {1, 1});
     Show(LabelPart::Category);
     control->Paint();
-    chart::SetAnimationStepCount(Chart(), 4);
-    chart::SetAnimationStep(Chart(), 2);
-    Record(recorder);
-    EXPECT_TRUE(recorder.Texts().empty());
-    EXPECT_GE(recorder.Fills(ColourOf(2)).at(0).bounds.y, 240);
+    RecordAnimation(2, 4);
+    EXPECT_TRUE(recorder->Texts().empty());
+    EXPECT_GE(recorder->Fills(ColourOf(2)).at(0).bounds.y, 240);
     EXPECT_EQ(Hit(At(135, 100)), 2);
-    EXPECT_EQ(Hit(At(270, 100)), kNone);
+    EXPECT_EQ(Hit(At(270, 100)), kNoPoint);
 }
 
 TEST_F(PieTest, GdiTakesNoSliverForTheWholeNorTheWholeForASliver) {
@@ -255,6 +244,12 @@ TEST_F(PieTest, GdiTakesNoSliverForTheWholeNorTheWholeForASliver) {
             }
         }
     }
+}
+
+TEST_F(PieTest, TheGdiPieClosesAtItsStart) {
+    NewChart(PlainPie, {1, 2});
+    const devhost::Image image = Painted();
+    for (int32_t x = 315; x <= 325; ++x) EXPECT_NE(ColourAt(image, {x, 10}), kWhite) << x;
 }
 
 TEST_F(PieTest, TheGdiReliefShowsEachSliceOnTheFrontWall) {
@@ -290,6 +285,25 @@ TEST_F(SimplifiedPieTest, IsAFullDiscFromTheTopWithEverySliceInItsColour) {
     }
     for (const double distance : {20, 100, 200, 237}) EXPECT_EQ(CountOnRing(image, kWhite, distance), 0);
     EXPECT_EQ(CountOnRing(image, kBlack, 238), 0);
+}
+
+TEST_F(SimplifiedPieTest, AHalfPieIsLaidOutAsTheFullDiscThatIsDrawn) {
+    NewChart(HalfPie, {1, 3});
+    const devhost::Image image = Painted();
+    for (const auto& [degrees, category] : {std::pair{45, 1}, {180, 2}, {315, 2}}) {
+        EXPECT_EQ(ColourAt(image, At(degrees, 235)), ColourOf(category));
+        EXPECT_EQ(Hit(At(degrees, 235)), category);
+    }
+}
+
+class SimplifiedPieWithFontHookTest : public PieTest {
+protected:
+    SimplifiedPieWithFontHookTest() : PieTest({.flags = host_flag::kAlwaysSimplified | host_flag::kFontHook}) {}
+};
+
+TEST_F(SimplifiedPieWithFontHookTest, IsLeftToThePainter) {
+    NewChart(Donut, {1, 1});
+    EXPECT_EQ(ColourAt(Painted(), At(90, 30)), kWhite) << "the hole";
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 namespace qelmar {
 namespace {
 
-using devhost::Recorder;
 using enum ChartType;
 
 // Without labels the radius is 240.
@@ -27,17 +26,16 @@ protected:
         return outcome.value.AsInteger();
     }
 
-    static ptrdiff_t FirstOf(const Recorder& recorder, Colour colour) {
-        return std::ranges::find(recorder.Items(), colour, &devhost::DrawnItem::colour) - recorder.Items().begin();
+    ptrdiff_t FirstOf(Colour colour) const {
+        return std::ranges::find(recorder->Items(), colour, &devhost::DrawnItem::colour) - recorder->Items().begin();
     }
 };
 
 TEST_F(RadialTest, RadarCornersLieOnTheirSpokesWhereverTheDataStarts) {
     // 6 pixels to the unit.
     NewChart(Radar, {40, 20, {}, 10}, 3);
-    Recorder recorder;
-    Record(recorder);
-    const RectF polygon = recorder.Fills(nLightenColour(ColourOf(1))).at(0).bounds;
+    Record();
+    const RectF polygon = recorder->Fills(nLightenColour(ColourOf(1))).at(0).bounds;
     EXPECT_NEAR(polygon.x, 260, 0.5);
     EXPECT_NEAR(polygon.y, 0, 0.5);
     EXPECT_EQ(polygon.width, 180);
@@ -61,7 +59,7 @@ TEST_F(RadialTest, ACornerIsHitWithinThePointSize) {
     NewChart(Radar, {40, 20, 10, 10});
     Params().defaultPointSize = 4;
     control->Paint();
-    for (const auto& [x, category] : {std::pair{434, kNone}, {435, 2}, {444, 2}, {445, kNone}}) {
+    for (const auto& [x, category] : {std::pair{434, kNoPoint}, {435, 2}, {444, 2}, {445, kNoPoint}}) {
         EXPECT_EQ(Hit({x, 240}), category) << x;
     }
 }
@@ -82,23 +80,21 @@ TEST_F(RadialTest, TheScaleReachesZeroAndBoundsOnlyWidenIt) {
         {{0, 0}, {}, 10, {}},
         {{1, 3}, {}, 1e-12, {L"1", L"2", L"3"}},  // the automatic step, in whole numbers
     };
-    Recorder recorder;
     for (const auto& c : cases) {
         NewChart(Radar, c.values);
         Do("AxisStep", "c", c.step, Axis::Category);
         if (c.bounds) Do("AxisBounds", "c", c.bounds->first, c.bounds->second, Axis::Category);
-        Record(recorder);
-        EXPECT_EQ(recorder.Texts(), c.rings);
-        EXPECT_EQ(recorder.Strokes(kGrid).size(), c.rings.size());
+        Record();
+        EXPECT_EQ(recorder->Texts(), c.rings);
+        EXPECT_EQ(recorder->Strokes(kGrid).size(), c.rings.size());
     }
 }
 
 TEST_F(RadialTest, AChartThatCannotBeLaidOutForgetsItsLastPicture) {
-    Recorder recorder;
     for (const ChartType type : {Radar, PolarArea}) {
         for (const bool longLabel : {true, false}) {
             NewChart(type, {10, 20, 40, 40});
-            Record(recorder);
+            Record();
             ASSERT_EQ(Hit({320, 180}), 1);
             if (longLabel) {
                 Show(LabelPart::Category);
@@ -106,67 +102,64 @@ TEST_F(RadialTest, AChartThatCannotBeLaidOutForgetsItsLastPicture) {
             } else {
                 Do("SeriesValue", "c", 1, 361, 5.0);
             }
-            Record(recorder);
-            EXPECT_TRUE(recorder.Items().empty());
-            EXPECT_EQ(Hit({320, 180}), kNone);
-            EXPECT_EQ(Hit({0, 0}), kNone);
+            Record();
+            EXPECT_TRUE(recorder->Items().empty());
+            EXPECT_EQ(Hit({320, 180}), kNoPoint);
+            EXPECT_EQ(Hit({0, 0}), kNoPoint);
         }
     }
 }
 
 TEST_F(RadialTest, TheGridLiesOverOpaqueSeriesAndGivesWayToTickMarks) {
     NewChart(Radar, {40, 20, 10});
-    Recorder recorder;
-    Record(recorder);
-    EXPECT_LT(FirstOf(recorder, ColourOf(1)), FirstOf(recorder, kGrid));
-    const size_t spokes = recorder.Strokes(kBlack).size();
+    Record();
+    EXPECT_LT(FirstOf(ColourOf(1)), FirstOf(kGrid));
+    const size_t spokes = recorder->Strokes(kBlack).size();
 
     Do("SeriesOpacity", "c", 1, 0);
-    Record(recorder);
-    EXPECT_GT(FirstOf(recorder, ColourOf(1)), FirstOf(recorder, kGrid));
-    for (const auto& fill : recorder.Fills()) EXPECT_LT(fill.bounds.width, 20) << "only markers are filled";
+    Record();
+    EXPECT_GT(FirstOf(ColourOf(1)), FirstOf(kGrid));
+    for (const auto& fill : recorder->Fills()) EXPECT_LT(fill.bounds.width, 20) << "only markers are filled";
 
     Do("GridLines", "c", false, 1);
-    Record(recorder);
-    EXPECT_TRUE(recorder.Strokes(kGrid).empty());
-    EXPECT_EQ(recorder.Strokes(kBlack).size(), spokes + 3 * 4);
+    Record();
+    EXPECT_TRUE(recorder->Strokes(kGrid).empty());
+    EXPECT_EQ(recorder->Strokes(kBlack).size(), spokes + 3 * 4);
 }
 
 TEST_F(RadialTest, RadarLabelsStandAtTheSpokeEndsAndNeverOverlap) {
     NewChart(Radar, {40, 20, 10, 10}, 3);
     Show(LabelPart::Category);
-    Recorder recorder;
-    Record(recorder);
-    const RectF top = recorder.Text(L"C").bounds;
+    Record();
+    const RectF top = recorder->Text(L"C").bounds;
     const double radius = 240 - 10 - top.height;
     EXPECT_EQ(top.x, 320);
     EXPECT_EQ(top.y, 10);
-    EXPECT_EQ(recorder.Text(L"D").bounds.x, 320 + radius);
-    EXPECT_EQ(recorder.Text(L"E").bounds.y, 240 + radius);
-    EXPECT_EQ(recorder.Text(L"F").bounds.x + recorder.Text(L"F").bounds.width, 320 - radius);
-    EXPECT_GE(recorder.Text(L"40").bounds.y, top.y + top.height - 1);
+    EXPECT_EQ(recorder->Text(L"D").bounds.x, 320 + radius);
+    EXPECT_EQ(recorder->Text(L"E").bounds.y, 240 + radius);
+    EXPECT_EQ(recorder->Text(L"F").bounds.x + recorder->Text(L"F").bounds.width, 320 - radius);
+    EXPECT_GE(recorder->Text(L"40").bounds.y, top.y + top.height - 1);
 
     NewChart(Radar, Values(300, 10.0));
     Show(LabelPart::Category);
-    Record(recorder);
-    EXPECT_TRUE(recorder.HasText(L"A"));
-    EXPECT_LT(recorder.Texts().size(), 150u);
+    Record();
+    EXPECT_TRUE(recorder->HasText(L"A"));
+    EXPECT_LT(recorder->Texts().size(), 150u);
 }
 
 TEST_F(RadialTest, TheRadarLegendListsSeriesAndThePolarLegendCategories) {
-    Recorder recorder;
     NewChart(Radar, {10, 10, 10});
     Do("SeriesName", "c", 1, "First");
     Do("SeriesName", "c", 2, "Second");
     Params().legendPosition = Position::Right;
-    Record(recorder);
-    EXPECT_EQ(recorder.Texts(), (Texts{L"First", L"Second", L"10"}));
+    Record();
+    EXPECT_EQ(recorder->Texts(), (Texts{L"First", L"Second", L"10"}));
 
     NewChart(PolarArea, {10, 10}, 3);
     Params().legendPosition = Position::Right;
-    Record(recorder);
-    EXPECT_EQ(recorder.Texts(), (Texts{L"C", L"D", L"10"}));
-    EXPECT_NEAR(recorder.Fills(ColourOf(4)).at(0).Centre().y, recorder.Text(L"D").Centre().y, 2);
+    Record();
+    EXPECT_EQ(recorder->Texts(), (Texts{L"C", L"D", L"10"}));
+    EXPECT_NEAR(recorder->Fills(ColourOf(4)).at(0).Centre().y, recorder->Text(L"D").Centre().y, 2);
 }
 
 TEST_F(RadialTest, AWedgeIsDrawnAndHitAsFarAsItsValue) {
@@ -181,9 +174,9 @@ TEST_F(RadialTest, AWedgeIsDrawnAndHitAsFarAsItsValue) {
         EXPECT_EQ(ColourAt(image, At(wedge.middle, wedge.length - 5)), ColourOf(wedge.category));
         EXPECT_EQ(ColourAt(image, At(wedge.middle, wedge.length + 5)), kWhite);
         EXPECT_EQ(Hit(At(wedge.middle, wedge.length - 2)), wedge.category);
-        EXPECT_EQ(Hit(At(wedge.middle, wedge.length + 2)), kNone);
+        EXPECT_EQ(Hit(At(wedge.middle, wedge.length + 2)), kNoPoint);
     }
-    EXPECT_EQ(Hit(At(225, 5)), kNone);
+    EXPECT_EQ(Hit(At(225, 5)), kNoPoint);
     EXPECT_EQ(Hit(kCentre), 3);
     EXPECT_EQ(TooltipAt(At(135, 100)), L"D\r\n25");
     EXPECT_EQ(Coordinate(Axis::Category, 1, 3), std::nullopt);
@@ -192,11 +185,10 @@ TEST_F(RadialTest, AWedgeIsDrawnAndHitAsFarAsItsValue) {
 TEST_F(RadialTest, PolarRingsOpenForTheirValueAndLabelsNeedTheCategoryOption) {
     NewChart(PolarArea, {17});
     Show(LabelPart::Value);
-    Recorder recorder;
-    Record(recorder);
-    ASSERT_EQ(recorder.Texts(), (Texts{L"10", L"20"}));
-    const RectF label = recorder.Text(L"20").bounds;
-    const std::vector<PointF> ring = recorder.Strokes(kGrid).at(1).points;
+    Record();
+    ASSERT_EQ(recorder->Texts(), (Texts{L"10", L"20"}));
+    const RectF label = recorder->Text(L"20").bounds;
+    const std::vector<PointF> ring = recorder->Strokes(kGrid).at(1).points;
     const auto [left, right] = std::minmax(ring.front().x, ring.back().x);
     EXPECT_EQ(label.x, 320);
     EXPECT_NEAR(left, label.x - 2, 1);
@@ -204,11 +196,11 @@ TEST_F(RadialTest, PolarRingsOpenForTheirValueAndLabelsNeedTheCategoryOption) {
 
     Show(LabelPart::Category);
     Do("GridLines", "c", true, 0);
-    Record(recorder);
-    EXPECT_EQ(recorder.Text(L"20").bounds.x, 325);
-    EXPECT_NEAR(recorder.Text(L"A").Centre().x, 320, 5);
-    EXPECT_EQ(recorder.Text(L"17").bounds.y, recorder.Text(L"A").bounds.y + recorder.Text(L"A").bounds.height);
-    EXPECT_EQ(recorder.Strokes(kGrid).size(), 3u);
+    Record();
+    EXPECT_EQ(recorder->Text(L"20").bounds.x, 325);
+    EXPECT_NEAR(recorder->Text(L"A").Centre().x, 320, 5);
+    EXPECT_EQ(recorder->Text(L"17").bounds.y, recorder->Text(L"A").bounds.y + recorder->Text(L"A").bounds.height);
+    EXPECT_EQ(recorder->Strokes(kGrid).size(), 3u);
 }
 
 }  // namespace

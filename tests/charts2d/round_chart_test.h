@@ -5,7 +5,9 @@
 #include <numbers>
 #include <vector>
 
+#include "devhost/host_image.h"
 #include "devhost/painter/recorder.h"
+#include "model/point_info.h"
 #include "model/series/series_style.h"
 #include "qelmar/chart.h"
 #include "qelmar/settings.h"
@@ -20,7 +22,6 @@ protected:
     using Values = std::vector<std::optional<double>>;
     using Texts = std::vector<std::wstring>;
     static constexpr Point kCentre{320, 240};
-    static constexpr int32_t kNone = -1;
 
     using ControlTest::ControlTest;
 
@@ -39,20 +40,38 @@ protected:
         control->Show(L"c");
         Params().frame = Params().gradient = Params().automaticOutline = false;
         Params().titlePosition = Params().legendPosition = Position::None;
-        for (const LabelPart part : {LabelPart::Value, LabelPart::Percentage, LabelPart::Category}) Show(part, false);
+        ShowAllLabels(false);
     }
 
     void Show(LabelPart part, bool on = true) { Do("DefaultLabelOption", "c", part, on); }
 
+    void ShowAllLabels(bool on = true) {
+        for (const LabelPart part : {LabelPart::Category, LabelPart::Value, LabelPart::Percentage}) Show(part, on);
+    }
+
     devhost::Image Painted() {
+        recorder.reset();
         control->Paint();
         return control->Picture();
     }
 
-    // Paints again into `recorder`.
-    void Record(devhost::Recorder& recorder) {
-        recorder.Clear();
+    // Paints into a new `recorder`, which also takes all later paints.
+    const devhost::Recorder& Record() {
+        recorder.emplace();
         control->Paint();
+        return *recorder;
+    }
+
+    void RecordAnimation(int32_t step, int32_t stepCount) {
+        chart::SetAnimationStepCount(Chart(), stepCount);
+        chart::SetAnimationStep(Chart(), step);
+        Record();
+    }
+
+    // Gives the single column a picture of 100 by 200 pixels.
+    void FillImage(int32_t opacityPercent) {
+        const auto image = MakeCounted<devhost::HostImage>(devhost::Image({100, 200}, devhost::kOpaqueBlack));
+        Do("FillImage", "c", image.Get(), opacityPercent);
     }
 
     // Degrees clockwise from the top.
@@ -69,12 +88,17 @@ protected:
         return control->tooltipText;
     }
 
-    // The category that the chart finds there, or kNone.
-    int32_t Hit(Point pixel) {
-        constexpr int32_t kPointProperty = 1;
-        const devhost::Outcome outcome = Call("PointProperty", "c", kPointProperty, pixel.x, pixel.y);
-        return outcome.status == Status::Ok ? outcome.value.AsInteger() : kNone;
+    devhost::Outcome Property(PointProperty property, Point pixel) {
+        return Call("PointProperty", "c", property, pixel.x, pixel.y);
     }
+
+    // The category that the chart finds there, or kNoPoint.
+    int32_t Hit(Point pixel) {
+        const devhost::Outcome outcome = Property(PointProperty::Point, pixel);
+        return outcome.status == Status::Ok ? outcome.value.AsInteger() : kNoPoint;
+    }
+
+    std::optional<devhost::Recorder> recorder;
 };
 
 }  // namespace qelmar

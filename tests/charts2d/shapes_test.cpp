@@ -4,7 +4,6 @@
 
 #include "charts2d/shapes/circle_layout.h"
 #include "charts2d/shapes/column_layout.h"
-#include "devhost/host_image.h"
 #include "drawing/geometry.h"
 #include "tests/charts2d/round_chart_test.h"
 
@@ -12,7 +11,6 @@ namespace qelmar {
 namespace {
 
 using devhost::DrawnItem;
-using devhost::Recorder;
 using enum ChartType;
 using Boxes = std::vector<std::array<double, 4>>;  // x, y, width, height
 
@@ -45,33 +43,16 @@ protected:
     void Start(ChartType type, const Values& values, int32_t first = 1) {
         NewChart(type, values, first);
         if (type == StackedColumn) FillImage(0);
-        Record(recorder);
-    }
-
-    void FillImage(int32_t opacityPercent) {
-        const auto image = MakeCounted<devhost::HostImage>(devhost::Image({100, 200}, devhost::kOpaqueBlack));
-        Do("FillImage", "c", image.Get(), opacityPercent);
+        Record();
     }
 
     // The shapes or the pieces of picture in a category's colour.
     std::vector<DrawnItem> Drawn(int32_t category) const {
-        const auto pictures = recorder.Items(DrawnItem::Kind::Picture, ColourOf(category));
-        return pictures.empty() ? recorder.Fills(ColourOf(category)) : pictures;
+        const auto pictures = recorder->Items(DrawnItem::Kind::Picture, ColourOf(category));
+        return pictures.empty() ? recorder->Fills(ColourOf(category)) : pictures;
     }
 
-    Boxes Pictures() const { return BoundsOf(recorder.Items(DrawnItem::Kind::Picture)); }
-
-    void ShowAllLabels() {
-        for (const LabelPart part : {LabelPart::Category, LabelPart::Value, LabelPart::Percentage}) Show(part);
-    }
-
-    void Animate(int32_t step, int32_t stepCount) {
-        chart::SetAnimationStepCount(Chart(), stepCount);
-        chart::SetAnimationStep(Chart(), step);
-        Record(recorder);
-    }
-
-    Recorder recorder;
+    Boxes Pictures() const { return BoundsOf(recorder->Items(DrawnItem::Kind::Picture)); }
 };
 
 // ---- All four
@@ -98,10 +79,10 @@ TEST_F(ShapesTest, TheLegendPairsEachLabelWithItsPresentColour) {
         Start(type, {10, 30}, 3);
         Params().legendPosition = Position::Right;
         Do("CategoryColour", "c", 4, kNewColour);
-        Record(recorder);
-        EXPECT_EQ(recorder.Texts(), (type == StackedColumn ? Texts{L"D", L"C"} : Texts{L"C", L"D"}));
-        EXPECT_NEAR(recorder.Fills(ColourOf(3)).at(0).Centre().y, recorder.Text(L"C").Centre().y, 2);
-        EXPECT_NEAR(recorder.Fills(kNewColour).at(0).Centre().y, recorder.Text(L"D").Centre().y, 2);
+        Record();
+        EXPECT_EQ(recorder->Texts(), (type == StackedColumn ? Texts{L"D", L"C"} : Texts{L"C", L"D"}));
+        EXPECT_NEAR(recorder->Fills(ColourOf(3)).at(0).Centre().y, recorder->Text(L"C").Centre().y, 2);
+        EXPECT_NEAR(recorder->Fills(kNewColour).at(0).Centre().y, recorder->Text(L"D").Centre().y, 2);
     }
 }
 
@@ -112,8 +93,8 @@ TEST_F(ShapesTest, AChartThatHasBecomeBlankIsNoLongerHit) {
         Start(type, {80});
         EXPECT_NE(TooltipAt(kInside), L"");
         Do("SeriesValue", "c", 1, 1, 0.0);
-        Record(recorder);
-        EXPECT_EQ(Hit(kInside), kNone);
+        Record();
+        EXPECT_EQ(Hit(kInside), kNoPoint);
         EXPECT_EQ(TooltipAt(kInside), L"");
     }
 }
@@ -129,10 +110,10 @@ TEST_F(ShapesTest, ExtremeValuesAndSettingsDoNoHarm) {
                 chart.spacing = chart.reliefDepth = chart.waffleColumns = chart.waffleRows = extreme;
                 chart.funnelNeckHeightPercent = chart.funnelNeckWidthPercent = extreme;
                 chart.startAngle = chart.fullValue = extreme == 0 ? NAN : extreme * 1e290;
-                Record(recorder);
+                Record();
                 TooltipAt({300, 300});
-                EXPECT_EQ(Hit({INT_MIN, INT_MAX}), kNone);
-                EXPECT_TRUE(std::ranges::all_of(recorder.Items(), [](const DrawnItem& item) {
+                EXPECT_EQ(Hit({INT_MIN, INT_MAX}), kNoPoint);
+                EXPECT_TRUE(std::ranges::all_of(recorder->Items(), [](const DrawnItem& item) {
                     return std::isfinite(item.Centre().x + item.Centre().y);
                 }));
             }
@@ -150,7 +131,7 @@ TEST_F(ShapesTest, FunnelSegmentsFollowTheSlopeIntoAStraightNeck) {
     EXPECT_EQ(BoundsOf(Drawn(5)), (Boxes{{273.75, 405, 52.5, 15}}));
 
     EXPECT_EQ(Hit({10, 210}), 1) << "beside the slope, within the top's width";
-    EXPECT_EQ(Hit({300, 222}), kNone) << "in a gap";
+    EXPECT_EQ(Hit({300, 222}), kNoPoint) << "in a gap";
     EXPECT_EQ(TooltipAt({300, 230}), L"B\r\n30");
 }
 
@@ -169,11 +150,11 @@ TEST_F(ShapesTest, FunnelSharesOutItsHeightOrAreaWhateverTheNeck) {
         Params().funnelNeckHeightPercent = neck.heightPercent;
         Params().funnelNeckWidthPercent = neck.widthPercent;
         Params().funnelMode = FunnelMode::ByArea;
-        Record(recorder);
+        Record();
         for (int32_t i = 0; i < 4; ++i) EXPECT_NEAR(AreaOf(Drawn(i + 1).at(0)), shares[i] * neck.area, 0.01);
 
         Params().funnelMode = FunnelMode::ByHeight;
-        Record(recorder);
+        Record();
         double area = 0;
         for (int32_t i = 0; i < 4; ++i) {
             EXPECT_NEAR(Drawn(i + 1).at(0).bounds.height, shares[i] * 400, 0.01);
@@ -200,8 +181,8 @@ TEST_F(ShapesTest, FunnelLabelsGivePercentagesOfTheFirstValue) {
         Start(Funnel, c.values, 3);
         ShowAllLabels();
         Params().firstPointIsBase = c.firstIsBase;
-        Record(recorder);
-        EXPECT_EQ(recorder.Texts(), c.texts);
+        Record();
+        EXPECT_EQ(recorder->Texts(), c.texts);
     }
 }
 
@@ -211,13 +192,13 @@ TEST_F(ShapesTest, FunnelInReliefHasOpeningsAndCurvedBottoms) {
     Show(LabelPart::Category);
     Params().spacing = 0;
     Params().reliefDepth = 5;
-    Record(recorder);
+    Record();
     EXPECT_NEAR(Drawn(1).at(0).bounds.height, 205, 0.1);
-    const DrawnItem opening = recorder.Fills(kDarkened).back();
+    const DrawnItem opening = recorder->Fills(kDarkened).back();
     EXPECT_NEAR(opening.bounds.y, 10, 1);
     EXPECT_NEAR(opening.bounds.height, 20, 1);
-    EXPECT_NEAR(recorder.Text(L"A").Centre().x, 300, 1);
-    EXPECT_NEAR(recorder.Text(L"A").Centre().y, 140, 1);
+    EXPECT_NEAR(recorder->Text(L"A").Centre().x, 300, 1);
+    EXPECT_NEAR(recorder->Text(L"A").Centre().y, 140, 1);
 }
 
 // ---- Waffle
@@ -268,7 +249,7 @@ TEST_F(ShapesTest, WaffleCellsStartAtTheBottomLeftInEveryLayout) {
         Params().waffleColumns = c.columns;
         Params().waffleRows = c.rows;
         Params().spacing = c.spacing;
-        Record(recorder);
+        Record();
         const std::vector<DrawnItem> cells = Drawn(1);
         EXPECT_NEAR(cells.at(0).bounds.x, c.first.x, 0.5);
         EXPECT_NEAR(cells.at(0).bounds.y, c.first.y, 0.5);
@@ -276,13 +257,14 @@ TEST_F(ShapesTest, WaffleCellsStartAtTheBottomLeftInEveryLayout) {
         EXPECT_NEAR(cells.at(0).bounds.height, c.first.height, 1);
         EXPECT_NEAR(cells.at(1).bounds.x, c.secondX, 0.5);
         EXPECT_EQ(cells.at(0).points.size() == 4, c.layout == Squares || c.layout == Stretched);
-        for (const Point outside : {Point{-3, 200}, {603, 200}, {300, 423}, {300, -3}}) EXPECT_EQ(Hit(outside), kNone);
+        for (const Point outside : {Point{-3, 200}, {603, 200}, {300, 423}, {300, -3}})
+            EXPECT_EQ(Hit(outside), kNoPoint);
     }
 
     Do("WaffleGrid", "c", 65'536, 65'536);
-    Record(recorder);
+    Record();
     EXPECT_TRUE(Drawn(1).empty());
-    EXPECT_EQ(Hit({300, 210}), kNone);
+    EXPECT_EQ(Hit({300, 210}), kNoPoint);
 }
 
 TEST_F(ShapesTest, WaffleTooltips) {
@@ -296,7 +278,7 @@ TEST_F(ShapesTest, WaffleTooltips) {
     EXPECT_EQ(TooltipAt(kBetweenFirstCells), L"25\n25");
     Do("SeriesValue", "c", 1, 2, 25.0);
     Do("ElementText", "c", kWaffleTemplate, "[%CATEGORY%]([%VALUE%]) [%%%]");
-    Record(recorder);
+    Record();
     EXPECT_EQ(TooltipAt(kBetweenFirstCells), L"(25) 50");
     Do("ElementText", "c", 1, 1, "own [%VALEUR%]");
     EXPECT_EQ(TooltipAt(kBetweenFirstCells), L"own 25");
@@ -308,24 +290,29 @@ TEST_F(ShapesTest, ColumnTintsThePictureFromTheBottomAndFadesTheRest) {
     Start(StackedColumn, {30, -20, {}, 50});
     EXPECT_EQ(Pictures(), (Boxes{{250, 250, 100, 60}, {250, 150, 100, 100}}));
     EXPECT_EQ(TooltipAt({300, 240}), L"D\r\n50");
-    EXPECT_EQ(Hit({300, 149}), kNone);
-    EXPECT_EQ(Hit({249, 240}), kNone);
+    EXPECT_EQ(Hit({300, 149}), kNoPoint);
+    EXPECT_EQ(Hit({249, 240}), kNoPoint);
 
     FillImage(50);
-    Record(recorder);
+    Record();
     EXPECT_EQ(Pictures().back(), (std::array{250.0, 110.0, 100.0, 40.0}));
-    EXPECT_EQ(Hit({300, 149}), kNone);
+    EXPECT_EQ(Hit({300, 149}), kNoPoint);
 
     Do("PercentOption", "c", 60.0);
-    Record(recorder);
+    Record();
     EXPECT_EQ(Pictures(), (Boxes{{250, 210, 100, 100}, {250, 110, 100, 100}}));
+}
+
+TEST_F(ShapesTest, ColumnFillsToTheSumOfValuesThatAreEachUnderAPixel) {
+    Start(StackedColumn, Values(200, 0.25));
+    EXPECT_EQ(Pictures().back(), (std::array{250.0, 210.0, 100.0, 1.0}));
 }
 
 TEST_F(ShapesTest, ColumnWithoutAPictureIsEmpty) {
     NewChart(StackedColumn, {100});
-    Record(recorder);
+    Record();
     EXPECT_TRUE(Pictures().empty());
-    EXPECT_EQ(Hit({300, 210}), kNone);
+    EXPECT_EQ(Hit({300, 210}), kNoPoint);
 }
 
 TEST_F(ShapesTest, ColumnPassesOverACategoryWhoseCopyFails) {
@@ -335,7 +322,7 @@ TEST_F(ShapesTest, ColumnPassesOverACategoryWhoseCopyFails) {
     for (int64_t attempt = 1;; ++attempt) {
         Start(StackedColumn, {30, 50});
         ledger.FailAttempt(attempt);
-        Record(recorder);
+        Record();
         const bool failed = ledger.HasFailed();
         ledger.FailAttempt(0);
         if (!failed) break;
@@ -347,9 +334,9 @@ TEST_F(ShapesTest, ColumnPassesOverACategoryWhoseCopyFails) {
 TEST_F(ShapesTest, ColumnGrowsWithoutItsFadedPartWhileItAnimates) {
     Start(StackedColumn, {30, 50});
     FillImage(50);
-    Animate(1, 2);
+    RecordAnimation(1, 2);
     EXPECT_EQ(Pictures(), (Boxes{{250, 280, 100, 30}, {250, 230, 100, 50}}));
-    Animate(0, 2);
+    RecordAnimation(0, 2);
     EXPECT_TRUE(Pictures().empty());
 }
 
@@ -386,23 +373,23 @@ TEST_F(ShapesTest, CirclesHaveTheAreasOfTheirValuesAndTouchOppositeTheStartAngle
     Start(Circles, {1, 9});
     for (const auto& c : cases) {
         Do("StartAngle", "c", c.degrees);
-        Record(recorder);
+        Record();
         EXPECT_NEAR(Drawn(2).at(0).bounds.width, 420, 1);
         EXPECT_NEAR(Drawn(1).at(0).bounds.width, 140, 1);
         EXPECT_NEAR(Drawn(1).at(0).Centre().x, c.innerCentre.x, 1);
         EXPECT_NEAR(Drawn(1).at(0).Centre().y, c.innerCentre.y, 1);
-        EXPECT_EQ(recorder.Fills().back().colour, ColourOf(1));
+        EXPECT_EQ(recorder->Fills().back().colour, ColourOf(1));
         EXPECT_EQ(Hit(TruncatePoint(c.innerCentre)), 1);
     }
     EXPECT_EQ(Hit({510, 210}), 2);
-    EXPECT_EQ(Hit({511, 210}), kNone);
+    EXPECT_EQ(Hit({511, 210}), kNoPoint);
 }
 
 TEST_F(ShapesTest, CirclesNeedValuesThatNest) {
     for (const Values& values : {Values{2, 1, 5}, {1, {}, 5}, {-1, 5}, {0, 0}, {1, -5}}) {
         Start(Circles, values);
         EXPECT_TRUE(Drawn(1).empty());
-        EXPECT_EQ(Hit({300, 400}), kNone);
+        EXPECT_EQ(Hit({300, 400}), kNoPoint);
     }
     Start(Circles, {1, 5, 4});
     EXPECT_EQ(Drawn(3).size(), 1u) << "the last value may fall";
@@ -428,8 +415,8 @@ TEST_F(ShapesTest, CircleLabelsLieInTheirRingOrOnItsEdgeOrAreLeftOut) {
         Do("StartAngle", "c", c.degrees);
         Do("CategoryLabel", "c", 3, c.label);
         Params().keepOverlappingLabels = c.keep;
-        Record(recorder);
-        const auto texts = recorder.Items(DrawnItem::Kind::Text);
+        Record();
+        const auto texts = recorder->Items(DrawnItem::Kind::Text);
         ASSERT_EQ(texts.size(), c.centre ? 3u : 2u);
         if (!c.centre) continue;
         EXPECT_NEAR(texts.back().Centre().x, c.centre->x, 1);
@@ -458,7 +445,7 @@ TEST_F(ShapesTest, CircleTooltipsNameTheCategoryAsDrawnWhenLabelsDo) {
     Start(Circles, {1, 4}, 3);
     EXPECT_EQ(TooltipAt(kInner), L"1\n25%");
     Show(LabelPart::Category);
-    Record(recorder);
+    Record();
     Do("CategoryLabel", "c", 4, "not drawn yet");
     EXPECT_EQ(TooltipAt({300, 20}), L"D\n4\n100%");
     Do("SeriesName", "c", 1, "Sales");
@@ -469,9 +456,9 @@ TEST_F(ShapesTest, CircleTooltipsNameTheCategoryAsDrawnWhenLabelsDo) {
 TEST_F(ShapesTest, CirclesGrowWithoutLabelsWhileTheyAnimate) {
     Start(Circles, {1, 4});
     ShowAllLabels();
-    Animate(1, 2);
+    RecordAnimation(1, 2);
     EXPECT_NEAR(Drawn(2).at(0).bounds.width, 210, 1);
-    EXPECT_TRUE(recorder.Texts().empty());
+    EXPECT_TRUE(recorder->Texts().empty());
 }
 
 class ShapesAtDesignTime : public ShapesTest {
@@ -483,8 +470,8 @@ TEST_F(ShapesAtDesignTime, EmptyCirclesShowASampleThatNests) {
     control->Create(L"c", Circles);
     Params().frame = Params().gradient = false;
     Params().titlePosition = Params().legendPosition = Position::None;
-    Record(recorder);
-    const std::vector<DrawnItem> fills = recorder.Fills();
+    Record();
+    const std::vector<DrawnItem> fills = recorder->Fills();
     ASSERT_EQ(fills.size(), 5u);
     EXPECT_NEAR(fills.back().bounds.width, 420 / std::sqrt(6), 1);
 }

@@ -1,0 +1,62 @@
+// What holds for every chart that has no axes.
+
+#include <set>
+
+#include "tests/charts2d/round_chart_test.h"
+
+namespace qelmar {
+namespace {
+
+using devhost::DrawnItem;
+using enum ChartType;
+
+using WholeChartTest = RoundChartTest;
+
+TEST_F(WholeChartTest, AFloatingTitleAndLegendTakeNoRoomAndLieOverTheChart) {
+    for (const ChartType type : {Pie, ReliefPie, Donut, HalfPie, MultiLevelPie, Ring, Radar, PolarArea, Funnel, Waffle,
+                                 StackedColumn, Circles}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        NewChart(type, {10, 30, 50});
+        if (type == StackedColumn) FillImage(0);
+        Do("SeriesName", "c", 1, "C");
+        const std::vector<DrawnItem> bare = Record().Items();
+        ASSERT_FALSE(bare.empty());
+
+        Do("ChartTitle", "c", "Title");
+        CParamRecord& chart = Params();
+        chart.titlePosition = Position::Top;
+        chart.legendPosition = Position::Right;
+        chart.freePlacement = true;
+        chart.margins = {};
+        chart.referenceWidth = 640;
+        chart.referenceHeight = 480;
+        chart.titleRect = {.top = 200, .left = 200, .bottom = 230, .right = 440};
+        chart.legendRect = {.top = 250, .left = 280, .bottom = 350, .right = 360};
+        const std::vector<DrawnItem>& items = Record().Items();
+        ASSERT_GT(items.size(), bare.size());
+        EXPECT_EQ(items[0].bounds.y, bare[0].bounds.y);
+        EXPECT_EQ(items[0].bounds.width, bare[0].bounds.width);
+        EXPECT_EQ(items[bare.size()].text, L"Title");
+        EXPECT_EQ(recorder->HasText(L"C"), type != MultiLevelPie) << "the legend";
+    }
+}
+
+class WholeChartAtDesignTime : public RoundChartTest {
+protected:
+    WholeChartAtDesignTime() : RoundChartTest({.designTime = true}) {}
+};
+
+// The sample ends in a negative value, which at run time would leave the rings blank.
+TEST_F(WholeChartAtDesignTime, AnEmptyChartShowsASampleInSeveralColours) {
+    for (const ChartType type : {Pie, ReliefPie, Donut, HalfPie, MultiLevelPie, Ring, Radar, Funnel, Waffle, Circles}) {
+        control->Close();
+        control->Create(L"sample" + std::to_wstring(static_cast<int>(type)), type);
+        Params().legendPosition = Position::None;
+        std::set<Colour> colours;
+        for (const DrawnItem& fill : Record().Fills()) colours.insert(fill.colour);
+        EXPECT_GE(colours.size(), 3u) << static_cast<int>(type);
+    }
+}
+
+}  // namespace
+}  // namespace qelmar
