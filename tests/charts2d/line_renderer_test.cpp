@@ -170,5 +170,28 @@ TEST_F(LineTest, EachSeriesOfAMixedChartIsDrawnAsItsOwnType) {
     EXPECT_EQ(graph->GetVisibleCategoryLabel(1), L"line");
 }
 
+TEST_F(LineTest, AMixedChartCountsItsBarSlotsAndSkipsIncompleteGroups) {
+    using enum ChartType;
+    const struct {
+        std::vector<ChartType> types;
+        int32_t slots;
+        bool hasSlots, drawsFirstSeries;
+    } cases[] = {
+        {{Line, Line, GroupedBar, Line}, 1, true, true},
+        {{StackedBar, GroupedBar, GroupedBar}, 3, true, true},
+        {{GroupedBar, GroupedBar, StackedBar}, 2, true, true},
+        {{Scatter, Line}, 0, false, false},
+        {{Candlestick, Candlestick, Candlestick}, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        Prepare(Line);
+        for (const ChartType type : c.types) AddSeries({5, 10}).type = type;
+        Paint();
+        EXPECT_EQ(graph->Renderer().nGetBarSlotCount(*graph), c.slots);
+        EXPECT_EQ(graph->Renderer().bIsBarFamily(), c.hasSlots);
+        EXPECT_EQ(!LineEnds(1).empty() || !recorder.Fills(kSeriesColours[0]).empty(), c.drawsFirstSeries);
+    }
+}
+
 }  // namespace
 }  // namespace qelmar
