@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "drawing/colours.h"
+#include "qelmar/table.h"
 #include "runtime/host_services.h"
 #include "tests/charts2d/round_chart_test.h"
 
@@ -293,6 +294,24 @@ TEST_F(SimplifiedPieTest, AHalfPieIsLaidOutAsTheFullDiscThatIsDrawn) {
     for (const auto& [degrees, category] : {std::pair{45, 1}, {180, 2}, {315, 2}}) {
         EXPECT_EQ(ColourAt(image, At(degrees, 235)), ColourOf(category));
         EXPECT_EQ(Hit(At(degrees, 235)), category);
+    }
+}
+
+struct DisplayObject : ISharedObject, devhost::CountedObject<DisplayObject> {
+    explicit DisplayObject(SurfaceKind kind) : CountedObject("surface"), kind(kind) {
+        static const auto kTable = Table<DisplayObject, 5>().AddCounting<ISharedObject>().Add(
+            shared_object::nGetKind, [](DisplayObject& self) { return self.kind; });
+        table = kTable.Slots();
+    }
+    SurfaceKind kind;
+};
+
+TEST_F(SimplifiedPieTest, APageOrAReportGetsThePaintersPie) {
+    NewChart(Donut, {1, 1});
+    for (const SurfaceKind kind : {SurfaceKind::Page, SurfaceKind::Report, SurfaceKind::FullDisplay}) {
+        chart::SetSharedObject(Chart(), MakeCounted<DisplayObject>(kind));
+        const bool hasHole = ColourAt(Painted(), At(90, 30)) == kWhite;
+        EXPECT_EQ(hasHole, kind != SurfaceKind::FullDisplay) << static_cast<int>(kind);
     }
 }
 
