@@ -1,6 +1,7 @@
 // Direct3D charts in a window and on a real device.
 #include "devhost/files.h"
 #include "devhost/painter/image_file.h"
+#include "devhost/print_component.h"
 #include "drawing/colours.h"
 #include "model/factory.h"
 #include "model/graph.h"
@@ -9,11 +10,14 @@
 #include "render3d/direct3d/device/frame_copy.h"
 #include "render3d/direct3d/device/library.h"
 #include "render3d/direct3d/device/pixel_canvas.h"
+#include "tests/render3d/failing_direct3d.h"
 #include "tests/support/control_test.h"
 #include "tests/support/engine_test.h"
 
 namespace qelmar {
 namespace {
+
+bool IsBarRed(Colour colour) { return Red(colour) > 100 && Green(colour) < 20 && Blue(colour) < 20; }
 
 // One opaque red bar of full height: from the front it covers the middle of the picture.
 class Direct3DChart : public ControlTest {
@@ -38,8 +42,7 @@ protected:
     }
 
     static bool ShowsTheBar(const devhost::Image& image) {
-        const Colour middle = image.ColourAt(image.size.width / 2, image.size.height / 2);
-        return Red(middle) > 100 && Green(middle) < 20 && Blue(middle) < 20 && image.ColourAt(1, 1) == kWhite;
+        return IsBarRed(image.ColourAt(image.size.width / 2, image.size.height / 2)) && image.ColourAt(1, 1) == kWhite;
     }
 
     double Rotation() { return Do("View3D", "c", ViewCode::Rotation).AsReal(); }
@@ -118,6 +121,86 @@ TEST_F(Direct3DChart, FallsBackTo2DWithoutAWindow) {
     EXPECT_EQ(Call("DrawChart", "c").status, Status::DrawingFailed);
     EXPECT_EQ(DrawnType(), ChartType::GroupedBar);
     EXPECT_TRUE(devhost::ReadImageFile(file.Path()));
+}
+
+TEST_F(Direct3DChart, IsPrintedAndStillFollowsTheMouseAfterwards) {
+    devhost::Image page;
+    OfferPrintComponent(host->services.application)->takePage = [&](const devhost::Image& printed) { page = printed; };
+    ShowInWindow();
+    const devhost::Image front = Redraw();
+    Do("PrintChart", "c");
+    // The chart fills the page's width, from its top.
+    ASSERT_GT(page.size.width, 0);
+    EXPECT_TRUE(IsBarRed(page.ColourAt(page.size.width / 2, page.size.width * 3 / 8)));
+    EXPECT_EQ(page.ColourAt(2, 2), kWhite);
+
+    control->Drag({100, 100}, {140, 100});
+    EXPECT_TRUE(ShowsTheBar(control->Picture()));
+    EXPECT_TRUE(control->Picture().pixels != front.pixels);
+}
+
+TEST_F(Direct3DChart, KeepsItsTypeAfterAPictureThatHadNoWindow) {
+    ShowInWindow();
+    Call("ChartPicture", "c");
+    EXPECT_TRUE(ShowsTheBar(Redraw()));
+    EXPECT_EQ(DrawnType(), ChartType::GroupedBar3D);
+}
+
+TEST_F(Direct3DChart, IsDrawnInTheAutomaticWindow) {
+    Do("DisplayInWindow", "c", 0, "Figures");
+    Do("DrawChart", "c");
+    const devhost::ChartControl* shown = host->windows.Find(L"FEN_GrapheAutoZPAc");
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(ShowsTheBar(shown->Picture()));
+    EXPECT_EQ(DrawnType(), ChartType::GroupedBar3D);
+}
+
+TEST_F(Direct3DChart, FallsBackTo2DWhenTheDeviceGivesNoWholeFrame) {
+    using enum FailingDirect3D::Call;
+    ShowInWindow();
+    for (const auto call :
+         {CreateDevice, CreateVertexBuffer, BeginStateBlock, BeginScene, LockVertices, TestCooperativeLevel}) {
+        SCOPED_TRACE(static_cast<int>(call));
+        Do("ChartType", "c", ChartType::GroupedBar3D);
+        Do("LegendPosition", "c", Position::None);  // this drops the device
+        const FailingDirect3D failing(call);
+        EXPECT_EQ(Call("DrawChart", "c").status, Status::DrawingFailed);
+        EXPECT_EQ(DrawnType(), ChartType::GroupedBar);
+        EXPECT_TRUE(IsBarRed(control->Picture().ColourAt(320, 240)));
+    }
+}
+
+TEST_F(Direct3DChart, DoesWithoutTextWhenItsAtlasFails) {
+    Do("ChartTitle", "c", "A title");
+    ShowInWindow();
+    const devhost::Image titled = Redraw();
+    for (const auto call : {FailingDirect3D::Call::CreateTexture, FailingDirect3D::Call::LockTexture}) {
+        Do("LegendPosition", "c", Position::None);  // this drops the device
+        const FailingDirect3D failing(call);
+        const devhost::Image picture = Redraw();
+        EXPECT_TRUE(ShowsTheBar(picture));
+        EXPECT_TRUE(picture.pixels != titled.pixels);
+    }
+}
+
+TEST_F(Direct3DChart, MakesANewDeviceForOneThatIsLost) {
+    using enum FailingDirect3D::Call;
+    ShowInWindow();
+    const devhost::Image front = Redraw();
+    for (const auto call : {TestCooperativeLevel, Present}) {
+        SCOPED_TRACE(static_cast<int>(call));
+        {
+            const FailingDirect3D failing(call, FailingDirect3D::Once);
+            EXPECT_TRUE(Redraw().pixels == front.pixels);
+        }
+        EXPECT_TRUE(Redraw().pixels == front.pixels);
+    }
+
+    const FailingDirect3D duringADrag(Present, FailingDirect3D::Once);
+    control->Drag({100, 100}, {140, 100});
+    EXPECT_TRUE(ShowsTheBar(control->Picture()));
+    EXPECT_TRUE(control->Picture().pixels != front.pixels);
+    EXPECT_EQ(DrawnType(), ChartType::GroupedBar3D);
 }
 
 class Direct3DWindow : public EngineTest {

@@ -65,6 +65,8 @@ void CD3DGraph::Coat(CD3DSolid& solid, int32_t colourNumber, const SceneFinish& 
 }
 
 void CD3DGraph::Paint() {
+    // An earlier failure that nobody took, such as that of a picture, must not cost this paint its 3D type.
+    if (status == Status::DrawingFailed) status = Status::Ok;
     if (!library_.Get()) return ShowD3DMessage(message::kDirect3DUnavailable);
     const HWND window = pGetGraphWindow(*this);
     if (!window) return ShowD3DMessage(message::kDirect3DNeedsWindow);

@@ -1,12 +1,11 @@
 // The window messages that the control relays to a Direct3D chart.
-#include <windowsx.h>
-
 #include "drawing/gdi.h"
 #include "drawing/painting.h"
 #include "model/graph_slot.h"
 #include "model/user_settings.h"
 #include "presentation/display.h"
 #include "presentation/export.h"
+#include "presentation/hover.h"
 #include "presentation/paint.h"
 #include "render3d/direct3d/d3d_graph.h"
 #include "render3d/direct3d/device/device.h"
@@ -17,10 +16,6 @@ namespace qelmar {
 namespace {
 
 Steering CurrentSteering() { return GetAsyncKeyState(VK_SHIFT) < 0 ? Steering::Zoom : Steering::Turn; }
-
-Point MousePosition(const WindowMessage& message) {
-    return {GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)};
-}
 
 // Draws outside a paint of the whole chart.
 void DrawOn(CGraph& graph, HDC target, auto draw) {
@@ -51,8 +46,8 @@ intptr_t CD3DGraph::OnWindowMessage(const WindowMessage& message, Bool* handled)
             break;
         case WM_KEYDOWN: OnD3DKeyDown(message.wParam); break;
         case WM_KEYUP: nPaint(*slot); break;
-        case WM_LBUTTONDOWN: drag_ = {MousePosition(message), stored.view}; break;
-        case WM_MOUSEMOVE: OnDrag(MousePosition(message)); break;
+        case WM_LBUTTONDOWN: drag_ = {MousePixel(message.lParam), stored.view}; break;
+        case WM_MOUSEMOVE: OnDrag(MousePixel(message.lParam)); break;
         case WM_LBUTTONUP: OnButtonUp(message); break;
     }
     return 0;
@@ -71,20 +66,22 @@ void CD3DGraph::OnDrag(Point to) {
     RenderFrame();
 }
 
-// The frames of a drag went to the window alone: the control's own picture is brought up to date.
+// The frames of a drag went to the window alone: the control's own picture is brought up to date. That takes a whole
+// paint when the device is gone, as it is after a print or a loss.
 void CD3DGraph::OnButtonUp(const WindowMessage& message) {
     drag_.reset();
     const auto held = Share(slot);
+    bool copied = false;
     if (const auto host = Share(pGetHostControl())) {
         const HDC target = control::pBeginMouseDraw(host, 1, message.wParam, message.lParam);
         if (held->Graph() != this) return;
         DrawOn(*this, target, [&] {
-            if (CopyFrameToDC()) DrawLegendOverFrame();
+            copied = CopyFrameToDC();
+            if (copied) DrawLegendOverFrame();
         });
-        control::Refresh(host, Redraw::Later);
-    } else {
-        nPaint(*held);
+        if (copied) control::Refresh(host, Redraw::Later);
     }
+    if (!copied) nPaint(*held);
     if (held->Graph()) SaveUserSettings(*held->Graph());
 }
 

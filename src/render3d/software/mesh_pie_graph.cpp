@@ -40,8 +40,14 @@ constexpr Vector3d kTiltedLight = {-1, 0, 0};
 void SetDetail(Sector& sector, double size) {
     constexpr double kWideSweep = 1.5 * kPi;
     constexpr int32_t kWideRimPoints = 150;
-    sector.rimPoints = sector.sweep > kWideSweep ? kWideRimPoints : 10 * std::clamp(Truncate(1 + 3 * size), 3, 6);
-    sector.outlineResolution = std::clamp(Truncate(600 * size), 300, 600);
+    constexpr int32_t kFewestRimPoints = 30;
+    constexpr int32_t kRimPointStep = 10;
+    constexpr int32_t kFinestOutline = 600;
+    const double rimPoints = kRimPointStep * (1 + std::floor(kFewestRimPoints * size / kRimPointStep));
+    sector.rimPoints = sector.sweep > kWideSweep
+                           ? kWideRimPoints
+                           : std::clamp(Truncate(rimPoints), kFewestRimPoints, 2 * kFewestRimPoints);
+    sector.outlineResolution = std::clamp(Truncate(kFinestOutline * size), kFinestOutline / 2, kFinestOutline);
 }
 
 Lighting PieLighting(const MeshPieSettings& settings, bool tilted) {

@@ -69,8 +69,9 @@ private:
     std::vector<CRectXYWH> taken_;
 };
 
-// The largest radii at which every line of every label stays inside `half` across and down.
-Size LargestRadii(const CGraph& graph, std::span<const MeshSlice> slices, Size half) {
+// The largest radii at which every line of every label stays inside `half` across and down. With `alwaysAcross`, a
+// label straight above or below the centre takes room at the side as well.
+Size LargestRadii(const CGraph& graph, std::span<const MeshSlice> slices, Size half, bool alwaysAcross) {
     const LabelWriter labels(graph);
     const int32_t margin = graph.ScaledMargin(Margin::OuterLabel);
     const auto limit = [&](int32_t& radius, int32_t room, int32_t text, double component) {
@@ -82,11 +83,12 @@ Size LargestRadii(const CGraph& graph, std::span<const MeshSlice> slices, Size h
     double angle = 0;
     for (const MeshSlice& slice : slices) {
         angle += slice.sector.sweep;
+        const double across = alwaysAcross && std::abs(std::sin(angle)) <= kNearlyParallel ? 1 : std::sin(angle);
         const auto [name, value, percent] = BlockOf(labels, slice);
         for (const Size line :
              {labels.nameFont.Measure(name), labels.numberFont.Measure(value), labels.numberFont.Measure(percent)}) {
             if (line == Size{}) continue;
-            limit(radii.width, half.width, line.width, std::sin(angle));
+            limit(radii.width, half.width, line.width, across);
             limit(radii.height, half.height, line.height, std::cos(angle));
         }
     }
@@ -98,7 +100,7 @@ Size LargestRadii(const CGraph& graph, std::span<const MeshSlice> slices, Size h
 Rect RoomInsideLabels(const CGraph& graph, std::span<const MeshSlice> slices, const Rect& plot, bool half) {
     const Size halfPlot = {plot.Width() / 2, plot.Height() / 2};
     if (halfPlot.width < 1 || halfPlot.height < 1) return {};
-    const Size radii = LargestRadii(graph, slices, halfPlot);
+    const Size radii = LargestRadii(graph, slices, halfPlot, !half && graph.dGetStartAngle() == 0);
     const Point centre = pRectCentre(ToBox(plot));
     if (!half) {
         const int32_t radius = std::min(radii.width, radii.height);

@@ -35,9 +35,9 @@ SpatialLabels::SpatialLabels(const CGraph& graph, const SpatialAxes& axes)
       titleFont_(pSelectFont(graph, FontRole::AxisTitles)),
       tickGap_(graph.ScaleX(kTickGap)),
       xHeight_(LargestLabel(axes.x).height),
-      yBand_(LargestLabel(axes.y).height),
+      yBand_(LargestLabel(axes.y)),
       zBand_(LargestLabel(axes.z).width + kGap + tickGap_) {
-    if (yBand_ == 0) yBand_ = xHeight_ + kGap;
+    if (yBand_.height == 0) yBand_.height = xHeight_ + kGap;
 }
 
 std::wstring SpatialLabels::TickText(const SpatialAxis& axis, int32_t index) const {
@@ -62,7 +62,9 @@ Rect SpatialLabels::RoomForCube(Rect plot) const {
     if (const int32_t height = titleHeight(TextKind::CategoryAxisTitle)) bottom += kGap + height;
     if (const int32_t height = titleHeight(TextKind::ValueAxisTitle)) right += kGap + height / 2;
     if (const int32_t height = titleHeight(TextKind::DepthAxisTitle)) left += kGap + height + tickGap_;
-    return PixelRect(plot.left + left, int64_t{plot.top} + yBand_, plot.right - right, plot.bottom - bottom);
+    // A Y label runs to the right from its tick, and the last tick may be the cube's rightmost corner.
+    right = std::max<int64_t>(right, kGap + yBand_.width);
+    return PixelRect(plot.left + left, int64_t{plot.top} + yBand_.height, plot.right - right, plot.bottom - bottom);
 }
 
 // A label that meets the one before it, or `taken`, is left out. Answers the box of the last that is drawn.
@@ -103,7 +105,7 @@ void SpatialLabels::Draw(const SpatialAxes& axes, const Projection& projection) 
                        placement...);
     };
     drawTitle(TextKind::CategoryAxisTitle, x, {0, xHeight_ + kGap}, TextAlign::TopCentre);
-    drawTitle(TextKind::ValueAxisTitle, y, {0, -yBand_}, TextAlign::BottomCentre);
+    drawTitle(TextKind::ValueAxisTitle, y, {0, -yBand_.height}, TextAlign::BottomCentre);
     drawTitle(TextKind::DepthAxisTitle, z, {-zBand_, 0}, TextAlign::MiddleRight, TextDirection::Turned);
 }
 

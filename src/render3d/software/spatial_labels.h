@@ -29,9 +29,9 @@ private:
     ChartFont font_;
     ChartFont titleFont_;
     int32_t tickGap_;  // between the vertical axis and its labels
-    // What the labels of each axis take, across that axis.
+    // What the largest label of each axis takes.
     int32_t xHeight_;
-    int32_t yBand_;
+    Size yBand_;
     int32_t zBand_;
 };
 

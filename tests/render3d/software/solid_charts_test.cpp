@@ -171,7 +171,7 @@ TEST_F(SolidPicture, SolidsHaveNoCracks) {
         const char* example;
         Rect patch;
     } cases[] = {{"31-mesh-pie", {355, 160, 440, 320}},
-                 {"39-pyramid", {290, 150, 380, 440}},
+                 {"39-pyramid", {325, 150, 415, 400}},
                  {"34-surface", {290, 300, 470, 370}}};
     for (const auto& [example, patch] : cases) {
         const devhost::Image picture = Draw(devhost::ToValue(RunExample(example)));

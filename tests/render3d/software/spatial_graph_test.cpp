@@ -55,6 +55,15 @@ TEST_F(SpatialGraph, LabelsEachAxisAlongItsEdge) {
     EXPECT_EQ(recorder.Texts(), (Texts{L"one", L"10", L"11", L"20", L"21", L"22", L"Up"}));
 }
 
+TEST_F(SpatialGraph, KeepsALongYLabelInThePicture) {
+    CreateSlope();
+    Do("AddAxisLabel", "c", Axis::Value, 10.0, "the nearest row");
+    Paint();
+    const RectF label = recorder.Text(L"the nearest row").bounds;
+    EXPECT_GE(label.x, SceneBounds().x + SceneBounds().width);
+    EXPECT_LE(label.x + label.width, 640);
+}
+
 TEST_F(SpatialGraph, ReplacesAnUnusableStep) {
     CreateSlope();
     for (const double step : {-3.0, 1e-300, HUGE_VAL, kMissingValue}) {

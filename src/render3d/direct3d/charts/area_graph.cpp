@@ -11,8 +11,10 @@ constexpr float kFrontRowZ = 0.05f;
 constexpr int32_t kDefaultLineWidth = 10;
 constexpr float kThicknessPerPixel = 0.002f;
 
-// A ribbon counts as five drawables.
-bool HasRoomForRibbon(const Scene& scene) { return 5 * scene.drawables.size() < Scene::kMaxDrawables; }
+bool HasRoomForRibbon(const Scene& scene) {
+    constexpr size_t kDrawablesPerRibbon = 5;
+    return kDrawablesPerRibbon * scene.drawables.size() < Scene::kMaxDrawables;
+}
 
 }  // namespace
 

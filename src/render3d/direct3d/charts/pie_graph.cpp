@@ -1,7 +1,5 @@
 #include "render3d/direct3d/charts/pie_graph.h"
 
-#include <numbers>
-
 #include "model/number_format.h"
 #include "presentation/chart_frame.h"
 #include "render3d/direct3d/scene/solids.h"
@@ -9,11 +7,10 @@
 namespace qelmar {
 namespace {
 
-constexpr float kHalfTurn = std::numbers::pi_v<float>;
-constexpr float kWholeTurn = 2 * kHalfTurn;
 constexpr float kRadius = 0.5f;
 constexpr float kThickness = 0.1f;
 constexpr int kRimSamples = 200;
+constexpr float kLightHeight = 1.76f;
 
 struct Slice {
     int32_t category;
@@ -84,7 +81,7 @@ private:
 
 C3DPieGraph::C3DPieGraph() {
     stored.view.elevation = -kHalfTurn / 3;
-    stored.view.lightY = 1.76f;
+    stored.view.lightY = kLightHeight;
 }
 
 // A pie must stay round, and is seen from above.

@@ -27,9 +27,8 @@ double AutomaticStep(CGraph& graph, Axis axis, double span) {
 std::vector<double> SceneAxisRange::GridValues() const {
     std::vector<double> values;
     const bool crossesZero = minimum < 0 && maximum > 0;
-    for (const double value : Ticks(minimum, crossesZero ? -step * 1e3 * kTolerance : maximum, step)) {
-        values.push_back(value);
-    }
+    constexpr double kClearOfZero = 1e-6;  // of a step
+    std::ranges::copy(Ticks(minimum, crossesZero ? -step * kClearOfZero : maximum, step), std::back_inserter(values));
     if (crossesZero) std::ranges::copy(Ticks(0, maximum, step), std::back_inserter(values));
     return values;
 }

@@ -8,6 +8,7 @@
 namespace qelmar {
 namespace {
 
+// Of the atlas: room for a few hundred glyphs.
 int32_t WantedSide(const LogFont& font) {
     constexpr int32_t kPointsPerInch = 72;
     const int32_t height = std::abs(ClampPixel(font.height));

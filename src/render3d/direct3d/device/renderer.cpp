@@ -56,7 +56,13 @@ void SetViewport(IDirect3DDevice9& device, const Rect& rect) {
     device.SetViewport(&viewport);
 }
 
-void SetLight(IDirect3DDevice9& device, DWORD number, Vector3f direction, float diffuse, float specular) {
+struct Brightness {
+    float diffuse;
+    float specular;
+};
+
+void SetLight(IDirect3DDevice9& device, DWORD number, Vector3f direction, Brightness brightness) {
+    const auto [diffuse, specular] = brightness;
     const D3DLIGHT9 light = {.Type = D3DLIGHT_DIRECTIONAL,
                              .Diffuse = {diffuse, diffuse, diffuse, 0},
                              .Specular = {specular, specular, specular, 0},
@@ -65,13 +71,13 @@ void SetLight(IDirect3DDevice9& device, DWORD number, Vector3f direction, float 
     device.LightEnable(number, TRUE);
 }
 
-// A weaker light from the opposite side keeps the faces in shadow from going black.
+// A weaker light comes from the opposite side. Solids have no ambient light, so a face that both graze is black.
 void SetupLights(IDirect3DDevice9& device, Vector3f source) {
     constexpr D3DMATERIAL9 kMaterial = {.Diffuse = {1, 1, 1, 1}, .Ambient = {1, 1, 1, 1}, .Power = 20};
     device.SetMaterial(&kMaterial);
     const Vector3f direction = Normalised(kSceneCentre - source);
-    SetLight(device, 0, direction, 1, 0.5f);
-    SetLight(device, 1, -direction, 0.5f, 0.2f);
+    SetLight(device, 0, direction, {.diffuse = 1, .specular = 0.5f});
+    SetLight(device, 1, -direction, {.diffuse = 0.5f, .specular = 0.2f});
 }
 
 void SetBackdropStates(IDirect3DDevice9& device, bool on) {
@@ -107,7 +113,7 @@ CD3DRenderer::CD3DRenderer(HostRef<IDirect3DDevice9> device, HWND window, int32_
 }
 
 bool CD3DRenderer::Serves(HWND window, int32_t samples) const {
-    return window == window_ && samples == samples_ && SUCCEEDED(device_->TestCooperativeLevel());
+    return window == window_ && samples == samples_ && !IsLost();
 }
 
 CD3DFont& CD3DRenderer::pGetD3DFont(FontRole role) {
@@ -124,7 +130,8 @@ bool CD3DRenderer::Render(const FrameRequest& frame) {
     const ScopeExit endScene([&] { device_->EndScene(); });
     Write(frame.title, frame.titleCorner, FontRole::Title, FontRole::Title);
     if (!frame.viewport.IsEmpty()) DrawScene(frame);
-    return true;
+    // A lost device takes every call and draws nothing.
+    return !stream_.TakeFailure() && !IsLost();
 }
 
 void CD3DRenderer::DrawScene(const FrameRequest& frame) {

@@ -33,11 +33,12 @@ public:
 
     Size MeasureText(FontRole role, std::wstring_view text) { return pGetD3DFont(role).vMeasureText(text); }
 
-    // Into the back buffer. False when the device would not begin the scene.
+    // Into the back buffer. False when the frame is not whole: the device is lost, or refused the scene or a lock.
     bool Render(const FrameRequest& frame);
     bool Present() { return SUCCEEDED(device_->Present(nullptr, nullptr, nullptr, nullptr)); }
 
 private:
+    bool IsLost() const { return FAILED(device_->TestCooperativeLevel()); }
     CD3DFont& pGetD3DFont(FontRole role);
     void DrawScene(const FrameRequest& frame);
     void DrawShape(const Shape3D& shape);

@@ -38,6 +38,7 @@ void VertexStream::Submit(Primitive type, DWORD format, size_t stride, std::span
     while (!vertices.empty()) {
         const auto batch = vertices.first(std::min(vertices.size(), kBatchVertices * stride));
         const auto first = Append(stride, batch);
+        failed_ |= !first;
         if (!first) return;
         device_.DrawPrimitive(static_cast<D3DPRIMITIVETYPE>(type), *first,
                               nPrimitiveCount(type, batch.size() / stride));

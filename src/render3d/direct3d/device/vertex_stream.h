@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "render3d/direct3d/device/device.h"
 #include "render3d/direct3d/device/glyphs.h"
 #include "render3d/direct3d/scene/shape.h"
@@ -18,6 +20,8 @@ public:
     void Draw(Primitive type, std::span<const SurfaceVertex> vertices);
     void Draw(Primitive type, std::span<const LineVertex> vertices);
     void Draw(Primitive type, std::span<const TextVertex> vertices);
+    // Whether anything was left out since the last call.
+    bool TakeFailure() { return std::exchange(failed_, false); }
 
 private:
     void Submit(Primitive type, DWORD format, size_t stride, std::span<const std::byte> vertices);
@@ -27,6 +31,7 @@ private:
     IDirect3DDevice9& device_;
     HostRef<IDirect3DVertexBuffer9> buffer_;
     size_t used_;
+    bool failed_ = false;
 };
 
 }  // namespace qelmar

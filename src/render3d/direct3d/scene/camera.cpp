@@ -5,12 +5,10 @@
 namespace qelmar {
 namespace {
 
-constexpr float kHalfTurn = std::numbers::pi_v<float>;
 constexpr float kFieldOfView = kHalfTurn / 4;
 constexpr float kNearPlane = 0.1f;
 constexpr float kFarPlane = 100;
 constexpr Vector3f kOrbitCentre = {0.5f, 0, 0};
-constexpr Vector3f kUp = {0, 1, 0};
 
 Matrix4f WorldMatrix(const CameraRig& rig) {
     if (rig.upsideDown) return Matrix4f::Translation({-1, -1, 0}) * Matrix4f::RotationZ(kHalfTurn);
@@ -49,7 +47,7 @@ Matrix4f pMatrix4fPerspective(float fieldOfView, float aspect, float nearest, fl
 
 Camera SetupCamera(const CViewRecord& view, const CameraRig& rig) {
     const Vector3f eye = EyeOf(view);
-    return {eye, WorldMatrix(rig), pMatrix4fLookAt(eye, kSceneCentre, kUp),
+    return {eye, WorldMatrix(rig), pMatrix4fLookAt(eye, kSceneCentre, kSceneUp),
             pMatrix4fPerspective(kFieldOfView, rig.aspect, kNearPlane, kFarPlane)};
 }
 

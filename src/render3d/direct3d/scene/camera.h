@@ -3,6 +3,7 @@
 // A scene lies in the unit square of x and y. The camera looks down -z, so x grows to the left of the screen.
 #pragma once
 
+#include <numbers>
 #include <optional>
 
 #include "qelmar/geometry.h"
@@ -12,6 +13,11 @@
 namespace qelmar {
 
 inline constexpr Vector3f kSceneCentre = {0.5f, 0.5f, 0};
+inline constexpr Vector3f kSceneUp = {0, 1, 0};
+
+// In Direct3D's single precision, which saved views rely on.
+inline constexpr float kHalfTurn = std::numbers::pi_v<float>;
+inline constexpr float kWholeTurn = 2 * kHalfTurn;
 
 // What the chart decides about its camera. The user's part is the view record.
 struct CameraRig {

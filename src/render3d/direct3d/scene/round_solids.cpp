@@ -1,14 +1,8 @@
 // The solids that are turned about a vertical axis: cylinder, pie sector and sphere.
-#include <numbers>
-
 #include "render3d/direct3d/scene/solids.h"
 
 namespace qelmar {
 namespace {
-
-constexpr float kHalfTurn = std::numbers::pi_v<float>;
-constexpr float kWholeTurn = 2 * kHalfTurn;
-constexpr Vector3f kUp = {0, 1, 0};
 
 constexpr size_t kRimPoints = 60;
 constexpr size_t kSideParts = 10;
@@ -86,8 +80,9 @@ private:
         for (size_t i = 0; i < kRimPoints; ++i) {
             const Vector3f out = Radial(start_ + static_cast<float>(i) * sweep_ / (kRimPoints - 1));
             for (const ProfilePoint& point : {from, to}) {
-                shape_.surface.push_back({base_ + out * point.radius + kUp * point.height,
-                                          out * point.normalOut + kUp * point.normalUp, point.diffuse, point.specular});
+                shape_.surface.push_back({base_ + out * point.radius + kSceneUp * point.height,
+                                          out * point.normalOut + kSceneUp * point.normalUp, point.diffuse,
+                                          point.specular});
             }
         }
         return first;
@@ -102,7 +97,7 @@ private:
         const auto addUpright = [&](float radius, float height) {
             const Vector3f foot = base_ + Radial(angle) * radius;
             face.push_back({foot, normal, solid_.bottomColour});
-            face.push_back({foot + kUp * height, normal, solid_.bottomColour});
+            face.push_back({foot + kSceneUp * height, normal, solid_.bottomColour});
         };
         addUpright(0, solid_.height);
         addUpright(radius_ - bevel_, solid_.height);
@@ -169,7 +164,7 @@ void CD3DSphere::vBuildGeometry(Shape3D& shape, Vector3f eye) const {
             const Vector3f out = Radial(seam + static_cast<float>(meridian) * step);
             for (const int parallel : {band, band + 1}) {
                 const float latitude = static_cast<float>(parallel) * step;
-                const Vector3f normal = out * std::sin(latitude) + kUp * std::cos(latitude);
+                const Vector3f normal = out * std::sin(latitude) + kSceneUp * std::cos(latitude);
                 shape.surface.push_back({position + normal * (width / 2), normal, bottomColour});
             }
         }

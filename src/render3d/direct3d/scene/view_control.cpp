@@ -1,14 +1,11 @@
 #include "render3d/direct3d/scene/view_control.h"
 
-#include <numbers>
-
 #include "runtime/numeric.h"
 
 namespace qelmar {
 namespace {
 
 // Saved views hold sums of these, so they keep Direct3D's single precision.
-constexpr float kHalfTurn = std::numbers::pi_v<float>;
 constexpr double kKeyAngle = 0.03490658476948738;  // 2 degrees
 constexpr double kKeyDistance = 0.03;
 constexpr double kNearestDistance = 0.3f;
