@@ -17,7 +17,7 @@ constexpr Colour kPastelColours[] = {0x40D4FF, 0xF89DD7, 0xE6C365, 0x33E4B0, 0x6
 class CDefaultPalette : public IPalette, public Counted<CDefaultPalette> {
 public:
     explicit CDefaultPalette(std::span<const Colour> colours) : colours_(colours) {
-        static const auto kTable = Table<CDefaultPalette, 5>()
+        static const auto kTable = Table<CDefaultPalette, palette::kOperationCount>()
                                        .AddCounting<IPalette>()
                                        .Add(palette::bIsValid, Answer<1>)
                                        .Add(palette::nGetColour, Method<&CDefaultPalette::nGetColour>);

@@ -13,11 +13,13 @@ constexpr int32_t kTypedTimeAxisSettingLevel = 23;
 // A tab separates a parent's label from its child's.
 constexpr const wchar_t* kSampleNodeLabels[] = {L"A", L"B", L"C", L"A\t1", L"A\t2", L"C\t1"};
 
-// The first number that follows every value and every category.
+// The first number after the values that has no label. It may have a colour: a program can set those beforehand.
 int32_t NewCategoryNumber(const CSeriesList& list) {
-    CNumberRange used = list.Bounds().points;
-    used.Widen(list.Categories().Numbers());
-    return used.bIsEmpty() ? 1 : used.highest + 1;
+    const CNumberRange& points = list.Bounds().points;
+    const CCategoryList& categories = list.Categories();
+    int32_t category = points.bIsEmpty() ? 1 : points.highest + 1;
+    while (category <= categories.Numbers().highest && categories.bHasValue(category)) ++category;
+    return category;
 }
 
 }  // namespace

@@ -13,8 +13,6 @@ IExchangeRate* pclGetExchangeRateObject(void* module) {
     return get ? static_cast<IExchangeRate*>(get()) : nullptr;
 }
 
-IApplication* ApplicationOf(const CHostContext* context) { return context ? context->Application() : nullptr; }
-
 }  // namespace
 
 void CGraph::SetHostContext(std::shared_ptr<CHostContext> context) {

@@ -57,6 +57,8 @@ private:
     bool printFailed_ = false;
 };
 
+inline IApplication* ApplicationOf(const CHostContext* context) { return context ? context->Application() : nullptr; }
+
 // Whether the host shows charts without menu and tooltips, in compact margins. Either argument may be null.
 bool bUseSimplifiedMode(const CHostContext* context, ISharedObject* target);
 

@@ -21,8 +21,6 @@ public:
     CNumberFormat(const CGraph& graph, TextKind kind, std::wstring_view defaultMask = {});
 
     std::wstring Format(double value) const;
-    // Null for the plain form.
-    const CNumMask* Mask() const { return mask_ ? &*mask_ : nullptr; }
 
 private:
     std::optional<CNumMask> mask_;

@@ -25,7 +25,7 @@ std::optional<FontHookMode> HookMode(const CGraph& graph) {
 }
 
 HostRef<IFontHook> pGetObjGate(const CGraph& graph) {
-    IApplication* host = graph.HostContext() ? graph.HostContext()->Application() : nullptr;
+    IApplication* host = ApplicationOf(graph.HostContext());
     if (!host) return nullptr;
     const HostRef<IGate> objects = Adopt(pGetService<IGate>(host, application::kObjectGate));
     if (!objects) return nullptr;

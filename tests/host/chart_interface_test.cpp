@@ -2,16 +2,11 @@
 #include "qelmar/point_info.h"
 #include "qelmar/series.h"
 #include "qelmar/settings.h"
+#include "tests/support/call_slot.h"
 #include "tests/support/control_test.h"
 
 namespace qelmar {
 namespace {
-
-// Calls as a host that knows only slot numbers does.
-template <class Result, class... Args>
-Result CallSlot(Interface* object, size_t number, Args... args) {
-    return reinterpret_cast<Result (*)(Interface*, Args...)>(object->table[number])(object, args...);
-}
 
 class ChartInterface : public ControlTest {
 protected:

@@ -2,11 +2,13 @@
 
 #include "devhost/call_interface.h"
 #include "model/default_palette.h"
+#include "model/factory.h"
 #include "model/series/category_list.h"
 #include "presentation/point_query.h"
 #include "runtime/errors/error.h"
 #include "runtime/values/dynamic_value.h"
 #include "tests/model/plain_graph.h"
+#include "tests/support/call_slot.h"
 
 namespace qelmar {
 namespace {
@@ -88,6 +90,33 @@ TEST_F(GraphTest, AnUnknownLabelFollowsEveryCategory) {
     EXPECT_FALSE(graph.bGetValueByCategoryName(L"refused", 1));
 }
 
+TEST_F(GraphTest, LabelsTakeTheColoursThatWereSetBeforeThem) {
+    for (const int32_t category : {1, 2}) graph.seriesList.Categories().bSetColour(category, category * 0x10);
+    for (const auto label : {L"north", L"south"}) graph.bSetValueByCategoryName(label, 1, 5);
+    EXPECT_EQ(graph.nGetFirstVisibleCategory(), 1);
+    EXPECT_EQ(graph.bGetColourByCategoryName(L"south", 1), 0x20u);
+}
+
+TEST_F(GraphTest, TheFactoryDrawsAnUnknownTypeAsALine) {
+    for (const int32_t code : {-1, kChartTypeCount}) {
+        const auto made = pclCreateGraph(ChartType{code});
+        EXPECT_NE(made->pGetAxisGraph(), nullptr);
+        EXPECT_EQ(made->status, Status::OutOfRange);
+        EXPECT_EQ(made->stored.chart.type, ChartType::Line);
+    }
+}
+
+TEST_F(GraphTest, EveryDirect3DTypeHasAFlatFormToFallBackOn) {
+    for (int32_t code = 0; code < kChartTypeCount; ++code) {
+        const ChartType type{code}, flat = nTypeTo2D(type);
+        EXPECT_EQ(pclCreateGraph(type)->bIs2DClass(), code < 11 || code > 22) << code;
+        EXPECT_TRUE(pclCreateGraph(flat)->bIs2DClass()) << code;
+        if (flat == type) continue;
+        EXPECT_EQ(nTypeTo2D(nTypeTo3D(flat)), flat) << code;
+        EXPECT_NE(nTypeTo3D(flat), flat) << code;
+    }
+}
+
 TEST_F(GraphTest, WorksOnWholeGroupsOfSeries) {
     graph.valuesPerPoint = 2;
     for (int32_t series = 1; series <= 6; ++series) graph.Fill(series, {1.0 * series});
@@ -130,7 +159,8 @@ TEST_F(GraphTest, SeriesFallBackOnTheChartsDefaults) {
 TEST_F(GraphTest, ColoursComeFromThePaletteInForce) {
     graph.valuesPerPoint = 2;
     for (int32_t series = 1; series <= 4; ++series) graph.Fill(series, {1});
-    EXPECT_EQ(palette::nGetColour(graph.pGetPalette(PaletteKind::Fixed), 0), 0xFF9999u);
+    EXPECT_TRUE(CallSlot(graph.pGetPalette(PaletteKind::Fixed), 3));
+    EXPECT_EQ(CallSlot(graph.pGetPalette(PaletteKind::Fixed), 4, 0), 0xFF9999);
     EXPECT_EQ(palette::nGetColour(graph.pGetPalette(PaletteKind::Fixed), 11), 0x808000u);
     EXPECT_EQ(graph.nGetCategoryColour(3), 0x33E4B0u);
 

@@ -1,6 +1,7 @@
 #include "model/point_runs.h"
 #include "model/series/category_list.h"
 #include "tests/model/plain_graph.h"
+#include "tests/support/call_slot.h"
 
 namespace qelmar {
 namespace {
@@ -112,22 +113,35 @@ TEST_F(WalkTest, GroupsNarrowBarsOnEitherDirectionOfTheAxis) {
     EXPECT_EQ(graph.pNewRunIterator(Grouping::Sum, 1, 1, 10, 1).Count(), 2) << "the cached list";
 }
 
+TEST_F(WalkTest, TheHostWalksTheKeptPointsUntilTheCacheIsCleared) {
+    graph.Fill(1, {0, 0, 90, 0, 0});
+    const auto kept = [&](int32_t budget) {
+        const auto walk = Adopt(CallSlot<ICategoryIterator*>(&graph.RunCache(), 2, &graph, 1, 1, 5, budget, &graph));
+        Numbers categories;
+        for (; CallSlot(walk, 4); CallSlot(walk, 3)) categories.push_back(CallSlot(walk, 5));
+        return categories;
+    };
+    EXPECT_EQ(kept(3), (Numbers{1, 3, 5}));
+    EXPECT_EQ(kept(2), (Numbers{1, 3, 5}));
+    CallSlot<void>(&graph.RunCache(), 1);
+    EXPECT_EQ(kept(2), (Numbers{1, 5}));
+}
+
 TEST_F(WalkTest, TheHostsIteratorMayOutliveTheGraph) {
     auto doomed = std::make_unique<PlainGraph>();
     doomed->Fill(1, {1, 2, 3, 4, 5});
-    const auto walk =
-        Adopt(point_run_cache::pNewGroupedIterator(&doomed->RunCache(), Grouping::Sum, nullptr, 1, 1, 5, 2));
+    const auto walk = Adopt(CallSlot<ICategoryIterator*>(&doomed->RunCache(), 3, Grouping::Sum, nullptr, 1, 1, 5, 2));
     int32_t from = 0, to = 0;
     double value = 0;
-    EXPECT_EQ(category_iterator::Next(walk), 1);
-    EXPECT_TRUE(category_iterator::bGetRange(walk, &from, &to));
-    EXPECT_TRUE(category_iterator::bGetValue(walk, 1, &value));
+    EXPECT_EQ(CallSlot(walk, 3), 1);
+    EXPECT_TRUE(CallSlot(walk, 8, &from, &to));
+    EXPECT_TRUE(CallSlot(walk, 6, 1, &value));
     EXPECT_EQ(std::tuple(from, to, value), std::tuple(3, 5, 7));
 
     doomed.reset();
-    EXPECT_EQ(category_iterator::Restart(walk, Direction::Backward), 2);
-    EXPECT_EQ(category_iterator::nGetCategory(walk), 5);
-    EXPECT_FALSE(category_iterator::bGetValue(walk, 1, &value));
+    EXPECT_EQ(CallSlot(walk, 7, Direction::Backward), 2);
+    EXPECT_EQ(CallSlot(walk, 5), 5);
+    EXPECT_FALSE(CallSlot(walk, 6, 1, &value));
 }
 
 }  // namespace

@@ -1,20 +1,18 @@
 // Series and category lists as the host sees them: called by slot number, and stored as descriptions.
+#include <map>
+#include <set>
+
 #include "model/series/description.h"
 #include "qelmar/table.h"
 #include "runtime/errors/error.h"
 #include "tests/model/series_fixture.h"
+#include "tests/support/call_slot.h"
 
 namespace qelmar {
 namespace {
 
 using devhost::Value;
 using Text = const wchar_t*;
-
-template <class Result = int32_t, class... Args>
-Result CallSlot(void* face, size_t number, Args... args) {
-    const Slot slot = static_cast<Interface*>(face)->table[number];
-    return reinterpret_cast<Result (*)(void*, Args...)>(slot)(face, args...);
-}
 
 class SeriesFaces : public SeriesFixture {
 protected:
@@ -49,11 +47,10 @@ TEST_F(SeriesFaces, ASeriesKeepsItsSettingsAndACategoryListAnswersDefaults) {
 }
 
 TEST_F(SeriesFaces, AllThreeFacesShareOneCount) {
-    EXPECT_EQ(CallSlot(series, 0), 8);
     EXPECT_EQ(CSeries::FromHandle(series), free);
     EXPECT_EQ(CSeries::FromHandle(categories), nullptr);
 
-    void* type = CallSlot<void*>(object, 26);
+    auto* type = CallSlot<IDataType*>(object, 26);
     EXPECT_EQ(CallSlot(type, 6), 4);
     EXPECT_EQ(CallSlot<void*>(type, 10), object);
     CallSlot<void>(series, 6);
@@ -61,6 +58,28 @@ TEST_F(SeriesFaces, AllThreeFacesShareOneCount) {
     EXPECT_EQ(CallSlot(type, 1), 3);
     EXPECT_EQ(CallSlot(object, 2), 2);
     EXPECT_EQ(CallSlot(series, 7), 1);
+}
+
+TEST_F(SeriesFaces, TheirOtherOperationsAnswerConstants) {
+    const auto type = Adopt(CallSlot<IDataType*>(object, 26));
+    const struct {
+        Interface* face;
+        size_t slots;
+        std::map<size_t, int32_t> answers;  // 0 where none is given
+        std::set<size_t> working;
+    } faces[] = {
+        {series, 10, {{0, 8}, {1, 1}, {2, 6}, {9, 1}}, {6, 7, 8}},
+        {object, 70, {{20, 3}, {21, 1}, {42, 1}, {44, 31}, {45, 1}}, {1, 2, 3, 4, 5, 23, 26, 54}},
+        {type, 91, {{3, 1}, {6, 4}, {25, 50}}, {0, 1, 2, 10}},
+    };
+    for (auto [face, slots, answers, working] : faces) {
+        for (size_t slot = 0; slot < slots; ++slot) {
+            if (working.contains(slot)) continue;
+            EXPECT_EQ(CallSlot(face, slot), answers[slot]) << slot << " of " << slots;
+        }
+    }
+    for (const size_t slot : {70, 71, 72, 73})
+        EXPECT_FALSE(CallSlot(ObjectFaceOf(categories), slot, 0, nullptr, nullptr));
 }
 
 TEST_F(SeriesFaces, ValuesTellAGapFromTheOutside) {
@@ -159,7 +178,11 @@ TEST_F(SeriesFaces, PropertiesAreReadAndWrittenByCode) {
         EXPECT_EQ(read(bound, code).AsInteger(), expected) << code;
     }
     Fill(3, {1});
-    EXPECT_EQ(read(list.pGetSeriesAt(2), 0).AsInteger(), 0x35ABFD);
+    IDataObject* automatic = list.pGetSeriesAt(2);
+    EXPECT_EQ(read(automatic, 0).AsInteger(), 0x35ABFD);
+    list.nRemoveSeries(1);
+    Refresh();
+    EXPECT_EQ(read(automatic, 0).AsInteger(), 0x663399) << "the colour that it is now drawn in";
     EXPECT_EQ(read(object, 4).AsReal(), 0);
     EXPECT_FALSE(error.bIsSet());
 

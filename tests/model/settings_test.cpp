@@ -8,10 +8,12 @@
 #include "model/time_masks.h"
 #include "model/view_properties.h"
 #include "qelmar/painter.h"
+#include "qelmar/table.h"
 #include "runtime/masks/regional_settings.h"
 #include "runtime/scope_exit.h"
 #include "runtime/values/dynamic_value.h"
 #include "tests/model/plain_graph.h"
+#include "tests/support/call_slot.h"
 
 namespace qelmar {
 namespace {
@@ -159,6 +161,46 @@ TEST_F(SettingsTest, NumbersTakeTheChartsMaskThenTheHostsThenNone) {
     EXPECT_EQ(exponent, L"1.5E+10");
 }
 
+TEST_F(SettingsTest, AmountsAreWrittenInTheProgramsCurrentCurrency) {
+    const IExchangeRate::Symbol symbols[] = {{L"EUR"}, {L"CHF"}};
+    EnterDesignTime();
+    graph.SetHostObject(MakeCounted<devhost::CallInterface>());
+    graph.AttachExchangeRate();
+    graph.working.Text(TextKind::ValueMask) = L"$999,99";
+    EXPECT_EQ(nFormatNumberAsKind(graph, 125, TextKind::ValueMask), L"$125.00");
+    services->exchangeRate = {{}, symbols, 2, 1};
+    EXPECT_EQ(nFormatNumberAsKind(graph, 125, TextKind::ValueMask), L"CHF125.00");
+}
+
+TEST_F(SettingsTest, PixelSettingsAreZoomedOnlyForAControlThatAsks) {
+    struct Control : IHostControl {
+        int32_t zoomMode = 0;
+    } host;
+    const auto table = Table<Control, 27>().Add(control::nGetZoomMode, [](Control& self) { return self.zoomMode; });
+    host.table = table.Slots();
+    graph.working.display.control = Share<IHostControl>(&host);
+    const ScopeExit letGo([&] { graph.working.display.control.Reset(); });
+    graph.working.zoomX = 2;
+    graph.working.zoomY = 3;
+    graph.working.chart.reliefDepth = 3;
+    graph.working.chart.margins = {.right = 7, .top = 7};
+    graph.working.chart.legendRect = {.top = 1, .left = 2, .bottom = 3, .right = 4};
+
+    const auto lengths = [&] {
+        return std::tuple(graph.nGetSpacing(), graph.nGetReliefDepth(), graph.GetMargins().right,
+                          graph.GetMargins().top, graph.nGetSeriesLineWidth(1), graph.nGetStripHeight());
+    };
+    EXPECT_EQ(lengths(), std::tuple(10, 3, 7, 7, 1, 15));
+    host.zoomMode = control::kZoomPixelSettings;
+    EXPECT_EQ(lengths(), std::tuple(20, 7, 14, 21, 2, 15));
+    EXPECT_EQ(graph.GetFloatingLegendRect(), (Rect{4, 3, 8, 9}));
+
+    graph.Become(ChartType::Funnel);
+    EXPECT_EQ(graph.nGetReliefDepth(), 3);
+    graph.Become(ChartType::GroupedBar);
+    EXPECT_EQ(graph.nGetSpacing(), kSpacingNotSet);
+}
+
 TEST_F(SettingsTest, TooltipMasksKeepMonthsMinutesAndHalfDaysApart) {
     EXPECT_FALSE(pszGetDateMask(graph).empty());
     const auto host = MakeCounted<devhost::CallInterface>();
@@ -204,9 +246,10 @@ TEST_F(SettingsTest, AColourScaleColoursBetweenAndBeyondItsStops) {
 
     scale.RescaleStops(2, 1);
     CScaleStop stop;
-    EXPECT_EQ(colour_scale::nGetCount(&scale), 2);
-    EXPECT_EQ(colour_scale::GetStop(&scale, 1, &stop)->value, 22);
-    EXPECT_EQ(colour_scale::GetStop(&scale, 2, &stop), nullptr);
+    EXPECT_EQ(CallSlot(&scale, 2), 2);
+    EXPECT_EQ(CallSlot<ColourScaleMode>(&scale, 4), LowerStop);
+    EXPECT_EQ(CallSlot<CScaleStop*>(&scale, 3, 1, &stop)->value, 22);
+    EXPECT_EQ(CallSlot<CScaleStop*>(&scale, 3, 2, &stop), nullptr);
 }
 
 TEST_F(SettingsTest, TheEarliestMatchingAxisLabelWins) {
@@ -222,8 +265,9 @@ TEST_F(SettingsTest, TheEarliestMatchingAxisLabelWins) {
     EXPECT_EQ(copy.bFindText(Axis::Category, 1), L"N");
 
     CAxisLabelRecord entry;
-    EXPECT_EQ(axis_labels::GetEntry(&labels, Axis::Category, 1, &entry), nullptr);
-    EXPECT_EQ(axis_labels::GetEntry(&labels, Axis::Category, 0, &entry)->value, 1);
+    EXPECT_EQ(CallSlot(&labels, 2, Axis::Category), 1);
+    EXPECT_EQ(CallSlot<CAxisLabelRecord*>(&labels, 3, Axis::Category, 1, &entry), nullptr);
+    EXPECT_EQ(CallSlot<CAxisLabelRecord*>(&labels, 3, Axis::Category, 0, &entry)->value, 1);
     labels.vClearAll();
     EXPECT_EQ(CHostString::Adopt(entry.text).Text(), L"S");
 }

@@ -46,7 +46,7 @@ constexpr auto SetProjection = [](Object& self, PenStyle style) {
     if (CSeries* series = self.pAsSeries()) series->style.projectionStyles[Wall] = style;
 };
 
-// A category list has none, and answers one that nothing reads.
+// A category list has none, and answers one that nothing reads. Each operation has its own.
 template <bool ForEditing>
 constexpr auto GetColourScale = [](Object& self) -> IColourScale* {
     static CColorScale unused;

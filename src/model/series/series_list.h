@@ -62,7 +62,7 @@ public:
     CSeries* pGetSeries(int32_t series) const {
         return series >= 1 && series <= nGetCount() ? series_[series - 1].Get() : nullptr;
     }
-    // By index from 0, to hand to the host: the series learns its index, and with it its automatic colour.
+    // By index from 0. The series learns its index, and with it the automatic colour that it tells the host.
     CSeries* pGetSeriesAt(int32_t index) const;
     CSeries* pGetOrCreateSeries(const CSeriesDefaults& defaults, int32_t series);
     int32_t nGetFirstSeriesOfType(ChartType type) const;  // 1 for Any or when none matches

@@ -56,7 +56,7 @@ bool CSeriesList::bComputeBounds(CGraph& graph) {
 bool CSeriesList::bFetchAndWiden(CGraph& graph, bool computed) {
     bool fetched = true;
     for (int32_t number = 1; number <= nGetCount(); ++number) {
-        const HostRef<CSeries> series = series_[number - 1];
+        const HostRef<CSeries> series = Share(pGetSeriesAt(number - 1));
         if (!series || IsComputed(*series) != computed) continue;
         fetched &= series->bFetch(graph, number);
         WidenBounds(*series);

@@ -12,10 +12,6 @@ namespace {
 
 constexpr size_t kDateLength = 8;
 
-IApplication* ApplicationOf(const CGraph& graph) {
-    return graph.HostContext() ? graph.HostContext()->Application() : nullptr;
-}
-
 // Reads the items of one control through its gate.
 struct ControlReader {
     CDynamicValue Property(int32_t item, ControlProperty property) const {
@@ -66,7 +62,7 @@ public:
 
 private:
     bool bCheck(ICallInterface* program, const CDataSourceDesc& desc, Status& status) override {
-        if (program && !ApplicationOf(*desc.chart)) return Refuse(status, Status::DataUnavailable);
+        if (program && !ApplicationOf(desc.chart->HostContext())) return Refuse(status, Status::DataUnavailable);
         KeepTexts(desc, 1);
         return program || desc.texts[0];
     }
@@ -86,7 +82,7 @@ private:
 
         const ControlNature nature = item_control::nGetNature(control);
         const bool inWindow = nature == ControlNature::Window;
-        IApplication* application = ApplicationOf(fetch.graph);
+        IApplication* application = ApplicationOf(fetch.graph.HostContext());
         if (!application || (!inWindow && nature != ControlNature::Page)) return false;
         CXError error;
         const auto gate = Adopt(
