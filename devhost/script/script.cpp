@@ -8,6 +8,21 @@
 #include "devhost/script/line.h"
 
 namespace qelmar::devhost {
+namespace {
+
+// A picture is the only object that a script can write, and the language takes any object for any other.
+void CheckPictures(const Line& line, const Language& language) {
+    const auto parameters = ParametersOf(language.Resolve(line.name, line.arguments));
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        const TypeCode wanted = type_code::Base(parameters[i]);
+        if (line.arguments[i].Type() != ValueType::Object) continue;
+        if (wanted != type_code::kPicture && wanted != type_code::kDynamic) {
+            throw BadCall(line.name + " takes no picture as argument " + std::to_string(i + 1));
+        }
+    }
+}
+
+}  // namespace
 
 ExitStatus Script::RunText(std::string_view text, std::string_view name) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -69,6 +84,7 @@ void Script::RunLine(std::string_view text) {
     if (line.name.starts_with(':')) {
         RunCommand(*this, line.name, line.arguments);
     } else if (!line.name.empty()) {
+        CheckPictures(line, host.program->language);
         Call(line.name, line.arguments);
     }
 }

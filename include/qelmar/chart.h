@@ -203,7 +203,7 @@ inline constexpr Op<53, intptr_t(HWND__*, uint32_t message, uintptr_t wParam, in
     OnWindowMessage;
 inline constexpr Op<111, int32_t()> nGetSceneState;      // not 0 while the mouse turns a scene
 inline constexpr Op<43, Bool(Bool on)> bSetMenuEnabled;  // answers whether the simplified mode keeps it off
-inline constexpr Op<44, Bool()> bIsMenuEnabled;
+inline constexpr Op<44, Bool()> bIsMenuEnabled;          // CParamRecord::contextMenu as last drawn
 inline constexpr Op<45, void(MenuId, const wchar_t*)> SetMenuItemText;
 inline constexpr Op<79, HMENU__*()> pBuildContextMenu;
 inline constexpr Op<80, void(HMENU__*)> DestroyContextMenu;

@@ -3,6 +3,7 @@
 
 #include "qelmar/host_services.h"
 #include "qelmar/interface.h"
+#include "qelmar/module.h"
 
 namespace qelmar {
 
@@ -148,7 +149,18 @@ struct ErrorDefinition {
 };
 static_assert(sizeof(ErrorDefinition) == 16);
 
-// Names a module to the error and message functions.
+// A module's exports, for a host that has nothing of it but its identity.
+struct ModuleEntryPoints {
+    decltype(exports::bExternalInitLibrary)::Function initLibrary = nullptr;
+    decltype(exports::ExternalTermLibrary)::Function termLibrary = nullptr;
+    uint64_t hostWord = 1;
+    decltype(exports::pQueryProxy)::Function queryProxy = nullptr;
+    const void* unused = nullptr;
+    decltype(exports::InfoComposante)::Function readDescriptor = nullptr;
+    decltype(exports::Execution)::Function runCommand = nullptr;
+};
+
+// Names a module to the error and message functions, and to the host's image loader.
 struct CModuleIdentity {
     const ErrorDefinition* definitions = nullptr;
     uint32_t definitionCount = 0;
@@ -156,7 +168,9 @@ struct CModuleIdentity {
     const wchar_t* fileName = nullptr;
     const wchar_t* version = nullptr;
     Bool (*lookUpMessage)(MessageLookup*) = nullptr;
+    ModuleEntryPoints entryPoints;
 };
-static_assert(sizeof(CModuleIdentity) == 40 && offsetof(CModuleIdentity, fileName) == 16);
+static_assert(sizeof(CModuleIdentity) == 96 && offsetof(CModuleIdentity, fileName) == 16 &&
+              offsetof(CModuleIdentity, entryPoints) == 40 && offsetof(CModuleIdentity, entryPoints.queryProxy) == 64);
 
 }  // namespace qelmar

@@ -16,13 +16,6 @@ using namespace qelmar;
 
 extern "C" {
 
-BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void* processIsEnding) {
-    Host().thisModule = instance;
-    // While the process ends, the host may be gone already.
-    if (reason == DLL_PROCESS_DETACH && !processIsEnding) Guarded(CloseModuleSession);
-    return TRUE;
-}
-
 int32_t CheckVersion() noexcept { return kHostVersion; }
 
 Bool bExternalInitLibrary(intptr_t argument) noexcept {
@@ -52,6 +45,20 @@ intptr_t CommandeComposante(ComponentCommand command, intptr_t data) noexcept {
 
 Bool bInitZLConvFromVM(void* hostModule, int32_t version, int32_t level) noexcept {
     return Guarded([&] { return BindConversions(hostModule, version, level); });
+}
+
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void* processIsEnding) {
+    Host().thisModule = instance;
+    if (reason == DLL_PROCESS_ATTACH) {
+        SetModuleEntryPoints({.initLibrary = bExternalInitLibrary,
+                              .termLibrary = ExternalTermLibrary,
+                              .queryProxy = pQueryProxy,
+                              .readDescriptor = InfoComposante,
+                              .runCommand = Execution});
+    }
+    // While the process ends, the host may be gone already.
+    if (reason == DLL_PROCESS_DETACH && !processIsEnding) Guarded(CloseModuleSession);
+    return TRUE;
 }
 
 }  // extern "C"

@@ -11,12 +11,12 @@
 #include "model/series/series.h"
 #include "qelmar/module.h"
 #include "render3d/direct3d/device/library.h"
+#include "runtime/text/code_pages.h"
 
 namespace qelmar {
 namespace {
 
 constexpr int32_t kManagerKind = 3;
-constexpr uint32_t kWesternCodePage = 1252;
 
 std::wstring FreeName(const CGraphManager& instance, std::wstring_view wanted) {
     std::wstring name(wanted);
@@ -26,7 +26,7 @@ std::wstring FreeName(const CGraphManager& instance, std::wstring_view wanted) {
 
 template <Described What>
 constexpr auto kReadDescription = [](CManagerInterface&, const void* block, uint32_t size, const CDataSourceDesc* base,
-                                     IChart* chart, uint32_t codePage = kWesternCodePage) {
+                                     IChart* chart, uint32_t codePage = code_page::kWestern) {
     CGraph* graph = chart ? CGraphInterface::From(chart)->pGetGraph() : nullptr;
     return pReadSeriesDescription(block, size, base, graph, What, codePage).Detach();
 };

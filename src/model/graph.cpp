@@ -137,7 +137,7 @@ std::optional<int32_t> CGraph::nGetAxisCoordinate(Axis axis, bool secondary, int
     } else if (axis == Axis::Value) {
         pixel = bGetPointPixelY(secondary, series, point, error);
     } else {
-        if (error) error->vSetError(Status::UnknownKind);
+        if (error) error->vSetError(Status::UnknownKind, {static_cast<int32_t>(axis)});
         return std::nullopt;
     }
     return pixel ? pixel : NotSupported(error);

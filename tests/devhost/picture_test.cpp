@@ -60,6 +60,13 @@ TEST_F(PictureTest, LoadsAFileByNameOrFromItsBytesAndRefusesAnythingElse) {
     EXPECT_EQ(ImageOf(named)->pixels, flag.pixels);
     EXPECT_EQ(ImageOf(decoded)->pixels, flag.pixels);
 
+    // The engine carries no bitmap, so a strip of Windows' toolbar buttons stands in.
+    constexpr int32_t kSmallToolbarImages = 120;
+    const HMODULE controls = LoadLibraryExW(L"comctl32.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    EXPECT_TRUE(picture::bLoadModuleImage(named, nullptr, controls, kSmallToolbarImages, picture::kLoadMode, nullptr));
+    EXPECT_EQ(picture::nGetHeight(named), 16);
+    FreeLibrary(controls);
+
     std::filesystem::remove(path);
     content.resize(20);
     EXPECT_FALSE(picture::bLoadFromValue(none, path.c_str(), picture::kLoadMode, nullptr));

@@ -74,6 +74,11 @@ TEST_F(ScriptDriver, SavesAPictureAndPassesOneOn) {
               "\nFillImage \"s\" @" + path);
     EXPECT_TRUE(ReadWholeFile(file.Path())->starts_with("\x89PNG"));
     EXPECT_EQ(ReadImageFile(file.Path())->size, (Size{90, 70}));
+
+    // The engine would take it for a chart, a font or an image control.
+    for (const std::string call : {"DrawChart @", "TitleFont \"s\" @", "DisplayInImageControl \"s\" @"}) {
+        EXPECT_EQ(Run(call + path), ExitStatus::Unreadable) << call;
+    }
 }
 
 // The other tests rest on these checks, so they must be able to fail.

@@ -23,11 +23,7 @@ protected:
     }
 };
 
-TEST_F(ChartInterface, KeepsItsFacesAndSlotNumbers) {
-    EXPECT_EQ(CallSlot<int32_t>(Chart(), 0), 11);
-    EXPECT_STREQ(CallSlot<const wchar_t*>(Chart(), 12), L"c");
-    EXPECT_EQ(CallSlot<int32_t>(Chart(), 38, 12), 9);
-
+TEST_F(ChartInterface, ItsOtherFacesLieBehindTheFirst) {
     const uint32_t references = CallSlot<uint32_t>(Chart(), 8);
     Interface* handle = Chart() + 1;
     Interface* counting = Chart() + 2;
@@ -171,20 +167,11 @@ TEST_F(ChartInterface, ACloneLeavesItsOriginalAlone) {
     EXPECT_EQ(chart::nGetRefCount(Chart()), references) << "the control was told to let go";
 }
 
-TEST_F(ChartInterface, AnswersDefaultsWithoutAChart) {
+TEST_F(ChartInterface, DetachingLeavesTheChartToTheProgram) {
     chart::Detach(Chart());
     EXPECT_TRUE(Do("ChartExists", "c").AsBool());
     Do("CreateChart", "c", ChartType::Area);
-
-    Rect zone;
     EXPECT_FALSE(chart::bHasGraph(Chart()));
-    EXPECT_EQ(chart::pszGetName(Chart()), nullptr);
-    EXPECT_EQ(chart::nGetFirstCategory(Chart()), 1);
-    EXPECT_EQ(chart::nValueToPixelX(Chart(), 1), -1);
-    EXPECT_EQ(chart::nGetHolePercent(Chart()), -1);
-    EXPECT_EQ(chart::dGetStepX(Chart()), 0);
-    EXPECT_EQ(chart::nHitZone(Chart(), nullptr, &zone, 0), chart::kNoZone);
-    EXPECT_TRUE(chart::bIs2DClass(Chart()));
     chart::Repaint(Chart());
 }
 

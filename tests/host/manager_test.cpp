@@ -151,6 +151,18 @@ TEST_F(ElementRef, EqualsOnlyItselfAndMakesItsCompanionOnce) {
     EXPECT_EQ(devhost::TheLedger().Outstanding("companion"), 1);
 }
 
+TEST_F(ElementRef, AnswersTheHostsConstants) {
+    const std::map<size_t, uint32_t> answers = {{3, 1},           {6, 21},          {17, 0},          {20, 0x80000003},
+                                                {27, 0},          {29, 0x80000003}, {30, 2},          {31, 0x80000002},
+                                                {32, 0x8000000A}, {33, 0x8000000A}, {35, 0x80000002}, {37, 0x80000002}};
+    const auto element = New();
+    for (const auto& [slot, answer] : answers) {
+        EXPECT_EQ(reinterpret_cast<uint32_t (*)(Interface*)>(element->table[slot])(element), answer) << slot;
+    }
+    EXPECT_EQ(element_block::nGetSize(element_ref::pGetObject(element)), 72u);
+    EXPECT_EQ(element_value::nGetKind(Adopt(element_ref::pGetValueFace(element))), 5);
+}
+
 TEST_F(ElementRef, PoolsTenBlocks) {
     New();
     const int64_t withOnePooled = host->library.LiveBlocks();

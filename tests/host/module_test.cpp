@@ -2,7 +2,15 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "devhost/control/chart_control.h"
 #include "host/service_binding.h"
+#include "qelmar/painter.h"
+#include "qelmar/picture.h"
+#include "qelmar/table.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/host_test.h"
 
@@ -34,6 +42,13 @@ TEST_F(Module, AsksForTheServicesOnceAndInOrder) {
 TEST_F(Module, TakesTheApplicationFromTheStartRecord) {
     EXPECT_TRUE(library.Start(&services.application));
     EXPECT_EQ(Requests(), (std::vector<intptr_t>{22, 9, 10, 12, 13, 21, 15, 20, 14, 17, 1, 5, 3, 4, 8, 23}));
+}
+
+TEST_F(Module, ReadsNoApplicationFromBehindAShortStartRecord) {
+    const CStartRecord record = {
+        .size = 24, .hostModule = GetModuleHandleW(nullptr), .application = &services.application};
+    EXPECT_EQ(library.Send(Command::Start, &record), 1);
+    EXPECT_EQ(std::ranges::count(services.requests, HostService::Application), 1);
 }
 
 TEST_F(Module, CountsStartsAndStops) {
@@ -149,6 +164,44 @@ TEST_F(Instance, NamesIgnoreCaseAndAccentsWhateverTheLocaleServices) {
         EXPECT_TRUE(Do("ChartExists", "ETE").AsBool()) << version;
         EXPECT_FALSE(Do("ChartExists", "ETES").AsBool()) << version;
     }
+}
+
+// A painting service that is its own picture, and keeps what it is told of the module whose image it is to load.
+struct IdentitySpy : IPaintingService, IPicture {
+    IdentitySpy() {
+        static const auto service = Table<IdentitySpy, 5>().Add(painting_service::pGetImageLoader,
+                                                                [](IdentitySpy& self, auto...) { return &self; });
+        static const auto loader =
+            Table<IdentitySpy, 33>().Add(picture::bLoadModuleImage, [](IdentitySpy& self, auto identity, auto...) {
+                std::memcpy(self.words, identity, sizeof self.words);
+                return false;
+            });
+        IPaintingService::table = service.Slots();
+        IPicture::table = loader.Slots();
+    }
+
+    const void* words[12] = {};
+};
+
+TEST_F(Instance, TheModulesIdentityLeadsToItsExports) {
+    IdentitySpy spy;
+    host->services.application.Offer(application::kPaintingService, [&]() -> IPaintingService* { return &spy; });
+    {
+        const devhost::PlacedControl control(*host, {64, 48});
+        control->Create(L"c", ChartType::Line);
+        Do("ContextMenu", "c");
+        chart::PaintNow(control->Chart(), nullptr, nullptr, nullptr);
+        chart::DestroyContextMenu(control->Chart(), chart::pBuildContextMenu(control->Chart()));
+    }
+    const auto exported = [&](const char* name) {
+        return reinterpret_cast<const void*>(GetProcAddress(host->library.Handle(), name));
+    };
+    EXPECT_EQ(std::bit_cast<uint64_t>(spy.words[1]), uint64_t{6} << 32 | 51);
+    EXPECT_STREQ(static_cast<const wchar_t*>(spy.words[2]), L"QELMAR64.DLL");
+    EXPECT_EQ(std::vector(spy.words + 5, spy.words + 12),
+              (std::vector<const void*>{exported("bExternalInitLibrary"), exported("ExternalTermLibrary"),
+                                        std::bit_cast<const void*>(intptr_t{1}), exported("pQueryProxy"), nullptr,
+                                        exported("InfoComposante"), exported("Execution")}));
 }
 
 TEST_F(Instance, EachHasItsOwnChartsAndFonts) {

@@ -317,6 +317,17 @@ TEST_P(ParameterFunctions, TheViewConvertsItsValues) {
     EXPECT_EQ(Ok("SpatialRotation", 1).AsReal(), 0);
 }
 
+TEST_P(ParameterFunctions, ADirect3DChartAnswersItsView) {
+    Create(ChartType::Pie3D);
+    const std::pair<ViewCode, double> settings[] = {
+        {ViewCode::Rotation, 270}, {ViewCode::Elevation, 30}, {ViewCode::Distance, 250},     {ViewCode::Intro, 5},
+        {ViewCode::LightX, 25},    {ViewCode::LightY, -50},   {ViewCode::PlaneColourY, 255}, {ViewCode::AutoZoom, 0}};
+    for (const auto& [code, value] : settings) Ok("View3D", code, value);
+    for (const auto& [code, value] : settings) EXPECT_NEAR(Ok("View3D", code).AsReal(), value, 1e-6) << int(code);
+    Ok("ChartParameter", ViewCode::Outlines, true);
+    EXPECT_EQ(StatusOf("View3D", ViewCode::Outlines), Status::InvalidViewSetting);
+}
+
 TEST_P(ParameterFunctions, PositionQueriesAgreeWithEachOther) {
     for (const double value : {10.0, 30.0, 20.0}) Ok("SeriesValue", 1, value);
     Paint();

@@ -53,6 +53,7 @@ TEST(Inserts, AreFilledByNumberWhateverTheFormatSaysTheyAre) {
         {L"%2 %1 %2!d!", L"-42 50%1 -42"},
         {L"%1!d! %2!s!", L"50%1 -42"},
         {L"[%3!s!%99]", L"[]"},
+        {L"Kind %3!d! is unknown", L"Kind is unknown"},
         {L"%2!05d!|%1!-4.2s!|%2!5d!|%2!X!", L"-0042|50  |  -42|FFFFFFD6"},
         {L"100%% [%%MIN%%]%n%t%!%0 unseen", L"100% [%MIN%]\r\n\t!"},
         {L"%1! 5%", L"50%1! 5%"},

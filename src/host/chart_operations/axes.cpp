@@ -36,7 +36,7 @@ bool GetAxisCoordinate(CGraph& graph, Axis axis, int32_t series, int32_t point, 
                        ErrorRecord* hostError) {
     CXError error;
     const std::optional<int32_t> pixel = graph.nGetAxisCoordinate(axis, false, series, point, &error);
-    if (hostError && error.bIsSet()) vSetError(*hostError, static_cast<Status>(error.id));
+    if (hostError && error.bIsSet()) error_record::vCopyFrom(hostError, &error);
     if (pixel && out) CDynamicValue::Of(*out).SetInteger(*pixel);
     return pixel.has_value();
 }

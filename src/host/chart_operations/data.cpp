@@ -10,12 +10,6 @@
 namespace qelmar {
 namespace {
 
-// Null for the handle of the other kind of object.
-template <class Sequence>
-Sequence* FromHandle(IDataHandle* handle) {
-    return dynamic_cast<Sequence*>(CDataSequence::FromHandle(handle));
-}
-
 IDataHandle* GetSeries(CGraph& graph, int32_t index) { return Share(graph.seriesList.pGetSeriesAt(index)).Detach(); }
 
 IDataHandle* AddSeriesFromRecord(CGraph& graph, int32_t index, const CSeriesSourceRecord* record) {
@@ -32,7 +26,7 @@ IDataHandle* AddSeriesFromRecord(CGraph& graph, int32_t index, const CSeriesSour
 }
 
 bool SetSeriesObject(CGraph& graph, int32_t index, IDataHandle* handle) {
-    CSeries* series = FromHandle<CSeries>(handle);
+    CSeries* series = CSeries::FromHandle(handle);
     if (index < 0 || (handle && !series)) return false;
     return graph.seriesList.bSetSeriesObject(index, series);
 }
@@ -43,7 +37,7 @@ bool RemoveSeries(CGraph& graph, int32_t index) {
 }
 
 bool RemoveSeriesObject(CGraph& graph, IDataHandle* handle) {
-    const CSeries* series = FromHandle<CSeries>(handle);
+    const CSeries* series = CSeries::FromHandle(handle);
     for (int32_t index = 0; series && index < graph.nGetSeriesCount(); ++index) {
         if (graph.seriesList.pGetSeries(index + 1) == series) return RemoveSeries(graph, index);
     }
@@ -56,7 +50,7 @@ bool RemoveAllSeries(CGraph& graph) {
 }
 
 void SetCategoryList(CGraph& graph, IDataHandle* handle) {
-    graph.seriesList.SetCategoryList(FromHandle<CCategoryList>(handle));
+    graph.seriesList.SetCategoryList(CCategoryList::FromHandle(handle));
 }
 
 bool ComputeBounds(CGraph& graph) { return graph.seriesList.bComputeBounds(graph); }

@@ -60,7 +60,7 @@ void AddEndUserOperations(ChartTable& table) {
         .Add(chart::OnWindowMessage, OnGraph(Function<&OnWindowMessage>))
         .Add(chart::nGetSceneState, Forward<&CGraph::nGetSceneState>)
         .Add(chart::bIsMenuEnabled,
-             OnGraph([](CGraph& graph) { return graph.working.chart.contextMenu != MenuOwner::Nobody; }))
+             OnGraph([](CGraph& graph) { return static_cast<Bool>(graph.working.chart.contextMenu); }))
         .Add(chart::bSetMenuEnabled, OnGraph(Function<&SetMenuEnabled>))
         .Add(chart::SetMenuItemText, OnGraph(Function<&SetItemText>))
         .Add(chart::pBuildContextMenu, OnGraph(Function<&pPrepareContextMenu>))

@@ -18,13 +18,18 @@ constexpr std::optional<int32_t> kAppend;
 constexpr int32_t kClearValues = -1;
 constexpr int32_t kRemoveAll = -2;
 
-// The series of a program that charts with three coordinates have.
+// Of a chart with three coordinates, and of the functions that go by a category's label.
 constexpr int32_t kOnlySeries = 1;
 
-bool Require(Call& call, bool condition, Status otherwise) {
-    if (!condition) call.Report(otherwise);
+bool Require(Call& call, bool condition, Status otherwise, Inserts inserts = {}) {
+    if (!condition) call.Report(otherwise, inserts);
     return condition;
 }
+
+// A negative series is left to the series list, which refuses to store there and has nothing to read.
+bool RequireNonZero(Call& call, int32_t series) { return Require(call, series != 0, Status::OutOfRange, {series}); }
+
+bool RequirePositive(Call& call, int32_t series) { return Require(call, series > 0, Status::OutOfRange, {series}); }
 
 bool RequireType(Call& call, const CGraph& chart, auto... types) {
     const bool fits = IsOneOf(chart.Type(), types...) || IsOneOf(chart.stored.chart.type, types...);
@@ -54,13 +59,13 @@ void StoreColouredGroup(CGraph& chart, int32_t series, std::optional<int32_t> po
 }
 
 void PutPair(Call& call, CGraph& chart, int32_t series, std::optional<int32_t> point, Values values) {
-    if (Require(call, series != 0, Status::OutOfRange)) {
+    if (RequireNonZero(call, series)) {
         StoreColouredGroup(chart, series, point, values, int64_t{series} - 1);
     }
 }
 
 double ReadGroup(Call& call, const CGraph& chart, int32_t series, int32_t groupSize, int32_t index, int32_t point) {
-    if (!Require(call, series != 0, Status::OutOfRange)) return 0;
+    if (!RequireNonZero(call, series)) return 0;
     return chart.bGetPointValue(InternalSeries(series, groupSize, index), point).value_or(0);
 }
 
@@ -82,15 +87,15 @@ void ProvideFormatFor(const CDynamicValue& label, Call& call, CGraph& chart) {
 }  // namespace
 
 void AppendValue(Call& call, CGraph& chart, int32_t series, double value) {
-    if (Require(call, series > 0, Status::OutOfRange)) StoreGroup(chart, series, kAppend, {value});
+    if (RequirePositive(call, series)) StoreGroup(chart, series, kAppend, {value});
 }
 
 void StoreValue(Call& call, CGraph& chart, int32_t series, int32_t point, double value) {
-    if (Require(call, series > 0, Status::OutOfRange)) StoreGroup(chart, series, point, {value});
+    if (RequirePositive(call, series)) StoreGroup(chart, series, point, {value});
 }
 
 void AddToValue(Call& call, CGraph& chart, int32_t series, int32_t point, double amount) {
-    if (!Require(call, series > 0, Status::OutOfRange)) return;
+    if (!RequirePositive(call, series)) return;
     NoteStore(chart, chart.seriesList.bAddToPointValue(chart.SeriesDefaults(), series, point, amount));
 }
 
@@ -114,14 +119,12 @@ void AppendTriple(Call& call, CGraph& chart, int32_t series, double x, double y,
 }
 
 void AppendStock(Call& call, CGraph& chart, int32_t series, double first, double second, double third, double fourth) {
-    if (Require(call, series != 0, Status::OutOfRange))
-        StoreGroup(chart, series, kAppend, {first, second, third, fourth});
+    if (RequireNonZero(call, series)) StoreGroup(chart, series, kAppend, {first, second, third, fourth});
 }
 
 void StoreStock(Call& call, CGraph& chart, int32_t series, int32_t point, double first, double second, double third,
                 double fourth) {
-    if (Require(call, series != 0, Status::OutOfRange))
-        StoreGroup(chart, series, point, {first, second, third, fourth});
+    if (RequireNonZero(call, series)) StoreGroup(chart, series, point, {first, second, third, fourth});
 }
 
 void XYZValue(Call& call, CGraph& chart, double x, double y, double z) {
@@ -167,11 +170,8 @@ double StockValueAt(Call& call, const CGraph& chart, int32_t series, int32_t poi
 double XYZValueAt(Call& call, const CGraph& chart, int32_t point, int32_t which) {
     if (!RequireType(call, chart, ChartType::Surface)) return 0;
     const auto axis = static_cast<Axis>(which);
-    return ReadGroup(call, chart, kOnlySeries, kTriple,
-                     axis == Axis::Category ? 0
-                     : axis == Axis::Value  ? 1
-                                            : 2,
-                     point);
+    const int32_t index = axis == Axis::Category ? 0 : axis == Axis::Value ? 1 : 2;
+    return ReadGroup(call, chart, kOnlySeries, kTriple, index, point);
 }
 
 // Of several values for one cell, the last is the one that shows.

@@ -11,7 +11,6 @@ namespace {
 using enum Status;
 using enum ErrorLevel;
 
-constexpr uint32_t kModuleTag = 6;
 constexpr uint32_t kNoMessage = 0;
 
 constexpr ErrorDefinition Define(Status status, uint32_t messageId, ErrorLevel level) {
@@ -73,9 +72,7 @@ constexpr ErrorDefinition gstErrorDef[] = {
     Define(CategoryNotTemporal, 10665, CallWarning),
 };
 
-}  // namespace
-
-constinit const CModuleIdentity kModuleIdentity = {
+constinit CModuleIdentity identity = {
     .definitions = gstErrorDef,
     .definitionCount = std::size(gstErrorDef),
     .moduleTag = kModuleTag,
@@ -83,5 +80,11 @@ constinit const CModuleIdentity kModuleIdentity = {
     .version = L"30.0.376.2",
     .lookUpMessage = bGetMessageText,
 };
+
+}  // namespace
+
+constinit const CModuleIdentity& kModuleIdentity = identity;
+
+void SetModuleEntryPoints(const ModuleEntryPoints& entryPoints) { identity.entryPoints = entryPoints; }
 
 }  // namespace qelmar

@@ -84,7 +84,11 @@ std::wstring FillInserts(std::wstring_view format, Inserts inserts) {
 
         if (const size_t number = ParseInteger(TakeWhile(format, kDigits, 2)); number > 0) {
             const Conversion conversion = TakeConversion(format);
-            if (number <= inserts.size()) text += InsertText(inserts.begin()[number - 1], conversion);
+            if (number <= inserts.size()) {
+                text += InsertText(inserts.begin()[number - 1], conversion);
+            } else if (text.ends_with(L' ') && format.starts_with(L' ')) {
+                text.pop_back();
+            }
         } else {
             text += Escaped(format.substr(0, 1));
             format.remove_prefix(1);

@@ -24,7 +24,8 @@ struct Insert {
 // Written in braces at the call: {name, 12}.
 using Inserts = std::initializer_list<Insert>;
 
-// "%1" to "%99" take the insert of that number, with an optional printf type ("%1!03d!"); a missing one is empty.
+// "%1" to "%99" take the insert of that number, with an optional printf type ("%1!03d!"); a missing one is empty,
+// and leaves one blank where it stood between two.
 // "%%" is a percent sign, "%n" a line break, "%t" a tab, and "%0" ends the text.
 std::wstring FillInserts(std::wstring_view format, Inserts inserts);
 
