@@ -22,6 +22,11 @@ void FillRectangle(IPainter* target, const CBrushRecord& brush, const Rect& rect
     painter::FillRectangle(target, &brush, &box);
 }
 
+void DrawRectangleWithoutPen(IPainter* target, const CBrushRecord& brush, const Rect& rect) {
+    const CRectXYWH box = ToBox(rect);
+    painter::DrawRectangle(target, &brush, nullptr, &box);
+}
+
 void FillPolygon(IPainter* target, const CBrushRecord& brush, const CPenRecord& pen, std::span<const Point> corners) {
     painter::FillPolygon(target, &brush, &pen, corners.data(), Saturate(corners.size()));
 }

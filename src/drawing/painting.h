@@ -43,6 +43,7 @@ void DrawPolygonOutline(IPainter* target, const CPenRecord& pen, std::span<const
 void StrokePath(IPainter* target, const CPenRecord& pen, const CPath& path);
 
 void FillRectangle(IPainter* target, const CBrushRecord& brush, const Rect& rect);
+void DrawRectangleWithoutPen(IPainter* target, const CBrushRecord& brush, const Rect& rect);
 void FillPolygon(IPainter* target, const CBrushRecord& brush, const CPenRecord& pen, std::span<const Point> corners);
 void FillPolygon(IPainter* target, const CBrushRecord& brush, const CPenRecord& pen,
                  std::initializer_list<Point> corners);

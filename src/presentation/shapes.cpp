@@ -31,11 +31,13 @@ bool CanShadeDiscs(IPainter* target) {
     return !traits.hasDevice || traits.isVector;
 }
 
-void DrawSectorBall(const CGraph& graph, PointF centre, double radius, const RectF& box, Colour colour, uint8_t alpha) {
+void DrawSectorBall(const CGraph& graph, PointF centre, double radius, const RectF& box, Colour colour, uint8_t alpha,
+                    SectorOutline outline) {
     const CRectStyleRecord style = TwoColourStyle(vLighterColor(vLighterColor(colour)), colour, alpha);
     const Point pixel = TruncatePoint(centre);
     painter::FillSectorStyled(graph.Painter(), &style, nullptr, &pixel, TruncatePixel(radius), 0, kFullTurn);
-    CPenRecord pen = OutlinePen(graph, OutlineColour(graph, colour), alpha);
+    CPenRecord pen =
+        OutlinePen(graph, outline == SectorOutline::OwnColour ? colour : OutlineColour(graph, colour), alpha);
     pen.antialias = true;
     painter::DrawEllipseOutline(graph.Painter(), &pen, &box);
 }
@@ -129,7 +131,8 @@ void DrawBarRect(CGraph& graph, const BarSpan& bar, const BarStyle& style) {
     graph.DrawBar(rect, style);
 }
 
-void DrawCellShape(const CGraph& graph, PointF centre, double radius, Colour colour, uint8_t alpha) {
+void DrawCellShape(const CGraph& graph, PointF centre, double radius, Colour colour, uint8_t alpha,
+                   SectorOutline outline) {
     const int32_t side = TruncatePixel(2 * radius);
     const RectF box =
         ToRectF(CRectXYWH{TruncatePixel(centre.x - radius), TruncatePixel(centre.y - radius), side, side});
@@ -138,7 +141,7 @@ void DrawCellShape(const CGraph& graph, PointF centre, double radius, Colour col
         const CPenRecord pen = OutlinePen(graph, OutlineColour(graph, vDarkerColor(colour)), alpha);
         DrawEllipse(graph.Painter(), SolidBrush(colour, alpha), pen, box);
     } else if (host && control::bDrawsCellShapes(host)) {
-        DrawSectorBall(graph, centre, radius, box, colour, alpha);
+        DrawSectorBall(graph, centre, radius, box, colour, alpha, outline);
     } else {
         DrawLitBall(graph, centre, radius, box, colour, alpha);
     }

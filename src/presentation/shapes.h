@@ -34,7 +34,11 @@ struct BarSpan {
 // Turns the bar as the axes lie, and hands it to CGraph::DrawBar.
 void DrawBarRect(CGraph& graph, const BarSpan& bar, const BarStyle& style);
 
+// The outline of a ball that the control wants drawn as a sector.
+enum class SectorOutline { AsChart, OwnColour };
+
 // A disc, shaded as a ball when the chart has its gradient on.
-void DrawCellShape(const CGraph& graph, PointF centre, double radius, Colour colour, uint8_t alpha = kOpaque);
+void DrawCellShape(const CGraph& graph, PointF centre, double radius, Colour colour, uint8_t alpha = kOpaque,
+                   SectorOutline outline = SectorOutline::AsChart);
 
 }  // namespace qelmar

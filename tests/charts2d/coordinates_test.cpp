@@ -276,14 +276,13 @@ TEST_F(HeatMapTest, HeadersStandAtTheirCellsAndNameThemInTooltips) {
 }
 
 // Half of 300 pixels holds 10 rows, and half of 400 holds 20 boxes.
-TEST_F(HeatMapTest, TheFirstPaintAlreadyHasTheScaleForALegend) {
+TEST_F(HeatMapTest, TheLegendShowsTheScaleWhateverWasPaintedBefore) {
     Chart().legendPosition = Position::Right;
     Paint();
     EXPECT_EQ(recorder.Texts(), (Texts{L"100", L"90", L"80", L"70", L"60", L"50", L"40", L"30", L"20", L"10", L"0"}));
     EXPECT_NEAR(recorder.Fills(kYellow).at(0).Centre().y, recorder.Text(L"50").Centre().y, 1);
 
     Chart().legendPosition = Position::Bottom;
-    graph->layout.plot = {};
     Paint();
     EXPECT_EQ(graph->nGetLegendEntryCount(), 21);
     EXPECT_EQ(recorder.Texts(), (Texts{L"0", L"100"}));

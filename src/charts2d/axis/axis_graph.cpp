@@ -26,7 +26,7 @@ CAxisGraph::CAxisGraph(std::unique_ptr<CSeriesRenderer> renderer) : renderer_(st
 CAxisGraph::~CAxisGraph() = default;
 
 Axis CAxisGraph::ValueAxisOf(int32_t series) const {
-    return seriesList.Style(series).bIsOnSecondaryAxis() ? Axis::Secondary : Axis::Value;
+    return seriesList.Style(series).bIsOnSecondaryAxis() && HasSecondaryAxis() ? Axis::Secondary : Axis::Value;
 }
 
 SecondaryMode CAxisGraph::GetSecondaryMode() const {
@@ -212,7 +212,7 @@ std::optional<double> CAxisGraph::dGetSpecialCoordinate(Point pixel, int32_t cod
 
 void CAxisGraph::GetPointPositions(int32_t series, int32_t first, std::span<PointPosition> out) {
     const bool timed = bIsTimeAxis();
-    const CAxisScale& values = Scale(HasSecondaryAxis() ? ValueAxisOf(series) : Axis::Value);
+    const CAxisScale& values = Scale(ValueAxisOf(series));
     const bool asStored = !animation.IsRunning() && !ShowsSample();
     const CPointValues& storedValues = seriesList.Values(series);
 

@@ -41,7 +41,7 @@ public:
     CSeriesRenderer& Renderer() const { return *renderer_; }
     CAxisScale& Scale(Axis axis) { return scales_[ScaleIndex(axis)]; }
     const CAxisScale& Scale(Axis axis) const { return scales_[ScaleIndex(axis)]; }
-    // Axis::Value or Axis::Secondary.
+    // Axis::Secondary only while the chart has that axis.
     Axis ValueAxisOf(int32_t series) const;
     SecondaryMode GetSecondaryMode() const;
     bool HasSecondaryAxis() const { return GetSecondaryMode() != SecondaryMode::None; }

@@ -1,6 +1,7 @@
 #include "charts2d/renderers/line_renderer.h"
 
 #include "charts2d/axis/strips.h"
+#include "charts2d/renderers/series_values.h"
 #include "drawing/colours.h"
 #include "model/number_format.h"
 #include "presentation/shapes.h"
@@ -154,14 +155,12 @@ CPointInfo CLineRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor, i
         const int32_t distance = std::abs(graph.nValueToPixelY(*value, graph.ValueAxisOf(series)) - cursor.along.y);
         if (distance >= nearestDistance) continue;
         nearestDistance = distance;
-        nearest.series = series;
-        nearest.point = *category;
-        nearest.values[0] = *value;
+        nearest = ElementOf(series, *category, std::array{*value});
     }
     if (!nearest.IsElement()) return {};
 
     const Axis axis = graph.ValueAxisOf(nearest.series);
-    const double tolerance = std::abs(graph.Scale(axis).step) * (graph.bIsTimeAxis() ? 1 : 0.5);
+    const double tolerance = HitTolerance(graph, axis) * (graph.bIsTimeAxis() ? 2 : 1);
     return std::abs(nearest.values[0] - cursor.Value(axis)) < tolerance ? nearest : CPointInfo{};
 }
 

@@ -75,11 +75,6 @@ void DrawRangeMarkers(CAxisGraph& graph, int32_t series, const LineInk& ink, std
     }
 }
 
-// How far `pixel` lies outside the span between `a` and `b`.
-int32_t DistanceFromSpan(int32_t pixel, int32_t a, int32_t b) {
-    return std::max({0, std::min(a, b) - pixel, pixel - std::max(a, b)});
-}
-
 }  // namespace
 
 void CRangeRenderer::Draw(CAxisGraph& graph) {
@@ -100,12 +95,12 @@ CPointInfo CRangeRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor, 
     if (!category) return {};
 
     CPointInfo nearest;
-    int32_t nearestDistance = INT32_MAX;
+    double nearestDistance = HUGE_VAL;
     for (const int32_t series : CSeriesIterator(graph, nGetChartType())) {
         const auto ends = SeriesValues<2>(graph, series).At(*category);
         if (!ends) continue;
         const auto pixelOf = [&](double value) { return graph.nValueToPixelY(value, graph.ValueAxisOf(series)); };
-        const int32_t distance = DistanceFromSpan(cursor.along.y, pixelOf(ends->front()), pixelOf(ends->back()));
+        const double distance = DistanceFromSpan(cursor.along.y, pixelOf(ends->front()), pixelOf(ends->back()));
         if (distance >= nearestDistance) continue;
         nearestDistance = distance;
         nearest = ElementOf(series, *category, *ends);
@@ -115,8 +110,7 @@ CPointInfo CRangeRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor, 
 
 std::wstring CRangeRenderer::GetTooltipText(CAxisGraph& graph, const CPointInfo& element) const {
     const std::wstring& name = graph.seriesList.Style(element.series).name;
-    std::wstring mask = graph.seriesList.pszGetPointText(element.series, element.point);
-    if (mask.empty()) mask = graph.working.Text(TextKind::RangeTooltip);
+    std::wstring mask = OwnTooltipMask(graph, element, TextKind::RangeTooltip);
     if (mask.empty()) {
         mask = MessageText(message::kRangeTooltip, {name.empty() ? name : name + L" = "});
     } else {

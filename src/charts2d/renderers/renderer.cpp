@@ -213,6 +213,11 @@ TickRange CBarRendererBase::GetTickRange(const CAxisGraph& graph, Axis axis, Ran
     return {{0, Truncate(steps - 1)}, range};
 }
 
+double CBarRendererBase::dGetAxisCrossing(const CAxisGraph& graph, Axis axis) const {
+    return axis == Axis::Category && Floats() ? graph.Scale(Axis::Value).range.minimum
+                                              : CXYRenderer::dGetAxisCrossing(graph, axis);
+}
+
 // ---- For the renderers' own use
 
 std::nullopt_t NoPosition(CXError* error, Status reason) {
@@ -223,6 +228,13 @@ std::nullopt_t NoPosition(CXError* error, Status reason) {
 std::optional<int32_t> VisibleCategoryAt(const CAxisGraph& graph, const AxisCursor& cursor) {
     const auto category = graph.nCategoryAtX(cursor.x);
     return category && graph.VisibleCategories().Contains(*category) ? category : std::nullopt;
+}
+
+double HitTolerance(const CAxisGraph& graph, Axis axis) { return std::abs(graph.Scale(axis).step) / 2; }
+
+Range RangeOfData(const CAxisGraph& graph) {
+    const Range data{graph.dGetDataMinimum(), graph.dGetDataMaximum()};
+    return data.minimum <= data.maximum ? data : Range{};
 }
 
 Range RangeWithZero(const CValueRange& values) { return {std::min(0.0, values.lowest), std::max(0.0, values.highest)}; }
@@ -249,11 +261,15 @@ std::wstring NumberText(const CNumberFormat& format, double value) {
     return IsMissing(value) ? std::wstring() : format.Format(value);
 }
 
+std::wstring OwnTooltipMask(const CGraph& graph, const CPointInfo& element, TextKind kind) {
+    const std::wstring own = graph.seriesList.pszGetPointText(element.series, element.point);
+    return own.empty() ? graph.working.Text(kind) : own;
+}
+
 std::wstring BuildMultiValueText(CAxisGraph& graph, const CPointInfo& element) {
     const auto [low, high, open, close] = element.values;
     const std::wstring label = graph.pszGetCategoryLabel(element.point);
-    std::wstring mask = graph.seriesList.pszGetPointText(element.series, element.point);
-    if (mask.empty()) mask = graph.working.Text(TextKind::MinMaxTooltip);
+    std::wstring mask = OwnTooltipMask(graph, element, TextKind::MinMaxTooltip);
     if (mask.empty()) {
         mask = MessageText(message::kStockTooltip, {label, label.empty() ? L"" : L"\r\n"});
         if (IsMissing(open)) EraseLineOf(mask, placeholder::kStart);

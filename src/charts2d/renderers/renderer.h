@@ -155,6 +155,11 @@ class CBarRendererBase : public CXYRenderer {
 public:
     bool bIsBarFamily() const override { return true; }
     TickRange GetTickRange(const CAxisGraph& graph, Axis axis, Range range) const override;
+    double dGetAxisCrossing(const CAxisGraph& graph, Axis axis) const override;
+
+private:
+    // What it draws does not stand on 0, so the category axis runs along the lower end of the value axis.
+    virtual bool Floats() const { return false; }
 };
 
 // ---- For the renderers' own use
@@ -164,6 +169,17 @@ std::nullopt_t NoPosition(CXError* error, Status reason = Status::NoPointValue);
 
 // The visible category under the cursor.
 std::optional<int32_t> VisibleCategoryAt(const CAxisGraph& graph, const AxisCursor& cursor);
+
+// How far beside an element the cursor still finds it: half a step.
+double HitTolerance(const CAxisGraph& graph, Axis axis);
+
+// How far `at` lies outside the span between `a` and `b`.
+inline double DistanceFromSpan(double at, double a, double b) {
+    return std::max({std::min(a, b) - at, at - std::max(a, b), 0.0});
+}
+
+// From the chart's lowest value to its highest, for the types whose value axis need not hold 0.
+Range RangeOfData(const CAxisGraph& graph);
 
 // The smallest range that holds 0 and all of `values`, which may be empty.
 Range RangeWithZero(const CValueRange& values);
@@ -179,6 +195,9 @@ double AutomaticStep(CAxisGraph& graph, Axis axis, int32_t spacing, int32_t leng
 
 // Of a value of an element; empty for one that is missing.
 std::wstring NumberText(const CNumberFormat& format, double value);
+
+// The point's own tooltip mask, else the chart's of that kind. It may be empty.
+std::wstring OwnTooltipMask(const CGraph& graph, const CPointInfo& element, TextKind kind);
 
 // The tooltip of an element whose values are the low, the high, the open and the close.
 std::wstring BuildMultiValueText(CAxisGraph& graph, const CPointInfo& element);

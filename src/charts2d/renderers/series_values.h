@@ -36,7 +36,7 @@ private:
     std::array<const CPointValues*, N> stored_;
 };
 
-// What a hit test answers for such a point.
+// What a hit test answers for a point with these values.
 template <size_t N>
 CPointInfo ElementOf(int32_t series, int32_t point, const std::array<double, N>& values) {
     CPointInfo element;

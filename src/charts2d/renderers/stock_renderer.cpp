@@ -112,14 +112,7 @@ void LabelCandle(const CAxisGraph& graph, const PlacedQuote& quote, const ChartF
 // ---- CStockBarRenderer
 
 Range CStockBarRenderer::GetValueRange(CAxisGraph& graph, Axis axis) {
-    if (axis != Axis::Value) return CBarRendererBase::GetValueRange(graph, axis);
-    const Range data{graph.dGetDataMinimum(), graph.dGetDataMaximum()};
-    return data.minimum <= data.maximum ? data : Range{};
-}
-
-double CStockBarRenderer::dGetAxisCrossing(const CAxisGraph& graph, Axis axis) const {
-    return axis == Axis::Category ? graph.Scale(Axis::Value).range.minimum
-                                  : CBarRendererBase::dGetAxisCrossing(graph, axis);
+    return axis == Axis::Value ? RangeOfData(graph) : CBarRendererBase::GetValueRange(graph, axis);
 }
 
 void CStockBarRenderer::Draw(CAxisGraph& graph) {
@@ -149,8 +142,7 @@ CPointInfo CStockBarRenderer::HitTest(CAxisGraph& graph, const AxisCursor& curso
     if (!quote) return {};
 
     const auto [low, high, open, close] = *quote;
-    const double tolerance = std::abs(graph.Scale(Axis::Value).step) / 2;
-    const bool isNear = low - tolerance <= cursor.value && cursor.value <= high + tolerance;
+    const bool isNear = DistanceFromSpan(cursor.value, low, high) <= HitTolerance(graph, Axis::Value);
     return isNear ? ElementOf(series, *category, *quote) : CPointInfo{};
 }
 

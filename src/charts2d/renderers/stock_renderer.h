@@ -17,9 +17,7 @@ public:
     int32_t nGetSeriesPerPoint(const CAxisGraph&, int32_t) const override { return 4; }
     bool bSharesBarSlot() const override { return true; }
 
-    // The value axis need not include 0, and the category axis runs along its lower end.
     Range GetValueRange(CAxisGraph& graph, Axis axis) override;
-    double dGetAxisCrossing(const CAxisGraph& graph, Axis axis) const override;
 
     void Draw(CAxisGraph& graph) override;
 
@@ -29,6 +27,7 @@ public:
     }
 
 private:
+    bool Floats() const override { return true; }
     // `style` is that of a body in the series' colour.
     virtual void DrawPoints(CAxisGraph& graph, std::span<const PlacedQuote> quotes, const BarStyle& style) const;
 };

@@ -35,10 +35,6 @@ struct Bar {
     int32_t Centre() const { return RoundPixel(start + width / 2); }
     double Middle() const { return from / 2 + to / 2; }
     bool Covers(int32_t pixel) const;
-    // How far a value lies beyond the nearer end; 0 between the ends.
-    double DistanceTo(double level) const {
-        return std::max({std::min(from, to) - level, level - std::max(from, to), 0.0});
-    }
     BarSpan Span(const CAxisGraph& graph) const;
 };
 

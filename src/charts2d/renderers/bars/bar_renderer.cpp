@@ -4,6 +4,7 @@
 
 #include "charts2d/renderers/bars/bar_ink.h"
 #include "charts2d/renderers/bars/bar_labels.h"
+#include "charts2d/renderers/series_values.h"
 #include "presentation/legend.h"
 
 namespace qelmar {
@@ -113,7 +114,7 @@ CBarRenderer::Bars CBarRenderer::BarsOf(const CAxisGraph& graph, const BarColumn
     for (const int32_t number : series) {
         if (const auto value = column.at.Value(number)) {
             Bar& bar = bars.emplace_back(BarIn(column, slot, number, *value));
-            bar.axis = graph.HasSecondaryAxis() ? graph.ValueAxisOf(number) : Axis::Value;
+            bar.axis = graph.ValueAxisOf(number);
             bar.from = Baseline(graph, bar.axis);
             bar.to = *value;
         }
@@ -193,7 +194,7 @@ bool CBarRenderer::bDrawLegendSymbol(CAxisGraph& graph, int32_t series, const Re
     const int32_t bottom = rect.top + (rect.Height() - side) / 2 + kBars * rise;
     for (int32_t bar = 0; bar < kBars; ++bar) {
         const int32_t left = rect.left + bar * (width + 1);
-        FillRectangle(graph.Painter(), brush, {left, bottom - (bar + 1) * rise, left + width, bottom});
+        DrawRectangleWithoutPen(graph.Painter(), brush, {left, bottom - (bar + 1) * rise, left + width, bottom});
     }
     return true;
 }
@@ -213,10 +214,9 @@ CBarRenderer::Bars CBarRenderer::BarsUnder(const CAxisGraph& graph, const AxisCu
     // There are no more groups than pixels.
     for (const auto& at : Columns(graph, drawn_)) {
         const auto column = ColumnAt(graph, slots_, at);
-        if (column && Bar{.start = column->start, .width = slots_.count * column->slotWidth + slots_.gap}.Covers(
-                          cursor.along.x)) {
-            return BarsAt(graph, at, series);
-        }
+        if (!column) continue;
+        const Bar whole{.start = column->start, .width = slots_.count * column->slotWidth + slots_.gap};
+        if (whole.Covers(cursor.along.x)) return BarsAt(graph, at, series);
     }
     return {};
 }
@@ -225,8 +225,8 @@ std::optional<Bar> CBarRenderer::BarAt(const CAxisGraph& graph, const AxisCursor
     std::optional<Bar> nearest;
     double nearestDistance = HUGE_VAL;
     for (const Bar& bar : BarsUnder(graph, cursor)) {
-        const double distance = bar.DistanceTo(cursor.Value(bar.axis));
-        if (IsInReach(bar, cursor) && distance < std::min(nearestDistance, std::abs(graph.Scale(bar.axis).step) / 2)) {
+        const double distance = DistanceFromSpan(cursor.Value(bar.axis), bar.from, bar.to);
+        if (IsInReach(bar, cursor) && distance < std::min(nearestDistance, HitTolerance(graph, bar.axis))) {
             nearest = bar;
             nearestDistance = distance;
         }
@@ -235,13 +235,8 @@ std::optional<Bar> CBarRenderer::BarAt(const CAxisGraph& graph, const AxisCursor
 }
 
 CPointInfo CBarRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor, int32_t) const {
-    CPointInfo hit;
-    if (const auto bar = BarAt(graph, cursor)) {
-        hit.series = bar->series;
-        hit.point = bar->category;
-        hit.values[0] = bar->value;
-    }
-    return hit;
+    const auto bar = BarAt(graph, cursor);
+    return bar ? ElementOf(bar->series, bar->category, std::array{bar->value}) : CPointInfo{};
 }
 
 // The middle of the point's bar. Where a column is not one category's, x is that of the category itself.
@@ -256,11 +251,6 @@ std::optional<Point> CBarRenderer::bGetCategoryPixel(CAxisGraph& graph, PixelQue
 }
 
 // ---- CFloatingBarRenderer
-
-double CFloatingBarRenderer::dGetAxisCrossing(const CAxisGraph& graph, Axis axis) const {
-    return axis == Axis::Category ? graph.Scale(Axis::Value).range.minimum
-                                  : CBarRenderer::dGetAxisCrossing(graph, axis);
-}
 
 bool CFloatingBarRenderer::bDrawLegendSymbol(CAxisGraph& graph, int32_t series, const Rect& rect) const {
     DrawLegendBoxSymbol(graph, series, rect);

@@ -81,13 +81,13 @@ public:
     bool bSharesBarSlot() const override { return true; }
 };
 
-// The kinds with one bar for each category, which need not touch the category axis: that lies below them all.
+// The kinds with one bar for each category, which need not touch the category axis.
 class CFloatingBarRenderer : public COneSlotRenderer {
 public:
-    double dGetAxisCrossing(const CAxisGraph& graph, Axis axis) const override;
     bool bDrawLegendSymbol(CAxisGraph& graph, int32_t series, const Rect& rect) const override;
 
 protected:
+    bool Floats() const override { return true; }
     bool MergesCategories() const override { return false; }
     bool IsInReach(const Bar&, const AxisCursor&) const override { return true; }
 };

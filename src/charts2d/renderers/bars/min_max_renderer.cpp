@@ -2,6 +2,7 @@
 
 #include "charts2d/renderers/bars/bar_ink.h"
 #include "charts2d/renderers/bars/bar_labels.h"
+#include "charts2d/renderers/series_values.h"
 
 namespace qelmar {
 
@@ -15,11 +16,8 @@ CBarRenderer::Bars CMinMaxRenderer::BarsOf(const CAxisGraph&, const BarColumn& c
     return {bar};
 }
 
-// The value axis need not include 0.
 Range CMinMaxRenderer::MeasureValues(CAxisGraph& graph, Axis axis) {
-    if (axis != Axis::Value) return CXYRenderer::GetValueRange(graph, axis);
-    const Range data{graph.dGetDataMinimum(), graph.dGetDataMaximum()};
-    return data.minimum <= data.maximum ? data : Range{};
+    return axis == Axis::Value ? RangeOfData(graph) : CXYRenderer::GetValueRange(graph, axis);
 }
 
 void CMinMaxRenderer::ForEachShownBar(const CAxisGraph& graph, const std::function<void(const Bar&)>& visit) const {
@@ -41,8 +39,7 @@ void CMinMaxRenderer::DrawValueLabels(CAxisGraph& graph) {
 
 CPointInfo CMinMaxRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor, int32_t) const {
     const auto bar = BarAt(graph, cursor);
-    if (!bar) return {};
-    return {bar->series, bar->category, {bar->from, bar->to, kMissingValue, kMissingValue}, {}};
+    return bar ? ElementOf(bar->series, bar->category, std::array{bar->from, bar->to}) : CPointInfo{};
 }
 
 std::wstring CMinMaxRenderer::GetTooltipText(CAxisGraph& graph, const CPointInfo& element) const {

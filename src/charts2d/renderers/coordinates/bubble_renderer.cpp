@@ -16,7 +16,7 @@ double dGetLargestBubbleRadius(const CGraph& graph) {
 
 // With a whole radius, the disc lies evenly around its pixel.
 void DrawBubble(const CGraph& graph, PointF centre, double radius, Colour colour, uint8_t alpha) {
-    DrawCellShape(graph, centre, TruncatePixel(radius), colour, alpha);
+    DrawCellShape(graph, centre, TruncatePixel(radius), colour, alpha, SectorOutline::OwnColour);
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ std::optional<double> BubbleSizes::dGetBubbleRadius(double z) const {
 }
 
 Range CBubbleRenderer::GetValueRange(CAxisGraph& graph, Axis axis) {
-    const FinalValues final(graph);
+    const FinalValues finished(graph);
     const CValueRange extent = MeasureAxis(graph, axis);
     Range range = RangeWithZero(extent);
     if (axis == Axis::Secondary && extent.bIsEmpty()) return range;
@@ -49,13 +49,13 @@ Range CBubbleRenderer::GetValueRange(CAxisGraph& graph, Axis axis) {
 }
 
 void CBubbleRenderer::PrepareBubbleSizes(CAxisGraph& graph) {
-    const FinalValues final(graph);
+    const FinalValues finished(graph);
     sizes_ = {graph.working.chart.bubbleSizeMode, Extent(graph, Component::Z).highest, dGetLargestBubbleRadius(graph)};
 }
 
 std::vector<CBubbleRenderer::Bubble> CBubbleRenderer::PlaceBubbles(const CAxisGraph& graph, int32_t series) const {
     const SeriesValues<3> values(graph, series);
-    const Axis axis = ValueAxisOf(graph, series);
+    const Axis axis = graph.ValueAxisOf(series);
     std::vector<Bubble> bubbles;
     for (int32_t point = graph.axisLayout.drawn.first; point <= graph.axisLayout.drawn.last; ++point) {
         const auto triple = values.At(point);

@@ -19,11 +19,7 @@ std::optional<Point> CCoordinateRenderer::bGetCategoryPixel(CAxisGraph& graph, P
     const int32_t series = std::min(graph.nGetNthUserSeries(rank), kSeriesNumberLimit + 1);
     const auto place = SeriesValues<2>(graph, series).At(point);
     if (!place) return NoPosition(error);
-    return graph.GetPointPixel(place->front(), place->back(), ValueAxisOf(graph, series));
-}
-
-Axis CCoordinateRenderer::ValueAxisOf(const CAxisGraph& graph, int32_t series) const {
-    return graph.HasSecondaryAxis() ? graph.ValueAxisOf(series) : Axis::Value;
+    return graph.GetPointPixel(place->front(), place->back(), graph.ValueAxisOf(series));
 }
 
 CValueRange CCoordinateRenderer::Extent(const CAxisGraph& graph, Component component,
@@ -31,7 +27,7 @@ CValueRange CCoordinateRenderer::Extent(const CAxisGraph& graph, Component compo
     const auto [first, last] = graph.VisibleCategories();
     CValueRange extent;
     for (const int32_t series : CSeriesIterator(graph, nGetChartType())) {
-        if (valueAxis && ValueAxisOf(graph, series) != valueAxis) continue;
+        if (valueAxis && graph.ValueAxisOf(series) != valueAxis) continue;
         const SeriesValues<1> values(graph, series + static_cast<int32_t>(component));
         for (int32_t point = first; point <= last; ++point) {
             if (const auto value = values.At(point)) extent.Widen(value->front());

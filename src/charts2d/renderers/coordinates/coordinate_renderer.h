@@ -20,8 +20,6 @@ public:
                                            CXError* error) const override;
 
 protected:
-    // The axis that places the Y of a series.
-    virtual Axis ValueAxisOf(const CAxisGraph& graph, int32_t series) const;
     // Over the visible points of all series, or of those on one value axis.
     CValueRange Extent(const CAxisGraph& graph, Component component, std::optional<Axis> valueAxis = {}) const;
     // The extent of what lies along the axis, which GetDataRange then answers with 0 included.

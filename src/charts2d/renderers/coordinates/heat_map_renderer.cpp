@@ -28,22 +28,15 @@ Rect CellRect(const CAxisGraph& graph, double x, double y) {
     return Normalised({inner.x, inner.y, outer.x, outer.y});
 }
 
-void FillWithoutOutline(const CGraph& graph, const Rect& rect, Colour colour) {
-    const CBrushRecord brush = SolidBrush(colour);
-    const CRectXYWH box = ToBox(rect);
-    painter::DrawRectangle(graph.Painter(), &brush, nullptr, &box);
-}
-
 void AddDefaultStops(CColorScale& scale, const Range& values) {
     scale.vAddStop(values.minimum, Rgb(0, 255, 0));
     scale.vAddStop((values.minimum + values.maximum) / 2, Rgb(255, 255, 0));
     scale.vAddStop(values.maximum, Rgb(255, 0, 0));
 }
 
-// The legend is settled before the plot, so it goes by the last one. The first paint has only the whole drawing.
+// The legend is settled before the plot, and the last plot may have had another size or been on another device.
 Size LegendRoom(CAxisGraph& graph) {
-    Rect room = graph.GetPanelRect();
-    if (room.IsEmpty()) room = GetDrawingRect(graph, FrameInset::Without);
+    const Rect room = GetDrawingRect(graph, FrameInset::Without);
     return {room.Width(), room.Height()};
 }
 
@@ -103,7 +96,7 @@ double CHeatMapRenderer::dGetCategoryX(const CAxisGraph&, Axis, double value, in
 void CHeatMapRenderer::Draw(CAxisGraph& graph) {
     const Colour background = graph.working.chart.emptyCellColour;
     if (background != kColourNotSet && background != kColourAutomatic) {
-        FillWithoutOutline(graph, graph.GetPanelRect(), background);
+        DrawRectangleWithoutPen(graph.Painter(), SolidBrush(background), graph.GetPanelRect());
     }
     for (const int32_t series : CSeriesIterator(graph, nGetChartType())) DrawCells(graph, series);
 
@@ -122,7 +115,7 @@ void CHeatMapRenderer::DrawCells(const CAxisGraph& graph, int32_t series) const 
         const auto [x, y, z] = *triple;
         const Rect cell = CellRect(graph, x, y);
         const auto scaled = colourScale_.bGetColour(z);
-        FillWithoutOutline(graph, cell, scaled ? *scaled : colours.Fill(point));
+        DrawRectangleWithoutPen(graph.Painter(), SolidBrush(scaled ? *scaled : colours.Fill(point)), cell);
         captions.Draw(point, z, graph.GetPointPixel(IntoCell(x, 0.5), IntoCell(y, 0.5)), {cell.Width(), cell.Height()});
     }
 }

@@ -40,7 +40,6 @@ public:
 private:
     static constexpr int32_t kLongestHeader = 1000;
 
-    Axis ValueAxisOf(const CAxisGraph&, int32_t) const override { return Axis::Value; }
     void DrawCells(const CAxisGraph& graph, int32_t series) const;
 
     CColorScale colourScale_;

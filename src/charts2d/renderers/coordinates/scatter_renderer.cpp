@@ -88,7 +88,7 @@ void DrawSeries(const CAxisGraph& graph, int32_t series, Axis axis) {
 
 void CScatterRenderer::Draw(CAxisGraph& graph) {
     for (const int32_t series : CSeriesIterator(graph, nGetChartType())) {
-        DrawSeries(graph, series, ValueAxisOf(graph, series));
+        DrawSeries(graph, series, graph.ValueAxisOf(series));
     }
 }
 
@@ -96,7 +96,7 @@ CPointInfo CScatterRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor
     CPointInfo nearest;
     int64_t nearestDistance = INT64_MAX;
     for (const int32_t series : CSeriesIterator(graph, nGetChartType())) {
-        ForEachPoint(graph, series, ValueAxisOf(graph, series), [&](const ScatterPoint& at) {
+        ForEachPoint(graph, series, graph.ValueAxisOf(series), [&](const ScatterPoint& at) {
             const int64_t distance = SquaredPixelDistance(at.pixel, cursor.pixel);
             if (distance >= nearestDistance) return;
             nearestDistance = distance;
@@ -106,9 +106,9 @@ CPointInfo CScatterRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor
     if (!nearest.IsElement()) return {};
 
     const auto isNear = [&](Axis axis, double value, double pointed) {
-        return std::abs(value - pointed) < std::abs(graph.Scale(axis).step) / 2;
+        return std::abs(value - pointed) < HitTolerance(graph, axis);
     };
-    const Axis axis = ValueAxisOf(graph, nearest.series);
+    const Axis axis = graph.ValueAxisOf(nearest.series);
     const bool isHit =
         isNear(Axis::Category, nearest.values[0], cursor.x) && isNear(axis, nearest.values[1], cursor.Value(axis));
     return isHit ? nearest : CPointInfo{};
