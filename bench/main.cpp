@@ -77,11 +77,13 @@ public:
     void PrintHover() {
         Empty();
         LoadAndDraw();
+        const std::vector<Point> pixels = PixelsWithTooltip();
+        if (pixels.empty()) throw std::runtime_error("no hover shows a tooltip");
         const auto sweep = [&] {
-            for (int32_t x = 0; x < kControlSize.width; ++x) control_->Hover({x, kControlSize.height / 3});
+            for (const Point pixel : pixels) control_->Hover(pixel);
         };
         std::printf("hover %s %d %.4f %.2f\n", workload_.name.data(), size_,
-                    Median([&] { return Milliseconds(sweep); }) / kControlSize.width,
+                    Median([&] { return Milliseconds(sweep); }) / pixels.size(),
                     Median([&] { return Milliseconds([&] { Draw(); }); }));
     }
 
@@ -92,8 +94,21 @@ public:
     }
 
 private:
+    // A hover that finds nothing would be the cheaper one to time.
+    std::vector<Point> PixelsWithTooltip() {
+        constexpr int32_t kPitch = 8;
+        std::vector<Point> pixels;
+        for (int32_t y = 0; y < kControlSize.height; y += kPitch) {
+            for (int32_t x = 0; x < kControlSize.width; x += kPitch) {
+                control_->Hover({x, y});
+                if (!control_->tooltipText.empty()) pixels.push_back({x, y});
+            }
+        }
+        return pixels;
+    }
+
     void Empty() {
-        control_->Create(L"bench", workload_.type);
+        control_->Create(kChartName, workload_.type);
         host_.program->Call("ChartParameter", control_->Chart(), kAntialiasingParameter, true);
     }
 

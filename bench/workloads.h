@@ -8,6 +8,8 @@
 
 namespace qelmar::bench {
 
+inline constexpr const wchar_t* kChartName = L"bench";
+
 // An empty chart, and the data to load into it.
 struct Job {
     devhost::Program& program;
