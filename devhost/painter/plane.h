@@ -22,7 +22,12 @@ inline constexpr Rect kDrawableArea = {-kMaxSide, -kMaxSide, kMaxSide, kMaxSide}
 // As std::clamp, but NaN gives the lower limit.
 inline double Limit(double value, double low, double high) { return value > low ? std::min(value, high) : low; }
 
-inline int32_t FloorPixel(double value) { return static_cast<int32_t>(std::floor(Limit(value, -kFar, kFar))); }
+// Without std::floor, which is a slow library call on this target.
+inline int32_t FloorPixel(double value) {
+    const double held = Limit(value, -kFar, kFar);
+    const auto whole = static_cast<int32_t>(held);
+    return whole > held ? whole - 1 : whole;
+}
 inline int32_t CeilPixel(double value) { return -FloorPixel(-value); }
 inline int32_t NearestPixel(double value) { return FloorPixel(value + 0.5); }
 

@@ -3,6 +3,7 @@
 #include "devhost/painter/backend.h"
 #include "devhost/painter/raster_target.h"
 #include "devhost/painter/scan_converter.h"
+#include "devhost/painter/stamp.h"
 #include "devhost/painter/stroker.h"
 #include "devhost/painter/typesetter.h"
 
@@ -83,11 +84,14 @@ public:
 
     void Fill(const Shape& shape, const Paint& paint, bool antialias) override {
         if (VisiblePart(shape).IsEmpty()) return;
+        const Ink* ink = std::get_if<Ink>(&paint);
+        if (ink && antialias && Print(fillStamp_, shape, nullptr, *ink)) return;
         std::visit([&](const auto& kind) { Shade(shape, FillRule::EvenOdd, antialias, ShaderOf(kind, shape)); }, paint);
     }
 
     void Stroke(Shape line, const Pen& pen) override {
         if (clip_.box.IsEmpty()) return;
+        if (pen.antialias && Print(lineStamp_, line, &pen, pen.ink)) return;
         const Shape outline = StrokeOutline(VisibleDashes(std::move(line), pen, clip_.box), pen);
         Shade(outline, FillRule::NonZero, pen.antialias, ShaderOf(pen.ink, outline));
     }
@@ -97,13 +101,7 @@ public:
         const double overhang = 2 + std::abs(run.font.lfHeight) / 3.0;
         const Rect box = Overlap(PixelsOf(Inflated(BoundsOf(run.box), overhang)), clip_.box);
         if (box.IsEmpty()) return;
-        const std::vector<uint8_t> coverage = TheTypesetter().Render(run, box);
-        const uint8_t* row = coverage.data();
-        target_.Open(box);
-        for (int32_t y = box.top; y < box.bottom; ++y, row += box.Width()) {
-            Blend({box.left, y}, Elements(row, box.Width()), ShaderOf(run.ink, run.box));
-        }
-        target_.Close(box);
+        BlendBox(box, TheTypesetter().Render(run, box), run.ink);
     }
 
     void Draw(const PlacedImage& placed) override {
@@ -147,6 +145,22 @@ private:
         target_.Close(box);
     }
 
+    // False when the shape is not one for a stamp, or not wholly visible.
+    bool Print(Stamp& stamp, const Shape& shape, const Pen* pen, const Ink& ink) {
+        if (!stamp.Become(shape, pen, converter_) || Overlap(stamp.Box(), clip_.box) != stamp.Box()) return false;
+        BlendBox(stamp.Box(), stamp.Coverage(), ink);
+        return true;
+    }
+
+    void BlendBox(const Rect& box, std::span<const uint8_t> coverage, const Ink& ink) {
+        const auto shader = ShaderOf(ink, {});
+        target_.Open(box);
+        for (int32_t y = box.top; y < box.bottom; ++y, coverage = coverage.subspan(box.Width())) {
+            Blend({box.left, y}, coverage.first(box.Width()), shader);
+        }
+        target_.Close(box);
+    }
+
     template <class Shader>
     void Blend(Point at, std::span<const uint8_t> coverage, const Shader& shader) {
         const Mask* const mask = clip_.mask.get();
@@ -164,6 +178,8 @@ private:
 
     RasterTarget target_;
     ScanConverter converter_;
+    Stamp fillStamp_;
+    Stamp lineStamp_;
     ClipState clip_;
     std::vector<ClipState> savedClips_;
 };

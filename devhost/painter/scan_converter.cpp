@@ -30,8 +30,8 @@ struct Edge {
     int32_t winding;
 };
 
-std::vector<Edge> EdgesFromTheTop(const Shape& shape, const Rect& box) {
-    std::vector<Edge> edges;
+void ListEdgesFromTheTop(const Shape& shape, const Rect& box, std::vector<Edge>& edges) {
+    edges.clear();
     for (const Figure& figure : shape) {
         for (size_t i = 0; i < figure.points.size(); ++i) {
             PointF top = figure.points[i], bottom = figure.EndOfEdge(i);
@@ -45,16 +45,26 @@ std::vector<Edge> EdgesFromTheTop(const Shape& shape, const Rect& box) {
         }
     }
     std::ranges::sort(edges, {}, &Edge::firstRow);
-    return edges;
 }
 
-void ConvertByCentres(const Shape& shape, FillRule rule, const Rect& box, const ScanConverter::Sink& sink) {
-    const std::vector<Edge> edges = EdgesFromTheTop(shape, box);
+}  // namespace
+
+struct ScanConverter::CentreSampler {
+    std::vector<Edge> edges;
+    std::vector<Edge> crossing;
+    std::vector<uint8_t> full;
+    std::vector<int32_t> windingSteps;
+
+    void Convert(const Shape& shape, FillRule rule, const Rect& box, const Sink& sink);
+};
+
+void ScanConverter::CentreSampler::Convert(const Shape& shape, FillRule rule, const Rect& box, const Sink& sink) {
+    ListEdgesFromTheTop(shape, box, edges);
     const int32_t width = box.Width();
     const int32_t insideBits = rule == FillRule::EvenOdd ? 1 : ~0;
-    const std::vector<uint8_t> full(width, 255);
-    std::vector<int32_t> windingSteps(width + 1);
-    std::vector<Edge> crossing;
+    full.assign(width, 255);
+    windingSteps.assign(width + 1, 0);
+    crossing.clear();
     auto next = edges.begin();
 
     for (int32_t y = box.top; y < box.bottom; ++y) {
@@ -81,9 +91,6 @@ void ConvertByCentres(const Shape& shape, FillRule rule, const Rect& box, const 
     }
 }
 
-}  // namespace
-
-// Kept from shape to shape for the sake of its buffers.
 struct ScanConverter::Smoother {
     agg::rasterizer_scanline_aa_nogamma<agg::rasterizer_sl_clip_dbl> rasterizer;
     agg::scanline_u8 scanline;
@@ -109,12 +116,12 @@ struct ScanConverter::Smoother {
     }
 };
 
-ScanConverter::ScanConverter() = default;
+ScanConverter::ScanConverter() : sampler_(std::make_unique<CentreSampler>()) {}
 ScanConverter::~ScanConverter() = default;
 
 void ScanConverter::Convert(const Shape& shape, FillRule rule, bool antialias, const Rect& box, const Sink& sink) {
     if (box.IsEmpty()) return;
-    if (!antialias || !FitsSmoother(shape, box)) return ConvertByCentres(shape, rule, box, sink);
+    if (!antialias || !FitsSmoother(shape, box)) return sampler_->Convert(shape, rule, box, sink);
     if (!smoother_) smoother_ = std::make_unique<Smoother>();
     smoother_->Convert(shape, rule, box, sink);
 }

@@ -22,7 +22,10 @@ public:
     void Convert(const Shape& shape, FillRule rule, bool antialias, const Rect& box, const Sink& sink);
 
 private:
+    // Both are kept from shape to shape for the sake of their buffers.
+    struct CentreSampler;
     struct Smoother;
+    std::unique_ptr<CentreSampler> sampler_;
     std::unique_ptr<Smoother> smoother_;
 };
 

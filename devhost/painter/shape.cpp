@@ -47,6 +47,7 @@ void Figure::AddArc(const RectF& ellipse, double start, double sweep) {
     const PointF centre = CentreOf(ellipse);
     const double radius = std::max({std::abs(ellipse.width) / 2, std::abs(ellipse.height) / 2, 1.0});
     const int32_t pieces = CeilPixel(Limit(std::abs(sweep) * std::sqrt(radius / (8 * kFlatness)), 1, kMaxPiecesPerArc));
+    if (points.empty()) points.reserve(pieces + 1);
     for (int32_t i = 0; i <= pieces; ++i) {
         const double angle = start + sweep * i / pieces;
         points.push_back(centre + PointF{std::cos(angle) * ellipse.width / 2, std::sin(angle) * ellipse.height / 2});

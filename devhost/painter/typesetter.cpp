@@ -5,9 +5,11 @@
 namespace qelmar::devhost {
 namespace {
 
+constexpr int32_t kEnlargement = 4;
+
 int32_t EnlargementOf(const LOGFONTW& font) {
     constexpr int32_t kSmallFont = 40;
-    return std::abs(font.lfHeight) <= kSmallFont && font.lfQuality != NONANTIALIASED_QUALITY ? 4 : 1;
+    return std::abs(font.lfHeight) <= kSmallFont && font.lfQuality != NONANTIALIASED_QUALITY ? kEnlargement : 1;
 }
 
 LOGFONTW Unturned(LOGFONTW font) {
@@ -24,18 +26,19 @@ void WriteOnBaseline(HDC context, HFONT font, std::wstring_view text, Point star
 }
 
 // The mean brightness of each square of pixels in the canvas's top left corner.
-std::vector<uint8_t> Reduced(const Canvas& canvas, Size size, int32_t side) {
+template <int32_t kSide>
+std::vector<uint8_t> Reduced(const Canvas& canvas, Size size) {
     std::vector<uint8_t> means;
     means.reserve(static_cast<size_t>(size.width) * size.height);
     for (int32_t y = 0; y < size.height; ++y) {
         for (int32_t x = 0; x < size.width; ++x) {
             uint32_t sum = 0;
-            for (int32_t row = 0; row < side; ++row) {
-                for (const Pixel pixel : Elements(canvas.Row(y * side + row) + x * side, side))
+            for (int32_t row = 0; row < kSide; ++row) {
+                for (const Pixel pixel : Elements(canvas.Row(y * kSide + row) + x * kSide, kSide))
                     sum += pixel >> 8 & 0xFF;
             }
             // Thin stems spread over two pixels and would look pale: a part of a pixel counts for a little more.
-            const uint32_t mean = sum / (side * side);
+            const uint32_t mean = sum / (kSide * kSide);
             means.push_back(static_cast<uint8_t>(mean + mean * (255 - mean) / 512));
         }
     }
@@ -101,7 +104,7 @@ std::vector<uint8_t> Typesetter::Render(const TextRun& run, const Rect& box) {
     WriteOnBaseline(canvas_.Context(), FontFor(run.font, enlargement), run.text,
                     {NearestPixel(inCanvas.x), NearestPixel(inCanvas.y)}, kWhite, nullptr);
     GdiFlush();
-    return Reduced(canvas_, enlarged(1), enlargement);
+    return enlargement == 1 ? Reduced<1>(canvas_, enlarged(1)) : Reduced<kEnlargement>(canvas_, enlarged(1));
 }
 
 void Typesetter::Record(HDC context, const TextRun& run, Colour colour) {

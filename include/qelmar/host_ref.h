@@ -78,7 +78,8 @@ HostRef<T> Share(T* object) {
 }
 
 // The count of an object that deletes itself with its last reference. A new object has one: make it with MakeCounted.
-template <class Object>
+// The count is atomic because a host may let go of a reference on any thread.
+template <class Object, class Count = std::atomic<uint32_t>>
 class Counted {
 public:
     uint32_t AddRef() { return ++references_; }
@@ -98,7 +99,7 @@ protected:
     ~Counted() = default;
 
 private:
-    std::atomic<uint32_t> references_ = 1;
+    Count references_ = 1;
 };
 
 template <class Object, class... Args>

@@ -11,7 +11,9 @@ struct IChart;
 
 // The place of one chart. A change of type replaces the graph object and a host callback may even delete it, so the
 // registry, the chart interface and whoever paints hold the slot, and ask it for the graph again after such a call.
-class CGraphSlot : public Counted<CGraphSlot> {
+//
+// Like its graph, it belongs to the calling thread. Every call holds it, so its count is a plain one.
+class CGraphSlot : public Counted<CGraphSlot, uint32_t> {
 public:
     explicit CGraphSlot(std::unique_ptr<CGraph> graph);
     ~CGraphSlot();

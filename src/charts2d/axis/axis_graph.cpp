@@ -213,15 +213,16 @@ std::optional<double> CAxisGraph::dGetSpecialCoordinate(Point pixel, int32_t cod
 void CAxisGraph::GetPointPositions(int32_t series, int32_t first, std::span<PointPosition> out) {
     const bool timed = bIsTimeAxis();
     const CAxisScale& values = Scale(ValueAxisOf(series));
+    const CAxisScale& places = Scale(Axis::Category);
     const bool asStored = !animation.IsRunning() && !ShowsSample();
     const CPointValues& storedValues = seriesList.Values(series);
 
     int32_t point = first;
-    int32_t x = nValueToPixelX(timed ? timeAxis.dGetMin() : first);
+    int32_t x = places.ToPixel(timed ? timeAxis.dGetMin() : first);
     for (PointPosition& position : out) {
         const std::optional<double> place = timed ? timeAxis.dGetCategoryValue(*this, point) : point;
         const std::optional<double> value = asStored ? storedValues.At(point) : bGetPointValue(series, point);
-        if (place) x = nValueToPixelX(*place);
+        if (place) x = places.ToPixel(*place);
         position = {x, value ? values.ToPixel(Linearised(*value)) : 0, place && value};
         ++point;
     }

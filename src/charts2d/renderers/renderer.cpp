@@ -41,13 +41,15 @@ bool HasSparseLabels(const CAxisGraph& graph) {
     constexpr int32_t kLongestDenseGap = 3;
     const auto [first, last] = graph.VisibleCategories();
     if (first > last) return false;
-    const auto isBlank = [&](int32_t category) { return graph.seriesList.Categories().pszGetLabel(category).empty(); };
+    const CCategoryList& categories = graph.seriesList.Categories();
+    const auto isBlank = [&](int32_t category) { return categories.pszGetLabel(category).empty(); };
 
     // A gap at the start counts one more, and the last category ends none.
     int32_t gap = isBlank(first) ? 1 : 0;
     bool hasLongGap = false;
     bool hasLabel = !isBlank(last);
-    for (int32_t category = first; category < last && !(hasLongGap && hasLabel); ++category) {
+    for (int32_t category = first; category < last; ++category) {
+        if (hasLongGap && (hasLabel || category > categories.nLastWithSettings())) break;
         gap = isBlank(category) ? gap + 1 : 0;
         hasLabel = hasLabel || gap == 0;
         hasLongGap = hasLongGap || gap > kLongestDenseGap;

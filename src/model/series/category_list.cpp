@@ -69,7 +69,7 @@ HostRef<CCategoryList> CCategoryList::pclClone() const {
         const CCategoryEntry* entry = pFind(number);
         if (!entry) continue;
         const auto& copy = clone->entries_[number] = std::make_unique<CCategoryEntry>(*entry);
-        if (bIsIndexed(*entry)) clone->Index(*copy);
+        if (bIsIndexed(*entry)) clone->unindexed_.push_back(copy.get());
     }
     return clone;
 }
@@ -102,8 +102,9 @@ int32_t CCategoryList::nGetMarkerShape(int32_t series, int32_t number) const {
 }
 
 int32_t CCategoryList::nFindByLabel(std::wstring_view label) const {
-    const auto found = byLabel_.find(label);
-    return found == byLabel_.end() ? kNotFound : found->second->number;
+    const LabelIndex& index = ByLabel();
+    const auto found = index.find(label);
+    return found == index.end() ? kNotFound : found->second->number;
 }
 
 int32_t CCategoryList::nCompareCategories(int32_t a, int32_t b) const {
@@ -144,22 +145,27 @@ bool CCategoryList::bEditCell(int32_t series, int32_t number, Change change) {
     });
 }
 
-bool CCategoryList::bIsIndexed(const CCategoryEntry& entry) const {
-    const auto found = byLabel_.find(entry.label.text);
-    return found != byLabel_.end() && found->second == &entry;
+CCategoryList::LabelIndex& CCategoryList::ByLabel() const {
+    for (const CCategoryEntry* entry : unindexed_) {
+        byLabel_.erase(entry->label.text);  // that key is another entry's text
+        byLabel_.emplace(entry->label.text, entry);
+    }
+    unindexed_.clear();
+    return byLabel_;
 }
 
-void CCategoryList::Index(const CCategoryEntry& entry) {
-    if (entry.label.text.empty()) return;
-    byLabel_.erase(entry.label.text);  // that key is another entry's text
-    byLabel_.emplace(entry.label.text, &entry);
+bool CCategoryList::bIsIndexed(const CCategoryEntry& entry) const {
+    if (entry.label.text.empty()) return false;
+    const LabelIndex& index = ByLabel();
+    const auto found = index.find(entry.label.text);
+    return found != index.end() && found->second == &entry;
 }
 
 bool CCategoryList::bSetLabel(int32_t number, CCategoryLabel label) {
     return bEdit(number, [&](CCategoryEntry& entry) {
         if (bIsIndexed(entry)) byLabel_.erase(entry.label.text);
+        if (!label.text.empty()) unindexed_.push_back(&entry);
         entry.label = std::move(label);
-        Index(entry);
         numbers_.Widen(number);  // an entry that a fetch has kept lies outside the range until now
     });
 }
@@ -184,7 +190,8 @@ int32_t CCategoryList::nFindOrAddCategory(const CDynamicValue& value, const CLab
     Source().pending = false;
     CCategoryLabel label = Guarded([&] { return MakeCategoryLabel(value, value.Type(), format); });
     if (label.text.empty()) return kNotFound;
-    if (const auto found = byLabel_.find(label.text); found != byLabel_.end()) {
+    const LabelIndex& index = ByLabel();
+    if (const auto found = index.find(label.text); found != index.end()) {
         NoteTypeOf(label);
         return found->second->number;
     }
@@ -259,7 +266,7 @@ bool CCategoryList::bAddFromText(std::wstring_view text) { return bSetLabel(nGet
 
 void CCategoryList::Reserve(int32_t count) {
     if (count < 0 || !IsStorablePoint(count)) return;
-    std::erase_if(byLabel_, [&](const auto& item) { return std::abs(item.second->number) > count; });
+    std::erase_if(ByLabel(), [&](const auto& item) { return std::abs(item.second->number) > count; });
     entries_.Trim(count);
     entries_.Reserve(count);
 }
@@ -277,6 +284,7 @@ void CCategoryList::Swap(int32_t a, int32_t b) {
 
 void CCategoryList::ClearItems(ResetMode mode) {
     byLabel_.clear();
+    unindexed_.clear();
     if (mode == ResetMode::Everything) entries_ = {};
 }
 

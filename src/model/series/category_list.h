@@ -107,6 +107,8 @@ private:
         size_t operator()(std::wstring_view label) const;
         bool operator()(std::wstring_view a, std::wstring_view b) const;
     };
+    // Each key is the text of its own entry's label.
+    using LabelIndex = std::unordered_map<std::wstring_view, const CCategoryEntry*, NoCase, NoCase>;
 
     void ClearItems(ResetMode mode) override;
     const CCategoryEntry* pFind(int32_t number) const;
@@ -116,12 +118,13 @@ private:
     bool bEditCell(int32_t series, int32_t number, Change change);
     void NoteTypeOf(const CCategoryLabel& label);
     bool bSetLabelAndType(int32_t number, CCategoryLabel label);
+    LabelIndex& ByLabel() const;
     bool bIsIndexed(const CCategoryEntry& entry) const;
-    void Index(const CCategoryEntry& entry);
 
     CSignedArray<std::unique_ptr<CCategoryEntry>> entries_;
-    // Each key is the text of its own entry's label.
-    std::unordered_map<std::wstring_view, const CCategoryEntry*, NoCase, NoCase> byLabel_;
+    // Most charts never look a label up, so new labels wait, in the order they were set, until ByLabel is asked.
+    mutable LabelIndex byLabel_;
+    mutable std::vector<const CCategoryEntry*> unindexed_;
     ValueType valueType_ = ValueType::HeapText;
 };
 

@@ -22,7 +22,8 @@ public:
     // Grows as needed, in amortised constant time.
     T& operator[](int32_t number) {
         std::vector<T>& half = halves_[number < 0];
-        if (Index(number) >= half.size()) half.resize(Index(number) + 1);
+        if (Index(number) == half.size()) return half.emplace_back();
+        if (Index(number) > half.size()) half.resize(Index(number) + 1);
         return half[Index(number)];
     }
 

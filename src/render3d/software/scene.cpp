@@ -50,7 +50,8 @@ public:
         seen_.reserve(mesh.vertices.size());
         for (const CVertex3D& vertex : mesh.vertices) {
             const Vector3d position = scene.projection.pTransformPoint(vertex.position);
-            seen_.push_back({position, scene.projection.ptProject(position)});
+            seen_.push_back(
+                {position, scene.projection.TransformDirection(vertex.normal), scene.projection.ptProject(position)});
         }
     }
 
@@ -68,6 +69,7 @@ public:
 private:
     struct SeenVertex {
         Vector3d position;  // in camera space
+        Vector3d normal;
         Point pixel;
         // The triangles around a vertex mostly have one colour, so the last answer is kept.
         std::optional<Colour> shadedFrom = {};
@@ -125,9 +127,8 @@ private:
     Colour ShadeCorner(VertexIndex corner, Colour colour) {
         SeenVertex& vertex = seen_[corner];
         if (vertex.shadedFrom != colour) {
-            const Vector3d normal = scene_.projection.TransformDirection(mesh_.vertices[corner].normal);
             vertex.shadedFrom = colour;
-            vertex.shade = Shade(colour, normal, vertex.position);
+            vertex.shade = Shade(colour, vertex.normal, vertex.position);
         }
         return vertex.shade;
     }

@@ -47,6 +47,7 @@ const DateToken* Match(std::wstring_view mask, std::span<const DateToken> tokens
     // An "L" within a word is a letter.
     const bool standsAlone = mask.size() == 1 || mask[1] == L' ' || mask[1] == L'|';
     for (const DateToken& token : tokens) {
+        if (token.text.front() != mask.front()) continue;  // far cheaper than starts_with
         if (mask.starts_with(token.text) && (token.field != DayInitial || standsAlone)) return &token;
     }
     return nullptr;
