@@ -179,7 +179,8 @@ TEST_F(LineTest, AMixedChartCountsItsBarSlotsAndSkipsIncompleteGroups) {
     } cases[] = {
         {{Line, Line, GroupedBar, Line}, 1, true, true},
         {{StackedBar, GroupedBar, GroupedBar}, 3, true, true},
-        {{GroupedBar, GroupedBar, StackedBar}, 2, true, true},
+        {{GroupedBar, GroupedBar, StackedBar}, 3, true, true},
+        {{StackedBar, Waterfall}, 1, true, true},
         {{Scatter, Line}, 0, false, false},
         {{Candlestick, Candlestick, Candlestick}, 0, false, false},
     };

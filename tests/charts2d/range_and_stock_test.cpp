@@ -139,7 +139,7 @@ TEST_F(StockTest, TheValueAxisLeavesOutZeroAndCarriesTheCategoriesAtItsEnd) {
     EXPECT_EQ(graph->axisLayout.valueOrigin, (Point{0, 300}));
 }
 
-TEST_F(StockTest, OnATimeAxisCandlesAreAsWideAsTheClosestTwoAllow) {
+TEST_F(StockTest, OnATimeAxisCandlesAreWholeAndAsWideAsTheClosestTwoAllow) {
     Prepare(ChartType::Candlestick);
     Chart().timeAxis = true;
     for (const double value : {5, 25, 20, 10}) AddSeries(Values(4, value));
@@ -150,6 +150,9 @@ TEST_F(StockTest, OnATimeAxisCandlesAreAsWideAsTheClosestTwoAllow) {
     const Boxes bodies = FilledBoxes(kSeriesColours[0]);
     ASSERT_EQ(bodies.size(), 4u);
     EXPECT_NEAR(bodies[1].width, 6000 * Scale(Axis::Category).pixelScale, 1);
+    EXPECT_GT(bodies.front().x, 0);
+    EXPECT_LT(bodies.back().x + bodies.back().width, 400);
+    EXPECT_EQ(graph->axisLayout.valueOrigin.x, 0);
     EXPECT_EQ(ElementAt({graph->nValueToPixelX(30'000), 150}), (Element{1, 3}));
 }
 

@@ -25,8 +25,9 @@ PixelSpan SpanIn(const CAxisGraph& graph, const Rect& panel, Axis axis) {
     return (isCategory ? graph.CategoriesRunForward() : graph.ValuesRunForward()) ? forward : forward.Reversed();
 }
 
-double CategoryPixelScale(const Range& range, PixelSpan span, bool hasSlots) {
-    return range.Span() > 0 ? span.Length() / (range.Span() + (hasSlots ? 1 : 0)) : span.Length();
+double CategoryPixelScale(const Range& range, PixelSpan span, double slot) {
+    const double extent = std::max(range.Span(), 0.0) + slot;
+    return extent > 0 ? span.Length() / extent : span.Length();
 }
 
 double ValuePixelScale(const CAxisGraph& graph, const Range& range, PixelSpan span) {
@@ -54,27 +55,27 @@ void CAxisGraph::ComputeAxisMapping() {
     PixelSpan secondarySpan = SpanIn(*this, GetPanelRect(Axis::Secondary), Axis::Secondary);
     if (IsTwoSided()) secondarySpan = secondarySpan.Reversed();
 
-    const bool hasSlots = renderer_->bIsBarFamily();
+    const double slot = renderer_->CategorySlotWidth(*this);
     CAxisScale& categories = Scale(Axis::Category);
     CAxisScale& values = Scale(Axis::Value);
     CAxisScale& secondary = Scale(Axis::Secondary);
-    categories.pixelScale = CategoryPixelScale(categories.range, categorySpan, hasSlots);
+    categories.pixelScale = CategoryPixelScale(categories.range, categorySpan, slot);
     values.pixelScale = ValuePixelScale(*this, values.range, valueSpan);
     if (HasSecondaryAxis()) secondary.pixelScale = ValuePixelScale(*this, secondary.range, secondarySpan);
     EqualiseUnits(*this);
 
     categories.pixelOffset = categorySpan.start - categories.pixelScale * categories.range.minimum;
-    if (hasSlots) categories.pixelOffset += categories.pixelScale / 2;
+    categories.pixelOffset += categories.pixelScale * slot / 2;
     values.pixelOffset = valueSpan.start - values.pixelScale * Linearised(values.range.minimum);
     if (HasSecondaryAxis()) {
         secondary.pixelOffset = secondarySpan.start - secondary.pixelScale * Linearised(secondary.range.minimum);
     }
-    PlaceOrigins();
+    PlaceOrigins(slot);
 }
 
-void CAxisGraph::PlaceOrigins() {
+void CAxisGraph::PlaceOrigins(double slot) {
     // Beside bars a value axis stands on the outer edge of its slot.
-    const double toEdge = renderer_->bIsBarFamily() ? 0.5 : 0;
+    const double toEdge = slot / 2;
     const double baseline = Scale(Axis::Category).crossing;
     axisLayout.valueOrigin = GetPointPixel(Scale(Axis::Value).crossing - toEdge, baseline);
     if (!HasSecondaryAxis()) return;

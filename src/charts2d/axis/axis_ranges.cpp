@@ -122,7 +122,7 @@ void ComputeValueAxisCrossings(CAxisGraph& graph) {
     double& primary = graph.Scale(Axis::Value).crossing;
     double& secondary = graph.Scale(Axis::Secondary).crossing;
     const Range& categories = graph.Scale(Axis::Category).range;
-    const double slot = graph.Renderer().bIsBarFamily() ? 1 : 0;
+    const double slot = graph.Renderer().CategorySlotWidth(graph);
 
     switch (graph.working.axes.valueAxisCrossing) {
         case kAtMinimum:

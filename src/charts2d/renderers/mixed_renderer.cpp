@@ -69,6 +69,10 @@ int32_t CMixedRenderer::nGetSeriesPerPoint(const CAxisGraph& graph, int32_t seri
 
 bool CMixedRenderer::bIsBarFamily() const { return primary_ && primary_->bIsBarFamily(); }
 
+double CMixedRenderer::CategorySlotWidth(const CAxisGraph& graph) const {
+    return primary_ ? primary_->CategorySlotWidth(graph) : 0;
+}
+
 bool CMixedRenderer::bTicksOnCategories(Axis axis) const {
     return std::ranges::all_of(renderers_, [&](auto& each) { return each->bTicksOnCategories(axis); });
 }
@@ -82,11 +86,13 @@ bool CMixedRenderer::bIsGrouped(const CAxisGraph& graph) const {
 }
 
 int32_t CMixedRenderer::nGetBarSlotCount(const CAxisGraph& graph) const {
-    int32_t slots = 0;
+    int32_t shared = 0;
+    int32_t own = 0;
     for (const auto& renderer : renderers_) {
-        if (slots == 0 || !renderer->bSharesBarSlot()) slots += renderer->nGetBarSlotCount(graph);
+        const int32_t slots = renderer->nGetBarSlotCount(graph);
+        renderer->bSharesBarSlot() ? shared = std::max(shared, slots) : own += slots;
     }
-    return slots;
+    return shared + own;
 }
 
 bool CMixedRenderer::bSharesBarSlot() const {

@@ -14,6 +14,7 @@ public:
     int32_t nGetSeriesPerPoint(const CAxisGraph& graph, int32_t series) const override;
     bool bPointsBelongToSeries() const override { return true; }
     bool bIsBarFamily() const override;
+    double CategorySlotWidth(const CAxisGraph& graph) const override;
     bool bTicksOnCategories(Axis axis) const override;
     bool bUsesTimeAxis(const CAxisGraph& graph) const override;
     bool bIsGrouped(const CAxisGraph& graph) const override;

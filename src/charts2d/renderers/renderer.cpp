@@ -210,9 +210,11 @@ TickRange CBarRendererBase::GetTickRange(const CAxisGraph& graph, Axis axis, Ran
     const CAxisScale& scale = graph.Scale(axis);
     const double start = std::ceil(scale.range.minimum);
     const double steps = std::ceil((std::floor(scale.range.maximum) - start + 1) / scale.step);
+    // A time axis spends a tick on its minimum, so its last category may need one more.
+    const bool needsMore = graph.bIsTimeAxis() && graph.RegularTickValue(axis, Truncate(steps)) <= range.maximum;
     if (!graph.bHasFixedXMinimum()) range.minimum = start;
     if (!graph.bHasFixedXMaximum()) range.maximum = start + steps * scale.step - 1;
-    return {{0, Truncate(steps - 1)}, range};
+    return {{0, Truncate(needsMore ? steps : steps - 1)}, range};
 }
 
 double CBarRendererBase::dGetAxisCrossing(const CAxisGraph& graph, Axis axis) const {

@@ -58,14 +58,16 @@ public:
     virtual int32_t nGetSeriesPerPoint(const CAxisGraph&, int32_t /*series*/) const { return 1; }
     // Each series has its own chart type.
     virtual bool bPointsBelongToSeries() const { return false; }
-    // Each category is a slot, one unit wide, with its number in the middle.
+    // Each category is a slot, with its number in the middle.
     virtual bool bIsBarFamily() const { return false; }
+    // In units of the category axis, which runs on for half of it beyond each end of its range.
+    virtual double CategorySlotWidth(const CAxisGraph&) const { return bIsBarFamily() ? 1 : 0; }
     virtual bool bTicksOnCategories(Axis) const { return false; }
     // The X axis shows values, times or numbers, and not the categories' labels.
     virtual bool bUsesTimeAxis(const CAxisGraph&) const { return true; }
     // The value range depends on how the category axis is mapped, so the layout maps that first.
     virtual bool bIsGrouped(const CAxisGraph&) const { return false; }
-    // How many bars it stands side by side in a category, and whether it would as well stand them on another's.
+    // How many bars it stands side by side in a category, and whether it shares that slot with others of its like.
     virtual int32_t nGetBarSlotCount(const CAxisGraph&) const { return 0; }
     virtual bool bSharesBarSlot() const { return false; }
     // How far the category grid lies before the points, in categories.

@@ -39,24 +39,25 @@ std::optional<Quote> CompleteQuote(const SeriesValues<4>& values, int32_t catego
     return low <= std::min(open, close) && std::max(open, close) <= high ? quote : std::nullopt;
 }
 
-// The least distance between two drawn categories, in the units of their axis.
-double CategorySpacing(const CAxisGraph& graph) {
+// The least distance between two of the categories, in the units of their axis. None when they all have one time.
+std::optional<double> CategorySpacing(const CAxisGraph& graph, IndexRange categories) {
     if (!graph.bIsTimeAxis()) return 1;
     std::optional<double> previous;
     double least = HUGE_VAL;
-    for (int32_t category = graph.axisLayout.drawn.first; category <= graph.axisLayout.drawn.last; ++category) {
+    for (int32_t category = categories.first; category <= categories.last; ++category) {
         const auto x = graph.CategoryX(category);
         if (!x) continue;
         if (previous && *x != *previous) least = std::min(least, std::abs(*x - *previous));
         previous = x;
     }
-    return least == HUGE_VAL ? graph.Scale(Axis::Category).step : least;
+    return least == HUGE_VAL ? std::nullopt : std::optional(least);
 }
 
 // From left to right or from the bottom up, so that each covers the relief of the one before.
 std::vector<PlacedQuote> PlaceQuotes(const CAxisGraph& graph, int32_t series) {
     const SeriesValues<4> values(graph, series);
-    const double reach = kHalfWidth * CategorySpacing(graph);
+    const double reach =
+        kHalfWidth * CategorySpacing(graph, graph.axisLayout.drawn).value_or(graph.Scale(Axis::Category).step);
     const auto level = [&](double value) { return PlacedQuote::Level{value, graph.nValueToPixelY(value)}; };
 
     std::vector<PlacedQuote> quotes;
@@ -110,6 +111,10 @@ void LabelCandle(const CAxisGraph& graph, const PlacedQuote& quote, const ChartF
 }  // namespace
 
 // ---- CStockBarRenderer
+
+double CStockBarRenderer::CategorySlotWidth(const CAxisGraph& graph) const {
+    return CategorySpacing(graph, GetDrawnCategoryRange(graph)).value_or(1);
+}
 
 Range CStockBarRenderer::GetValueRange(CAxisGraph& graph, Axis axis) {
     return axis == Axis::Value ? RangeOfData(graph) : CBarRendererBase::GetValueRange(graph, axis);

@@ -16,6 +16,8 @@ public:
     ChartType nGetChartType() const override { return ChartType::StockBar; }
     int32_t nGetSeriesPerPoint(const CAxisGraph&, int32_t) const override { return 4; }
     bool bSharesBarSlot() const override { return true; }
+    // On a time axis too the first and the last quote are whole.
+    double CategorySlotWidth(const CAxisGraph& graph) const override;
 
     Range GetValueRange(CAxisGraph& graph, Axis axis) override;
 

@@ -62,13 +62,10 @@ Range CBarRenderer::MeasureBars(CAxisGraph& graph, std::initializer_list<Axis> a
     return RangeWithZero(ends);
 }
 
-// A time axis reaches to the end of the last bar. It spends a tick on its minimum, so that bar may need one more.
+// A time axis reaches to the end of the last bar.
 TickRange CBarRenderer::GetTickRange(const CAxisGraph& graph, Axis axis, Range range) const {
     TickRange found = CBarRendererBase::GetTickRange(graph, axis, range);
     if (axis != Axis::Category || !graph.bIsTimeAxis()) return found;
-
-    const int32_t nextTick = Saturate(int64_t{found.ticks.last} + 1);
-    if (graph.RegularTickValue(axis, nextTick) <= range.maximum) found.ticks.last = nextTick;
 
     CCategoryIterator last = Columns(graph, drawn_);
     last.vRestart(Direction::Backward);
@@ -109,7 +106,7 @@ CCategoryIterator CBarRenderer::Columns(const CAxisGraph& graph, IndexRange cate
 
 CBarRenderer::Bars CBarRenderer::BarsOf(const CAxisGraph& graph, const BarColumn& column, SeriesNumbers series) const {
     Bars bars;
-    // In a mixed chart another kind of bars may have taken the first slot.
+    // In a mixed chart another kind of bars has the first slot.
     int32_t slot = std::max(slots_.count - Saturate(series.size()), 0);
     for (const int32_t number : series) {
         if (const auto value = column.at.Value(number)) {
