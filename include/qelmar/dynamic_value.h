@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "qelmar/interface.h"
+#include "qelmar/module.h"
 #include "qelmar/runtime_status.h"
 
 namespace qelmar {
@@ -128,7 +129,7 @@ static_assert(sizeof(DynamicValueRecord) == 36 && offsetof(DynamicValueRecord, i
 static_assert(offsetof(CValueImpl, typeWord) == 8 && offsetof(CValueImpl, payload) == 10);
 
 // The stored form is the payload. The data form is what a pointer or a text stands for, a text with its terminator;
-// the bare form is the data without it. The length of a text is in units.
+// the bare form is the data without it. A `length` is in units.
 namespace value_class {
 template <size_t N, class Signature>
 using Op = Operation<CValueImpl, N, Signature>;
@@ -153,11 +154,11 @@ inline constexpr Op<16, uint32_t()> bIncrement;  // 0, 1 on overflow, or the sta
 inline constexpr Op<17, uint32_t()> bDecrement;
 inline constexpr Op<18, void(const char* text, int32_t length)> vSetFromTextA;
 inline constexpr Op<19, void(const char* text)> vSetFromCTextA;
-inline constexpr Op<20, void(const wchar_t* text, int32_t length)> vSetFromTextW;
+inline constexpr Op<20, void(const wchar_t* text, int32_t bytes)> vSetFromTextW;
 inline constexpr Op<21, void(const wchar_t* text)> vSetFromCTextW;
 inline constexpr Op<22, void(uint32_t codePage, const char* text, int32_t length)> vSetFromTextACp;
 inline constexpr Op<23, void(uint32_t codePage, const char* text)> vSetFromCTextACp;
-inline constexpr Op<24, void(uint32_t codePage, const wchar_t* text, int32_t length)> vSetFromTextWCp;
+inline constexpr Op<24, void(uint32_t codePage, const wchar_t* text, int32_t bytes)> vSetFromTextWCp;
 inline constexpr Op<25, void(uint32_t codePage, const wchar_t* text)> vSetFromCTextWCp;
 inline constexpr Op<26, void(const void* text, int32_t length, uint32_t flags)> vSetFromTextFlags;
 
@@ -176,10 +177,13 @@ inline constexpr uint32_t kStopAtTerminator = 1;  // a flag of vSetFromTextFlags
 struct alignas(8) ConversionResult {
     unsigned char bytes[32] = {};
 };
-inline constexpr char kConvertExport[] = "nConversionDepassementExt";
-inline constexpr char kEndConversionExport[] = "FinConversion";
 using ConvertFunction = ERuntimeStatus(const void* payload, uint32_t sourceType, ConversionResult* result,
                                        uint32_t targetType, Bool inPlace, uint32_t reserved);
 using EndConversionFunction = void(ConversionResult* result, uint32_t targetType);
+
+namespace exports {
+inline constexpr Export<ConvertFunction> Convert{"nConversionDepassementExt"};
+inline constexpr Export<EndConversionFunction> EndConversion{"FinConversion"};
+}  // namespace exports
 
 }  // namespace qelmar

@@ -25,6 +25,8 @@ TEST(Rectangles, OwnTheirEdgesAndNeverOverflow) {
     EXPECT_EQ(RectAt({INT32_MAX, 0}, {INT32_MAX, 1}), (Rect{kPixelLimit, 0, kPixelLimit, 1}));
     EXPECT_EQ(Union({}, {5, 5, 8, 9}), (Rect{5, 5, 8, 9}));
     EXPECT_EQ(Union({1, 6, 6, 7}, {5, 5, 8, 9}), (Rect{1, 5, 8, 9}));
+    EXPECT_EQ(UnionOfEdges({}, {5, 5, 8, 9}), (Rect{0, 0, 8, 9}));
+    EXPECT_EQ(Inset({5, 5, 8, 9}, -2, 1), (Rect{3, 6, 10, 8}));
 }
 
 TEST(Matrix3, TurnsClockwiseAboutACentre) {

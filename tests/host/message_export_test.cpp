@@ -1,3 +1,4 @@
+#include "devhost/files.h"
 #include "devhost/message_source.h"
 #include "runtime/errors/message_texts.h"
 #include "runtime/text/code_pages.h"
@@ -71,6 +72,37 @@ TEST_F(MessageExportTest, TellsWhichIdsItKnows) {
     EXPECT_EQ(command(ComponentCommand::GetMessageFlags, kWednesday), 0);
     EXPECT_EQ(command(ComponentCommand::GetMessageFlags, kUnknownId), -1);
     EXPECT_EQ(command(ComponentCommand{7}, kWednesday), 0);
+}
+
+using WarningTest = HostTest;
+
+TEST_F(WarningTest, EndsWhenItsAdviceIsFollowed) {
+    const struct {
+        Status warning;
+        std::string chart, cause, advice;
+    } cases[] = {
+        {Status::AutomaticCategoryStep, "TypeLine", "", "ChartParameter \"c\" ParameterAutomaticXStep true"},
+        {Status::AutomaticCategoryStep, "TypeLine", "", "AxisStep \"c\" 1 AxisCategory"},
+        {Status::AutomaticValueStep, "TypeLine", "", "ChartParameter \"c\" ParameterAutomaticYStep true"},
+        {Status::AutomaticValueStep, "TypeLine", "", "AxisStep \"c\" 1 AxisValue"},
+        {Status::NegativeValue, "TypeRing", "SeriesValue \"c\" 1 3 -1", "SeriesValue \"c\" 1 3 1"},
+        {Status::AntialiasingOff, "TypePie", "", "ChartParameter \"c\" ParameterAntialiasing true"},
+        {Status::AutomaticOutlineOff, "TypePie", "", "ChartColour \"c\" ColourOutline 0xFF000001"},
+        {Status::RankColouringOn, "TypePie", "ChartParameter \"c\" ParameterColoursByRank true",
+         "ChartParameter \"c\" ParameterColoursByRank false"},
+        {Status::GradientOn, "TypeGroupedBar", "", "Gradient \"c\" false"},
+        {Status::ReliefOn, "TypeGroupedBar", "ReliefDepth \"c\" 10", "ReliefDepth \"c\" 0"},
+    };
+    const devhost::TemporaryFile file;
+    for (const auto& [warning, chart, cause, advice] : cases) {
+        SCOPED_TRACE(advice);
+        RunScript("CreateChart \"c\" " + chart + "\nSeriesValue \"c\" 1 2\nSeriesValue \"c\" 1 5\n" + cause);
+        Do("ChartRectangle", "c", 0, 0, 300, 200);
+        Do("DisplayToBMPFile", "c", file.Path());
+        EXPECT_TRUE(Call("DrawChart", "c").Warned(warning));
+        RunScript(advice);
+        EXPECT_FALSE(Call("DrawChart", "c").Warned(warning));
+    }
 }
 
 }  // namespace

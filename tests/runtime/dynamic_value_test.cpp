@@ -145,6 +145,40 @@ TEST_F(DynamicValue, TextsCrossCodePages) {
     EXPECT_EQ(DataOf(heap), "ab\0"s);
 }
 
+TEST_F(DynamicValue, AWideTextIsCountedInBytes) {
+    const struct {
+        ValueType type;
+        const wchar_t* given;
+        int32_t bytes;
+        std::string data;
+    } cases[] = {
+        {Text, L"abc", 4, "a\0b\0\0\0"s}, {HeapText, L"abc", 4, "a\0b\0\0\0"s},
+        {TextA, L"abc", 4, "ab\0"s},      {Char, L"a", 1, "a\0"s},
+        {CharA, L"€", 1, "\x80"},         {DateA, L"2024-01-15", 22, "20240115\0"s},
+    };
+    for (const auto& [type, given, bytes, data] : cases) {
+        CDynamicValue value = Zero(type);
+        vSetFromTextW(&value.impl, given, bytes);
+        EXPECT_EQ(DataOf(value), data) << int(type);
+    }
+}
+
+TEST_F(DynamicValue, WritesIntoItsOwnBlockUnlessItIsShared) {
+    for (const ValueType type : {Text, TextA, Buffer}) {
+        CDynamicValue value = Zero(type);
+        vSetFromBytes(&value.impl, "abcd", 4);
+        const void* block = value.impl.Load<void*>();
+        HeaderOf(block).flags = HostStringHeader::kHostMark | HostStringHeader::kCacheFlags;
+        vSetFromBytes(&value.impl, "ef", 2);
+        ASSERT_EQ(value.impl.Load<void*>(), block);
+        EXPECT_EQ(HeaderOf(block).flags, type == Buffer ? 0x1Du : 0x01u);
+
+        CDynamicValue sharer = value;
+        vSetFromBytes(&value.impl, "gh", 2);
+        EXPECT_TRUE(DataOf(value).starts_with("gh") && DataOf(sharer).starts_with("ef")) << int(type);
+    }
+}
+
 TEST_F(DynamicValue, FixedBuffersTakeOnlyTheirOwnLength) {
     for (const auto& [type, size] : {std::pair(Buffer32, 32), std::pair(ExactBytes16, 16)}) {
         CDynamicValue value = Zero(type);
@@ -187,7 +221,8 @@ TEST_F(DynamicValue, HoldsAReferenceOnItsObject) {
         }
         EXPECT_EQ(object.references, 1u);
     }
-    const CDynamicValue made = Zero(FactoryObject);
+    CDynamicValue made = Zero(FactoryObject);
+    EXPECT_EQ(nReadData(&made.impl, nullptr), ERuntimeStatus::WrongType);
     EXPECT_EQ(TheLedger().Outstanding("value object"), 1);
 }
 

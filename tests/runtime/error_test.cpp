@@ -16,7 +16,7 @@ constexpr uint32_t kModuleObjectParameter = 21;
 constexpr uint32_t kIgnoredParameter = 34;
 constexpr uint32_t kHostObjectParameter = 38;
 
-constexpr Text kUnknownSales = L"No chart is named \"Sales\". Check the name, or create the chart first.";
+constexpr Text kUnknownSales = L"No chart is named \"Sales\". Check the name, or call CreateChart first.";
 
 struct CountingObject : Interface {
     CountingObject() {
@@ -42,6 +42,10 @@ TEST_F(ErrorTest, IsSetFromItsDefinition) {
     error.vSetFromResource(1990);
     EXPECT_EQ(error.pszGetMessage(), std::wstring(kUnknownSales) + L"\r\nNo error.");
     EXPECT_TRUE(std::ranges::equal(ElementsOf<uint32_t>(error.messageIds), std::array{1327u, 1990u}));
+
+    error.vPrependText(&ErrorRecord::technicalText, L"second");
+    error.vPrependText(&ErrorRecord::technicalText, L"first");
+    EXPECT_EQ(Text(error.technicalText), L"first\r\nsecond");
 
     error.vSetLevel(ErrorLevel::None);
     EXPECT_EQ(error.id, 0u);

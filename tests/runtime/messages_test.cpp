@@ -1,8 +1,12 @@
 #include "runtime/errors/messages.h"
 
 #include <algorithm>
+#include <regex>
+#include <set>
 
 #include "devhost/message_source.h"
+#include "host/constants.h"
+#include "host/functions/function_table.h"
 #include "runtime/errors/message_packing.h"
 #include "runtime/errors/message_texts.h"
 #include "runtime/text/code_pages.h"
@@ -29,6 +33,26 @@ TEST_F(MessagesTest, EveryLanguageHasTheSameInserts) {
     }
 }
 
+// The words with a capital inside, as the names of the language have.
+std::set<std::string> NamesIn(std::string_view text) {
+    const std::regex name("[A-Z]+[a-z]+[A-Z0-9][A-Za-z0-9]*|XYZ[A-Za-z]+");
+    return {std::cregex_token_iterator(text.begin(), text.end(), name), {}};
+}
+
+TEST_F(MessagesTest, AdviceNamesWhatTheLanguageHas) {
+    std::set<std::string, std::less<>> known = {"Direct3D", "MainPnt"};
+    for (const auto& function : functions::FunctionTable()) known.emplace(function.name);
+    for (const auto& constant : IntegerConstants()) known.emplace(constant.name);
+
+    for (const MessageTexts& texts : kMessageTexts) {
+        if (!texts.english.ends_with('.')) continue;
+        const auto names = NamesIn(texts.english);
+        for (const std::string& name : names) EXPECT_TRUE(known.contains(name)) << name << " in " << texts.id;
+        EXPECT_EQ(NamesIn(texts.french), names) << texts.id;
+        EXPECT_EQ(NamesIn(texts.spanish), names) << texts.id;
+    }
+}
+
 TEST_F(MessagesTest, FollowTheHostsLanguageUnlessOneIsAskedFor) {
     Rebind({.language = {language::kFrench, 2}});
     EXPECT_EQ(MessageText(message::kRangeTooltip, {L"A = "}), L"A = de [%DEBUT%] à [%FIN%]");
@@ -44,6 +68,8 @@ TEST_F(MessagesTest, ComeFromTheHostFirstWhateverTheirLength) {
         host.texts[message::kMonday] = std::wstring(length, L'm');
         EXPECT_EQ(MessageText(message::kMonday), host.texts[message::kMonday]);
     }
+    host.texts[message::kMonday] = L"100% Monday";
+    EXPECT_EQ(MessageText(message::kMonday), L"100% Monday");
     for (const int32_t answer : {0, -1}) {
         host.answerWithoutText = answer;
         EXPECT_EQ(MessageText(message::kSunday), L"Sunday");

@@ -1,3 +1,4 @@
+#include <numeric>
 #include <random>
 
 #include "devhost/ledger.h"
@@ -178,8 +179,11 @@ TEST(Codec, RestartsAFullDictionaryThatNoLongerFits) {
     Bytes plain = RandomBytes(2'000'000, 4);
     for (size_t i = plain.size() / 2; i < plain.size(); ++i) plain[i] += 100;
     const Bytes block = codec::Compress(plain);
-    // Without a restart, each byte of the second half would cost two.
-    EXPECT_LT(block.size(), plain.size() / 2);
+    // Both figures come from an independent coder of the format, which restarts once.
+    EXPECT_EQ(block.size(), 544'155u);
+    EXPECT_EQ(
+        std::accumulate(block.begin(), block.end(), 0u, [](uint32_t sum, uint8_t byte) { return sum * 31 + byte; }),
+        0x8FE832DEu);
     EXPECT_TRUE(codec::Decompress(block) == plain);
 }
 
@@ -209,6 +213,9 @@ TEST(KeyedStage, ChainsBytesFromBothEnds) {
     Bytes bytes = {1, 2, 3, 4};
     stage.vForwardTransform(bytes);
     EXPECT_EQ(bytes, (Bytes{0x7F, 0x1B, 0x31, 0x3A}));
+
+    stage.bSetKeyBytes(RandomBytes(20));
+    EXPECT_EQ(Copy(stage.pGetKey()), RandomBytes(16));
 }
 
 TEST(KeyedStage, InverseUndoesForward) {
@@ -220,6 +227,17 @@ TEST(KeyedStage, InverseUndoesForward) {
         stage.vInverseTransform(bytes);
         EXPECT_EQ(bytes, RandomBytes(length));
     }
+}
+
+// Stored blocks depend on these keys.
+TEST(KeyedStage, DerivesTheSameKeysInEveryBuild) {
+    const std::pair<std::string_view, CXKeyedStage::Key> cases[] = {
+        {"", {0x6B, 0x1E, 0xD4, 0x37, 0x92, 0xA9, 0x05, 0xFC, 0x48, 0xE3, 0x7A, 0xB1, 0x2D, 0xC6, 0x5F, 0x80}},
+        {"\x80", {0x18, 0xDE, 0x11, 0xBC, 0xE3, 0xAF, 0x96, 0x32, 0x5D, 0xE4, 0x0B, 0x97, 0x00, 0x89, 0x9A, 0xE2}},
+        {"nineteen characters",
+         {0x7D, 0x2A, 0x43, 0x1C, 0x8A, 0xA6, 0xFF, 0x27, 0x92, 0x88, 0xF3, 0xAC, 0x8C, 0xCD, 0xD5, 0x77}},
+    };
+    for (const auto& [text, key] : cases) EXPECT_EQ(CXKeyedStage::nDeriveKeyFromText(text), key) << text;
 }
 
 TEST(KeyedStage, DerivesFromTheNarrowestFormOfAText) {

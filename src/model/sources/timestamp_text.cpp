@@ -8,8 +8,6 @@
 namespace qelmar {
 namespace {
 
-constexpr size_t kDateDigits = 8;
-
 wchar_t Narrowed(wchar_t unit) {
     constexpr std::wstring_view kWide = L"\uFF0D\uFF1A\uFF0E\uFF0B\u3002";
     constexpr std::wstring_view kNarrow = L"-:.+.";

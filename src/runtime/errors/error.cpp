@@ -9,7 +9,6 @@
 #include "runtime/errors/error_parameters.h"
 #include "runtime/errors/error_texts.h"
 #include "runtime/errors/messages.h"
-#include "runtime/text/text_helpers.h"
 
 namespace qelmar {
 namespace {
@@ -136,7 +135,7 @@ void CXError::vSetError(Status status, Inserts inserts, const CModuleIdentity& m
         if (definition) {
             built.vSetFromResource(definition->messageId, inserts, module);
         } else {
-            built.vAppendTechnical(FormatText(kNoDefinition, code));
+            built.vAppendTechnicalF(kNoDefinition, code);
         }
     });
     TakeOver(built);
@@ -148,13 +147,15 @@ void CXError::vSetFromResource(uint32_t messageId, Inserts inserts, const CModul
     if (const std::wstring text = MessageText(messageId, inserts, module); !text.empty()) {
         vAppendMessage(text);
     } else {
-        vAppendTechnical(FormatText(kNoMessage, messageId));
+        vAppendTechnicalF(kNoMessage, messageId);
     }
 }
 
 void CXError::vAppendMessage(std::wstring_view text) { AppendLine(message, text); }
 
 void CXError::vAppendTechnical(std::wstring_view text) { AppendLine(technicalText, text); }
+
+void CXError::vPrependText(wchar_t* ErrorRecord::*slot, std::wstring_view text) { PrependLine(this->*slot, text); }
 
 void CXError::vAddParam(uint32_t parameterId, const void* value) {
     if (!value || !IsKnownParameter(parameterId)) return;

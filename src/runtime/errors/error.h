@@ -7,6 +7,7 @@
 #include "qelmar/status.h"
 #include "runtime/errors/error_definitions.h"
 #include "runtime/text/inserts.h"
+#include "runtime/text/text_helpers.h"
 
 namespace qelmar {
 
@@ -44,6 +45,10 @@ public:
     // Each adds a line.
     void vAppendMessage(std::wstring_view text);
     void vAppendTechnical(std::wstring_view text);
+    // With the conventions of FormatText.
+    void vAppendTechnicalF(const wchar_t* format, auto... args) { vAppendTechnical(FormatText(format, args...)); }
+    // `slot` is one of this error's texts.
+    void vPrependText(wchar_t* ErrorRecord::*slot, std::wstring_view text);
 
     // The id decides what `value` is: a text, the address of a number, or an object. It replaces one of the same id.
     void vAddParam(uint32_t parameterId, const void* value);

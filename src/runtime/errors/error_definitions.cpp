@@ -53,9 +53,6 @@ constexpr ErrorDefinition gstErrorDef[] = {
     Define(NoPaintingService, 6144, Fatal),
     Define(NeedsColourScaleType, 7359, Fatal),
     Define(SeriesNumberNotPositive, 9232, Error),
-    Define(NoDirect3D, 11714, Error),
-    Define(Direct3DFailed, 11715, Error),
-    Define(PercentageTooLarge, 11812, Error),
     Define(FrameOff, 6329, Warning),
     Define(AutomaticCategoryStep, 6330, Warning),
     Define(AutomaticValueStep, 6331, Warning),
@@ -70,6 +67,9 @@ constexpr ErrorDefinition gstErrorDef[] = {
     Define(ReliefOn, 9096, Warning),
     Define(ChartCreatedByName, 9097, Warning),
     Define(CategoryNotTemporal, 10665, CallWarning),
+    Define(NoDirect3D, 11714, Error),
+    Define(Direct3DFailed, 11715, Error),
+    Define(PercentageTooLarge, 11812, Error),
 };
 
 constinit CModuleIdentity identity = {

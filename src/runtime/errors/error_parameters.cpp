@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include "qelmar/dynamic_value.h"
+#include "qelmar/host_ref.h"
 #include "runtime/errors/error_texts.h"
 
 namespace qelmar {
@@ -31,16 +33,6 @@ Payload PayloadOf(uint32_t id) {
     return Payload::None;
 }
 
-// Counted as an error is: a reference is added in place and dropped through an operation.
-struct ModuleObject : Interface {
-    uint32_t references;
-};
-constexpr Operation<ModuleObject, 1, void()> ReleaseModuleObject;
-
-struct HostObject : Interface {};
-constexpr Operation<HostObject, 1, void()> AddRefHostObject;
-constexpr Operation<HostObject, 2, void()> ReleaseHostObject;
-
 template <class T>
 T* PointerIn(const ErrorParameter& parameter) {
     return std::bit_cast<T*>(parameter.payload);
@@ -60,8 +52,10 @@ ErrorParameter MakeParameter(uint32_t id, const void* value) {
             break;
         case Payload::Value32: parameter.payload = *static_cast<const uint32_t*>(value); break;
         case Payload::Value64: std::memcpy(&parameter.payload, value, sizeof(uint64_t)); break;
-        case Payload::ModuleObject: ++std::atomic_ref(PointerIn<ModuleObject>(parameter)->references); break;
-        case Payload::HostObject: AddRefHostObject(PointerIn<HostObject>(parameter)); break;
+        case Payload::ModuleObject: ++std::atomic_ref(PointerIn<IModuleObject>(parameter)->references); break;
+        case Payload::HostObject:
+            parameter.payload = std::bit_cast<uint64_t>(Share(PointerIn<IQueriedObject>(parameter)).Detach());
+            break;
         case Payload::Pointer:
         case Payload::None: break;
     }
@@ -75,8 +69,8 @@ void ReleaseParameter(const ErrorParameter& parameter) noexcept {
             wchar_t* text = PointerIn<wchar_t>(parameter);
             return FreeText(text);
         }
-        case Payload::ModuleObject: return ReleaseModuleObject(PointerIn<ModuleObject>(parameter));
-        case Payload::HostObject: return ReleaseHostObject(PointerIn<HostObject>(parameter));
+        case Payload::ModuleObject: return ReleaseModuleObject(PointerIn<IModuleObject>(parameter));
+        case Payload::HostObject: return Adopt(PointerIn<IQueriedObject>(parameter)).Reset();
         default: return;
     }
 }

@@ -7,6 +7,13 @@
 #include "runtime/text/text_helpers.h"
 
 namespace qelmar {
+namespace {
+
+std::wstring JoinLines(std::wstring_view first, std::wstring_view second) {
+    return std::wstring(first).append(first.empty() || second.empty() ? L"" : L"\r\n").append(second);
+}
+
+}  // namespace
 
 wchar_t* NewText(std::wstring_view text) {
     auto block = std::make_unique<wchar_t[]>(text.size() + 1);
@@ -33,8 +40,11 @@ wchar_t* ResizeText(wchar_t*& slot, size_t length) {
 }
 
 void AppendLine(wchar_t*& slot, std::wstring_view line) {
-    if (line.empty()) return;
-    AppendText(slot, std::wstring(TextOrEmpty(slot).empty() ? L"" : L"\r\n").append(line));
+    if (!line.empty()) AssignText(slot, JoinLines(TextOrEmpty(slot), line));
+}
+
+void PrependLine(wchar_t*& slot, std::wstring_view line) {
+    if (!line.empty()) AssignText(slot, JoinLines(line, TextOrEmpty(slot)));
 }
 
 }  // namespace qelmar

@@ -17,5 +17,6 @@ wchar_t* ResizeText(wchar_t*& slot, size_t length);
 
 // With a line break between the two texts. An empty line is not added.
 void AppendLine(wchar_t*& slot, std::wstring_view line);
+void PrependLine(wchar_t*& slot, std::wstring_view line);
 
 }  // namespace qelmar

@@ -1,5 +1,5 @@
 // Every message of the module, in order of id. The notation of inserts is in runtime/text/inserts.h: a percent sign
-// that is to be shown is doubled.
+// that is to be shown is doubled. Advice names the functions and constants of the language, which are not translated.
 #pragma once
 
 #include <cstdint>
@@ -20,37 +20,40 @@ constexpr MessageTexts ReservedMessage(uint32_t id) {
 }
 
 inline constexpr MessageTexts kMessageTexts[] = {
-    // Errors. 1324 serves several statuses, and only one of them gives the insert.
+    // Errors. A number is inserted where the caller has one, so each text reads as well without it.
     {1322,
-     "L'objet ou la destination dont le graphe a besoin est absent ou inutilisable. Vérifiez le champ, l'image ou le "
-     "fichier indiqué.",
-     "The object or target that the chart needs is missing or unusable. Check the control, image or file given.",
-     "El objeto o el destino que necesita el gráfico falta o no se puede usar. Compruebe el control, la imagen o el "
-     "archivo indicado."},
+     "La destination du graphe est absente ou inutilisable. Vérifiez le champ, la fenêtre, l'image, le fichier ou "
+     "l'imprimante qui doit le recevoir.",
+     "The chart's target is missing or unusable. Check the control, window, image, file or printer that is to receive "
+     "it.",
+     "El destino del gráfico falta o no se puede usar. Compruebe el control, la ventana, la imagen, el archivo o la "
+     "impresora que debe recibirlo."},
     {1323, "L'opération sur le graphe a échoué.", "The chart operation failed.",
      "La operación del gráfico ha fallado."},
     {1324,
-     "La valeur %1!d! est hors limites ou interdite. Vérifiez les constantes et les numéros de série, de point et de "
-     "catégorie.",
-     "The value %1!d! is out of range or not allowed. Check the constants and the series, point and category numbers.",
-     "El valor %1!d! está fuera de rango o no se permite. Compruebe las constantes y los números de serie, de punto y "
-     "de categoría."},
+     "La valeur %1!d! est hors limites ou interdite. Vérifiez les arguments : constantes, numéros de série et de "
+     "point, ordre des bornes, épaisseur de trait, texte XML.",
+     "The value %1!d! is out of range or not allowed. Check the arguments: constants, series and point numbers, order "
+     "of bounds, line width, XML text.",
+     "El valor %1!d! está fuera de rango o no se permite. Compruebe los argumentos: constantes, números de serie y de "
+     "punto, orden de los límites, grosor de línea, texto XML."},
     {1325,
      "La donnée n'a pas pu être stockée dans le graphe. Vérifiez les numéros de série et de point, et la mémoire "
      "disponible.",
      "The data could not be stored in the chart. Check the series and point numbers, and the free memory.",
      "No se pudo guardar el dato en el gráfico. Compruebe los números de serie y de punto, y la memoria disponible."},
-    {1327, "Aucun graphe ne s'appelle \"%1\". Vérifiez le nom, ou créez d'abord le graphe.",
-     "No chart is named \"%1\". Check the name, or create the chart first.",
-     "Ningún gráfico se llama \"%1\". Compruebe el nombre o cree primero el gráfico."},
-    {1328, "La police %1!d! n'existe pas. Définissez-la avant de l'utiliser.",
-     "Font %1!d! does not exist. Define it before using it.", "La fuente %1!d! no existe. Defínala antes de usarla."},
+    {1327, "Aucun graphe ne s'appelle \"%1\". Vérifiez le nom, ou appelez d'abord CreateChart.",
+     "No chart is named \"%1\". Check the name, or call CreateChart first.",
+     "Ningún gráfico se llama \"%1\". Compruebe el nombre o llame primero a CreateChart."},
+    {1328, "La police %1!d! n'existe pas. Passez une police, ou un numéro défini par DefineFont.",
+     "Font %1!d! does not exist. Pass a font, or a number that DefineFont has defined.",
+     "La fuente %1!d! no existe. Pase una fuente o un número definido con DefineFont."},
     {1990, "Aucune erreur.", "No error.", "Ningún error."},
     ReservedMessage(2078),
     {2081, "Enregistrer le graphe sous", "Save the chart as", "Guardar el gráfico como"},
-    {2693, "Le type %1!d! est inconnu. Utilisez l'une des constantes de cette fonction.",
-     "Kind %1!d! is unknown. Use one of this function's constants.",
-     "El tipo %1!d! es desconocido. Use una de las constantes de esta función."},
+    {2693, "Le type %1!d! de couleur, de source ou d'axe est inconnu. Utilisez l'une des constantes de cette fonction.",
+     "The kind %1!d! of colour, source or axis is unknown. Use one of this function's constants.",
+     "El tipo %1!d! de color, de origen o de eje es desconocido. Use una de las constantes de esta función."},
     // The context menu. More of its items lie among the errors below.
     {3524, "&Type de graphe", "Chart &type", "&Tipo de gráfico"},
     {3525, "&Secteur", "&Pie", "Ci&rcular"},
@@ -61,7 +64,7 @@ inline constexpr MessageTexts kMessageTexts[] = {
     {3530, "&Nuage de points", "&Scatter", "&Dispersión"},
     {3531, "&Boursier", "Stoc&k", "Co&tizaciones"},
     {3532, "Chandeliers &japonais", "&Candlestick", "&Velas japonesas"},
-    {3533, "&BarCharts", "&Bar chart", "&Barras bursátiles"},
+    {3533, "&BarCharts", "Stock &bars", "&Barras bursátiles"},
     {3534, "&Minimum Maximum", "&Minimum maximum", "&Mínimo máximo"},
     {3535, "&Polices", "&Fonts", "&Fuentes"},
     {3536, "Titre du &graphique...", "&Chart title...", "Título del &gráfico..."},
@@ -96,9 +99,12 @@ inline constexpr MessageTexts kMessageTexts[] = {
     {4033, "L'affichage 3D n'a pas pu démarrer. Vérifiez le pilote graphique.",
      "The 3D display could not be started. Check the graphics driver.",
      "No se pudo iniciar la vista 3D. Compruebe el controlador gráfico."},
-    {4034, "Ce paramètre du graphe ou de la vue 3D est invalide. Utilisez l'une des constantes de cette fonction.",
-     "This chart or 3D view setting is not valid. Use one of this function's constants.",
-     "Este parámetro del gráfico o de la vista 3D no es válido. Use una de las constantes de esta función."},
+    {4034,
+     "Le code de paramètre %1!d! est inconnu, ou en lecture seule. Utilisez l'une des constantes de ChartParameter ou "
+     "de View3D.",
+     "The parameter code %1!d! is unknown, or can only be read. Use one of the constants of ChartParameter or View3D.",
+     "El código de parámetro %1!d! es desconocido o de solo lectura. Use una de las constantes de ChartParameter o de "
+     "View3D."},
     {4136,
      "Le graphe n'a pas pu être dessiné en 3D ; son type 2D le remplace. La 3D nécessite Direct3D 9 et une fenêtre.",
      "The chart could not be drawn in 3D; its 2D type is used instead. 3D needs Direct3D 9 and a window.",
@@ -140,23 +146,30 @@ inline constexpr MessageTexts kMessageTexts[] = {
     {4577, "&Haut", "&Top", "&Arriba"},
     {4578, "&Bas", "&Bottom", "A&bajo"},
     {4609,
-     "Cette fonction ne s'applique pas à ce type de graphe. Pour lier deux graphes, tous deux doivent avoir des axes.",
-     "This function does not apply to this chart type. To link two charts, both must have axes.",
-     "Esta función no se aplica a este tipo de gráfico. Para vincular dos gráficos, ambos deben tener ejes."},
-    {4691, "Aucun élément du graphe ne se trouve à cette position. Le graphe doit d'abord être dessiné.",
-     "No chart element lies at this position. The chart must have been drawn first.",
-     "No hay ningún elemento del gráfico en esta posición. El gráfico debe dibujarse primero."},
-    {4692, "Cet élément du graphe ne correspond à aucun point de données.",
-     "This chart element does not stand for a data point.",
-     "Este elemento del gráfico no corresponde a ningún punto de datos."},
+     "Ces graphes ne peuvent pas être liés. LinkChart affiche une courbe ou une aire dans un histogramme, un nuage de "
+     "points ou un graphe boursier, minimum-maximum ou en cascade.",
+     "These charts cannot be linked. LinkChart shows a line or area chart inside a column, scatter, stock, "
+     "minimum-maximum or waterfall chart.",
+     "Estos gráficos no se pueden vincular. LinkChart muestra un gráfico de líneas o de área dentro de uno de "
+     "columnas, de dispersión, de cotizaciones, de mínimo-máximo o de cascada."},
+    {4691, "Aucun élément du graphe n'a encore été survolé. Passez une position à PointProperty.",
+     "No element of the chart has been pointed at yet. Pass a position to PointProperty.",
+     "Todavía no se ha señalado ningún elemento del gráfico. Pase una posición a PointProperty."},
+    {4692, "Un graphe dessiné par Direct3D ne renseigne pas sur ses points. Choisissez un type 2D.",
+     "A chart drawn by Direct3D tells nothing about its points. Choose a 2D type.",
+     "Un gráfico dibujado con Direct3D no informa sobre sus puntos. Elija un tipo 2D."},
     {4695,
      "Ce graphe appartient à un champ graphe : sa destination ne peut pas changer. Créez un autre graphe pour dessiner "
      "ailleurs.",
      "This chart belongs to a chart control, so its target cannot change. Create another chart to draw elsewhere.",
      "Este gráfico pertenece a un control de gráfico y su destino no puede cambiar. Cree otro gráfico para dibujar en "
      "otro lugar."},
-    {4707, "Ce type de graphe ne propose pas cette opération.", "This chart type does not offer this operation.",
-     "Este tipo de gráfico no ofrece esta operación."},
+    {4707,
+     "Ce graphe ne peut pas donner cette propriété ou cette position. Vérifiez qu'elle existe pour son type, et qu'il "
+     "a été dessiné.",
+     "This chart cannot give that property or position. Check that its type has it, and that the chart has been drawn.",
+     "Este gráfico no puede dar esa propiedad o posición. Compruebe que su tipo la tiene y que el gráfico se ha "
+     "dibujado."},
     // The default tooltip of a point with several values.
     {5636, "%1%2Minimum : [%%MIN%%]\r\nMaximum : [%%MAX%%]\r\nOuverture : [%%DEBUT%%]\r\nClôture : [%%FIN%%]",
      "%1%2Minimum: [%%MIN%%]\r\nMaximum: [%%MAX%%]\r\nOpening: [%%DEBUT%%]\r\nClosing: [%%FIN%%]",
@@ -177,77 +190,104 @@ inline constexpr MessageTexts kMessageTexts[] = {
      "The chart cannot be drawn: the host does not provide the painting service \"MainPnt\".",
      "No se puede dibujar el gráfico: el anfitrión no ofrece el servicio de dibujo \"MainPnt\"."},
     // Warnings of a chart have its name as their insert.
-    {6329, "Graphe \"%1\" : le cadre est désactivé. Activez-le pour délimiter le graphe.",
-     "Chart \"%1\": the frame is off. Turn it on to set the chart apart.",
-     "Gráfico \"%1\": el marco está desactivado. Actívelo para delimitar el gráfico."},
+    {6329,
+     "Graphe \"%1\" : il est dessiné sans marge, jusqu'aux bords de son rectangle. Laissez de la place autour de lui, "
+     "par exemple avec ChartRectangle.",
+     "Chart \"%1\": it is drawn without a margin, up to the edges of its rectangle. Leave room around it, for instance "
+     "with ChartRectangle.",
+     "Gráfico \"%1\": se dibuja sin margen, hasta los bordes de su rectángulo. Deje espacio a su alrededor, por "
+     "ejemplo con ChartRectangle."},
     {6330,
-     "Graphe \"%1\" : l'axe X n'a pas de pas de graduation ; un pas automatique est utilisé. Fixez un pas ou activez "
-     "le pas automatique.",
-     "Chart \"%1\": the X axis has no tick step, so an automatic one is used. Set a step or turn the automatic step "
-     "on.",
-     "Gráfico \"%1\": el eje X no tiene paso de graduación; se usa uno automático. Fije un paso o active el paso "
-     "automático."},
+     "Graphe \"%1\" : l'axe X n'a pas de pas de graduation utilisable ; un pas est calculé. Fixez-en un avec AxisStep, "
+     "ou activez ParameterAutomaticXStep avec ChartParameter.",
+     "Chart \"%1\": the X axis has no usable tick step, so one is worked out. Set one with AxisStep, or turn "
+     "ParameterAutomaticXStep on with ChartParameter.",
+     "Gráfico \"%1\": el eje X no tiene un paso de graduación utilizable; se calcula uno. Fije uno con AxisStep o "
+     "active ParameterAutomaticXStep con ChartParameter."},
     {6331,
-     "Graphe \"%1\" : l'axe Y n'a pas de pas de graduation ; un pas automatique est utilisé. Fixez un pas ou activez "
-     "le pas automatique.",
-     "Chart \"%1\": the Y axis has no tick step, so an automatic one is used. Set a step or turn the automatic step "
-     "on.",
-     "Gráfico \"%1\": el eje Y no tiene paso de graduación; se usa uno automático. Fije un paso o active el paso "
-     "automático."},
+     "Graphe \"%1\" : l'axe Y n'a pas de pas de graduation utilisable ; un pas est calculé. Fixez-en un avec AxisStep, "
+     "ou activez ParameterAutomaticYStep avec ChartParameter.",
+     "Chart \"%1\": the Y axis has no usable tick step, so one is worked out. Set one with AxisStep, or turn "
+     "ParameterAutomaticYStep on with ChartParameter.",
+     "Gráfico \"%1\": el eje Y no tiene un paso de graduación utilizable; se calcula uno. Fije uno con AxisStep o "
+     "active ParameterAutomaticYStep con ChartParameter."},
     {6415,
-     "Graphe \"%1\" : l'hôte n'accepte pas de dessin depuis cet appel. Dessinez le graphe depuis le code de sa "
-     "fenêtre.",
-     "Chart \"%1\": the host does not accept drawing from this call. Draw the chart from the code of its window.",
-     "Gráfico \"%1\": el anfitrión no acepta dibujar desde esta llamada. Dibuje el gráfico desde el código de su "
-     "ventana."},
+     "Graphe \"%1\" : l'hôte n'a pas approuvé cet appel de DrawChart. Le dessin a lieu quand même ; si rien "
+     "n'apparaît, vérifiez la destination du graphe.",
+     "Chart \"%1\": the host did not approve this call of DrawChart. The drawing goes ahead; if nothing appears, check "
+     "the chart's target.",
+     "Gráfico \"%1\": el anfitrión no aprobó esta llamada a DrawChart. El dibujo se realiza de todos modos; si no "
+     "aparece nada, compruebe el destino del gráfico."},
     {6552, "&Bulles", "&Bubble", "&Burbujas"},
     {7044, "Entonn&oir", "&Funnel", "&Embudo"},
     {7232, "&Surface", "S&urface", "&Superficie"},
     {7359,
-     "Cette fonction ne s'applique qu'aux surfaces, aux cartes de chaleur et aux nuages de points 3D. Changez d'abord "
-     "le type du graphe.",
-     "This function applies only to surface, heat map and 3D point cloud charts. Change the chart type first.",
-     "Esta función solo se aplica a superficies, mapas de calor y nubes de puntos 3D. Cambie primero el tipo de "
-     "gráfico."},
+     "Cette fonction ne s'applique pas à ce type de graphe. HeatMapValue demande TypeHeatMap, XYZValueAt demande "
+     "TypeSurface, et XYZValue l'un des deux ou TypePointCloud.",
+     "This function does not apply to this chart type. HeatMapValue needs TypeHeatMap, XYZValueAt needs TypeSurface, "
+     "and XYZValue either of them or TypePointCloud.",
+     "Esta función no se aplica a este tipo de gráfico. HeatMapValue necesita TypeHeatMap, XYZValueAt necesita "
+     "TypeSurface, y XYZValue uno de los dos o TypePointCloud."},
     {7605, "&Waterfall", "&Waterfall", "Cascada"},
     {7925, "Animer le graphe", "Animate the chart", "Animar el gráfico"},
     {7960, "Secteur &multiniveau", "&Multi-level pie", "Circular &multinivel"},
     {8090, "Activer la mire", "Show the crosshair", "Activar la mira"},
-    {8097, "Graphe \"%1\" : ce type de graphe ne peut pas afficher de valeur négative. Retirez-la ou changez de type.",
-     "Chart \"%1\": this chart type cannot show a negative value. Remove it or choose another type.",
-     "Gráfico \"%1\": este tipo de gráfico no puede mostrar un valor negativo. Quítelo o elija otro tipo."},
+    {8097,
+     "Graphe \"%1\" : une valeur est négative. Un secteur multiniveau ou un anneau n'est pas dessiné tant qu'il en "
+     "contient une : corrigez-la, ou choisissez un type à axes.",
+     "Chart \"%1\": a value is negative. A multi-level pie or a ring is not drawn while it holds one: correct it, or "
+     "choose a type with axes.",
+     "Gráfico \"%1\": un valor es negativo. Un circular multinivel o un anillo no se dibuja mientras contenga alguno: "
+     "corríjalo o elija un tipo con ejes."},
     {8249, "Heat Map", "Heat map", "Mapa de calor"},
     ReservedMessage(8997),
-    {9090, "Graphe \"%1\" : l'anticrénelage est désactivé. Activez-le pour lisser les contours.",
-     "Chart \"%1\": antialiasing is off. Turn it on for smooth edges.",
-     "Gráfico \"%1\": el suavizado de bordes está desactivado. Actívelo para obtener contornos suaves."},
+    {9090,
+     "Graphe \"%1\" : l'anticrénelage est désactivé. Pour des contours lisses, activez ParameterAntialiasing avec "
+     "ChartParameter.",
+     "Chart \"%1\": antialiasing is off. For smooth edges, turn ParameterAntialiasing on with ChartParameter.",
+     "Gráfico \"%1\": el suavizado de bordes está desactivado. Para obtener bordes suaves, active "
+     "ParameterAntialiasing con ChartParameter."},
     {9091,
-     "Graphe \"%1\" : la couleur des contours est fixe. Avec la couleur automatique, les contours suivent leur série.",
-     "Chart \"%1\": the outline colour is fixed. With the automatic colour, outlines follow their series.",
-     "Gráfico \"%1\": el color del contorno es fijo. Con el color automático, los contornos siguen a su serie."},
+     "Graphe \"%1\" : les contours ont une couleur fixe. Pour qu'ils suivent leur remplissage, donnez à ColourOutline "
+     "la couleur 0xFF000001 avec ChartColour.",
+     "Chart \"%1\": outlines have a fixed colour. To have them follow their fill, give ColourOutline the colour "
+     "0xFF000001 with ChartColour.",
+     "Gráfico \"%1\": los contornos tienen un color fijo. Para que sigan a su relleno, dé a ColourOutline el color "
+     "0xFF000001 con ChartColour."},
     {9092,
-     "Graphe \"%1\" : les catégories sont colorées selon leur rang, ce qui donne un secteur en 3D. Désactivez cette "
-     "option pour un secteur plat.",
-     "Chart \"%1\": categories are coloured by rank, which makes the pie a 3D one. Turn this option off for a flat "
-     "pie.",
-     "Gráfico \"%1\": las categorías se colorean por rango, lo que produce un circular en 3D. Desactive esta opción "
-     "para obtener uno plano."},
-    {9093, "Graphe \"%1\" : le dégradé est activé. Des couleurs unies se lisent mieux.",
-     "Chart \"%1\": the gradient is on. Plain colours are easier to read.",
-     "Gráfico \"%1\": el degradado está activado. Los colores lisos se leen mejor."},
-    {9094, "Graphe \"%1\" : l'option de masquage des labels est activée. Désactivez-la si des labels manquent.",
-     "Chart \"%1\": the option to hide labels is on. Turn it off if labels are missing.",
-     "Gráfico \"%1\": la opción de ocultar etiquetas está activada. Desactívela si faltan etiquetas."},
+     "Graphe \"%1\" : la coloration par rang est activée, ce qui dessine tout secteur en 3D. Pour un secteur plat, "
+     "désactivez ParameterColoursByRank avec ChartParameter.",
+     "Chart \"%1\": colouring by rank is on, which draws any pie in 3D. For a flat pie, turn ParameterColoursByRank "
+     "off with ChartParameter.",
+     "Gráfico \"%1\": el coloreado por rango está activado, lo que dibuja todo circular en 3D. Para uno plano, "
+     "desactive ParameterColoursByRank con ChartParameter."},
+    {9093, "Graphe \"%1\" : le dégradé est activé. Des couleurs unies se lisent mieux : désactivez-le avec Gradient.",
+     "Chart \"%1\": the gradient is on. Plain colours are easier to read: turn it off with Gradient.",
+     "Gráfico \"%1\": el degradado está activado. Los colores lisos se leen mejor: desactívelo con Gradient."},
+    {9094,
+     "Graphe \"%1\" : les labels qui se chevauchent peuvent être masqués. S'il en manque, agrandissez le graphe ou "
+     "choisissez une police plus petite avec LabelFont.",
+     "Chart \"%1\": labels that collide may be hidden. If some are missing, enlarge the chart or choose a smaller font "
+     "with LabelFont.",
+     "Gráfico \"%1\": las etiquetas que se superponen pueden ocultarse. Si falta alguna, agrande el gráfico o elija "
+     "una fuente menor con LabelFont."},
     {9095,
-     "Graphe \"%1\" : l'option de conservation des labels est activée. Désactivez-la si des labels se chevauchent.",
-     "Chart \"%1\": the option to keep labels is on. Turn it off if labels overlap.",
-     "Gráfico \"%1\": la opción de conservar etiquetas está activada. Desactívela si se superponen."},
-    {9096, "Graphe \"%1\" : le relief est activé. Avec une profondeur de 0, les valeurs se comparent mieux.",
-     "Chart \"%1\": the relief is on. With a depth of 0, values are easier to compare.",
-     "Gráfico \"%1\": el relieve está activado. Con una profundidad de 0, los valores se comparan mejor."},
-    {9097, "Graphe \"%1\" : il est créé par programmation. Un champ graphe offre en plus le zoom et l'animation.",
-     "Chart \"%1\": it is created by code. A chart control adds zoom and animation.",
-     "Gráfico \"%1\": se crea por programación. Un control de gráfico añade zoom y animación."},
+     "Graphe \"%1\" : les labels sont conservés même s'ils se chevauchent. Dans ce cas, agrandissez le graphe ou "
+     "choisissez une police plus petite avec LabelFont.",
+     "Chart \"%1\": labels are kept even where they collide. If some do, enlarge the chart or choose a smaller font "
+     "with LabelFont.",
+     "Gráfico \"%1\": las etiquetas se conservan aunque se superpongan. Si ocurre, agrande el gráfico o elija una "
+     "fuente menor con LabelFont."},
+    {9096, "Graphe \"%1\" : le relief est activé. Les valeurs se comparent mieux sans lui : passez 0 à ReliefDepth.",
+     "Chart \"%1\": the relief is on. Values are easier to compare without it: pass 0 to ReliefDepth.",
+     "Gráfico \"%1\": el relieve está activado. Los valores se comparan mejor sin él: pase 0 a ReliefDepth."},
+    {9097,
+     "Graphe \"%1\" : il est créé par CreateChart. Le graphe d'un champ graphe a un aspect par défaut plus soigné, et "
+     "offre en plus le zoom et l'animation.",
+     "Chart \"%1\": it is made by CreateChart. The chart of a chart control has a finer look by default, and adds zoom "
+     "and animation.",
+     "Gráfico \"%1\": se crea con CreateChart. El gráfico de un control de gráfico tiene un aspecto predeterminado más "
+     "cuidado y añade zoom y animación."},
     {9232, "Le numéro de série doit être supérieur ou égal à 1.", "The series number must be 1 or more.",
      "El número de serie debe ser 1 o mayor."},
     {10665,
@@ -266,9 +306,9 @@ inline constexpr MessageTexts kMessageTexts[] = {
     {11715, "Direct3D a signalé une erreur. Vérifiez le pilote graphique ou choisissez un type de graphe 2D.",
      "Direct3D reported an error. Check the graphics driver or choose a 2D chart type.",
      "Direct3D ha notificado un error. Compruebe el controlador gráfico o elija un tipo de gráfico 2D."},
-    {11812, "Le pourcentage %1!d! est invalide : il doit être compris entre 0 et 100 %%.",
-     "The percentage %1!d! is not valid: it must lie between 0 and 100%%.",
-     "El porcentaje %1!d! no es válido: debe estar entre 0 y 100 %%."},
+    {11812, "L'opacité %1!d! n'est pas comprise entre 0 et 100 %% ; 0 est utilisé à la place.",
+     "The opacity %1!d! does not lie between 0 and 100%%; 0 is used instead.",
+     "La opacidad %1!d! no está entre 0 y 100 %%; se usa 0 en su lugar."},
     // Units of size; "(s)" becomes the plural.
     {25202, "octet(s);Ko;Mo;Go;To;Po", "byte(s);KB;MB;GB;TB;PB", "byte(s);KB;MB;GB;TB;PB"},
     ReservedMessage(25852),

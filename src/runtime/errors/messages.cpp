@@ -78,6 +78,8 @@ std::optional<std::wstring> bLoadMessage(uint32_t messageId, CLanguagePair pair,
     return AskTable(module, messageId, pair);
 }
 
+std::wstring MessageText(uint32_t messageId) { return bLoadMessage(messageId).value_or(L""); }
+
 std::wstring MessageText(uint32_t messageId, Inserts inserts, const CModuleIdentity& module) {
     return FillInserts(bLoadMessage(messageId, {}, module).value_or(L""), inserts);
 }

@@ -34,8 +34,10 @@ inline constexpr uint32_t kSecondLetter = 28580;
 inline constexpr uint32_t kMillisecondLetter = 28581;
 }  // namespace message
 
-// The message in the current language with its inserts filled in; empty for an unknown id.
-std::wstring MessageText(uint32_t messageId, Inserts inserts = {}, const CModuleIdentity& module = kModuleIdentity);
+// The message in the current language; empty for an unknown id. One that takes no inserts, such as a menu item or the
+// name of a day, is shown as it stands: a percent sign in it is not doubled.
+std::wstring MessageText(uint32_t messageId);
+std::wstring MessageText(uint32_t messageId, Inserts inserts, const CModuleIdentity& module = kModuleIdentity);
 
 // The message as it is stored, inserts unfilled. It is asked of the host's callback, then of `source`, then of the
 // module's table.

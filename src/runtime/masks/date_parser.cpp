@@ -4,7 +4,7 @@
 
 #include "runtime/text/locale_text.h"
 #include "runtime/text/number_text.h"
-#include "runtime/values/scanning.h"
+#include "runtime/text/scanning.h"
 
 namespace qelmar {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "runtime/values/scanning.h"
+#include "runtime/text/scanning.h"
 
 namespace qelmar {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "runtime/text/locale_text.h"
 #include "runtime/text/number_text.h"
+#include "runtime/text/scanning.h"
 #include "runtime/text/text_helpers.h"
 #include "runtime/values/calendar.h"
 #include "runtime/values/date_text.h"
-#include "runtime/values/scanning.h"
 
 namespace qelmar {
 namespace {

@@ -11,8 +11,8 @@
 #include "runtime/numeric.h"
 #include "runtime/text/locale_text.h"
 #include "runtime/text/number_text.h"
+#include "runtime/text/scanning.h"
 #include "runtime/text/text_helpers.h"
-#include "runtime/values/scanning.h"
 
 namespace qelmar {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "runtime/masks/regional_settings.h"
 #include "runtime/text/number_text.h"
+#include "runtime/text/scanning.h"
 #include "runtime/text/text_helpers.h"
-#include "runtime/values/scanning.h"
 
 namespace qelmar {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "runtime/values/scanning.h"
+#include "runtime/text/scanning.h"
 
 namespace qelmar {
 namespace {

@@ -13,6 +13,10 @@ namespace {
 
 using enum ERuntimeStatus;
 
+// A buffer of bytes has no terminator, and the host caches nothing about it.
+template <class Unit>
+constexpr bool kIsText = !std::is_same_v<HostText<Unit>, CHostBuffer>;
+
 std::atomic_ref<uint32_t> ReferencesOf(const void* text) { return std::atomic_ref(HeaderOf(text).references); }
 
 void MarkChanged(HostStringHeader& header) {
@@ -77,7 +81,7 @@ void HostText<Unit>::Write(View text, size_t offset) {
     std::char_traits<Unit>::move(text_ + offset, text.data(), text.size());
     const size_t length = offset + text.size();
     HeaderOf(text_).lengthBytes = static_cast<uint32_t>(length * sizeof(Unit));
-    if constexpr (!std::is_same_v<HostText, CHostBuffer>) std::memset(text_ + length, 0, kHostStringTerminatorBytes);
+    if constexpr (kIsText<Unit>) std::memset(text_ + length, 0, kHostStringTerminatorBytes);
 }
 
 template <class Unit>
@@ -93,7 +97,7 @@ ERuntimeStatus HostText<Unit>::nReserve(size_t count) {
     } else if (count * sizeof(Unit) > HeaderOf(text_).capacityBytes) {
         if (const auto status = AskAllocator(allocator::Reallocate, text_, count); Failed(status)) return status;
     }
-    MarkChanged(HeaderOf(text_));
+    if constexpr (kIsText<Unit>) MarkChanged(HeaderOf(text_));
     return Ok;
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "runtime/text/number_text.h"
+#include "runtime/text/scanning.h"
 #include "runtime/text/text_helpers.h"
 
 namespace qelmar {
 namespace {
 
-constexpr std::wstring_view kDigits = L"0123456789";
 constexpr int32_t kMaxWidth = 1024;
 
 // A printf type such as "-8.3s". The host may supply it, so it only shapes an insert and never says what one is.
@@ -26,7 +26,7 @@ std::wstring_view TakeWhile(std::wstring_view& text, std::wstring_view units, si
     return taken;
 }
 
-size_t TakeWidth(std::wstring_view& text) { return std::min(ParseInteger(TakeWhile(text, kDigits)), kMaxWidth); }
+size_t TakeWidth(std::wstring_view& text) { return std::min(ParseInteger(TakeDigits(text)), kMaxWidth); }
 
 // Takes "!type!" from the front of the format, if it is there.
 Conversion TakeConversion(std::wstring_view& format) {

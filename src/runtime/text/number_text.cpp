@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "runtime/numeric.h"
+#include "runtime/text/scanning.h"
 
 namespace qelmar {
 namespace {
@@ -56,10 +57,8 @@ std::wstring SignedText(double value, std::string_view digits, wchar_t decimalCh
 
 std::wstring NonFiniteText(double value) { return std::isnan(value) ? L"nan" : value < 0 ? L"-inf" : L"inf"; }
 
-constexpr bool IsDigit(wchar_t unit) { return unit >= L'0' && unit <= L'9'; }
-
 // Takes the white space and the sign from the front of a number; true for a minus.
-bool TakeSign(std::wstring_view& text) {
+bool TakeSpaceAndSign(std::wstring_view& text) {
     text.remove_prefix(std::min(text.find_first_not_of(L" \t\n\v\f\r\u00A0\u3000"), text.size()));
     const bool negative = text.starts_with(L'-');
     if (negative || text.starts_with(L'+')) text.remove_prefix(1);
@@ -127,7 +126,7 @@ std::wstring ExponentText(double value, int32_t decimals, wchar_t decimalCharact
 double dWcsToDouble(std::wstring_view text, size_t* unitsRead) {
     if (unitsRead) *unitsRead = 0;
     std::wstring_view number = text;
-    const bool negative = TakeSign(number);
+    const bool negative = TakeSpaceAndSign(number);
     if (number.starts_with(L'-') || number.starts_with(L"0x") || number.starts_with(L"0X")) return 0;
 
     const std::string spelling = RealSpelling(number);
@@ -143,7 +142,7 @@ double dWcsToDouble(std::wstring_view text, size_t* unitsRead) {
 }
 
 int32_t ParseInteger(std::wstring_view text) {
-    const bool negative = TakeSign(text);
+    const bool negative = TakeSpaceAndSign(text);
     int64_t magnitude = 0;
     for (size_t i = 0; i < text.size() && IsDigit(text[i]) && magnitude <= INT32_MAX; ++i) {
         magnitude = magnitude * 10 + (text[i] - L'0');

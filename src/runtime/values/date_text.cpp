@@ -5,13 +5,12 @@
 #include "runtime/errors/messages.h"
 #include "runtime/numeric.h"
 #include "runtime/text/number_text.h"
+#include "runtime/text/scanning.h"
 #include "runtime/values/calendar.h"
-#include "runtime/values/scanning.h"
 
 namespace qelmar {
 namespace {
 
-constexpr size_t kTimeDigits = 9;
 constexpr size_t kMaxDayDigits = 19;
 
 // Wide enough for any count of days that a text can hold, in milliseconds.

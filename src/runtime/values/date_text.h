@@ -10,6 +10,9 @@
 
 namespace qelmar {
 
+inline constexpr size_t kDateDigits = 8;
+inline constexpr size_t kTimeDigits = 9;
+
 std::wstring vDateToText(CXDate date);                                                         // YYYYMMDD
 std::wstring vTimeToText(int32_t hour, int32_t minute, int32_t second, int32_t milliseconds);  // HHMMSSCCC
 std::wstring vTimeToText(uint32_t millisecondsOfDay);

@@ -1,10 +1,8 @@
 #include "runtime/values/dynamic_value.h"
 
-#include <windows.h>
-
 #include <memory>
 
-#include "qelmar/module.h"
+#include "qelmar/find_export.h"
 #include "runtime/scope_exit.h"
 #include "runtime/text/locale_text.h"
 #include "runtime/text/text_helpers.h"
@@ -22,11 +20,6 @@ constinit Conversions conversions;
 
 // Not a static object: its destructor would run when the process ends, whatever has become of the host.
 constinit CDynamicValue* overflowPlaceholder = nullptr;
-
-template <class Function>
-Function* FindExport(void* module, const char* name) {
-    return reinterpret_cast<Function*>(reinterpret_cast<Slot>(GetProcAddress(static_cast<HMODULE>(module), name)));
-}
 
 ERuntimeStatus Convert(const void* payload, ValueType source, ConversionResult& result, ValueType target,
                        bool inPlace) {
@@ -223,8 +216,8 @@ ERuntimeStatus CDynamicValue::nGetText(CHostString& out) const {
 
 bool BindConversions(void* hostModule, int32_t version, int32_t level) {
     if (version < kConversionVersion || level > kConversionVersion) return false;
-    const Conversions found = {FindExport<ConvertFunction>(hostModule, kConvertExport),
-                               FindExport<EndConversionFunction>(hostModule, kEndConversionExport)};
+    const auto module = static_cast<HMODULE>(hostModule);
+    const Conversions found = {FindExport(module, exports::Convert), FindExport(module, exports::EndConversion)};
     const bool complete = found.convert && found.end;
     conversions = complete ? found : Conversions();
     return complete;

@@ -68,6 +68,7 @@ public:
 
     Bytes Stored(const Value& self) const override { return ByteView{self.payload, sizeof(IValueObject*)}; }
     Bytes Data(const Value&) const override { return {}; }
+    ERuntimeStatus NoSuchForm() const override { return ERuntimeStatus::WrongType; }
 
     ERuntimeStatus ReadStored(const Value& self, void* out) const override {
         if (auto* object = self.Load<IValueObject*>()) CountsByOperations<IValueObject>::AddRef(object);

@@ -7,6 +7,7 @@
 #include "runtime/text/code_pages.h"
 #include "runtime/text/host_string.h"
 #include "runtime/text/locale_text.h"
+#include "runtime/values/date_text.h"
 #include "runtime/values/value_class.h"
 
 namespace qelmar {
@@ -16,9 +17,6 @@ template <class Unit>
 using View = std::basic_string_view<Unit>;
 
 using value_class::kToTerminator;
-
-constexpr size_t kDateDigits = 8;
-constexpr size_t kTimeDigits = 9;
 
 template <class Unit>
 View<Unit> ViewOf(const void* text, int32_t length) {
@@ -36,6 +34,11 @@ View<Unit> BoundedView(const void* text, size_t limit) {
 }
 
 template <class Unit>
+View<Unit> ViewOfBytes(const void* text, int32_t bytes) {
+    return ViewOf<Unit>(text, bytes < 0 ? bytes : bytes / int32_t{sizeof(Unit)});
+}
+
+template <class Unit>
 ByteView BytesOf(View<Unit> text, size_t extraUnits = 0) {
     return {text.data(), (text.size() + extraUnits) * sizeof(Unit)};
 }
@@ -50,7 +53,7 @@ public:
     std::optional<std::wstring_view> TextW(const Value& self) const override { return TextAs<wchar_t>(self); }
 
     void SetFromBytes(Value& self, const void* data, int32_t count) const override {
-        Assign(self, ViewOf<Unit>(data, count < 0 ? count : count / int32_t{sizeof(Unit)}));
+        Assign(self, ViewOfBytes<Unit>(data, count));
     }
 
     void SetFromText(Value& self, CodePage page, const char* text, int32_t length) const override {
@@ -62,8 +65,8 @@ public:
         }
     }
 
-    void SetFromText(Value& self, CodePage page, const wchar_t* text, int32_t length) const override {
-        const auto units = ViewOf<wchar_t>(text, length);
+    void SetFromText(Value& self, CodePage page, const wchar_t* text, int32_t bytes) const override {
+        const auto units = ViewOfBytes<wchar_t>(text, bytes);
         if constexpr (std::is_same_v<Unit, char>) {
             Assign(self, WideToMultiByte(units, page.value_or(code_page::kWestern)));
         } else {
@@ -124,13 +127,21 @@ protected:
         const Holder old = Holder::Adopt(self.Load<Unit*>());
         self.Store(text.Detach());
     }
+
+    // Into the value's own block when nobody shares it, which then keeps the host's flags.
+    static void Overwrite(CValueImpl& self, View<Unit> text) {
+        Holder held = Holder::Adopt(self.Load<Unit*>());
+        const ERuntimeStatus status = held.nAssign(text);
+        self.Store(held.Detach());
+        ThrowIfFailed(status);
+    }
 };
 
 template <class Unit>
 class HostStringClass : public HolderClass<Unit, TextClass<Unit>> {
 protected:
     View<Unit> Text(const CValueImpl& self) const override { return this->Held(self); }
-    void Assign(CValueImpl& self, View<Unit> text) const override { this->Hold(self, HostText<Unit>(text)); }
+    void Assign(CValueImpl& self, View<Unit> text) const override { this->Overwrite(self, text); }
 };
 
 class WideHostStringClass : public HostStringClass<wchar_t> {
@@ -154,7 +165,7 @@ public:
     Bytes Data(const Value& self) const override { return BytesOf(Held(self)); }
 
     void SetFromBytes(Value& self, const void* data, int32_t count) const override {
-        Hold(self, CHostBuffer(ViewOf<char8_t>(data, std::max(count, 0))));
+        Overwrite(self, ViewOf<char8_t>(data, std::max(count, 0)));
     }
 };
 
@@ -237,6 +248,14 @@ public:
     ValueClass::Bytes Data(const CValueImpl& self) const override { return this->Stored(self); }
     void SetFromValue(CValueImpl& self, const void* unit) const override { this->Assign(self, ViewOf<Unit>(unit, 1)); }
 
+    // Whatever length it is given with, a character is one unit.
+    void SetFromBytes(CValueImpl& self, const void* unit, int32_t) const override { SetFromValue(self, unit); }
+
+    void SetFromText(CValueImpl& self, ValueClass::CodePage page, const wchar_t* unit, int32_t) const override {
+        TextClass<Unit>::SetFromText(self, page, unit, sizeof *unit);
+    }
+    using TextClass<Unit>::SetFromText;
+
 protected:
     View<Unit> Text(const CValueImpl& self) const override { return ViewOf<Unit>(self.payload, 1); }
 };
@@ -264,6 +283,7 @@ public:
 
 protected:
     void Assign(CValueImpl& self, View<Unit> text) const override {
+        text = text.substr(0, text.find(Unit()));
         if (!IsDisplayForm(text)) return Base::Assign(self, text);
         std::basic_string<Unit> digits;
         for (size_t i = 0; i < std::min(text.size(), kPattern.size()); ++i) {

@@ -24,29 +24,31 @@ const ValueClass& ClassOf(const Value& value) {
     return found ? *found : kNoPayload;
 }
 
-ERuntimeStatus StatusOf(Bytes bytes) { return bytes ? ERuntimeStatus::Ok : ERuntimeStatus::NoConversion; }
+ERuntimeStatus StatusOf(const Value& self, Bytes bytes) {
+    return bytes ? ERuntimeStatus::Ok : ClassOf(self).NoSuchForm();
+}
 
-ERuntimeStatus CopyOut(Bytes bytes, void* out) {
+ERuntimeStatus CopyOut(const Value& self, Bytes bytes, void* out) {
     if (bytes && bytes->size > 0) std::memcpy(out, bytes->data, bytes->size);
-    return StatusOf(bytes);
+    return StatusOf(self, bytes);
 }
 
 template <auto Form>
 constexpr auto SizeOf = [](Value& self, uint32_t* size) {
     const Bytes bytes = (ClassOf(self).*Form)(self);
     *size = bytes ? Saturate<uint32_t>(bytes->size) : 0;
-    return StatusOf(bytes);
+    return StatusOf(self, bytes);
 };
 
 template <auto Form>
 constexpr auto AddressOf = [](Value& self, const void** address) {
     const Bytes bytes = (ClassOf(self).*Form)(self);
     if (bytes) *address = bytes->data;
-    return StatusOf(bytes);
+    return StatusOf(self, bytes);
 };
 
 template <auto Form>
-constexpr auto CopyOf = [](Value& self, void* out) { return CopyOut((ClassOf(self).*Form)(self), out); };
+constexpr auto CopyOf = [](Value& self, void* out) { return CopyOut(self, (ClassOf(self).*Form)(self), out); };
 
 template <auto View>
 constexpr auto TextOf = [](Value& self, auto* out) {
@@ -128,14 +130,14 @@ const Slot* ValueTable() {
 
 void ValueClass::CopyPayload(Value& self, Value& target) const { value_class::vSetFromValue(&target, self.payload); }
 
-ERuntimeStatus ValueClass::ReadStored(const Value& self, void* out) const { return CopyOut(Stored(self), out); }
+ERuntimeStatus ValueClass::ReadStored(const Value& self, void* out) const { return CopyOut(self, Stored(self), out); }
 
 void ValueClass::SetFromText(Value& self, CodePage, const char* text, int32_t length) const {
     SetFromBytes(self, text, length);
 }
 
-void ValueClass::SetFromText(Value& self, CodePage, const wchar_t* text, int32_t length) const {
-    SetFromBytes(self, text, length);
+void ValueClass::SetFromText(Value& self, CodePage, const wchar_t* text, int32_t bytes) const {
+    SetFromBytes(self, text, bytes);
 }
 
 void ValueClass::SetFromTextFlags(Value& self, const void* text, int32_t length, uint32_t) const {

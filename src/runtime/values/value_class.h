@@ -27,6 +27,8 @@ public:
     virtual Bytes Stored(const Value&) const { return {}; }
     virtual Bytes Data(const Value& self) const { return Stored(self); }
     virtual Bytes Bare(const Value& self) const { return Data(self); }
+    // What the host is answered when it asks for a form that the class lacks.
+    virtual ERuntimeStatus NoSuchForm() const { return ERuntimeStatus::NoConversion; }
     virtual ERuntimeStatus ReadStored(const Value& self, void* out) const;
 
     virtual std::optional<std::string_view> TextA(const Value&) const { return {}; }
@@ -39,7 +41,7 @@ public:
     virtual void SetFromValue(Value&, const void*) const {}
     virtual void SetFromBytes(Value& self, const void* data, int32_t) const { SetFromValue(self, data); }
     virtual void SetFromText(Value& self, CodePage, const char* text, int32_t length) const;
-    virtual void SetFromText(Value& self, CodePage, const wchar_t* text, int32_t length) const;
+    virtual void SetFromText(Value& self, CodePage, const wchar_t* text, int32_t bytes) const;
     virtual void SetFromCText(Value& self, CodePage, const char* text) const { SetFromValue(self, text); }
     virtual void SetFromCText(Value& self, CodePage, const wchar_t* text) const { SetFromValue(self, text); }
     virtual void SetFromTextFlags(Value& self, const void* text, int32_t length, uint32_t flags) const;

@@ -1,4 +1,4 @@
-// What the readers of durations, amounts and masks share.
+// What the readers of numbers, durations, amounts and masks share.
 #pragma once
 
 #include <string>
