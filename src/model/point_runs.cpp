@@ -1,5 +1,6 @@
 #include "model/point_runs.h"
 
+#include "model/graph.h"
 #include "model/run_building.h"
 #include "qelmar/host_ref.h"
 #include "qelmar/table.h"
@@ -57,6 +58,12 @@ private:
     std::weak_ptr<const void> graphLifetime_;
 };
 
+// The host may ask for "all" with the widest range that it can write, and every number of a range is visited.
+void HoldToData(const CGraph& graph, int32_t& first, int32_t& last) {
+    first = std::max(first, std::min(graph.nGetFirstVisibleCategory(), 1));
+    last = std::min(last, graph.nGetLastVisibleCategory());
+}
+
 }  // namespace
 
 CPointRunCache::CPointRunCache(CGraph& graph) : graph_(graph), lifetime_(std::make_shared<char>()) {
@@ -66,10 +73,12 @@ CPointRunCache::CPointRunCache(CGraph& graph) : graph_(graph), lifetime_(std::ma
             .Add(point_run_cache::Clear, Method<&Self::Clear>)
             .Add(point_run_cache::pNewReducedIterator,
                  [](Self& self, void*, int32_t series, int32_t first, int32_t last, int32_t budget, void*) {
+                     HoldToData(self.graph_, first, last);
                      return self.ForHost(self.Reduced(series, first, last, budget));
                  })
             .Add(point_run_cache::pNewGroupedIterator,
                  [](Self& self, Grouping grouping, void*, int32_t series, int32_t first, int32_t last, int32_t width) {
+                     HoldToData(self.graph_, first, last);
                      return self.ForHost(self.Grouped(grouping, series, first, last, width));
                  });
     table = kTable.Slots();

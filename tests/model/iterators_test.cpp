@@ -127,6 +127,15 @@ TEST_F(WalkTest, TheHostWalksTheKeptPointsUntilTheCacheIsCleared) {
     EXPECT_EQ(kept(2), (Numbers{1, 5}));
 }
 
+TEST_F(WalkTest, TheHostsRangeIsHeldToTheData) {
+    graph.Fill(1, {1, 2, 3});
+    const auto walk =
+        Adopt(point_run_cache::pNewReducedIterator(&graph.RunCache(), nullptr, 1, INT32_MIN, INT32_MAX, 2, nullptr));
+    EXPECT_EQ(category_iterator::nGetCategory(walk), 1);
+    category_iterator::Next(walk);
+    EXPECT_EQ(category_iterator::nGetCategory(walk), 3);
+}
+
 TEST_F(WalkTest, TheHostsIteratorMayOutliveTheGraph) {
     auto doomed = std::make_unique<PlainGraph>();
     doomed->Fill(1, {1, 2, 3, 4, 5});

@@ -23,7 +23,8 @@ double dGetNiceStep(double pixelsPerUnit, double spacing, const StepRules& rules
 }
 
 double dGetAutoStep(double range, int32_t spacing, int32_t length, const StepRules& rules) {
-    return range == 0 ? 1 : dGetNiceStep(length / range, spacing, rules);
+    // A small zoom scales the spacing down to nothing, and ticks less than a pixel apart only cost time.
+    return range == 0 ? 1 : dGetNiceStep(length / range, std::max(spacing, 1), rules);
 }
 
 }  // namespace qelmar

@@ -62,7 +62,8 @@ CSeriesRenderer* CMixedRenderer::pRendererForSeries(const CAxisGraph& graph, int
 
 int32_t CMixedRenderer::nGetSeriesPerPoint(const CAxisGraph& graph, int32_t series) const {
     if (series == kAnySeries) series = 1;
-    if (renderers_.empty() && graph.nGetSeriesType(series) != ChartType::Any) BuildRenderers(graph);
+    // Every step of a walk asks this, so a series that no renderer draws must not start the search anew.
+    if (renderers_.empty() && pCreateSeriesRenderer(graph.nGetSeriesType(series))) BuildRenderers(graph);
     const CSeriesRenderer* renderer = pRendererForSeries(graph, series);
     return renderer ? renderer->nGetSeriesPerPoint(graph, series) : 1;
 }

@@ -22,21 +22,17 @@ constexpr int32_t kEdgeIntegers[] = {0,
                                      255,
                                      360,
                                      -360,
-                                     -65'536,
-                                     kAtMinimum,
-                                     kAtMaximum,
-                                     kXAxisCode,
-                                     kYAxisCode,
-                                     kZAxisCode,
+                                     
                                      INT32_MIN,
                                      INT32_MIN + 1,
                                      INT32_MAX,
                                      INT32_MAX - 1,
                                      1 << 30,
                                      -(1 << 30),
-                                     int32_t(kColourNotSet),
-                                     int32_t(kTransparent)};
-constexpr int32_t kMiddlingIntegers[] = {1000, 32'767, 32'768, 46'341, 65'536, 1'000'000, 0xFFFFFF, 100'000'000};
+                                     int32_t(kColourNotSet)};
+// Taken for the number of a point, these make thousands of categories.
+constexpr int32_t kAxisCodes[] = {kAtMinimum, kAtMaximum, kXAxisCode, kYAxisCode, kZAxisCode};
+constexpr int32_t kMiddlingIntegers[] = {1000, 32'767, 32'768, 46'341, 65'536, 1'000'000, 0xFFFFFF, 100'000'000, -65'536, int32_t(kTransparent)};
 constexpr double kEdgeReals[] = {0,
                                  -0.0,
                                  1e-300,
@@ -78,7 +74,7 @@ std::string Write(std::span<std::byte> record, size_t index, Field value) {
 }  // namespace
 
 int32_t Arguments::Integer() {
-    if (IsHostile()) return Pick(kEdgeIntegers);
+    if (IsHostile()) return OneIn(32) ? Pick(kAxisCodes) : Pick(kEdgeIntegers);
     return OneIn(4) ? Between(0, kChartTypeCount) : Between(0, 4);
 }
 

@@ -41,16 +41,21 @@ void ChangeType(Stage& stage, Arguments& arguments) {
 
 // Brings back a chart that has been deleted, emptied or displayed elsewhere.
 void PlaySceneAgain(Stage& stage, Arguments&) {
-    const Scene& scene = SceneOf(stage.round);
-    if (scene.text.find(":place") != std::string::npos) return;
-    stage.round.Step("the scene again");
-    stage.script.RunText(scene.text, scene.name);
+    // Such a scene would replace the control, which other charts may have been lent.
+    if (SceneOf(stage.round).text.find(":place") != std::string::npos) return;
+    stage.PlayScene();
     stage.Control().Show(stage.name);
 }
 
 // ---- The control
 
-void Paint(Stage& stage, Arguments&) {
+// A control that has nothing left to paint tests nothing, so it mostly gets its chart back first.
+void Paint(Stage& stage, Arguments& arguments) {
+    IChart* chart = stage.Control().Chart();
+    if (!arguments.OneIn(4)) {
+        if (!chart || chart::nGetSeriesCount(chart) == 0) return PlaySceneAgain(stage, arguments);
+        if (!Adopt(chart::pGetHostControl(chart))) chart::bSetDisplayImage(chart, &stage.Control());
+    }
     stage.round.Step("the control paints");
     stage.Control().Paint();
 }
@@ -72,6 +77,7 @@ void MakeLooseData(Stage& stage, Arguments& arguments) {
 }
 
 void ChangeAnswers(Stage& stage, Arguments& arguments) {
+    constexpr double kEdgeScales[] = {0, 0.01, 100};
     ChartControl& control = stage.Control();
     std::string switches;
     for (bool* answer : {&control.animates, &control.ownsTooltips, &control.tooltipLabelMode, &control.drawsCellShapes,
@@ -81,7 +87,7 @@ void ChangeAnswers(Stage& stage, Arguments& arguments) {
         switches += *answer ? '1' : '0';
     }
     control.zoomMode = arguments.Between(0, 1);
-    control.scale = arguments.IsHostile() ? arguments.Real() : arguments.Between(1, 8) / 4.0;
+    control.scale = arguments.IsHostile() ? arguments.Pick(kEdgeScales) : arguments.Between(1, 8) / 4.0;
     stage.round.Step("the control answers " + switches + ", zoom mode " + std::to_string(control.zoomMode) +
                      ", scale " + sweeps::Shown(control.scale));
 }
@@ -143,7 +149,7 @@ constexpr struct {
     {CallChartOperation, 70},
     {CallDataOperation, 40},
     {WriteIntoSettings, 40},
-    {Paint, 24},
+    {Paint, 30},
     {Draw, 6},
     {Export, 2},
     {ChangeType, 5},
@@ -159,13 +165,13 @@ constexpr struct {
     {ChooseFromMenu, 5},
 };
 
-Action AnyAction(Random& random) {
-    static const auto lots = [] {
-        std::vector<Action> lots;
-        for (const auto& [action, weight] : kActions) lots.insert(lots.end(), weight, action);
-        return lots;
-    }();
-    return random.Pick(lots);
+// Each round goes without some kinds of action, so that the others get further. Each stands here by its weight.
+std::vector<Action> ChooseActions(Random& random) {
+    std::vector<Action> lots;
+    for (const auto& [action, weight] : kActions) {
+        if (action == Paint || !random.OneIn(3)) lots.insert(lots.end(), weight, action);
+    }
+    return lots;
 }
 
 }  // namespace
@@ -175,13 +181,14 @@ void MakeHostileCalls(Round& round) {
     const size_t rarity = round.random.Pick(kRarities);
     // The engine is the subject, so most rounds spare the time that pixels take.
     std::optional<Recorder> recorder;
-    if (!round.random.OneIn(4)) recorder.emplace(Recorder::Log::Off);
+    if (!round.random.OneIn(8)) recorder.emplace(Recorder::Log::Off);
 
+    const std::vector<Action> actions = ChooseActions(round.random);
     Stage stage(round);
     for (int choice = 0; choice < Round::kMostChoices; ++choice) {
         if (const auto random = round.NextChoice()) {
             Arguments arguments(*random, rarity);
-            AnyAction(arguments)(stage, arguments);
+            arguments.Pick(actions)(stage, arguments);
         }
     }
     round.Step("the host ends");

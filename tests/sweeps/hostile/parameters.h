@@ -123,6 +123,16 @@ struct Parameter<const CSeriesSourceRecord*> {
     std::wstring texts[3];
 };
 
+// From the chart's own settings: the defaults would make every chart a line chart.
+template <>
+struct Parameter<const CParamRecord*> : Pointed<CParamRecord> {
+    Parameter(Stage& stage, Arguments& arguments) {
+        CParamRecord* stored = nullptr;
+        if (const auto chart = stage.AnyChart(arguments); chart && chart::bGetParams(chart, &stored)) value = *stored;
+        text = '{' + arguments.ScribbleOn(value) + " }";
+    }
+};
+
 template <>
 struct Parameter<CPointInfoRecord*> : Pointed<CPointInfoRecord> {
     Parameter(Stage&, Arguments& arguments) { value.level = arguments.OneIn(2) ? value.level : arguments.Integer(); }

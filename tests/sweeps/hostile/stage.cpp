@@ -1,7 +1,7 @@
 #include "tests/sweeps/hostile/stage.h"
 
 #include "devhost/print_component.h"
-#include "tests/sweeps/hostile/dialogs.h"
+#include "tests/sweeps/hostile/imports.h"
 #include "tests/sweeps/scenes.h"
 
 namespace qelmar::sweeps {
@@ -34,21 +34,30 @@ void NameSources(ProgramData& data, Arguments arguments) {
 Stage::Stage(Round& round) : round(round), script(host, Discard), manager(ManagerOf(host)) {
     Random& random = round.random;
     AnswerDialogs(host.library);
+    // A round with Direct3D takes as long as thirty without.
+    if (!random.OneIn(16)) WithholdDirect3D(host.library);
     if (random.OneIn(2)) OfferPrintComponent(host.services.application);
     NameSources(Program().callInterface->data, Arguments(Random(random.Next()), 4));
     Program().Call("CreateChart", kOtherChart, ChartType::Line);
     for (const double value : {3, 8, 5}) Program().Call("SeriesValue", kOtherChart, 1, value);
 
-    Play(SceneOf(round), script, round);
+    PlayScene();
     name = script.lastChart;
     if (script.control) return;
 
     round.Step("the control takes the chart");
     script.control.emplace(host, kControlSize);
-    if (!random.OneIn(4)) Control().OpenWindow(name);
+    if (random.OneIn(2)) Control().OpenWindow(name);
     if (random.OneIn(2)) Control().PrepareForUser();
     Control().persistenceBase = L"sweep";
     Control().Show(name);
+}
+
+// Errors are no findings here: the scene may need Direct3D, or meet a chart that has been spoilt.
+void Stage::PlayScene() {
+    const Scene& scene = SceneOf(round);
+    round.Step("the scene " + scene.name);
+    script.RunText(scene.text, scene.name);
 }
 
 HostRef<IChart> Stage::AnyChart(Random& random) {

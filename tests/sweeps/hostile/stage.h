@@ -32,6 +32,8 @@ struct Stage {
     // Plays the round's scene, puts its chart into a control, and gives the program another chart and some data.
     explicit Stage(Round& round);
 
+    void PlayScene();
+
     devhost::Program& Program() { return *host.program; }
     devhost::ChartControl& Control() { return **script.control; }
     // Mostly the scene's chart, else one that is held; may be null.

@@ -1,4 +1,4 @@
-#include "tests/sweeps/hostile/dialogs.h"
+#include "tests/sweeps/hostile/imports.h"
 
 #include <windows.h>
 // After windows.h, which it needs.
@@ -24,6 +24,8 @@ BOOL WINAPI ChooseScratchFile(OPENFILENAMEW* dialog) {
 BOOL WINAPI ChooseNoPrinter(PRINTDLGW*) { return FALSE; }
 
 int WINAPI Acknowledge(HWND, const wchar_t*, const wchar_t*, UINT) { return IDOK; }
+
+HMODULE WINAPI LoadNothing(const wchar_t*, HANDLE, DWORD) { return nullptr; }
 
 template <class T>
 T* At(HMODULE module, uintptr_t offset) {
@@ -59,5 +61,7 @@ void AnswerDialogs(const devhost::Library& library) {
     Redirect(library.Handle(), "PrintDlgW", ChooseNoPrinter);
     Redirect(library.Handle(), "MessageBoxW", Acknowledge);
 }
+
+void WithholdDirect3D(const devhost::Library& library) { Redirect(library.Handle(), "LoadLibraryExW", LoadNothing); }
 
 }  // namespace qelmar::sweeps
