@@ -22,7 +22,7 @@ constexpr int32_t kEdgeIntegers[] = {0,
                                      255,
                                      360,
                                      -360,
-                                     
+
                                      INT32_MIN,
                                      INT32_MIN + 1,
                                      INT32_MAX,
@@ -32,7 +32,8 @@ constexpr int32_t kEdgeIntegers[] = {0,
                                      int32_t(kColourNotSet)};
 // Taken for the number of a point, these make thousands of categories.
 constexpr int32_t kAxisCodes[] = {kAtMinimum, kAtMaximum, kXAxisCode, kYAxisCode, kZAxisCode};
-constexpr int32_t kMiddlingIntegers[] = {1000, 32'767, 32'768, 46'341, 65'536, 1'000'000, 0xFFFFFF, 100'000'000, -65'536, int32_t(kTransparent)};
+constexpr int32_t kMiddlingIntegers[] = {1000,      32'767,   32'768,      46'341,  65'536,
+                                         1'000'000, 0xFFFFFF, 100'000'000, -65'536, int32_t(kTransparent)};
 constexpr double kEdgeReals[] = {0,
                                  -0.0,
                                  1e-300,

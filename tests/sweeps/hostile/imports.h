@@ -1,4 +1,5 @@
-// Other answers for some of the DLL's calls into Windows, put into its table of imports. They last until it is unloaded.
+// Other answers for some of the DLL's calls into Windows, put into its table of imports. They last until it is
+// unloaded.
 #pragma once
 
 #include "devhost/library.h"
