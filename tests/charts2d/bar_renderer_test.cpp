@@ -377,14 +377,14 @@ TEST_F(BarTest, BarsOfTwoKindsAndALineShareTheCategories) {
     EXPECT_EQ(ElementAt({340, 280}), Element(3, 2));
 }
 
-TEST_F(BarTest, AStackAfterGroupedBarsHidesNoneOfThem) {
+TEST_F(BarTest, AStackAfterGroupedBarsStandsBesideThem) {
     Chart().spacing = 50;
     AddSeries({10});
     AddSeries({10});
     AddSeries({20}).type = StackedBar;
     Paint();
-    EXPECT_EQ(Bars(), (Rects{{150, 200, 250, 300}, {250, 200, 350, 300}, {50, 100, 150, 300}}));
-    EXPECT_EQ(ElementAt({100, 250}), Element(3, 1));
+    EXPECT_EQ(Bars(), (Rects{{50, 200, 150, 300}, {150, 200, 250, 300}, {250, 100, 350, 300}}));
+    EXPECT_EQ(ElementAt({300, 250}), Element(3, 1));
 }
 
 // ---- Minimum and maximum

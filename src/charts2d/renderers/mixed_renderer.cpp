@@ -100,6 +100,11 @@ bool CMixedRenderer::bSharesBarSlot() const {
     return std::ranges::all_of(renderers_, &CSeriesRenderer::bSharesBarSlot);
 }
 
+// The grouped bars and the shared slot stand in the order of their first series.
+int32_t CMixedRenderer::FirstBarSlotOf(const CAxisGraph& graph, const CSeriesRenderer& part) const {
+    return primary_ && primary_->bSharesBarSlot() != part.bSharesBarSlot() ? primary_->nGetBarSlotCount(graph) : 0;
+}
+
 double CMixedRenderer::dGetBarOffset() const { return primary_ ? primary_->dGetBarOffset() : 0; }
 
 bool CMixedRenderer::bDrawsZeroValueLabel() const { return primary_ && primary_->bDrawsZeroValueLabel(); }

@@ -20,6 +20,7 @@ public:
     bool bIsGrouped(const CAxisGraph& graph) const override;
     int32_t nGetBarSlotCount(const CAxisGraph& graph) const override;
     bool bSharesBarSlot() const override;
+    int32_t FirstBarSlotOf(const CAxisGraph& graph, const CSeriesRenderer& part) const override;
     double dGetBarOffset() const override;
     bool bDrawsZeroValueLabel() const override;
     bool bRedrawAxesOverSeries(const CAxisGraph& graph) const override;

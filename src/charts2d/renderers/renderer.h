@@ -70,6 +70,8 @@ public:
     // How many bars it stands side by side in a category, and whether it shares that slot with others of its like.
     virtual int32_t nGetBarSlotCount(const CAxisGraph&) const { return 0; }
     virtual bool bSharesBarSlot() const { return false; }
+    // Where among its slots those of a part of it begin.
+    virtual int32_t FirstBarSlotOf(const CAxisGraph&, const CSeriesRenderer& /*part*/) const { return 0; }
     // How far the category grid lies before the points, in categories.
     virtual double dGetBarOffset() const { return 0; }
     virtual bool bDrawsZeroValueLabel() const { return true; }

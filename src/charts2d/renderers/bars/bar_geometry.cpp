@@ -59,7 +59,7 @@ Bar BarIn(const BarColumn& column, int32_t slot, int32_t series, double value) {
     return {.series = series,
             .category = column.at.Category(),
             .value = value,
-            .start = column.start + slot * column.slotWidth,
+            .start = column.start + (column.firstSlot + slot) * column.slotWidth,
             .width = column.slotWidth};
 }
 
@@ -105,7 +105,7 @@ std::optional<BarColumn> ColumnAt(const CAxisGraph& graph, const BarSlots& slots
     if (!start) return std::nullopt;
     const CAxisScale& scale = graph.Scale(Axis::Category);
     return BarColumn{at, *start * scale.pixelScale + scale.pixelOffset + (graph.bIsTimeAxis() ? 0 : slots.gap),
-                     SlotWidth(graph, slots, at, *start)};
+                     SlotWidth(graph, slots, at, *start), slots.first};
 }
 
 }  // namespace qelmar

@@ -14,12 +14,14 @@ struct BarSlots {
     int32_t count = 0;
     double width = 0;
     int32_t gap = 0;
+    int32_t first = 0;  // in a mixed chart those before it belong to another kind of bars
 };
 
 struct BarColumn {
     const CCategoryIterator& at;
-    double start;  // the pixel at which its first slot begins
+    double start;  // the pixel at which slot 0 begins
     double slotWidth;
+    int32_t firstSlot;
 };
 
 struct Bar {
@@ -38,7 +40,7 @@ struct Bar {
     BarSpan Span(const CAxisGraph& graph) const;
 };
 
-// A bar in a slot of the column, of no length yet.
+// A bar of no length yet. `slot` counts from the column's `firstSlot`.
 Bar BarIn(const BarColumn& column, int32_t slot, int32_t series, double value);
 
 // Slots within one category. They are too narrow when they leave no room for a gap.

@@ -77,6 +77,7 @@ TickRange CBarRenderer::GetTickRange(const CAxisGraph& graph, Axis axis, Range r
 
 void CBarRenderer::PrepareBars(CAxisGraph& graph) {
     slots_ = columnWidth_ ? GroupSlots(graph, *columnWidth_) : CategorySlots(graph);
+    slots_.first = graph.Renderer().FirstBarSlotOf(graph, *this);
     // Not the graph's range: a line in the same chart widens that.
     drawn_ = GetDrawnCategoryRange(graph);
 }
@@ -106,9 +107,7 @@ CCategoryIterator CBarRenderer::Columns(const CAxisGraph& graph, IndexRange cate
 
 CBarRenderer::Bars CBarRenderer::BarsOf(const CAxisGraph& graph, const BarColumn& column, SeriesNumbers series) const {
     Bars bars;
-    // In a mixed chart another kind of bars has the first slot.
-    int32_t slot = std::max(slots_.count - Saturate(series.size()), 0);
-    for (const int32_t number : series) {
+    for (int32_t slot = 0; const int32_t number : series) {
         if (const auto value = column.at.Value(number)) {
             Bar& bar = bars.emplace_back(BarIn(column, slot, number, *value));
             bar.axis = graph.ValueAxisOf(number);

@@ -48,7 +48,8 @@ CBarRenderer::Bars CStackedBarRenderer::BarsOf(const CAxisGraph& graph, const Ba
                                                SeriesNumbers series) const {
     const bool twoSided = graph.IsTwoSided();
     // On a time axis a stack keeps its gap too, after its time.
-    const BarColumn place{column.at, column.start + (graph.bIsTimeAxis() ? Slots().gap : 0), column.slotWidth};
+    BarColumn place = column;
+    if (graph.bIsTimeAxis()) place.start += Slots().gap;
     Bars segments;
     StackSums sums;
     for (const int32_t number : series) {
