@@ -205,9 +205,11 @@ int32_t CGraph::UnzoomedSpacing() const {
 }
 
 int32_t CGraph::nGetReliefDepth() const {
-    if (Type() == ChartType::Funnel) return ClampPixel(working.chart.reliefDepth);
+    // The language stores the magnitude, but a control may write either sign into the record.
+    const double depth = std::abs(static_cast<double>(working.chart.reliefDepth));
+    if (Type() == ChartType::Funnel) return TruncatePixel(depth);
     const SettingScale scale(*this);
-    return TruncatePixel(working.chart.reliefDepth * (scale.horizontal + scale.vertical) / 2);
+    return TruncatePixel(depth * (scale.horizontal + scale.vertical) / 2);
 }
 
 int32_t CGraph::nGetSeriesLineWidth(int32_t series) const {

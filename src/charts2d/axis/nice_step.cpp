@@ -23,8 +23,8 @@ double dGetNiceStep(double pixelsPerUnit, double spacing, const StepRules& rules
 }
 
 double dGetAutoStep(double range, int32_t spacing, int32_t length, const StepRules& rules) {
-    // A small zoom scales the spacing down to nothing, and ticks less than a pixel apart only cost time.
-    return range == 0 ? 1 : dGetNiceStep(length / range, std::max(spacing, 1), rules);
+    // A small zoom can leave no spacing, and long labels no length. Neither may bring the finest step.
+    return range == 0 ? 1 : dGetNiceStep(std::max(length, 1) / range, std::max(spacing, 1), rules);
 }
 
 }  // namespace qelmar

@@ -41,8 +41,6 @@ void ChangeType(Stage& stage, Arguments& arguments) {
 
 // Brings back a chart that has been deleted, emptied or displayed elsewhere.
 void PlaySceneAgain(Stage& stage, Arguments&) {
-    // Such a scene would replace the control, which other charts may have been lent.
-    if (SceneOf(stage.round).text.find(":place") != std::string::npos) return;
     stage.PlayScene();
     stage.Control().Show(stage.name);
 }
@@ -149,15 +147,15 @@ constexpr struct {
     {CallChartOperation, 70},
     {CallDataOperation, 40},
     {WriteIntoSettings, 40},
-    {Paint, 30},
-    {Draw, 6},
+    {Paint, 12},
+    {Draw, 2},
     {Export, 2},
     {ChangeType, 5},
-    {PlaySceneAgain, 2},
-    {TakeChart, 3},
+    {PlaySceneAgain, 1},
+    {TakeChart, 2},
     {MakeLooseData, 2},
     {ChangeAnswers, 2},
-    {Resize, 2},
+    {Resize, 1},
     {Animate, 2},
     {Hover, 20},
     {Drag, 4},
@@ -169,7 +167,7 @@ constexpr struct {
 std::vector<Action> ChooseActions(Random& random) {
     std::vector<Action> lots;
     for (const auto& [action, weight] : kActions) {
-        if (action == Paint || !random.OneIn(3)) lots.insert(lots.end(), weight, action);
+        if (action == Paint || action == CallAnyFunction || !random.OneIn(3)) lots.insert(lots.end(), weight, action);
     }
     return lots;
 }

@@ -1,5 +1,8 @@
 #include "tests/sweeps/hostile/stage.h"
 
+#include <algorithm>
+#include <sstream>
+
 #include "devhost/print_component.h"
 #include "tests/sweeps/hostile/imports.h"
 #include "tests/sweeps/scenes.h"
@@ -29,6 +32,17 @@ void NameSources(ProgramData& data, Arguments arguments) {
     };
 }
 
+// The stage has a control of its own, and draws when it likes.
+std::string WithoutDisplay(const std::string& scene) {
+    constexpr std::string_view kDisplaying[] = {":control", ":place", ":save", "DrawChart"};
+    std::string kept;
+    std::istringstream lines(scene);
+    for (std::string line; std::getline(lines, line);) {
+        if (std::ranges::none_of(kDisplaying, [&](auto word) { return line.starts_with(word); })) kept += line + '\n';
+    }
+    return kept;
+}
+
 }  // namespace
 
 Stage::Stage(Round& round) : round(round), script(host, Discard), manager(ManagerOf(host)) {
@@ -43,7 +57,6 @@ Stage::Stage(Round& round) : round(round), script(host, Discard), manager(Manage
 
     PlayScene();
     name = script.lastChart;
-    if (script.control) return;
 
     round.Step("the control takes the chart");
     script.control.emplace(host, kControlSize);
@@ -53,11 +66,11 @@ Stage::Stage(Round& round) : round(round), script(host, Discard), manager(Manage
     Control().Show(name);
 }
 
-// Errors are no findings here: the scene may need Direct3D, or meet a chart that has been spoilt.
+// Errors are no findings here: the scene may meet a chart that has been spoilt.
 void Stage::PlayScene() {
     const Scene& scene = SceneOf(round);
     round.Step("the scene " + scene.name);
-    script.RunText(scene.text, scene.name);
+    script.RunText(WithoutDisplay(scene.text), scene.name);
 }
 
 HostRef<IChart> Stage::AnyChart(Random& random) {
