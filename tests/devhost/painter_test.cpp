@@ -363,6 +363,25 @@ TEST_F(PainterTest, SmoothsOnlyWhenThePenAsks) {
     EXPECT_LT(std::ranges::count(smooth.pixels, kOpaqueWhite), 100 * 100 - 150);
 }
 
+TEST_F(PainterTest, AMarkerLooksTheSameWhateverWasDrawnBeforeIt) {
+    const auto marker = [](RectF box, int32_t penWidth) {
+        return [=](IPainter* p) {
+            const CPenRecord pen = {.width = penWidth, .antialias = true};
+            DrawEllipse(p, &kRedBrush, &pen, &box);
+        };
+    };
+    // Moved by whole pixels, moved by half a one, with another pen, larger, and over the edge.
+    const Drawing markers[] = {marker({10, 10, 7, 7}, 1),   marker({30, 20, 7, 7}, 1), marker({50.5, 20, 7, 7}, 1),
+                               marker({50.5, 40, 7, 7}, 3), marker({70, 40, 9, 9}, 3), marker({95, 60, 9, 9}, 3)};
+    const Canvas apart(kSheet);
+    for (const Drawing& draw : markers) draw(PainterOn(apart.Context()));
+    const Image together = OnBitmap([&](IPainter* p) {
+        for (const Drawing& draw : markers) draw(p);
+    });
+    EXPECT_EQ(together.ColourAt(33, 23), kRed);
+    EXPECT_TRUE(together.pixels == apart.Snapshot().pixels);
+}
+
 TEST_F(PainterTest, DashesGoOnAcrossShortPieces) {
     const CPenRecord pen = {.style = PenStyle::Dash};
     const Image whole = OnBitmap([&](IPainter* p) { DrawLine(p, &pen, Ptr(Point{0, 9}), Ptr(Point{90, 9})); });

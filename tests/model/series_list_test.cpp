@@ -181,8 +181,10 @@ using Categories = SeriesFixture;
 TEST_F(Categories, AreFoundByTheirPresentLabelInAnyCase) {
     CCategoryList& categories = list.Categories();
     SetLabel(1, L"Paris");
+    SetLabel(2, L"Brest");
     SetLabel(2, L"\u00C9vry");
     SetLabel(3, L"paris");
+    EXPECT_EQ(categories.nFindByLabel(L"Brest"), -1);
     EXPECT_EQ(categories.nFindByLabel(L"PARIS"), 3);
     EXPECT_EQ(categories.nFindByLabel(L"\u00E9VRY"), 2);
 

@@ -13,7 +13,9 @@ bool InstallIfNone(CGraphManager& manager, CCallRecord& record) {
     return true;
 }
 
-CGraph* GraphOfHandle(IChartHandle* handle) { return handle ? CGraphInterface::From(handle)->pGetGraph() : nullptr; }
+HostRef<CGraphSlot> SlotOfHandle(IChartHandle* handle) {
+    return handle ? CGraphInterface::From(handle)->GetSlot() : nullptr;
+}
 
 }  // namespace
 
@@ -33,16 +35,15 @@ Invocation::~Invocation() {
 bool Invocation::FindChart() {
     if (overload_.locator == Locator::None) return true;
     const void* first = *arguments_++;
-    CGraph* chart = nullptr;
     if (overload_.locator == Locator::Handle) {
-        chart = GraphOfHandle(*static_cast<IChartHandle* const*>(first));
+        slot_ = SlotOfHandle(*static_cast<IChartHandle* const*>(first));
     } else {
         const std::wstring_view name = TextOrEmpty(*static_cast<const wchar_t* const*>(first));
-        chart = call_.manager.pFindGraphByName(name);
+        const CGraph* chart = call_.manager.pFindGraphByName(name);
+        if (chart) slot_ = Share(chart->slot);
         if (!chart && rules_.reportsUnknownName) call_.Report(Status::UnknownChart, {name});
     }
-    if (chart) slot_ = Share(chart->slot);
-    return chart != nullptr;
+    return slot_ != nullptr;
 }
 
 void Invocation::CheckStatus() {

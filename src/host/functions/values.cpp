@@ -86,7 +86,8 @@ void ProvideFormatFor(const CDynamicValue& label, Call& call, CGraph& chart) {
 
 }  // namespace
 
-void AppendValue(Call& call, CGraph& chart, int32_t series, double value) {
+// A program may call this a million times for one chart.
+[[gnu::flatten]] void AppendValue(Call& call, CGraph& chart, int32_t series, double value) {
     if (RequirePositive(call, series)) StoreGroup(chart, series, kAppend, {value});
 }
 

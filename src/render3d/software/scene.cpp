@@ -55,14 +55,16 @@ public:
         }
     }
 
+    // The order of depth jumps about in memory. Asking for the vertices of a whole batch first lets the waits overlap.
     void Run() {
-        for (const QueuedPrimitive& next : FarToNear()) {
-            switch (next.kind) {
-                case PrimitiveKind::Triangle: Draw(mesh_.triangles[next.index]); break;
-                case PrimitiveKind::Line: Draw(mesh_.lines[next.index]); break;
-                case PrimitiveKind::EdgePair: Draw(mesh_.edgePairs[next.index]); break;
-                case PrimitiveKind::Sprite: Draw(mesh_.sprites[next.index]); break;
+        constexpr size_t kBatch = 64;
+        const std::vector<QueuedPrimitive> queue = FarToNear();
+        for (size_t first = 0; first < queue.size(); first += kBatch) {
+            const auto batch = std::span(queue).subspan(first, std::min(kBatch, queue.size() - first));
+            for (const QueuedPrimitive& next : batch) {
+                for (const VertexIndex corner : CornersOf(next)) __builtin_prefetch(&seen_[corner].pixel);
             }
+            for (const QueuedPrimitive& next : batch) Draw(next);
         }
     }
 
@@ -75,6 +77,16 @@ private:
         std::optional<Colour> shadedFrom = {};
         Colour shade = kBlack;
     };
+
+    // Of the kinds that come in great numbers.
+    std::span<const VertexIndex> CornersOf(const QueuedPrimitive& next) const {
+        switch (next.kind) {
+            case PrimitiveKind::Triangle: return mesh_.triangles[next.index].corners;
+            case PrimitiveKind::Line: return mesh_.lines[next.index].ends;
+            case PrimitiveKind::Sprite: return {&mesh_.sprites[next.index].centre, 1};
+            default: return {};
+        }
+    }
 
     // NaN when a vertex is not finite.
     double DepthOf(std::span<const VertexIndex> corners, DepthRule rule) const {
@@ -143,6 +155,15 @@ private:
         const Vector3d p = seen_[a].position, q = seen_[b].position, r = seen_[c].position;
         const CBrushRecord brush = SolidBrush(Shade(colour, pTriangleNormal(p, q, r), (p + q + r) / 3), alpha);
         painter::FillPolygon(target_, &brush, nullptr, pixels.data(), Saturate(pixels.size()));
+    }
+
+    void Draw(const QueuedPrimitive& next) {
+        switch (next.kind) {
+            case PrimitiveKind::Triangle: return Draw(mesh_.triangles[next.index]);
+            case PrimitiveKind::Line: return Draw(mesh_.lines[next.index]);
+            case PrimitiveKind::EdgePair: return Draw(mesh_.edgePairs[next.index]);
+            case PrimitiveKind::Sprite: return Draw(mesh_.sprites[next.index]);
+        }
     }
 
     void Draw(const CTriangle3D& triangle) {

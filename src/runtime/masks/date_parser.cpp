@@ -30,11 +30,11 @@ public:
     DateParser(std::wstring_view text, std::wstring_view mask, DateLetters letters, const DateNames& names)
         : text_(text),
           mask_(mask),
+          wholeMask_(mask),
           letters_(letters),
           names_(names),
           sameLength_(text.size() == mask.size()),
-          hasHalfDay_(bMaskHasAmPm(mask)),
-          hasMonthName_(HasPlainMonthName(mask, letters)) {}
+          hasHalfDay_(bMaskHasAmPm(mask)) {}
 
     DateFields Parse() {
         while (!mask_.empty()) {
@@ -77,7 +77,9 @@ private:
         const bool isDay = token.field == DateField::Day;
         if (text_.size() < 2) return isDay ? 1 : token.width;
         if (!IsDigit(text_[1])) return 1;
-        if (token.field == DateField::Hour || (isDay && hasMonthName_ && mask_.starts_with(L' '))) return token.width;
+        if (token.field == DateField::Hour ||
+            (isDay && mask_.starts_with(L' ') && HasPlainMonthName(wholeMask_, letters_)))
+            return token.width;
         if (!IsDigit(text_[0])) return 1;
 
         // Nothing separates the day from the next field, and the text has no room for a second digit.
@@ -138,11 +140,11 @@ private:
 
     std::wstring_view text_;
     std::wstring_view mask_;
+    const std::wstring_view wholeMask_;
     const DateLetters letters_;
     const DateNames& names_;
     const bool sameLength_;
     const bool hasHalfDay_;
-    const bool hasMonthName_;
     DateFields fields_;
 };
 
