@@ -107,6 +107,7 @@ void CallInterface::TakeResult(const void* value, TypeCode type) {
 
 void CallInterface::TakeWarning(Interface* warning) {
     warnings.push_back(Report::Of(*static_cast<ErrorRecord*>(warning)));
+    if (onWarning) onWarning();
 }
 
 Interface* CallInterface::pCreateObject(const wchar_t* typeName, int32_t) {

@@ -47,6 +47,9 @@ public:
     // The arguments of a call that takes more than its signature names.
     std::vector<std::wstring> argumentTexts;
 
+    // The program's own code, run on each warning.
+    std::function<void()> onWarning;
+
     // What it has been handed.
     Value result;
     TypeCode resultType = type_code::kNone;

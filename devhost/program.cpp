@@ -54,10 +54,13 @@ Program::Program(const Library& library, bool designTime)
     if (!designTime) component::bOpen(instance_);
 }
 
-Program::~Program() {
+Program::~Program() { End(); }
+
+void Program::End() {
+    if (!instance_) return;
     component::Close(instance_);
     callInterface->instance = nullptr;
-    component::Destroy(instance_);
+    component::Destroy(std::exchange(instance_, nullptr));
 }
 
 Outcome Program::CallWith(std::string_view function, std::span<const Value> arguments) {
@@ -79,6 +82,7 @@ Outcome Program::Invoke(const COverloadEntry& overload, std::span<const Value> a
     CCallRecord record{.callInterface = callInterface, .resultSlot = kResultSlot};
     CCallRecord* previous = component::pSwapCallRecord(instance_, &record);
     overload.wrapper(&record, instance_, addresses.data());
+    if (!instance_) return {};
     component::pSwapCallRecord(instance_, previous);
 
     return {TakeError(), std::exchange(callInterface->result, {}),

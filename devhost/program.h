@@ -60,6 +60,8 @@ public:
     Outcome CallWith(std::string_view function, std::span<const Value> arguments);
     Outcome Invoke(const COverloadEntry& overload, std::span<const Value> arguments);
 
+    // Destroys the instance, which may be done from inside a call. No call may follow.
+    void End();
     IComponent* Instance() const { return instance_; }
 
     const Language language;

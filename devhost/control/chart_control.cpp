@@ -60,10 +60,14 @@ const Slot* ChartControl::ControlOperations() {
                  })
             .Add(control::bIsReady, kRead<&Self::ready>)
             .Add(control::Refresh, Method<&Self::Refresh>)
-            .Add(control::BeginDraw, Method<&Self::Clear>)
+            .Add(control::BeginDraw, Method<&Self::BeginDraw>)
             .Add(control::GetPainter, Method<&Self::NewPainter>)
             .Add(control::pBeginMouseDraw, [](Self& self, auto...) { return self.canvas_->Context(); })
-            .Add(control::AfterPaint, [](Self& self, IChart*) { ++self.paintCount; })
+            .Add(control::AfterPaint,
+                 [](Self& self, IChart*) {
+                     ++self.paintCount;
+                     if (self.afterPaint) self.afterPaint();
+                 })
             .Add(control::GetPersistenceBase,
                  [](Self& self, wchar_t** out) {
                      ReleaseStringBlock(std::exchange(*out, HostString(self.persistenceBase).Detach()));
@@ -102,6 +106,7 @@ const Slot* ChartControl::ZoomOperations() {
             .Add(range_listener::SetXRange,
                  [](Self& self, double a, double b) {
                      self.horizontalZoom.range = {a, b};
+                     if (self.onScroll) self.onScroll();
                  })
             .Add(range_listener::SetYRange,
                  [](Self& self, double a, double b) {
@@ -167,6 +172,7 @@ HWND ChartControl::Window() const { return window_ ? window_->Handle() : nullptr
 void ChartControl::Paint() {
     const auto chart = Share(Chart());
     if (!chart || std::exchange(painting_, true)) return;
+    const auto keepAlive = Share(this);
     chart::PaintWithHost(chart, host_.program ? host_.program->callInterface.Get() : nullptr, nullptr, nullptr);
     painting_ = false;
     Refresh(Redraw::Later);
@@ -180,7 +186,8 @@ void ChartControl::Refresh(Redraw redraw) {
     }
 }
 
-void ChartControl::Clear() {
+void ChartControl::BeginDraw() {
+    if (beforePaint) beforePaint();
     PatBlt(canvas_->Context(), 0, 0, canvas_->GetSize().width, canvas_->GetSize().height, WHITENESS);
 }
 
@@ -197,6 +204,7 @@ void ChartControl::Resize(Size size) {
 bool ChartControl::Relay(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     const auto chart = Share(Chart());
     if (!chart) return false;
+    const auto keepAlive = Share(this);
     if (message == WM_MOUSEMOVE && !chart::nGetSceneState(chart)) chart::OnMouseMove(chart, wParam, lParam);
     if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
         chart::RelayToTooltip(chart, Window(), message, wParam, lParam);
@@ -268,6 +276,7 @@ void ChartControl::StartAnimation() {
 
 bool ChartControl::StepAnimation() {
     if (!animationStep_ || !Chart()) return false;
+    const auto keepAlive = Share(this);
     // A Direct3D chart plays an introduction of its own.
     if (!chart::bIs2DClass(Chart())) animationStep_ = kAnimationSteps;
     chart::SetAnimationStep(Chart(), *animationStep_);

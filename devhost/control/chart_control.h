@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,7 @@ public:
     // For a person at its window, before the chart comes in: real tooltips, and both zooms on.
     void PrepareForUser();
 
+    // The program's code runs inside a paint or a message, and may let the control go: they hold it until they end.
     void Paint();
     void Resize(Size size);
     const Canvas& GetCanvas() const { return *canvas_; }
@@ -87,6 +89,11 @@ public:
     std::array<bool, 3> options = {};  // by ControlOption
     std::wstring persistenceBase;
 
+    // The program's own code, run when the chart is about to be drawn, when it has been, and when it scrolls.
+    std::function<void()> beforePaint;
+    std::function<void()> afterPaint;
+    std::function<void()> onScroll;
+
     // What the chart has told it.
     struct Zoom {
         bool enabled = false;
@@ -106,7 +113,7 @@ private:
     void FollowMouse(uint32_t message, Point pixel);
     void ZoomInto(Point from, Point to);
     void Refresh(Redraw redraw);
-    void Clear();
+    void BeginDraw();
     IPainter* NewPainter() const;
     void StartAnimation();
     void EnableZoom(Zoom& zoom, int32_t CParamRecord::*strip, bool on);

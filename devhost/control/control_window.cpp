@@ -9,6 +9,7 @@
 #include "devhost/control/menu.h"
 #include "devhost/control/overlay.h"
 #include "devhost/control/zoom.h"
+#include "qelmar/barrier.h"
 
 namespace qelmar::devhost {
 namespace {
@@ -19,6 +20,56 @@ constexpr UINT_PTR kFrameTimer = 1;
 constexpr UINT kFrameMilliseconds = 40;
 
 int openWindows = 0;
+
+// Through a copy, so that the overlay neither flickers nor stays on the canvas.
+void ShowCanvas(ChartControl& control, HWND window) {
+    const auto [width, height] = control.GetCanvas().GetSize();
+    const Canvas shown({width, height});
+    BitBlt(shown.Context(), 0, 0, width, height, control.GetCanvas().Context(), 0, 0, SRCCOPY);
+    DrawOverlay(shown.Context(), control);
+    PAINTSTRUCT paint;
+    BitBlt(BeginPaint(window, &paint), 0, 0, width, height, shown.Context(), 0, 0, SRCCOPY);
+    EndPaint(window, &paint);
+}
+
+void ShowMenu(ChartControl& control, HWND window, POINT onScreen) {
+    // The menu key gives no position.
+    if (onScreen.x == -1 && onScreen.y == -1) ClientToScreen(window, &onScreen);
+    const MenuId command = ContextMenu(control.Chart()).Track(window, {onScreen.x, onScreen.y});
+    if (command != MenuId::None) control.Choose(command);
+}
+
+// False leaves the message to Windows.
+bool OnMessage(ChartControl& control, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_PAINT:
+            if (!control.Relay(message, wParam, lParam)) ShowCanvas(control, window);
+            return true;
+        case WM_SIZE: control.Resize({LOWORD(lParam), HIWORD(lParam)}); return true;
+        case WM_LBUTTONDOWN: SetCapture(window); return control.Relay(message, wParam, lParam);
+        case WM_LBUTTONUP: ReleaseCapture(); return control.Relay(message, wParam, lParam);
+        case WM_LBUTTONDBLCLK:
+            // To a chart, the second click is one like any other.
+            return HasAxes(control.Chart()) ? control.Relay(message, wParam, lParam)
+                                             : OnMessage(control, window, WM_LBUTTONDOWN, wParam, lParam);
+        case WM_CONTEXTMENU: ShowMenu(control, window, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return true;
+        case WM_TIMER:
+            if (wParam != kFrameTimer) return control.Relay(message, wParam, lParam);
+            if (!control.StepAnimation()) KillTimer(window, kFrameTimer);
+            return true;
+        case WM_MOUSEMOVE:
+        case WM_SETCURSOR:
+        case WM_KEYDOWN:
+        case WM_KEYUP: return control.Relay(message, wParam, lParam);
+        case WM_NOTIFY: {
+            auto* notification = reinterpret_cast<NMHDR*>(lParam);
+            if (notification->code != TTN_GETDISPINFOW || !control.Chart()) return false;
+            chart::nOnTooltipText(control.Chart(), notification);
+            return true;
+        }
+        default: return false;
+    }
+}
 
 }  // namespace
 
@@ -40,7 +91,11 @@ ControlWindow::ControlWindow(ChartControl& control, const std::wstring& title, S
 }
 
 ControlWindow::~ControlWindow() {
-    if (handle_) DestroyWindow(handle_);
+    if (!handle_) return;
+    // The control may be going too, and must get no more messages.
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+    DestroyWindow(handle_);
+    --openWindows;
 }
 
 void ControlWindow::StartFrames() {
@@ -49,61 +104,15 @@ void ControlWindow::StartFrames() {
 
 LRESULT ControlWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<ControlWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self && self->OnMessage(message, wParam, lParam)) return 0;
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-bool ControlWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_PAINT:
-            if (!control_.Relay(message, wParam, lParam)) ShowCanvas();
-            return true;
-        case WM_SIZE: control_.Resize({LOWORD(lParam), HIWORD(lParam)}); return true;
-        case WM_LBUTTONDOWN: SetCapture(handle_); return control_.Relay(message, wParam, lParam);
-        case WM_LBUTTONUP: ReleaseCapture(); return control_.Relay(message, wParam, lParam);
-        case WM_LBUTTONDBLCLK:
-            // To a chart, the second click is one like any other.
-            return HasAxes(control_.Chart()) ? control_.Relay(message, wParam, lParam)
-                                             : OnMessage(WM_LBUTTONDOWN, wParam, lParam);
-        case WM_CONTEXTMENU: ShowMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return true;
-        case WM_TIMER:
-            if (wParam != kFrameTimer) return control_.Relay(message, wParam, lParam);
-            if (!control_.StepAnimation()) KillTimer(handle_, kFrameTimer);
-            return true;
-        case WM_MOUSEMOVE:
-        case WM_SETCURSOR:
-        case WM_KEYDOWN:
-        case WM_KEYUP: return control_.Relay(message, wParam, lParam);
-        case WM_NOTIFY: {
-            auto* notification = reinterpret_cast<NMHDR*>(lParam);
-            if (notification->code != TTN_GETDISPINFOW || !control_.Chart()) return false;
-            chart::nOnTooltipText(control_.Chart(), notification);
-            return true;
-        }
-        case WM_NCDESTROY:
-            handle_ = nullptr;
-            --openWindows;
-            return false;
-        default: return false;
+    if (self && message == WM_NCDESTROY) {
+        self->handle_ = nullptr;
+        --openWindows;
+    } else if (self) {
+        // The program may close this window while the message is handled, so only the control is used, and held.
+        const auto control = Share(&self->control_);
+        if (Guarded([&] { return OnMessage(*control, window, message, wParam, lParam); })) return 0;
     }
-}
-
-// Through a copy, so that the overlay neither flickers nor stays on the canvas.
-void ControlWindow::ShowCanvas() {
-    const auto [width, height] = control_.GetCanvas().GetSize();
-    const Canvas shown({width, height});
-    BitBlt(shown.Context(), 0, 0, width, height, control_.GetCanvas().Context(), 0, 0, SRCCOPY);
-    DrawOverlay(shown.Context(), control_);
-    PAINTSTRUCT paint;
-    BitBlt(BeginPaint(handle_, &paint), 0, 0, width, height, shown.Context(), 0, 0, SRCCOPY);
-    EndPaint(handle_, &paint);
-}
-
-void ControlWindow::ShowMenu(POINT onScreen) {
-    // The menu key gives no position.
-    if (onScreen.x == -1 && onScreen.y == -1) ClientToScreen(handle_, &onScreen);
-    const MenuId command = ContextMenu(control_.Chart()).Track(handle_, {onScreen.x, onScreen.y});
-    if (command != MenuId::None) control_.Choose(command);
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 void RunWindows() {

@@ -25,10 +25,6 @@ public:
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    // False leaves the message to Windows.
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void ShowCanvas();
-    void ShowMenu(POINT onScreen);
 
     ChartControl& control_;
     HWND handle_ = nullptr;

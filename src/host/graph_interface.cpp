@@ -89,9 +89,11 @@ void CGraphInterface::Detach() {
 HostRef<CGraphInterface> CGraphInterface::pClone() const {
     CGraph* original = pGetGraph();
     if (!original) return nullptr;
+    const ChartInUse inUse(*slot_);
+    const Role role = {.owner = role_.owner};
     const auto slot = MakeCounted<CGraphSlot>(pclCreateGraph(original->builtFor));
     slot->Graph()->CopyStateFrom(*original, true);
-    return MakeCounted<CGraphInterface>(*slot, Role{.owner = role_.owner});
+    return MakeCounted<CGraphInterface>(*slot, role);
 }
 
 HostRef<IChart> NewChartInterface(CGraphSlot& slot) {

@@ -22,9 +22,9 @@ public:
     static CGraphInterface* From(IChart* chart) { return static_cast<CGraphInterface*>(chart); }
     static CGraphInterface* From(IChartHandle* handle) { return static_cast<CGraphInterface*>(handle); }
 
-    // Both are null without a chart. Hold the slot across anything that paints or calls the host.
+    // Both are null without a chart. Hold a ChartInUse across anything that paints or calls the host.
     CGraph* pGetGraph() const { return slot_ ? slot_->Graph() : nullptr; }
-    HostRef<CGraphSlot> GetSlot() const { return pGetGraph() ? slot_ : nullptr; }
+    CGraphSlot* GetSlot() const { return pGetGraph() ? slot_.Get() : nullptr; }
 
     bool bIsControlled() const { return role_.controlled; }
     bool IsOwner() const { return role_.owner; }

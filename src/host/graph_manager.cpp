@@ -17,7 +17,7 @@ constexpr int32_t kInstanceVersion = 2;
 }  // namespace
 
 IComponent* CGraphManager::Create() noexcept {
-    return Guarded([] { return std::make_unique<CGraphManager>().release(); });
+    return Guarded([] { return MakeCounted<CGraphManager>().Detach(); });
 }
 
 CGraphManager::CGraphManager()
@@ -27,7 +27,9 @@ CGraphManager::CGraphManager()
     table = Operations();
 }
 
-CGraphManager::~CGraphManager() {
+CGraphManager::~CGraphManager() { ShutDown(); }
+
+void CGraphManager::ShutDown() {
     managerInterface_->Detach();
     // A dying chart calls the host, which may come back for another chart.
     while (!charts_.empty()) charts_.extract(charts_.begin()).mapped()->Delete();
@@ -40,7 +42,7 @@ const Slot* CGraphManager::Operations() {
     constexpr auto open = [](Self& self) { return self.context_->bSetUp(Host().application, ExternalInitArgument()); };
     constexpr auto close = [](Self& self) { self.context_->ReleasePrintComponent(); };
     constexpr auto destroy = [](Self& self, auto...) {
-        std::default_delete<Self>()(&self);
+        Adopt(&self)->ShutDown();
         return 0;
     };
 

@@ -17,9 +17,10 @@ namespace qelmar {
 class CManagerInterface;
 
 // The component instance: the charts, the numbered fonts and the last error of one running program.
-class CGraphManager final : public IComponent, public CContextOwner {
+class CGraphManager final : public IComponent, public CContextOwner, public Counted<CGraphManager> {
 public:
     // The host owns the instance and ends it with component::Destroy. Null when memory is short.
+    // A call that is under way then holds what is left of it until it returns.
     static IComponent* Create() noexcept;
     static CGraphManager& Of(IComponent& instance) { return static_cast<CGraphManager&>(instance); }
 
@@ -61,6 +62,7 @@ private:
     };
 
     static const Slot* Operations();
+    void ShutDown();
 
     CCallRecord* callRecord_ = nullptr;
     HostRef<CXError> error_;

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/iterators.h"
 #include "model/parameters.h"
@@ -93,6 +94,8 @@ struct DisplayState {
     bool printing = false;
     std::shared_ptr<CTooltip> tooltip;
     FontMemory* fonts = nullptr;  // of the pass under way
+    // Those of the pass under way. The program may do anything when it hears of one, so they wait for the pass's end.
+    std::vector<Status>* warnings = nullptr;
 };
 
 // What ties a chart to the settings that its end user has saved (user_settings.h).
@@ -271,6 +274,8 @@ public:
     HostRef<IHostControl> ControlInUse() const;
 
     IPaintingService* pGetMainPainter();
+    // A pass is under way. One that the host asks for from inside it is not made.
+    bool IsPainting() const { return display.warnings != nullptr; }
     // The painter of the pass under way; null outside one.
     IPainter* Painter() const { return painter_; }
     // What that painter draws on, for plain GDI; null when it has none.

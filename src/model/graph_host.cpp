@@ -92,8 +92,10 @@ void CGraph::SelectPainterTarget(void* target, bool isDeviceContext) {
 }
 
 void CGraph::ReportError(Status warning, bool force) {
+    if (!errorReports && !force) return;
+    if (IsPainting()) return display.warnings->push_back(warning);
     const HostRef<ICallInterface> host = links_->hostObject;
-    if (!(errorReports || force) || !host || !call::bAcceptsWarnings(host)) return;
+    if (!host || !call::bAcceptsWarnings(host)) return;
     CXError error(warning, {name});
     if (const auto receiver = Adopt(call::pGetWarningReceiver(host))) call::SendChartWarning(host, &error, receiver);
 }

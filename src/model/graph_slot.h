@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "qelmar/host_ref.h"
 
@@ -35,9 +36,29 @@ public:
     void DropOwnInterface();
 
 private:
+    friend class ChartInUse;
+
     std::unique_ptr<CGraph> graph_;
+    int32_t uses_ = 0;
+    std::vector<std::unique_ptr<CGraph>> retired_;  // replaced or deleted while in use
     IChart* ownerInterface_ = nullptr;
     bool ownInterface_ = false;
+};
+
+// Every entry point holds one while it works on a chart. A graph that is replaced or deleted meanwhile leaves its slot
+// and its windows at once, but is freed only with the last of these: code that was running on it may finish.
+class [[nodiscard]] ChartInUse {
+public:
+    explicit ChartInUse(CGraphSlot& slot) : slot_(Share(&slot)) { ++slot.uses_; }
+    ChartInUse(const ChartInUse&) = delete;
+    ChartInUse& operator=(const ChartInUse&) = delete;
+    ~ChartInUse();
+
+    CGraphSlot& Slot() const { return *slot_; }
+    CGraph* Graph() const { return slot_->Graph(); }
+
+private:
+    HostRef<CGraphSlot> slot_;
 };
 
 }  // namespace qelmar

@@ -31,22 +31,22 @@ ICallInterface* CHostContext::pGetHostWindowContext() const {
 
 void CHostContext::SetHeldObject(ICallInterface* object) { heldObject_ = Share(object); }
 
-IPrintComponent* CHostContext::pGetPrintComponent() {
+std::shared_ptr<IPrintComponent> CHostContext::pGetPrintComponent() {
     if (designTime_ || printFailed_ || !application_) return nullptr;
     if (printComponent_) return printComponent_;
 
     CXError dropped;
-    printComponent_ = static_cast<IPrintComponent*>(application::pGetComponent(
+    auto* component = static_cast<IPrintComponent*>(application::pGetComponent(
         application_, kHostVersion, language::kEnglish, static_cast<int32_t>(Proxy::Services), 1,
         printing::kComponentName, kModuleTag, &dropped));
-    printFailed_ = !printComponent_;
-    if (printComponent_) printing::Initialise(printComponent_, externalInitArgument_, application_, &dropped);
+    printFailed_ = !component;
+    if (!component) return nullptr;
+    printComponent_.reset(component, printing::Destroy);
+    printing::Initialise(component, externalInitArgument_, application_, &dropped);
     return printComponent_;
 }
 
-void CHostContext::ReleasePrintComponent() {
-    if (IPrintComponent* component = std::exchange(printComponent_, nullptr)) printing::Destroy(component);
-}
+void CHostContext::ReleasePrintComponent() { printComponent_.reset(); }
 
 bool bUseSimplifiedMode(const CHostContext* context, ISharedObject* target) {
     const HostServices& host = Host();

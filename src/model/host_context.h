@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "qelmar/host_control.h"
@@ -43,8 +44,8 @@ public:
     ICallInterface* pGetHostWindowContext() const;
     void SetHeldObject(ICallInterface* object);
 
-    // Asked of the host on first use, and not again once that has failed.
-    IPrintComponent* pGetPrintComponent();
+    // Asked of the host on first use, and not again once that has failed. A job under way outlasts the release.
+    std::shared_ptr<IPrintComponent> pGetPrintComponent();
     void ReleasePrintComponent();
 
 private:
@@ -52,7 +53,7 @@ private:
     IApplication* application_;
     CContextOwner* owner_;
     HostRef<ICallInterface> heldObject_;
-    IPrintComponent* printComponent_ = nullptr;
+    std::shared_ptr<IPrintComponent> printComponent_;
     void* externalInitArgument_ = nullptr;
     bool printFailed_ = false;
 };

@@ -80,7 +80,7 @@ void StoreScaleFactors(CGraph& graph, IHostControl* source) {
 
 void bBindHostControl(CGraph& graph, TooltipSetup tooltip) {
     const HostRef<IHostControl> host = graph.ControlInUse();
-    if (!host) return;
+    if (!host || graph.slot->Graph() != &graph) return;
     if (!graph.display.controlBound) {
         if (!graph.slot->pGetOwnerInterface()) graph.slot->MakeOwnInterface();
         graph.display.controlBound = true;

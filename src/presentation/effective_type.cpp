@@ -59,8 +59,9 @@ void ReplaceClass(CGraphSlot& slot, ChartType type) {
     // The windows stay open, and the control keeps its interface and its tooltip: all reach the chart through the slot.
     old.display.window = graph->display.window;
     graph->display = std::exchange(old.display, {});
+    std::swap(old.display.printing, graph->display.printing);  // a print ends on the graph that began it
     slot.Replace(std::move(graph));
-    slot.Graph()->seriesList.bComputeBounds(*slot.Graph());
+    if (CGraph* current = slot.Graph()) current->seriesList.bComputeBounds(*current);
 }
 
 // The series of a linked chart are copied afresh for every paint, and go with the link.
@@ -77,8 +78,11 @@ void CopyLinkedSeries(CGraph& graph) {
 }  // namespace
 
 void SettleEffectiveType(CGraphSlot& slot) {
+    if (!slot.Graph() || slot.Graph()->IsPainting()) return;
     const auto [type, needsNewGraph] = Settle(*slot.Graph());
     if (needsNewGraph || type != slot.Graph()->builtFor) ReplaceClass(slot, type);
+    // The program's sources have run, and may have deleted the chart or settled it as another type.
+    if (!slot.Graph() || slot.Graph()->builtFor != type) return;
     // One class may draw several types, so a new type does not always bring a new graph.
     slot.Graph()->OnTypeChanged(slot.Graph()->stored.chart.type);
     slot.Graph()->ApplySeriesAttribute(type, /*toAll=*/false);

@@ -64,6 +64,7 @@ bool PaintBitmap(CGraph& graph, HBITMAP bitmap, HDC dc, const Rect& rect) {
 }  // namespace
 
 bool PaintOnDevice(CGraph& graph, HDC dc, DeviceKind kind) {
+    if (graph.IsPainting()) return false;
     graph.SelectPainterTarget(dc, kind == DeviceKind::Raster);
     const ScopeExit releasePainter([&] { graph.AttachPainter(nullptr); });
     if (!graph.Painter()) return false;

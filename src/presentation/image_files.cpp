@@ -13,7 +13,6 @@ namespace {
 
 constexpr WORD kBitmapSignature = 0x4D42;  // "BM"
 constexpr int32_t kMaxPaletteDepth = 8;
-constexpr int32_t kTrueColourDepth = 24;
 
 #pragma pack(push, 2)
 // The word that follows it in the file is the XOR of its own ten.
@@ -49,9 +48,6 @@ std::optional<FileBytes> WithBitsAppended(FileBytes file, auto read) {
     if (size == 0 || read(size, reinterpret_cast<BYTE*>(file.data() + start)) != size) return std::nullopt;
     return file;
 }
-
-// Rows are padded to whole 32-bit words.
-int64_t nDIBStride(int64_t width, int32_t depth) { return (width * depth + 31) / 32 * 4; }
 
 }  // namespace
 

@@ -50,14 +50,14 @@ void TakeStoredSettings(CGraph& graph) {
 // The chart moves into the window's control, and is a chart in a control from then on.
 bool bPaintAutoWindow(CGraphSlot& slot) {
     const HostRef<IHostControl> host = AutoWindowControl(*slot.Graph());
-    if (!host) return false;
+    if (!host || !slot.Graph()) return false;
     slot.Graph()->working.display.control = nullptr;
     bSetDisplayImage(*slot.Graph(), host);
     // The control has a part in the key of the saved settings, which may ask for another class.
     TakeUserSettings(slot);
     SettleEffectiveType(slot);
-    UseStoredSettings(*slot.Graph());
-    bBindHostControl(*slot.Graph(), TooltipSetup::Now);
+    if (slot.Graph()) UseStoredSettings(*slot.Graph());
+    if (slot.Graph()) bBindHostControl(*slot.Graph(), TooltipSetup::Now);
     bPaintHostControl(slot);
     return true;
 }
@@ -89,16 +89,37 @@ void FinishPaint(CGraph& graph, bool painted) {
     if (IChart* chart = graph.slot->pGetOwnerInterface(); host && chart) control::AfterPaint(host, chart);
 }
 
+// The chart is still there, and the host is not asking from inside one of its passes.
+bool MayPaint(const CGraphSlot& slot) { return slot.Graph() && !slot.Graph()->IsPainting(); }
+
+// Answers the warnings that it gave rise to.
+std::vector<Status> RunPass(CGraph& graph) {
+    std::vector<Status> warnings;
+    graph.display.warnings = &warnings;
+    const ScopeExit endPass([&] { graph.display.warnings = nullptr; });
+    graph.hover.pixel.reset();
+    graph.RunCache().Clear();
+    const PaintBracket bracket(graph.Painter());
+    const FontMemory fonts(graph);
+    graph.ReportDrawingWarnings();
+    graph.Paint();
+    graph.errorReports = false;
+    return warnings;
+}
+
 }  // namespace
 
 void TakeUserSettings(CGraphSlot& slot) {
+    if (!MayPaint(slot)) return;
     const ChartType given = slot.Graph()->stored.chart.type;
     LoadUserSettings(*slot.Graph());
+    if (!slot.Graph()) return;
     const ChartType loaded = slot.Graph()->stored.chart.type;
     if (loaded == given || nTypeTo2D(loaded) == loaded) return;
     // A new class comes with a camera of its own, and the saved one is meant for it.
     const CViewRecord view = slot.Graph()->stored.view;
     SettleEffectiveType(slot);
+    if (!slot.Graph()) return;
     slot.Graph()->stored.view = view;
     slot.Graph()->working.chart.type = loaded;
 }
@@ -110,8 +131,8 @@ void UseStoredSettings(CGraph& graph) {
 }
 
 void pPrepareAndPaint(CGraphSlot& slot, PaintRequest request) {
-    if (!slot.Graph()) return;
     SettleEffectiveType(slot);
+    if (!MayPaint(slot)) return;
     StoreScaleFactors(*slot.Graph(), slot.Graph()->pGetHostControl());
     nPaint(slot, request);
 }
@@ -126,8 +147,9 @@ bool FallBackTo2D(CGraphSlot& slot, PaintRequest request) {
 }
 
 void nPaint(CGraphSlot& slot, PaintRequest request) {
+    if (!MayPaint(slot)) return;
+    const ChartInUse inUse(slot);
     CGraph* graph = slot.Graph();
-    if (!graph) return;
     if (!graph->pGetMainPainter()) {
         graph->status = Status::NoPaintingService;
         return;
@@ -135,8 +157,9 @@ void nPaint(CGraphSlot& slot, PaintRequest request) {
     graph->AttachExchangeRate();
     graph->layout.zones = {};
     TakeStoredSettings(*graph);
+    // The program's sources have run. If they had the chart drawn in another class, that is its paint.
+    if (slot.Graph() != graph) return;
 
-    const HostRef<CGraphSlot> held = Share(&slot);
     const bool painted = PaintTarget(slot, request);
     if (slot.Graph()) FinishPaint(*slot.Graph(), painted);
 }
@@ -154,22 +177,18 @@ bool bPaintHostControl(CGraphSlot& slot, PaintRequest request) {
         graph->status = Status::NoTarget;
         return false;
     }
-    PaintPass(*graph, target);
+    // BeginDraw is the host's code.
+    if (slot.Graph() == graph) PaintPass(*graph, target);
     if (request.refresh) control::Refresh(host, Redraw::Later);
     return true;
 }
 
 void PaintPass(CGraph& graph) {
-    graph.hover.pixel.reset();
-    graph.RunCache().Clear();
-    const PaintBracket bracket(graph.Painter());
-    const FontMemory fonts(graph);
-    graph.ReportDrawingWarnings();
-    graph.Paint();
-    graph.errorReports = false;
+    for (const Status warning : RunPass(graph)) graph.ReportError(warning, /*force=*/true);
 }
 
 void PaintPass(CGraph& graph, IPainter* target) {
+    if (graph.IsPainting()) return;
     graph.AttachPainter(target);
     const ScopeExit detach([&] { graph.AttachPainter(nullptr); });
     PaintPass(graph);

@@ -32,7 +32,7 @@ bool bPaintHostControl(CGraphSlot& slot, PaintRequest request = {});
 // Makes the stored settings the working ones, as a paint needs them.
 void UseStoredSettings(CGraph& graph);
 
-// One pass on the graph's current painter: its warnings, then its Paint. Later passes warn no more.
+// One pass on the graph's current painter: its Paint, then its warnings. Later passes warn no more.
 void PaintPass(CGraph& graph);
 // The same on a painter that the graph has for this pass only.
 void PaintPass(CGraph& graph, IPainter* target);

@@ -64,6 +64,18 @@ TEST_F(Direct3DChart, ReachesTheControlAndAnExportWithAndWithoutMultisampling) {
     EXPECT_TRUE(pictures[0].pixels != pictures[1].pixels);
 }
 
+TEST_F(Direct3DChart, IsExportedToAMetafileInPixelsThatAnyReaderKnows) {
+    ShowInWindow();
+    const devhost::TemporaryFile file;
+    Do("SaveAsWMF", "c", file.Path());
+    const std::string bytes = devhost::ReadWholeFile(file.Path()).value();
+    const BITMAPINFOHEADER plain = {sizeof plain, 640, 480, 1, 24, BI_RGB};
+    const size_t header = bytes.find(reinterpret_cast<const char*>(&plain), 0, offsetof(BITMAPINFOHEADER, biSizeImage));
+    ASSERT_NE(header, bytes.npos);
+    const std::string middle = bytes.substr(header + sizeof plain + (240 * 640 + 320) * 3, 3);
+    EXPECT_TRUE(IsBarRed(RGB(middle[2], middle[1], middle[0])));
+}
+
 TEST_F(Direct3DChart, KeysAndDragsTurnTheView) {
     ShowInWindow();
     const devhost::Image front = Redraw();

@@ -20,7 +20,7 @@ template <int NoChart = 0, class Body>
 constexpr auto OnSlot(Body) {
     return [](CGraphInterface& self, auto... args) {
         using Result = decltype(Body()(std::declval<CGraphSlot&>(), args...));
-        if (const HostRef<CGraphSlot> slot = self.GetSlot()) return Body()(*slot, args...);
+        if (CGraphSlot* slot = self.GetSlot()) return Body()(ChartInUse(*slot).Slot(), args...);
         if constexpr (NoChart == 0) {
             return Result();
         } else {

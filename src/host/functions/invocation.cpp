@@ -13,7 +13,7 @@ bool InstallIfNone(CGraphManager& manager, CCallRecord& record) {
     return true;
 }
 
-HostRef<CGraphSlot> SlotOfHandle(IChartHandle* handle) {
+CGraphSlot* SlotOfHandle(IChartHandle* handle) {
     return handle ? CGraphInterface::From(handle)->GetSlot() : nullptr;
 }
 
@@ -25,8 +25,9 @@ Invocation::Invocation(const FormRules& rules, Overload overload, CCallRecord& r
       overload_(overload),
       record_(record),
       arguments_(arguments),
-      installsRecord_(InstallIfNone(CGraphManager::Of(instance), record)),
-      call_(CGraphManager::Of(instance), *CGraphManager::Of(instance).pGetCurrentCall()) {}
+      instance_(Share(&CGraphManager::Of(instance))),
+      installsRecord_(InstallIfNone(*instance_, record)),
+      call_(*instance_, *instance_->pGetCurrentCall()) {}
 
 Invocation::~Invocation() {
     if (installsRecord_) call_.manager.pSwapCallRecord(nullptr);
@@ -36,18 +37,18 @@ bool Invocation::FindChart() {
     if (overload_.locator == Locator::None) return true;
     const void* first = *arguments_++;
     if (overload_.locator == Locator::Handle) {
-        slot_ = SlotOfHandle(*static_cast<IChartHandle* const*>(first));
+        if (CGraphSlot* slot = SlotOfHandle(*static_cast<IChartHandle* const*>(first))) chart_.emplace(*slot);
     } else {
         const std::wstring_view name = TextOrEmpty(*static_cast<const wchar_t* const*>(first));
         const CGraph* chart = call_.manager.pFindGraphByName(name);
-        if (chart) slot_ = Share(chart->slot);
+        if (chart) chart_.emplace(*chart->slot);
         if (!chart && rules_.reportsUnknownName) call_.Report(Status::UnknownChart, {name});
     }
-    return slot_ != nullptr;
+    return chart_.has_value();
 }
 
 void Invocation::CheckStatus() {
-    if (rules_.checksStatus && !call_.HasReported() && slot_ && slot_->Graph()) call_.Check(*slot_->Graph());
+    if (rules_.checksStatus && !call_.HasReported() && chart_ && chart_->Graph()) call_.Check(*chart_->Graph());
 }
 
 const void* Invocation::NextArgument() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstring>
+#include <optional>
 #include <tuple>
 #include <type_traits>
 
@@ -103,7 +104,7 @@ private:
         if constexpr (std::is_same_v<Argument, Call&>) {
             return call_;
         } else if constexpr (std::is_same_v<Argument, CGraph&> || std::is_same_v<Argument, const CGraph&>) {
-            return *slot_->Graph();
+            return *chart_->Graph();
         } else if constexpr (std::is_same_v<Argument, const CDynamicValue&>) {
             return CDynamicValue::Of(*static_cast<const DynamicValueRecord*>(NextArgument()));
         } else if constexpr (std::is_same_v<Argument, std::wstring_view>) {
@@ -133,9 +134,10 @@ private:
     CCallRecord& record_;
     void* const* arguments_;
     size_t position_ = 0;
+    const HostRef<CGraphManager> instance_;  // the host may destroy it from inside the call
     const bool installsRecord_;
     Call call_;
-    HostRef<CGraphSlot> slot_;  // the body may replace or delete the chart
+    std::optional<ChartInUse> chart_;
 };
 
 }  // namespace qelmar

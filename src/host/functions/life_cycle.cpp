@@ -54,6 +54,11 @@ void SetUp(CGraph& chart, const CGraphManager& manager, std::wstring_view name, 
     ApplyCreationDefaults(chart);
 }
 
+void AnnounceCreation(Call& call, CGraph& chart) {
+    chart.ReportError(Status::ChartCreatedByName, /*force=*/true);
+    call.Check(chart);
+}
+
 bool IsControlled(const CGraph& chart) {
     IChart* owner = chart.slot->pGetOwnerInterface();
     return owner && chart::bIsControlled(owner);
@@ -78,7 +83,7 @@ IHostControl* ImageOf(Call& call, IImageHolder* holder) {
 
 void HaveControlDraw(CGraphSlot& slot, IHostControl* control) {
     if (control::bGetAnimation(control)) {
-        slot.Graph()->seriesList.bComputeBounds(*slot.Graph());
+        if (CGraph* graph = slot.Graph()) graph->seriesList.bComputeBounds(*graph);
         control::StartAnimation(control);
         return;
     }
@@ -96,22 +101,23 @@ void EmptyAndRedraw(Call& call, CGraph& chart) {
 }  // namespace
 
 void CreateChart(Call& call, std::wstring_view name, ChartType type, bool persistent) {
-    CGraph* chart = call.manager.pFindGraphByName(name);
-    if (chart && chart->slot->pGetOwnerInterface()) {
+    CGraph* old = call.manager.pFindGraphByName(name);
+    if (old && old->slot->pGetOwnerInterface()) {
         // The host holds this chart, so it starts afresh in place.
-        chart->RemoveAllSeries();
-        chart->SetType(type);
-        SetUp(*chart, call.manager, name, persistent);
-    } else {
-        auto fresh = pclCreateGraph(type);
-        SetUp(*fresh, call.manager, name, persistent);
-        // The old chart goes last, so that it stays when there is no memory for the new one.
-        const auto old = Share(chart ? chart->slot : nullptr);
-        chart = call.manager.RegisterGraph(std::move(fresh)).Graph();
-        if (old) old->Delete();
+        const ChartInUse inUse(*old->slot);
+        old->RemoveAllSeries();
+        old->SetType(type);
+        SetUp(*old, call.manager, name, persistent);
+        return AnnounceCreation(call, *old);
     }
-    chart->ReportError(Status::ChartCreatedByName, /*force=*/true);
-    call.Check(*chart);
+    auto fresh = pclCreateGraph(type);
+    CGraph& chart = *fresh;
+    SetUp(chart, call.manager, name, persistent);
+    // The old chart goes last, so that it stays when there is no memory for the new one.
+    const auto oldSlot = Share(old ? old->slot : nullptr);
+    const ChartInUse inUse(call.manager.RegisterGraph(std::move(fresh)));
+    if (oldSlot) oldSlot->Delete();
+    AnnounceCreation(call, chart);
 }
 
 bool ChartExists() { return true; }
@@ -145,6 +151,7 @@ void DrawChart(Call& call, CGraph& chart) {
     chart.SetHostObject(&call.host);
     if (!call::bAcceptsChart(&call.host)) chart.ReportError(Status::DrawingNotAccepted, /*force=*/true);
     TakeUserSettings(*slot);
+    if (!slot->Graph()) return;
 
     const DisplayTarget& target = slot->Graph()->stored.display;
     if (const auto control = target.control; control && target.mode == DisplayMode::HostControl) {

@@ -20,14 +20,15 @@ bool Save(Call& call, CGraph& chart, bool (*write)(CGraph&, const std::wstring&)
 bool Print(CGraphSlot& slot, const Rect& area) {
     const ChartType formerClass = slot.Graph()->builtFor;
     SettleEffectiveType(slot);
+    if (!slot.Graph() || slot.Graph()->IsPainting()) return false;
     CGraph& chart = *slot.Graph();
     if (chart.builtFor != formerClass) chart.working.chart.type = chart.stored.chart.type;
 
     const ScopeExit restoreGradient([&, gradient = std::exchange(chart.stored.chart.gradient, false)] {
         if (slot.Graph()) slot.Graph()->stored.chart.gradient = gradient;
     });
-    IPrintComponent* component = pGetPrintComponent(chart);
-    return component ? bPrintWithHostComponent(chart, component, area) : bPrintPage(chart, area);
+    const auto component = pGetPrintComponent(chart);
+    return component ? bPrintWithHostComponent(chart, component.get(), area) : bPrintPage(chart, area);
 }
 
 }  // namespace

@@ -169,8 +169,8 @@ CommandResult SaveAs(CGraphSlot& slot, HWND__* owner) {
 
 ItemLook PrintLook(const CGraph& graph) {
     if (graph.Type() == MultiLevelPie) return {.greyed = true};
-    IPrintComponent* component = pGetPrintComponent(graph);
-    return {.greyed = component && printing::bIsBusy(component)};
+    const auto component = pGetPrintComponent(graph);
+    return {.greyed = component && printing::bIsBusy(component.get())};
 }
 
 CommandResult Print(CGraphSlot& slot, HWND__* owner) { return PrintDialog(slot, owner) ? Done : Refused; }

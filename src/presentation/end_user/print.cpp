@@ -151,9 +151,11 @@ bool PlaceOnPage(CGraph& graph, IPrintComponent* component, const Rect& area, Si
     const PrintPass pass(graph);
     const Rect frame = Measures(screen.get()).ToMillimetres(GetDrawingRect(graph, FrameInset::Without));
     if (frame.IsEmpty()) return false;
-    const std::wstring& file = printFiles.emplace_back().Name();
+    // The program may print again when it hears the paint's warnings, so this need not stay the last.
+    const auto entry = printFiles.emplace(printFiles.end());
+    const std::wstring& file = entry->Name();
     if (file.empty() || !WriteEnhancedMetafile(graph, file, InHundredths(frame))) {
-        printFiles.pop_back();
+        printFiles.erase(entry);
         return false;
     }
 
@@ -166,7 +168,7 @@ bool PlaceOnPage(CGraph& graph, IPrintComponent* component, const Rect& area, Si
 
 }  // namespace
 
-IPrintComponent* pGetPrintComponent(const CGraph& graph) {
+std::shared_ptr<IPrintComponent> pGetPrintComponent(const CGraph& graph) {
     return graph.HostContext() ? graph.HostContext()->pGetPrintComponent() : nullptr;
 }
 
@@ -186,9 +188,10 @@ bool bPrintPage(CGraph& graph, const Rect& area, HDC printer) {
     });
     if (!slot->Graph() || System().startPage(printer) <= 0) return false;
 
-    const PrintPass pass(*slot->Graph());
-    MapChartToPage(*slot->Graph(), printer, area);
-    printed = PaintOnDevice(*slot->Graph(), printer, DeviceKind::Raster) && System().endPage(printer) > 0 &&
+    CGraph& current = *slot->Graph();
+    const PrintPass pass(current);
+    MapChartToPage(current, printer, area);
+    printed = PaintOnDevice(current, printer, DeviceKind::Raster) && System().endPage(printer) > 0 &&
               System().endDocument(printer) > 0;
     return printed;
 }
@@ -213,7 +216,8 @@ bool PrintDialog(CGraphSlot& slot, HWND owner) {
     if (std::exchange(underWay, true)) return false;
     const ScopeExit done([] { underWay = false; });
 
-    if (IPrintComponent* component = pGetPrintComponent(*slot.Graph())) {
+    if (const auto held = pGetPrintComponent(*slot.Graph())) {
+        IPrintComponent* component = held.get();
         printing::SetOwner(component, pGetTargetWindow(*slot.Graph()), slot.Graph()->HostObject());
         if (printing::bRunDialog(component) && slot.Graph()) bPrintWithHostComponent(*slot.Graph(), component, {});
     } else if (const OwnedDC printer = ChoosePrinter(owner, PD_PRINTSETUP); printer && slot.Graph()) {

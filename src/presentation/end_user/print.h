@@ -1,6 +1,8 @@
 // The chart on paper, with its stored settings.
 #pragma once
 
+#include <memory>
+
 #include "qelmar/geometry.h"
 
 struct HDC__;
@@ -13,7 +15,7 @@ class CGraphSlot;
 struct IPrintComponent;
 
 // The host's, or null.
-IPrintComponent* pGetPrintComponent(const CGraph& graph);
+std::shared_ptr<IPrintComponent> pGetPrintComponent(const CGraph& graph);
 
 // In these two, `area` is in millimetres from the page's corner, and an empty one is the whole page.
 

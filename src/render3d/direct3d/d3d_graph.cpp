@@ -173,6 +173,8 @@ bool CD3DGraph::Render(const Scene& scene, const CViewRecord& view, bool showsLa
 // A device that cannot present is lost. The next paint makes another.
 bool CD3DGraph::Present() {
     if (!renderer_->Present()) ReleaseD3DResources();
+    // A frame that reached the window late would cover what GDI draws there next, which alone has the legend.
+    if (renderer_) AwaitDevice(renderer_->Device());
     return renderer_ != nullptr;
 }
 

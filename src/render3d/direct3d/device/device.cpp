@@ -86,6 +86,16 @@ HostRef<IDirect3DDevice9> pCreateD3DDevice(IDirect3D9& direct3D, HWND window, in
     return TryDevice(direct3D, adapter, plain);
 }
 
+void AwaitDevice(IDirect3DDevice9& device) {
+    constexpr DWORD kPatienceMilliseconds = 500;
+    const auto done = Obtain<IDirect3DQuery9>(device, &IDirect3DDevice9::CreateQuery, D3DQUERYTYPE_EVENT);
+    if (!done || FAILED(done->Issue(D3DISSUE_END))) return;
+    const DWORD start = GetTickCount();
+    while (done->GetData(nullptr, 0, D3DGETDATA_FLUSH) == S_FALSE && GetTickCount() - start < kPatienceMilliseconds) {
+        Sleep(1);
+    }
+}
+
 HostRef<IDirect3DSurface9> BackBufferOf(IDirect3DDevice9& device) {
     return Obtain<IDirect3DSurface9>(device, &IDirect3DDevice9::GetBackBuffer, 0u, 0u, D3DBACKBUFFER_TYPE_MONO);
 }

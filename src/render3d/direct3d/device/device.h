@@ -24,6 +24,9 @@ std::optional<Rect> MonitorRect(HWND window);
 // With as many samples to a pixel as the adapter offers, up to `samples`. Null when there can be no device.
 HostRef<IDirect3DDevice9> pCreateD3DDevice(IDirect3D9& direct3D, HWND window, int32_t samples);
 
+// Waits, though not for long, until the device has done all that it was given.
+void AwaitDevice(IDirect3DDevice9& device);
+
 HostRef<IDirect3DSurface9> BackBufferOf(IDirect3DDevice9& device);
 // All zero without a surface.
 D3DSURFACE_DESC Describe(IDirect3DSurface9* surface);

@@ -1,7 +1,9 @@
 #include "render3d/direct3d/device/frame_copy.h"
 
 #include "drawing/geometry.h"
+#include "presentation/image_files.h"
 #include "render3d/direct3d/device/pixel_canvas.h"
+#include "runtime/numeric.h"
 #include "runtime/scope_exit.h"
 
 namespace qelmar {
@@ -26,9 +28,31 @@ bool IsBlack(const PixelCanvas& canvas) {
     return true;
 }
 
+// Left to itself, GDI records 32-bit pixels with colour masks, which other readers of WMF files show in wrong colours.
+bool CopyToMetafile(HDC source, Size from, HDC target, Size to) {
+    // The record takes as many bytes as the header states.
+    const DWORD byteCount = Saturate<DWORD>(nDIBStride(from.width, kTrueColourDepth) * from.height);
+    const BITMAPINFO format = {
+        {sizeof(BITMAPINFOHEADER), from.width, from.height, 1, kTrueColourDepth, BI_RGB, byteCount}};
+    void* bits = nullptr;
+    const GdiObject<HBITMAP> bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const OwnedDC context(CreateCompatibleDC(nullptr));
+    if (!bitmap || !context) return false;
+    const GdiSelection selection(context.get(), bitmap.get());
+    if (!BitBlt(context.get(), 0, 0, from.width, from.height, source, 0, 0, SRCCOPY)) return false;
+    GdiFlush();
+    return StretchDIBits(target, 0, 0, to.width, to.height, 0, 0, from.width, from.height, bits, &format,
+                         DIB_RGB_COLORS, SRCCOPY) > 0;
+}
+
+bool CopyPixels(HDC source, Size from, HDC target, Size to) {
+    if (GetObjectType(target) == OBJ_METADC) return CopyToMetafile(source, from, target, to);
+    return StretchBlt(target, 0, 0, to.width, to.height, source, 0, 0, from.width, from.height, SRCCOPY);
+}
+
 bool CopyUnlessBlack(const PixelCanvas& canvas, HDC target) {
     const Size size = canvas.GetSize();
-    return !IsBlack(canvas) && BitBlt(target, 0, 0, size.width, size.height, canvas.Context(), 0, 0, SRCCOPY);
+    return !IsBlack(canvas) && CopyPixels(canvas.Context(), size, target, size);
 }
 
 // The client area within its monitor. MapWindowPoints keeps left before right in a mirrored window.
@@ -64,7 +88,7 @@ bool bCopyBackBufferToDC(IDirect3DDevice9& device, HWND window, HDC target) {
     HDC source = nullptr;
     if (!frame || FAILED(frame->GetDC(&source))) return false;
     const ScopeExit release([&] { frame->ReleaseDC(source); });
-    return StretchBlt(target, 0, 0, to.width, to.height, source, 0, 0, from.width, from.height, SRCCOPY);
+    return CopyPixels(source, from, target, to);
 }
 
 bool bCopyFrontBufferToDC(IDirect3DDevice9& device, HWND window, HDC target) {
