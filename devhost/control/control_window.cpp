@@ -51,7 +51,7 @@ bool OnMessage(ChartControl& control, HWND window, UINT message, WPARAM wParam, 
         case WM_LBUTTONDBLCLK:
             // To a chart, the second click is one like any other.
             return HasAxes(control.Chart()) ? control.Relay(message, wParam, lParam)
-                                             : OnMessage(control, window, WM_LBUTTONDOWN, wParam, lParam);
+                                            : OnMessage(control, window, WM_LBUTTONDOWN, wParam, lParam);
         case WM_CONTEXTMENU: ShowMenu(control, window, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return true;
         case WM_TIMER:
             if (wParam != kFrameTimer) return control.Relay(message, wParam, lParam);

@@ -13,9 +13,7 @@ bool InstallIfNone(CGraphManager& manager, CCallRecord& record) {
     return true;
 }
 
-CGraphSlot* SlotOfHandle(IChartHandle* handle) {
-    return handle ? CGraphInterface::From(handle)->GetSlot() : nullptr;
-}
+CGraphSlot* SlotOfHandle(IChartHandle* handle) { return handle ? CGraphInterface::From(handle)->GetSlot() : nullptr; }
 
 }  // namespace
 
