@@ -30,7 +30,7 @@ void DeleteBlock(const char* kind, const void* block) {
 
 // A block always moves, so that a stale pointer to it shows. Null when the request is refused.
 void* ResizeBlock(const char* kind, void* old, size_t capacity) {
-    if (TheLedger().Fails()) return nullptr;
+    if (TheLedger().FailsToAllocate()) return nullptr;
     void* block = Guarded([&] { return NewBlock(kind, capacity); });
     if (!block || !old) return block;
 

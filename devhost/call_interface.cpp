@@ -68,7 +68,8 @@ CallInterface::CallInterface() : CountedObject("call interface") {
             .Add(call::pGetElement, Method<&Self::pGetElement>)
             .Add(call::pOpenSettingsStore,
                  [](Self& self, std::wstring_view name) {
-                     return name == settings_store::kName ? HostRef(self.settingsStore).Detach() : nullptr;
+                     return name == settings_store::kName && !TheLedger().Fails() ? HostRef(self.settingsStore).Detach()
+                                                                                  : nullptr;
                  })
             .Add(call::pFindWindowElement,
                  [](Self& self, auto name, auto) { return self.windows ? self.windows->pFindElement(name) : nullptr; })

@@ -16,10 +16,17 @@ public:
     explicit Host(const HostSettings& settings = {});
     ~Host();
 
+    // Ends the program and stops the engine, then starts both again. The library stays loaded.
+    void Restart();
+
     Services services;
     WindowEngine windows{*this};
     Library library;
     std::optional<Program> program;  // resetting it destroys the component instance
+
+private:
+    void Start();
+    void Stop();
 };
 
 }  // namespace qelmar::devhost

@@ -17,7 +17,10 @@ std::string Ledger::Settle() {
     return report;
 }
 
+bool Ledger::Fails() { return ++attempts_ == failingAttempt_; }
+
 void Ledger::FailAttempt(int64_t n) {
+    refusedMemory_ = false;
     attempts_ = 0;
     failingAttempt_ = n;
 }

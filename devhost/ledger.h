@@ -16,6 +16,7 @@ public:
     void Add(const char* kind) { ++outstanding_[kind]; }
     void Remove(const char* kind) { --outstanding_[kind]; }
     int64_t Outstanding(std::string_view kind) const;
+    const std::map<std::string_view, int64_t>& Outstanding() const { return outstanding_; }
 
     // Notes a breach of the contract, such as freeing what was never handed out.
     void Complain(std::string complaint) { complaints_.push_back(std::move(complaint)); }
@@ -24,17 +25,24 @@ public:
     std::string Settle();
 
     // Every allocation and every call that may fail asks this first, and fails when it answers true.
-    bool Fails() { return ++attempts_ == failingAttempt_; }
+    bool Fails();
+    // The same, asked for memory.
+    bool FailsToAllocate() { return Fails() && (refusedMemory_ = true); }
     // Makes the n-th attempt from now fail, once; 0 makes none fail.
     void FailAttempt(int64_t n);
+    // How many there have been since then.
+    int64_t Attempts() const { return attempts_; }
     // Whether that attempt has come: a sweep over n ends when it has not.
     bool HasFailed() const { return failingAttempt_ > 0 && attempts_ >= failingAttempt_; }
+    // Whether it was one for memory.
+    bool HasRefusedMemory() const { return refusedMemory_; }
 
 private:
     std::map<std::string_view, int64_t> outstanding_;
     std::vector<std::string> complaints_;
     int64_t attempts_ = 0;
     int64_t failingAttempt_ = 0;
+    bool refusedMemory_ = false;
 };
 
 // There is one for the process, as there is one host.

@@ -18,7 +18,7 @@ std::wstring LibraryPath() {
 
 Library::Library(const std::wstring& path) : module_(LoadLibraryW(path.c_str())) {
     if (!module_) throw std::runtime_error("cannot load " + ToUtf8(path));
-    probe_.bRefuses = []() -> Bool { return TheLedger().Fails(); };
+    probe_.bRefuses = []() -> Bool { return TheLedger().FailsToAllocate(); };
     if (const auto attach = (*this)[exports::AttachHeapProbe]) attach(&probe_);
 }
 

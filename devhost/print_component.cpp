@@ -47,32 +47,41 @@ private:
                      double bottom, auto...) {
                       self.Place(file, {left, top, right - left, bottom - top});
                   });
-        AddLogged(table, printing::CancelJob, [](Self& self) { self.page_.reset(); });
+        AddLogged(table, printing::CancelJob, Method<&Self::CancelJob>);
         AddLogged(table, printing::EndJob, Method<&Self::EndJob>);
         return table;
     }
 
+    // Paper that nobody takes is not worth drawing on.
     void BeginJob() {
+        inJob_ = true;
+        if (!printer_->takePage) return;
         page_.emplace(Size{Pixels(Printer::kPageMillimetres.width), Pixels(Printer::kPageMillimetres.height)});
     }
 
     void Place(const wchar_t* file, const RectF& place) {
         printer_->lastFile = file;
         printer_->lastPlace = place;
-        const HENHMETAFILE picture = page_ ? GetEnhMetaFileW(file) : nullptr;
+        const HENHMETAFILE picture = inJob_ ? GetEnhMetaFileW(file) : nullptr;
         if (!picture) return TheLedger().Complain("a picture that is none, or outside a print job");
         const RECT area = {Pixels(place.x), Pixels(place.y), Pixels(place.x + place.width),
                            Pixels(place.y + place.height)};
-        PlayEnhMetaFile(page_->Context(), picture, &area);
+        if (page_) PlayEnhMetaFile(page_->Context(), picture, &area);
         DeleteEnhMetaFile(picture);
+    }
+
+    void CancelJob() {
+        inJob_ = false;
+        page_.reset();
     }
 
     void EndJob() {
         if (page_ && printer_->takePage) printer_->takePage(page_->Snapshot());
-        page_.reset();
+        CancelJob();
     }
 
     std::shared_ptr<Printer> printer_;
+    bool inJob_ = false;
     std::optional<Canvas> page_;
 };
 

@@ -141,7 +141,7 @@ IHostArray* ProgramData::pFindArray(const wchar_t* name) const { return pFindIn<
 
 IItemControl* ProgramData::pFindControl(const wchar_t* name) const { return pFindIn<Control>(controls, name); }
 
-IDataEngine* ProgramData::pShareEngine() const { return HostRef(engine).Detach(); }
+IDataEngine* ProgramData::pShareEngine() const { return TheLedger().Fails() ? nullptr : HostRef(engine).Detach(); }
 
 IGate* pNewGate(ControlNature nature) { return MakeCounted<Gate>(nature).Detach(); }
 

@@ -40,7 +40,8 @@ void Place(HWND window, WindowPropertyId property, int16_t value) {
 }
 
 int32_t Ask(auto request) {
-    return Guarded([&] { return current ? request(*current) : kFailure; }, [] { return kFailure; });
+    return Guarded([&] { return current && !TheLedger().Fails() ? request(*current) : kFailure; },
+                   [] { return kFailure; });
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ IWindowElement* WindowEngine::pFindElement(std::wstring_view name) const {
     const std::wstring_view image = kChartImageSuffix;
     if (name.starts_with(kAutoWindow) && name.ends_with(image)) name.remove_suffix(image.size());
     ChartControl* control = Find(std::wstring(name));
-    return control ? MakeCounted<WindowElement>(control).Detach() : nullptr;
+    return control && !TheLedger().Fails() ? MakeCounted<WindowElement>(control).Detach() : nullptr;
 }
 
 void WindowEngine::Prepare(const DynamicValueRecord& given) { statement = Value(given).AsText(); }
@@ -74,7 +75,7 @@ bool WindowEngine::Run(WindowKind kind) {
         std::wstring(L" = ") + (kind == WindowKind::Automatic ? kAutoWindow : kParameterWindow);
     const size_t nameEnd = statement.find(opening);
     int top = 0, left = 0;
-    if (!libraryOpen_ || nameEnd == statement.npos ||
+    if (!libraryOpen_ || TheLedger().Fails() || nameEnd == statement.npos ||
         std::swscanf(statement.c_str() + nameEnd + opening.size(), L",%d,%d", &top, &left) != 2) {
         return false;
     }

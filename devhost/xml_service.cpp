@@ -20,8 +20,9 @@ struct Element : IXmlNode, CountedObject<Element> {
                 .Add(xml_node::pszGetName, [](Element& self) { return self.name.c_str(); })
                 .Add(xml_node::bAddValue,
                      [](Element& self, const wchar_t* name, const wchar_t* text) {
-                         self.Add(name)->text = text;
-                         return true;
+                         const auto child = self.Add(name);
+                         if (child) child->text = text;
+                         return child != nullptr;
                      })
                 .Add(xml_node::pAddNode, [](Element& self, const wchar_t* name) { return self.Add(name).Detach(); })
                 .Add(xml_node::pGetNode, [](Element& self, const wchar_t* name) { return self.Find(name).Detach(); })
@@ -32,7 +33,9 @@ struct Element : IXmlNode, CountedObject<Element> {
         table = kTable.Slots();
     }
 
-    HostRef<Element> Add(const wchar_t* childName) { return children.emplace_back(MakeCounted<Element>(childName)); }
+    HostRef<Element> Add(const wchar_t* childName) {
+        return TheLedger().Fails() ? nullptr : children.emplace_back(MakeCounted<Element>(childName));
+    }
 
     HostRef<Element> Find(std::wstring_view childName) const {
         const auto found = std::ranges::find_if(children, [&](const auto& child) { return child->name == childName; });
@@ -164,14 +167,16 @@ struct Document : IXmlDocument, CountedObject<Document> {
         static const auto kTable =
             Table<Document, 4>()
                 .AddCounting<IXmlDocument>()
-                .Add(xml_document::pGetRoot, [](Document& self) { return HostRef(self.root).Detach(); })
+                .Add(xml_document::pGetRoot,
+                     [](Document& self) { return TheLedger().Fails() ? nullptr : HostRef(self.root).Detach(); })
                 .Add(xml_document::bWrite, Method<&Document::Write>);
         table = kTable.Slots();
     }
 
     bool Write(IXmlOutput* output) const {
         const std::string text = R"(<?xml version="1.0" encoding="UTF-8"?>)" + ToUtf8(Written(*root));
-        return xml_output::bWrite(output, text.data(), text.size()) && xml_output::bClose(output);
+        return !TheLedger().Fails() && xml_output::bWrite(output, text.data(), text.size()) &&
+               xml_output::bClose(output);
     }
 
     HostRef<Element> root;

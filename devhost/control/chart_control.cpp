@@ -87,7 +87,7 @@ const Slot* ChartControl::ControlOperations() {
             .Add(control::StartAnimation, Method<&Self::StartAnimation>)
             .Add(control::bTooltipLabelMode, kRead<&Self::tooltipLabelMode>)
             .Add(control::pGetTooltipOwner,
-                 [](Self& self) { return self.ownsTooltips ? Share(&self).Detach() : nullptr; })
+                 [](Self& self) { return self.ownsTooltips && !TheLedger().Fails() ? Share(&self).Detach() : nullptr; })
             .Add(control::bHasOption, [](Self&, ControlOption option) { return option == ControlOption::Crosshair; })
             .Add(control::bGetOption, [](Self& self, ControlOption option) { return self.options.at(size_t(option)); })
             .Add(control::SetOption,

@@ -5,6 +5,7 @@
 #include "host/descriptor.h"
 #include "host/graph_manager.h"
 #include "host/module.h"
+#include "host/runtime_libraries.h"
 #include "host/service_proxy.h"
 #include "presentation/end_user/window_session.h"
 #include "qelmar/barrier.h"
@@ -57,7 +58,10 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void* processIsEnding) {
                               .runCommand = Execution});
     }
     // While the process ends, the host may be gone already.
-    if (reason == DLL_PROCESS_DETACH && !processIsEnding) Guarded(CloseModuleSession);
+    if (reason == DLL_PROCESS_DETACH && !processIsEnding) {
+        Guarded(CloseModuleSession);
+        ReleaseRuntimeLibraries();
+    }
     return TRUE;
 }
 

@@ -11,6 +11,7 @@
 #include "model/series/series.h"
 #include "qelmar/module.h"
 #include "render3d/direct3d/device/library.h"
+#include "runtime/scope_exit.h"
 #include "runtime/text/code_pages.h"
 
 namespace qelmar {
@@ -82,6 +83,10 @@ HostRef<CGraphInterface> CManagerInterface::pCreateChart(std::wstring_view name,
 
     const auto slot =
         instance_ ? Share(&instance_->RegisterGraph(std::move(graph))) : MakeCounted<CGraphSlot>(std::move(graph));
+    // A chart whose interface could not be made would keep the name from the control's next try.
+    const ScopeExit dropUnlessHeld([&] {
+        if (instance_ && !slot->pGetOwnerInterface()) instance_->bDeleteGraphByName(slot->Graph()->name);
+    });
     return MakeCounted<CGraphInterface>(*slot, CGraphInterface::Role{.controlled = true, .owner = !instance_});
 }
 

@@ -71,10 +71,9 @@ bool CGraph::bSetPointValue(int32_t series, int32_t point, double value) {
 std::optional<int32_t> CGraph::AppendCategory(std::wstring_view label, int32_t series, double value) {
     const int32_t category = NewCategoryNumber(seriesList);
     const auto text = CDynamicValue::FromText(label);
-    if (!bSetPointValue(series, category, value)) return std::nullopt;
-    if (!Stored(seriesList.Categories().bSetCategoryLabel(category, text, CLabelFormat::Of(*this))))
-        return std::nullopt;
-    return category;
+    // The label first: a value without its label could never be found again.
+    const bool labelled = Stored(seriesList.Categories().bSetCategoryLabel(category, text, CLabelFormat::Of(*this)));
+    return labelled && bSetPointValue(series, category, value) ? std::optional(category) : std::nullopt;
 }
 
 bool CGraph::bSetValueByCategoryName(std::wstring_view label, int32_t series, double value) {

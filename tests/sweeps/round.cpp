@@ -9,9 +9,13 @@
 namespace qelmar::sweeps {
 
 void Round::Step(std::string what) {
-    ++steps_;
+    Count();
+    Watch(std::move(what));
+}
+
+void Round::Watch(std::string what) {
     if (options_.trace) std::printf("%4d  %s\n", choices_, what.c_str());
-    Watch(seed, std::move(what));
+    sweeps::Watch(seed, std::move(what));
 }
 
 void Round::Report(const std::string& finding) {

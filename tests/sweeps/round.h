@@ -22,6 +22,9 @@ public:
     // Announces what the engine is about to be asked. It is counted, it is named if it crashes, and it has to end
     // within the watchdog's patience.
     void Step(std::string what);
+    // The two halves of a step, for work that is not counted, or only afterwards.
+    void Watch(std::string what);
+    void Count() { ++steps_; }
     // A finding that the process has survived. Empty text is none, so a ledger's Settle() can be passed as it is.
     void Report(const std::string& finding);
 

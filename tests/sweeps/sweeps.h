@@ -6,5 +6,8 @@
 namespace qelmar::sweeps {
 
 void MakeHostileCalls(Round& round);
+void ReadDamagedInput(Round& round);
+void FailEachAttempt(Round& round);
+void KeepNothing(Round& round);
 
 }  // namespace qelmar::sweeps

@@ -43,6 +43,11 @@ void PaintAgain(CGraphSlot& slot) {
     FallBackTo2D(slot);
 }
 
+// A paint answers nothing, so want of memory is left in the status, for the language to report.
+void NoteLackOfMemory(CGraphInterface& self) {
+    if (CGraph* graph = self.pGetGraph()) graph->status = Status::NotStored;
+}
+
 void ResetDisplay(CGraph& graph, Bool closeWindows) {
     // The control is the caller, and the chart's may be the last references to it.
     const auto working = graph.working.display.control;
@@ -73,10 +78,10 @@ void AddDisplayOperations(ChartTable& table) {
         .Add(chart::pGetHostControl, OnGraph([](CGraph& graph) { return Share(graph.pGetHostControl()).Detach(); }))
         .Add(chart::ResetDisplay, OnGraph(Function<&ResetDisplay>))
         .Add(chart::DetachDisplay, OnGraph(Function<&DetachDisplay>))
-        .Add(chart::PaintWithHost, OnSlot(Function<&PaintWithHost>))
-        .Add(chart::PaintNow, OnSlot(Function<&PaintNow>))
-        .Add(chart::PaintAgain, OnSlot(Function<&PaintAgain>))
-        .Add(chart::Repaint, OnSlot([](CGraphSlot& slot) { pPrepareAndPaint(slot); }))
+        .Add(chart::PaintWithHost, OnSlot(Function<&PaintWithHost>), Function<&NoteLackOfMemory>)
+        .Add(chart::PaintNow, OnSlot(Function<&PaintNow>), Function<&NoteLackOfMemory>)
+        .Add(chart::PaintAgain, OnSlot(Function<&PaintAgain>), Function<&NoteLackOfMemory>)
+        .Add(chart::Repaint, OnSlot([](CGraphSlot& slot) { pPrepareAndPaint(slot); }), Function<&NoteLackOfMemory>)
         .Add(chart::SetAnimationStepCount,
              OnGraph([](CGraph& graph, int32_t count) { graph.animation.stepCount = count; }))
         .Add(chart::SetAnimationStep, Forward<&CGraph::SetAnimationStep>);

@@ -36,12 +36,17 @@ bool RequireType(Call& call, const CGraph& chart, auto... types) {
     return Require(call, fits, Status::NeedsColourScaleType);
 }
 
-// Each value goes to its own internal series.
+// Each value goes to its own internal series. All are stored or none: a part would leave the series out of step.
 void StoreGroup(CGraph& chart, int32_t series, std::optional<int32_t> point, Values values) {
     const CSeriesDefaults defaults = chart.SeriesDefaults();
-    int32_t index = 0;
-    for (const double value : values) {
-        const int32_t target = InternalSeries(series, static_cast<int32_t>(values.size()), index++);
+    const auto size = static_cast<int32_t>(values.size());
+    for (int32_t index = 0; size > 1 && index < size; ++index) {
+        if (!chart.seriesList.bPreparePoint(defaults, InternalSeries(series, size, index), point)) {
+            return NoteStore(chart, false);
+        }
+    }
+    for (int32_t index = 0; const double value : values) {
+        const int32_t target = InternalSeries(series, size, index++);
         NoteStore(chart, point ? chart.seriesList.bSetPointValue(defaults, target, *point, value)
                                : chart.seriesList.bAppendValue(defaults, target, value));
     }

@@ -60,8 +60,12 @@ HostRef<CSeries> CSeries::pclClone(bool mark) const {
     return clone;
 }
 
+CPointValue* CSeries::pGetSlot(int32_t point) {
+    return IsStorablePoint(point) ? Guarded([&] { return &WritableValues()[point]; }) : nullptr;
+}
+
 bool CSeries::bSetValue(int32_t point, double value) {
-    CPointValue* slot = IsStorablePoint(point) ? Guarded([&] { return &WritableValues()[point]; }) : nullptr;
+    CPointValue* slot = pGetSlot(point);
     if (!slot) return false;
 
     slot->value = value;

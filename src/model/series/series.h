@@ -30,6 +30,8 @@ public:
     // A refused store leaves the series as it was.
     bool bSetValue(int32_t point, double value);
     bool bAppendValue(double value) { return bSetValue(nGetAppendNumber(), value); }
+    // When this has succeeded, storing at that point cannot fail; without a point, appending.
+    bool bPreparePoint(std::optional<int32_t> point) { return pGetSlot(point.value_or(nGetAppendNumber())) != nullptr; }
     const CPointValues& Values() const { return values_ ? *values_ : kNoValues; }
     // Overwriting a value does not narrow the range, nor make the series integral again.
     const CValueRange& ValueRange() const { return valueRange_; }
@@ -64,6 +66,7 @@ public:
 private:
     void ClearItems(ResetMode mode) override;
     CPointValues& WritableValues();
+    CPointValue* pGetSlot(int32_t point);
 
     // Null while empty. Shared with the snapshot and with clones until it is written.
     std::shared_ptr<CPointValues> values_;

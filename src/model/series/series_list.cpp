@@ -114,6 +114,11 @@ bool CSeriesList::bAppendValue(const CSeriesDefaults& defaults, int32_t series, 
     return true;
 }
 
+bool CSeriesList::bPreparePoint(const CSeriesDefaults& defaults, int32_t series, std::optional<int32_t> point) {
+    CSeries* target = !point || IsStorablePoint(*point) ? pGetOrCreateSeries(defaults, series) : nullptr;
+    return target && target->bPreparePoint(point);
+}
+
 double CSeriesList::dGetSeriesMin(int32_t series) const {
     return bHasSeries(series) ? pGetSeries(series)->ValueRange().lowest : 0;
 }

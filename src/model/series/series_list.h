@@ -84,6 +84,7 @@ public:
     bool bSetPointValue(const CSeriesDefaults& defaults, int32_t series, int32_t point, double value);
     bool bAddToPointValue(const CSeriesDefaults& defaults, int32_t series, int32_t point, double delta);
     bool bAppendValue(const CSeriesDefaults& defaults, int32_t series, double value);
+    bool bPreparePoint(const CSeriesDefaults& defaults, int32_t series, std::optional<int32_t> point);
     // These four answer 0 for a missing series, and the ends of an empty range for one without values.
     double dGetSeriesMin(int32_t series) const;
     double dGetSeriesMax(int32_t series) const;
