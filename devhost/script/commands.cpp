@@ -125,7 +125,7 @@ void Save(Script& script, Arguments arguments) {
 template <Bool CParamRecord::*Setting>
 void Switch(Script& script, Arguments arguments) {
     const auto charts = ManagerOf(script.host);
-    const auto named = Adopt(manager::pGetChartByName(charts, arguments[0].AsText().c_str()));
+    const auto named = Adopt(charts ? manager::pGetChartByName(charts, arguments[0].AsText().c_str()) : nullptr);
     CParamRecord* record = nullptr;
     if (!named || !chart::bGetParams(named, &record)) throw BadCall("there is no chart " + Literal(arguments[0]));
     record->*Setting = arguments[1].AsBool();

@@ -141,7 +141,8 @@ TEST_F(EveryFunction, RunningOutOfMemoryIsAnErrorAndKeepsTheChart) {
         TheLedger().FailAttempt(attempt);
         const Status status = Program().CallWith("CreateChart", arguments).status;
         if (!TheLedger().HasFailed()) break;
-        EXPECT_EQ(status, Status::NotStored) << attempt;
+        // A chart does without a store of settings.
+        EXPECT_EQ(status, TheLedger().HasRefusedMemory() ? Status::NotStored : Status::Ok) << attempt;
         EXPECT_TRUE(Do("ChartExists", "c").AsBool()) << attempt;
     }
 }

@@ -1,6 +1,7 @@
 // What the sweep of failing allocations has found.
 
 #include "devhost/painter/recorder.h"
+#include "qelmar/parameter_codes.h"
 #include "tests/support/control_test.h"
 
 namespace qelmar {
@@ -42,6 +43,23 @@ TEST_F(LackOfMemory, LeavesNoValueWithoutItsLabel) {
         Call("ValueAt", "c", 1, 1);  // reports the failure
         EXPECT_EQ(Do("ValueAt", "c", 1, 1).AsReal() + Do("ValueAt", "c", 1, 2).AsReal(), 7);
     });
+}
+
+TEST_F(LackOfMemory, ForANewCategoryIsReported) {
+    Status status = Status::Ok;
+    const auto store = [&] {
+        status = Call("ValueAtCategoryValue", "c", 1, devhost::Value::Date(L"20240115"), 7.0).status;
+    };
+    ForEachFailure(ChartType::Line, store, [&] {
+        const devhost::Outcome read = Call("ValueAt", "c", 1, 1);
+        EXPECT_TRUE(status == Status::NotStored || read.status == Status::NotStored || read.value.AsReal() == 7);
+    });
+}
+
+TEST_F(LackOfMemory, InAConversionIsNotTakenForZero) {
+    Do("CreateChart", "c", ChartType::GroupedBar);
+    TheLedger().FailAttempt(1);
+    EXPECT_EQ(Call("View3D", "c", ViewCode::LightX, "40").status, Status::NotStored);
 }
 
 TEST_F(LackOfMemory, InTheControlsPaintIsReportedByDrawChart) {

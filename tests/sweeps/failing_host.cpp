@@ -20,10 +20,10 @@ constexpr int64_t kStride = 32;
 
 using Drawing = std::vector<DrawnItem>;
 
-// Empty when the chart cannot be drawn.
-Drawing DrawingOf(SceneRun& run) {
+// None when the chart cannot be drawn. Of a Direct3D chart, only the legend goes through the painter.
+std::optional<Drawing> DrawingOf(SceneRun& run) {
     const Recorder recorder;
-    return run.Draw() ? recorder.Items() : Drawing();
+    return run.Draw() ? std::optional(recorder.Items()) : std::nullopt;
 }
 
 std::string Difference(const Drawing& drawn, const Drawing& expected) {
@@ -65,9 +65,8 @@ Course Take(const SceneAction& action, SceneRun& run, int64_t failingAttempt = 0
 // refuses it, but not without memory.
 std::string Shortfall(const Course& course, const Course& rehearsed) {
     if (course.answer != rehearsed.answer) return "no failure is reported, and it answers " + *course.answer;
-    if (course.lackedMemory && course.itemsDrawn < rehearsed.itemsDrawn)
-        return "no failure is reported, and less is drawn";
-    return "";
+    const bool cutShort = course.lackedMemory && course.itemsDrawn < rehearsed.itemsDrawn;
+    return cutShort ? "no failure is reported, and less is drawn" : "";
 }
 
 const Rehearsal& Rehearse(const Scene& scene, Round& round) {
@@ -77,12 +76,13 @@ const Rehearsal& Rehearse(const Scene& scene, Round& round) {
 
     Host host;
     SceneRun run(host);
-    for (const SceneAction& action : SetUpOf(scene, host.program->language))
+    for (const SceneAction& action : SetUpOf(scene, host.program->language)) {
         rehearsal.setUp.push_back(Take(action, run));
+    }
     for (const SceneAction& use : Uses()) {
         round.Watch(scene.name + ", without a failure: " + use.name);
         rehearsal.uses.push_back(Take(use, run));
-        rehearsal.uses.back().drawingAfter = DrawingOf(run);
+        rehearsal.uses.back().drawingAfter = DrawingOf(run).value_or(Drawing());
     }
     return rehearsal;
 }
@@ -119,11 +119,11 @@ public:
             const Course& course = rehearsal_.uses[i];
             if (!round_.NextChoice()) continue;
             FailInTurn(use, course, run);
-            round_.Watch(scene_.name + ": drawing after " + use.name);
             if (course.attempts < firstAttempt_) continue;
-            const Drawing drawing = DrawingOf(run);
-            if (drawing.empty()) return round_.Report("the chart cannot be drawn");
-            if (use.kind != Gesture) round_.Report(Difference(drawing, course.drawingAfter));
+            round_.Watch(scene_.name + ": drawing after " + use.name);
+            const auto drawing = DrawingOf(run);
+            if (!drawing) return round_.Report("the chart cannot be drawn");
+            if (use.kind != Gesture) round_.Report(Difference(*drawing, course.drawingAfter));
             if (round_.Failed()) return;
         }
         FailInTurn(kDeletion, {.answer = "", .attempts = kStride}, run);
@@ -158,8 +158,10 @@ private:
             if (action.kind == Once) return;
         }
         round_.Watch(scene_.name + ": after the failures: " + action.name);
-        const bool recovered = Take(action, run).answer == rehearsed.answer;
-        if (!recovered && action.kind != Forfeit) round_.Report("it no longer goes as it should");
+        const SceneAction::Answer answer = Take(action, run).answer;
+        if (answer == rehearsed.answer || action.kind == Forfeit) return;
+        round_.Report("it answers " + answer.value_or("a failure") + "\nin place of " +
+                      rehearsed.answer.value_or("a failure"));
     }
 
     Round& round_;

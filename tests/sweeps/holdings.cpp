@@ -27,7 +27,8 @@ std::string ChangesBy(const std::function<void()>& work, const devhost::Library*
     for (const auto& [kind, count] : before) changes[kind] -= count;
     std::string report;
     for (const auto& [kind, change] : changes) {
-        if (change != 0) report += std::string(kind) + ": " + std::to_string(change) + " more than before\n";
+        // Wine may drop what it has cached. What the host is given back twice shows when the ledger is settled.
+        if (change > 0) report += std::string(kind) + ": " + std::to_string(change) + " more than before\n";
     }
     return report;
 }

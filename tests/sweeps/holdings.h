@@ -8,10 +8,10 @@
 
 namespace qelmar::sweeps {
 
-// Does the work, and answers a line for each kind whose count it has changed. The library may be null.
+// Does the work, and answers a line for each kind of which it has left more. The library may be null.
 //
-// The engine, the host and Wine each keep some things from their first use on, so a change counts only when the work
-// makes one again the next time.
+// The engine, the host and Wine each keep some things from their first use on, so growth counts only when it comes
+// again the next time.
 std::string WhatIsKeptBy(const std::function<void()>& work, const devhost::Library* library = nullptr);
 
 }  // namespace qelmar::sweeps

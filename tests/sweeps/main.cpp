@@ -27,9 +27,8 @@ struct Sweep {
 
 constexpr Sweep kSweeps[] = {
     {"hostile", MakeHostileCalls, 51, "random calls with hostile arguments, between draws and the user's input"},
-    {"damaged", ReadDamagedInput, 20, "100 each of damaged descriptions, streams, compressed blocks, masks and XML"},
-    {"failing", FailEachAttempt, 12,
-     "allocations and calls of the host fail in turn; 32 rounds a scene reach them all"},
+    {"damaged", ReadDamagedInput, 10, "100 each of damaged descriptions, streams, compressed blocks, masks and XML"},
+    {"failing", FailEachAttempt, 12, "allocations and host calls fail in turn; 32 rounds a scene reach them all"},
     {"kept", KeepNothing, 12, "a scene, and up to 1000 more charts made, drawn and deleted, leave nothing behind"},
 };
 

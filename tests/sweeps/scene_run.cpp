@@ -10,7 +10,7 @@
 #include "devhost/script/commands.h"
 #include "devhost/script/line.h"
 #include "qelmar/series.h"
-#include "tests/sweeps/dialogs.h"
+#include "tests/sweeps/imports.h"
 
 namespace qelmar::sweeps {
 namespace {
@@ -37,6 +37,7 @@ ChartControl& ControlOf(SceneRun& run) { return **run.control; }
 
 Answer RunLine(SceneRun& run, const Line& line) {
     if (!line.name.starts_with(':')) return AnswerOf(run.Call(line.name, line.arguments));
+    if (line.name == ":place") run.lastChart = line.arguments[0].AsText();
     try {
         RunCommand(run, line.name, line.arguments);
         return Done(!run.control || ControlOf(run).Chart());

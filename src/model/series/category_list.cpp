@@ -188,7 +188,7 @@ bool CCategoryList::bSetCategoryLabel(int32_t number, const CDynamicValue& value
 
 int32_t CCategoryList::nFindOrAddCategory(const CDynamicValue& value, const CLabelFormat& format) {
     Source().pending = false;
-    CCategoryLabel label = Guarded([&] { return MakeCategoryLabel(value, value.Type(), format); });
+    CCategoryLabel label = MakeCategoryLabel(value, value.Type(), format);
     if (label.text.empty()) return kNotFound;
     const LabelIndex& index = ByLabel();
     if (const auto found = index.find(label.text); found != index.end()) {
@@ -196,7 +196,9 @@ int32_t CCategoryList::nFindOrAddCategory(const CDynamicValue& value, const CLab
         return found->second->number;
     }
     const int32_t number = nGetAppendNumber();
-    return bSetLabelAndType(number, std::move(label)) ? number : kNotFound;
+    // Not kNotFound: the value that goes with the label would be dropped without a word.
+    if (!bSetLabelAndType(number, std::move(label))) throw std::bad_alloc();
+    return number;
 }
 
 bool CCategoryList::bSetColour(int32_t number, Colour colour) {

@@ -28,6 +28,13 @@ ERuntimeStatus Convert(const void* payload, ValueType source, ConversionResult& 
                                0);
 }
 
+// False for a value that has no such form. Want of memory must not pass for that: the caller would store a default.
+bool ConvertOrThrow(CDynamicValue& value, ValueType target) {
+    const ERuntimeStatus status = value.nConvert(target);
+    if (status == ERuntimeStatus::NoMemory) throw std::bad_alloc();
+    return Succeeded(status);
+}
+
 bool IsHeapText(ValueType type) { return type == ValueType::HeapText || type == ValueType::HeapTextA; }
 
 bool IsHostString(ValueType type) {
@@ -163,7 +170,7 @@ template <class T>
 std::optional<T> CDynamicValue::ReadConverted(ValueType target) const {
     if (Type() == target) return Read<T>(target);
     CDynamicValue copy(*this);
-    copy.nConvert(target);
+    ConvertOrThrow(copy, target);
     return copy.Read<T>(target);
 }
 
@@ -180,7 +187,7 @@ std::optional<int64_t> CDynamicValue::ToDuration() const { return ReadConverted<
 std::optional<std::wstring> CDynamicValue::ToText() const {
     if (IsHostString(Type()) || Type() == ValueType::HeapText) return std::wstring(TextView().value_or(L""));
     CDynamicValue copy(*this);
-    if (Failed(copy.nConvert(ValueType::HeapText))) return {};
+    if (!ConvertOrThrow(copy, ValueType::HeapText)) return {};
     return copy.ToText();
 }
 

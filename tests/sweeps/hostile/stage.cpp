@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "devhost/print_component.h"
-#include "tests/sweeps/hostile/imports.h"
+#include "tests/sweeps/imports.h"
 #include "tests/sweeps/scenes.h"
 
 namespace qelmar::sweeps {

@@ -1,4 +1,4 @@
-#include "tests/sweeps/hostile/imports.h"
+#include "tests/sweeps/imports.h"
 
 #include <windows.h>
 // After windows.h, which it needs.
