@@ -66,7 +66,11 @@ private:
         if (!picture) return TheLedger().Complain("a picture that is none, or outside a print job");
         const RECT area = {Pixels(place.x), Pixels(place.y), Pixels(place.x + place.width),
                            Pixels(place.y + place.height)};
-        if (page_) PlayEnhMetaFile(page_->Context(), picture, &area);
+        // GDI works through the whole of a curve, however little of it falls on the page.
+        constexpr double kLongestSideMillimetres = 1000;
+        if (page_ && std::max(place.width, place.height) <= kLongestSideMillimetres) {
+            PlayEnhMetaFile(page_->Context(), picture, &area);
+        }
         DeleteEnhMetaFile(picture);
     }
 

@@ -138,6 +138,7 @@ void ChartControl::Bind() {
 }
 
 void ChartControl::Attach(IChart* chart) {
+    if (ended_) return;
     if (attached_ && attached_ != chart_) chart::SetZoomObject(attached_, nullptr);
     attached_ = Share(chart);
     if (!chart) return;
@@ -154,6 +155,12 @@ void ChartControl::Close() {
     }
     attached_.Reset();
     if (chart_) manager::ReleaseChart(manager_, chart_.Detach());
+}
+
+void ChartControl::End() {
+    Close();
+    ended_ = true;
+    CloseWindow();
 }
 
 void ChartControl::OpenWindow(const std::wstring& title) {

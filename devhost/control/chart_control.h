@@ -42,6 +42,8 @@ public:
     bool Show(const std::wstring& name);
     // Lets the chart go. The two hold each other, so neither goes before this.
     void Close();
+    // Closes it for good: a copy of its chart may still hold it, and must not be taken in.
+    void End();
     IChart* Chart() const { return chart_ ? chart_.Get() : attached_.Get(); }
 
     // Without a window the control is a bitmap, on which Direct3D cannot draw. Open it before the chart comes in.
@@ -129,6 +131,7 @@ private:
     Point mouse_ = {-1, -1};
     std::optional<Point> zoomStart_;
     bool painting_ = false;
+    bool ended_ = false;
 };
 
 // A control for the length of a scope.
@@ -137,10 +140,7 @@ public:
     PlacedControl(Host& host, Size size) : control_(MakeCounted<ChartControl>(host, size)) {}
     PlacedControl(const PlacedControl&) = delete;
     PlacedControl& operator=(const PlacedControl&) = delete;
-    ~PlacedControl() {
-        control_->Close();
-        control_->CloseWindow();
-    }
+    ~PlacedControl() { control_->End(); }
 
     ChartControl* operator->() const { return control_; }
     ChartControl& operator*() const { return *control_; }

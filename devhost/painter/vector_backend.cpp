@@ -158,6 +158,8 @@ public:
             IntersectClipRect(context_, reach.left, reach.top, reach.right, reach.bottom);
             if (AsPixelRectangle(shape)) return;
         }
+        // Taking out rows costs as much as a bitmap of them. In a metafile that large, the bounds must do.
+        if (!IsBitmapSize({reach.Width(), reach.Height()})) return;
         // Either way an area is taken out: the shape, or what its bounds hold besides it.
         Shape unwanted = DrawablePart(shape);
         if (mode != ClipMode::Exclude) unwanted.push_back(RectangleShape(Real(reach))[0]);

@@ -1,4 +1,4 @@
-// The smallest cases of what the sweep of hostile calls has found. Each once took many seconds.
+// The smallest cases of what the sweep of hostile calls has found.
 
 #include "devhost/control/chart_control.h"
 #include "devhost/painter/recorder.h"
@@ -33,6 +33,29 @@ TEST_F(HostileCase, ANegativeReliefDepthCountsAsItsMagnitude) {
     };
     EXPECT_TRUE(drawnWith(-20) == drawnWith(20));
     EXPECT_TRUE(drawnWith(INT32_MIN) == drawnWith(INT32_MAX));
+}
+
+TEST_F(HostileCase, APieFarLargerThanItsDrawingIsLeftToThePainter) {
+    const Recorder recorder;
+    Show(RunExample("10-plain-pie"));
+    const size_t usualFills = recorder.Fills().size();
+    Settings().freePlacement = true;
+    Settings().margins = {-20'000, -20'000, -20'000, -20'000};
+    const Recorder huge;
+    control->Paint();
+    EXPECT_GT(huge.Fills().size(), usualFills);
+}
+
+TEST_F(HostileCase, ACopyCannotBindItselfToAControlThatHasEnded) {
+    HostRef<IChart> copy;
+    {
+        const PlacedControl passing(*host, {320, 200});
+        passing->Show(RunExample("02-line"));
+        copy = Adopt(chart::pClone(passing->Chart()));
+    }
+    chart::PaintAgain(copy);
+    copy.Reset();
+    EXPECT_EQ(TheLedger().Outstanding("chart control"), 1) << "the fixture's own";
 }
 
 TEST_F(HostileCase, ATinyZoomGivesNoMoreTicksThanPixels) {

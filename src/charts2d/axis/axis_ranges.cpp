@@ -111,7 +111,10 @@ void ComputeAxisSteps(CAxisGraph& graph) {
 void ComputeTicks(CAxisGraph& graph, Axis axis, bool minimumFixed, bool maximumFixed) {
     CAxisScale& scale = graph.Scale(axis);
     const TickRange found = graph.Renderer().GetTickRange(graph, axis, scale.range);
-    scale.ticks = found.ticks;
+    // The step was chosen for the range alone. A renderer may count its ticks from elsewhere, and find far more.
+    constexpr int32_t kTicksFromRounding = 4;
+    const int32_t furthest = Truncate(found.ticks.first + TickLimit(graph, axis) + kTicksFromRounding);
+    scale.ticks = {found.ticks.first, std::min(found.ticks.last, furthest)};
     if (!minimumFixed) scale.range.minimum = Tamed(found.range.minimum);
     if (!maximumFixed) scale.range.maximum = Tamed(found.range.maximum);
 }

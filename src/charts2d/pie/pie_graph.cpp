@@ -14,6 +14,13 @@ namespace {
 // The plain drawing takes about nine lines for each pixel of the radius, and a metafile can be of any size.
 constexpr int32_t kLargestPlainRadius = 1 << 14;
 
+// Null for a pie that GDI must not draw. A metafile may be played larger, so the pie is also held to the drawing.
+HDC__* ContextForPie(CGraph& graph, const PieGeometry& pie) {
+    const Rect drawing = GetDrawingRect(graph, FrameInset::Without);
+    const int32_t largest = std::min(kLargestPlainRadius, std::max(drawing.Width(), drawing.Height()));
+    return pie.circle.radius <= largest ? graph.TargetDC() : nullptr;
+}
+
 }  // namespace
 
 void CPieGraph::Paint() {
@@ -69,14 +76,14 @@ bool CPieGraph::DrawsPlainly() const {
     return surface != SurfaceKind::Page && surface != SurfaceKind::Report;
 }
 
-void CPieGraph::DrawSlices(const PieGeometry& pie) const {
-    HDC__* dc = DrawsPlainly() && pie.circle.radius <= kLargestPlainRadius ? TargetDC() : nullptr;
+void CPieGraph::DrawSlices(const PieGeometry& pie) {
+    HDC__* dc = DrawsPlainly() ? ContextForPie(*this, pie) : nullptr;
     if (dc) return DrawSlicesPlain(dc, pie);
     DrawSlicesWithPainter(*this, pie);
 }
 
-void CPieVariantGraph::DrawSlices(const PieGeometry& pie) const {
-    HDC__* dc = TargetDC();
+void CPieVariantGraph::DrawSlices(const PieGeometry& pie) {
+    HDC__* dc = ContextForPie(*this, pie);
     if (!dc) return DrawSlicesWithPainter(*this, pie);
     if (pie.reliefDepth != 0) return DrawGdiReliefPie(dc, pie);
     DrawGdiPie(dc, pie);

@@ -22,7 +22,7 @@ public:
 
 protected:
     std::wstring BuildTooltip(const CPointInfo& element) const override;
-    virtual void DrawSlices(const PieGeometry& pie) const;
+    virtual void DrawSlices(const PieGeometry& pie);
 
 private:
     bool bIsAnimating() const;
@@ -39,7 +39,7 @@ private:
 // The same pie, always drawn by GDI.
 class CPieVariantGraph final : public CPieGraph {
 protected:
-    void DrawSlices(const PieGeometry& pie) const override;
+    void DrawSlices(const PieGeometry& pie) override;
 };
 
 }  // namespace qelmar

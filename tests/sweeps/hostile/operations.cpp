@@ -35,6 +35,13 @@ void Detach(IChart* self, Stage& stage, Arguments& arguments) {
     if (arguments.OneIn(4)) Try(chart::Detach, "chart::Detach", self, stage, arguments);
 }
 
+void CallEmptySlot(IChart* self, Stage& stage, Arguments& arguments) {
+    constexpr size_t kEmptySlots[] = {3, 4, 5, 46};
+    const size_t slot = arguments.Pick(kEmptySlots);
+    stage.round.Step("the chart's operation " + std::to_string(slot));
+    reinterpret_cast<void (*)(IChart*)>(self->table[slot])(self);
+}
+
 void BuildMenu(IChart* self, Stage& stage, Arguments&) {
     stage.round.Step("chart::pBuildContextMenu");
     chart::DestroyContextMenu(self, chart::pBuildContextMenu(self));
@@ -84,6 +91,7 @@ void BindSource(IDataHandle* self, Stage& stage, Arguments& arguments) {
 // ---- The tables. The operations that get a record are WriteIntoSettings'.
 
 constexpr Attempt<IChart> kChartOperations[] = {Detach,
+                                                CallEmptySlot,
                                                 BuildMenu,
                                                 ExchangeLabelDefaults,
                                                 RelayMessage,
