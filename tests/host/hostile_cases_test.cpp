@@ -58,6 +58,19 @@ TEST_F(HostileCase, ACopyCannotBindItselfToAControlThatHasEnded) {
     EXPECT_EQ(TheLedger().Outstanding("chart control"), 1) << "the fixture's own";
 }
 
+// A line counts its ticks from the axis' minimum, a scatter series from 0.
+TEST_F(HostileCase, MixedSeriesFarFromZeroDoNotMakeABillionTicks) {
+    RunScript(R"(
+        CreateChart "c" TypeLine
+        SeriesValue "c" 1 5
+        SeriesValue "c" 2 1
+        SeriesValue "c" 3 2
+        SeriesKind "c" 2 TypeScatter
+        SeriesKind "c" 3 TypeScatter
+        AxisBounds "c" 1e9)");
+    Draw("c");
+}
+
 TEST_F(HostileCase, ATinyZoomGivesNoMoreTicksThanPixels) {
     const Recorder recorder;
     control->zoomMode = control::kZoomPixelSettings;

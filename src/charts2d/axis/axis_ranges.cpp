@@ -111,7 +111,7 @@ void ComputeAxisSteps(CAxisGraph& graph) {
 void ComputeTicks(CAxisGraph& graph, Axis axis, bool minimumFixed, bool maximumFixed) {
     CAxisScale& scale = graph.Scale(axis);
     const TickRange found = graph.Renderer().GetTickRange(graph, axis, scale.range);
-    // The step was chosen for the range alone. A renderer may count its ticks from elsewhere, and find far more.
+    // The step was chosen for the range alone. Mixed renderers count from different origins, and may span more.
     constexpr int32_t kTicksFromRounding = 4;
     const int32_t furthest = Truncate(found.ticks.first + TickLimit(graph, axis) + kTicksFromRounding);
     scale.ticks = {found.ticks.first, std::min(found.ticks.last, furthest)};
