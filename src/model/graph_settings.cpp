@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "drawing/log_font.h"
 #include "model/graph.h"
 #include "model/graph_links.h"
@@ -62,7 +60,7 @@ void CGraph::SetTitlePosition(Position position) {
 }
 
 void CGraph::SetLegendPosition(Position position) {
-    if (position != stored.chart.legendPosition) ReleaseD3DResources();
+    ReleaseD3DResources();
     if (position < Position::None || position > Position::Bottom) return Refuse(Status::OutOfRange);
     stored.chart.legendPosition = position;
 }
@@ -82,9 +80,8 @@ void CGraph::SetAxisOrientation(int32_t categoriesHorizontal, int32_t horizontal
 void CGraph::SetFont(const LogFont& font, FontRole role) {
     CFontRecord* record = SlotOf(stored.fonts, role);
     if (!record) return Refuse(Status::UnknownKind);
-    // The user's saved settings are applied before every paint, and a device is slow to make.
-    if (std::memcmp(&record->font, &font, sizeof font) != 0) ReleaseD3DResources();
     record->font = font;
+    ReleaseD3DResources();
 }
 
 void CGraph::SetFontFromHost(const CFontDesc& font, FontRole role) {
