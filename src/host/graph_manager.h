@@ -17,7 +17,8 @@ namespace qelmar {
 class CManagerInterface;
 
 // The component instance: the charts, the numbered fonts and the last error of one running program.
-class CGraphManager final : public IComponent, public CContextOwner, public Counted<CGraphManager> {
+// Every call holds it, and calls do not overlap, so its count is a plain one.
+class CGraphManager final : public IComponent, public CContextOwner, public Counted<CGraphManager, uint32_t> {
 public:
     // The host owns the instance and ends it with component::Destroy. Null when memory is short.
     // A call that is under way then holds what is left of it until it returns.
