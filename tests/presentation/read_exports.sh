@@ -3,6 +3,15 @@
 # usage: read_exports.sh PRESENTATION_TESTS_EXE
 set -euo pipefail
 
+# need WHAT PACKAGE TEST...: a reader that is missing is named here, rather than found out from a wrong answer below.
+need() {
+    "${@:3}" >/dev/null 2>&1 || { echo "$1 is missing: install the Debian package $2" && exit 1; }
+}
+need "ImageMagick's convert" imagemagick command -v convert
+need "libwmf's wmf2gd" libwmf-bin command -v wmf2gd
+need "libwmf's wmf2svg" libwmf-bin command -v wmf2svg
+need "The font that libwmf draws with" fonts-urw-base35 test -f /usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1
+
 folder=$(mktemp -d)
 trap 'rm -r "$folder"' EXIT
 QELMAR_SAMPLE_FOLDER=Z:$folder wine "$1" --gtest_brief=1 --gtest_filter=Export.WritesSamples
