@@ -60,15 +60,15 @@ std::vector<Token> ReadTokens(std::wstring_view mask) {
 
 class DurationWriter {
 public:
-    DurationWriter(std::wstring_view mask, int64_t duration) : parts_(SplitDuration(duration)) {
+    DurationWriter(std::wstring_view mask, int64_t duration) {
+        const DurationParts parts = SplitDuration(duration);
+        parts_ = {parts.days, parts.hours, parts.minutes, parts.seconds, parts.milliseconds};
         if (mask.starts_with(L'+')) mask.remove_prefix(1);
         if (const int32_t limit = ParseInteger(TakeDigits(mask)); limit > 0) fieldLimit_ = limit;
         tokens_ = ReadTokens(mask);
 
         hidesZeroSeconds_ = std::ranges::count(tokens_, kBareMilliseconds, &Token::text) > 0;
-        if (std::ranges::count(tokens_, Unit::Days, &Token::unit) == 0) {
-            parts_.hours += std::exchange(parts_.days, 0) * (kMsPerDay / kMsPerHour);
-        }
+        FoldIntoLargestField(duration);
         if (duration < 0) out_ = L"-";
     }
 
@@ -90,6 +90,28 @@ public:
     }
 
 private:
+    // A mask without hours shows 70 minutes as 70, not as 10: what its largest field leaves out goes into that field.
+    void FoldIntoLargestField(int64_t duration) {
+        const auto has = [&](Unit unit) { return std::ranges::count(tokens_, unit, &Token::unit) > 0; };
+        if (has(Unit::Days)) return;
+        const uint64_t total = duration < 0 ? 0 - static_cast<uint64_t>(duration) : static_cast<uint64_t>(duration);
+        const auto fold = [&](int64_t length) { return static_cast<int64_t>(total / static_cast<uint64_t>(length)); };
+        parts_.days = 0;
+        if (has(Unit::Hours)) {
+            parts_.hours = fold(kMsPerHour);
+        } else if (has(Unit::Minutes)) {
+            parts_.hours = 0;
+            parts_.minutes = fold(kMsPerMinute);
+        } else if (has(Unit::Seconds)) {
+            parts_.hours = parts_.minutes = 0;
+            parts_.seconds = fold(kMsPerSecond);
+        } else if (has(Unit::Hundredths) || has(Unit::Milliseconds)) {
+            parts_.hours = parts_.minutes = parts_.seconds = 0;
+            parts_.milliseconds = fold(1);
+            millisecondsFolded_ = true;
+        }
+    }
+
     void WriteLiteral(wchar_t character) {
         const bool separator = character == L'\'' || character == L'.' || character == L':';
         if (!previousShown_ || (separator && fieldsShown_ >= fieldLimit_)) return;
@@ -127,16 +149,22 @@ private:
             case Unit::Minutes: return parts_.minutes;
             case Unit::Seconds: return parts_.seconds;
             // Behind the seconds, a hundred hundredths would read as a tenth.
-            case Unit::Hundredths: return std::min((parts_.milliseconds + 5) / 10, secondsShown_ ? 99 : 100);
+            case Unit::Hundredths:
+                if (millisecondsFolded_) return (parts_.milliseconds + 5) / 10;
+                return std::min<int64_t>((parts_.milliseconds + 5) / 10, secondsShown_ ? 99 : 100);
             default: return parts_.milliseconds;
         }
     }
 
-    DurationParts parts_;
+    // Each below its unit, except where FoldIntoLargestField has put more into one.
+    struct Parts {
+        int64_t days, hours, minutes, seconds, milliseconds;
+    } parts_;
     std::vector<Token> tokens_;
     int32_t fieldLimit_ = kDefaultFieldLimit;
     bool hidesZeroSeconds_ = false;
     bool showsLeadingZeros_ = false;
+    bool millisecondsFolded_ = false;
 
     std::wstring out_;
     Token lastField_;
