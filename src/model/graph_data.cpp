@@ -1,6 +1,7 @@
 #include "model/graph.h"
 #include "model/graph_links.h"
 #include "model/series/category_list.h"
+#include "model/type_groups.h"
 #include "runtime/host_services.h"
 #include "runtime/values/dynamic_value.h"
 
@@ -126,7 +127,9 @@ bool CGraph::bIsDateTimeCategoryAxis() const {
 
 bool CGraph::bIsDurationCategoryAxis() const { return seriesList.Categories().nGetValueType() == ValueType::Duration; }
 
+// The X axis of points that have an X value of their own measures those values, whatever their categories hold.
 bool CGraph::bIsTimeAxis() const {
+    if (IsOneOf(Type(), ChartType::Scatter, ChartType::Scatter3D, ChartType::Bubble, ChartType::HeatMap)) return false;
     return working.chart.timeAxis && (bIsDateTimeCategoryAxis() || bIsDurationCategoryAxis());
 }
 
