@@ -9,6 +9,8 @@
 namespace qelmar {
 namespace {
 
+constexpr int64_t kLastYear = 9999;
+
 // The span from which the next unit takes over, for each unit below the year.
 constexpr std::array<int64_t, 6> kSpanLimits = {
     kMsPerSecond, 300 * kMsPerSecond, 360 * kMsPerMinute, 360 * kMsPerHour, 330 * kMsPerDay, 10'950 * kMsPerDay,
@@ -181,20 +183,78 @@ void CTimeAxis::SetTickUnit(const CGraph& graph, TimeUnit unit) {
     upperUnit_ = std::max(upper, unit);
 }
 
-std::optional<double> CTimeAxis::bGetTickValue(const CGraph& graph, int32_t tick, double minimum, double step) const {
-    if (HasWholeLabels() || kind_ != Kind::DateTime || tickUnit_ == TimeUnit::Year || !(step > 0)) return std::nullopt;
+// Ticks stand on the calendar whichever way the axis lies.
+std::optional<double> CTimeAxis::bGetTickValue(const CGraph&, int32_t tick, double minimum, double step) const {
+    if (HasWholeLabels() || kind_ != Kind::DateTime || !(step > 0)) return std::nullopt;
     if (tick == 0) return std::ceil(minimum);
-    if (!graph.working.chart.categoriesHorizontal) return std::nullopt;
-    return FirstCalendarTick(minimum, step) + (tick - 1.0) * step;
+    return GridPoint(minimum, step, tick);
 }
 
-// The grid of steps runs through the next start of the unit above: from 10:07, quarters of an hour begin at 10:15.
+std::optional<int64_t> CTimeAxis::CalendarMonths(double step) const {
+    constexpr double kMostSteps = 12 * kLastYear;
+    const bool byCalendar = tickUnit_ == TimeUnit::Month || tickUnit_ == TimeUnit::Year;
+    if (kind_ != Kind::DateTime || mode_ != Mode::Normal || !byCalendar) return std::nullopt;
+    const auto length = static_cast<double>(nTimeUnitMilliseconds(tickUnit_));
+    const double count = std::round(step / length);
+    if (!(count >= 1 && count <= kMostSteps) || std::abs(step - count * length) >= 1) return std::nullopt;
+    return static_cast<int64_t>(count) * (tickUnit_ == TimeUnit::Year ? 12 : 1);
+}
+
+namespace {
+
+int64_t MonthNumber(const CXDate& date) { return int64_t{date.year} * 12 + date.month - 1; }
+
+int64_t FloorDivide(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
+}  // namespace
+
+// Years start in years that the step divides, and months on the grid that runs through the next larger unit.
+int64_t CTimeAxis::FirstGridMonth(double minimum, int64_t months) const {
+    const CXDateTime start = vValueToDateTime(std::ceil(minimum));
+    const bool startsMonth = start.date.day == 1 && start.milliseconds == 0;
+    const int64_t first = MonthNumber(start.date) + (startsMonth ? 0 : 1);
+    const int64_t anchor =
+        tickUnit_ == TimeUnit::Year
+            ? 0
+            : MonthNumber(vNextUnitBoundary(origin_, std::min(UnitAbove(tickUnit_), upperUnit_)).date);
+    return first + ((anchor - first) % months + months) % months;
+}
+
+double CTimeAxis::MonthValue(int64_t month) const {
+    const int64_t held = std::clamp<int64_t>(month, 12, 12 * kLastYear + 11);
+    return dDateTimeToValue({{1, static_cast<uint8_t>(held % 12 + 1), static_cast<uint16_t>(held / 12)}, 0});
+}
+
+double CTimeAxis::FirstGridPoint(double minimum, double step) const {
+    if (kind_ == Kind::DateTime && !HasWholeLabels()) return FirstCalendarTick(minimum, step);
+    return std::ceil(minimum) + step;
+}
+
+double CTimeAxis::GridPoint(double minimum, double step, int64_t point) const {
+    if (const auto months = CalendarMonths(step)) {
+        return MonthValue(FirstGridMonth(minimum, *months) + (point - 1) * *months);
+    }
+    return FirstGridPoint(minimum, step) + static_cast<double>(point - 1) * step;
+}
+
+int64_t CTimeAxis::GridPointAtOrBefore(double minimum, double step, double value) const {
+    if (const auto months = CalendarMonths(step)) {
+        const int64_t month = MonthNumber(vValueToDateTime(value).date);
+        return FloorDivide(month - FirstGridMonth(minimum, *months), *months) + 1;
+    }
+    if (!(step > 0)) return 1;
+    return Truncate<int64_t>(std::floor((value - FirstGridPoint(minimum, step)) / step)) + 1;
+}
+
+// The grid of steps runs through the next start of the unit above the earliest category: from 10:07, quarters of an
+// hour begin at 10:15. It is the same grid wherever the axis begins, so that a bar's period does not move with it.
 double CTimeAxis::FirstCalendarTick(double minimum, double step) const {
-    const CXDateTime start = vValueToDateTime(minimum);
-    const CXDateTime boundary = vNextUnitBoundary(start, std::min(UnitAbove(tickUnit_), upperUnit_));
-    const int64_t distance = nDifferenceEx(boundary, start);
-    if (distance < 0) return dDateTimeToValue(boundary);
-    return dDateTimeToValue(start) + static_cast<double>(distance % std::max<int64_t>(Truncate<int64_t>(step), 1));
+    const CXDateTime boundary = vNextUnitBoundary(origin_, std::min(UnitAbove(tickUnit_), upperUnit_));
+    const int64_t through = Truncate<int64_t>(dDateTimeToValue(boundary));
+    const int64_t length = std::max<int64_t>(Truncate<int64_t>(step), 1);
+    const int64_t from = Truncate<int64_t>(std::ceil(minimum)) - through;
+    const int64_t steps = from / length + (from % length > 0 ? 1 : 0);
+    return static_cast<double>(through + steps * length);
 }
 
 // ---- Bounds

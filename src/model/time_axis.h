@@ -63,6 +63,14 @@ public:
     void SetTickUnit(const CGraph& graph, TimeUnit unit);
     // Tick 0 is the axis' minimum and the others fall on the calendar. None where ticks are simply evenly spaced.
     std::optional<double> bGetTickValue(const CGraph& graph, int32_t tick, double minimum, double step) const;
+    // Whether a step of the ticks is a whole number of months or years, which differ in length.
+    bool HasCalendarSteps(double step) const { return CalendarMonths(step).has_value(); }
+
+    // The ticks after the first stand on a grid of steps, whose point 1 is the earliest at or after the minimum. Its
+    // points before the minimum and beyond the last tick bound the periods of a bar.
+    double GridPoint(double minimum, double step, int64_t point) const;
+    // The point at or before the value.
+    int64_t GridPointAtOrBefore(double minimum, double step, double value) const;
 
     // ---- Bounds. With a time step the axis shows a window of that length, which ends at the last category.
 
@@ -97,6 +105,12 @@ private:
     std::optional<double> bGetSetMaximum(const CGraph& graph) const;
     std::optional<double> WindowEnd(const CGraph& graph) const;
     double FirstCalendarTick(double minimum, double step) const;
+    double FirstGridPoint(double minimum, double step) const;
+    // Of a step that the calendar gives, as months; a year is twelve of them.
+    std::optional<int64_t> CalendarMonths(double step) const;
+    // The first month number of the grid: one that begins at or after the minimum.
+    int64_t FirstGridMonth(double minimum, int64_t months) const;
+    double MonthValue(int64_t month) const;
 
     Kind kind_ = Kind::None;
     Mode mode_ = Mode::Normal;

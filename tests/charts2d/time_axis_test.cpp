@@ -126,7 +126,7 @@ TEST_F(TimeAxisTest, TicksFallOnTheCalendar) {
     EXPECT_EQ(Row(1), (Texts{L"10h", L"11h"}));
 }
 
-TEST_F(TimeAxisTest, LargerUnitsHaveRowsOfTheirOwnAndTheSmallestGivesWay) {
+TEST_F(TimeAxisTest, LargerUnitsHaveRowsOfTheirOwnAndTheTicksKeepTheirLabels) {
     PlotMoments({At(29, 2, 21), At(1, 3, 4)});
     graph->working.Text(TextKind::YearMask) = L"AA\r\nAA";
     Chart().timeLabelRows = 4;
@@ -136,9 +136,10 @@ TEST_F(TimeAxisTest, LargerUnitsHaveRowsOfTheirOwnAndTheSmallestGivesWay) {
     EXPECT_EQ(Row(3), (Texts{L"24 24"}));
     EXPECT_NEAR(recorder.Text(L"29").Centre().x, graph->nValueToPixelX(1.5 * kHour), 1);
 
-    Chart().timeLabelRows = 3;
+    Chart().timeLabelRows = 1;
     Paint();
-    EXPECT_EQ(Row(0), (Texts{L"29", L"01"}));
+    EXPECT_EQ(Row(0), (Texts{L"21h", L"22h", L"23h", L"00h", L"01h", L"02h", L"03h"}));
+    EXPECT_EQ(Row(1), (Texts{L"29", L"01"}));
 }
 
 TEST_F(TimeAxisTest, BandsOfDurationsAreOneUnitLongWhateverTheStep) {

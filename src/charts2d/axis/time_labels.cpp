@@ -55,11 +55,19 @@ std::wstring DurationLabel(const CAxisGraph& graph, TimeUnit unit, double durati
     return use == LabelUse::Tick ? mask.FormatZero() : std::wstring();
 }
 
-std::wstring UnitLabel(const CAxisGraph& graph, double value, TimeUnit unit, LabelUse use) {
+// Where a row of larger units names the hours, a label of minutes shows what is left of the hour.
+double WithinUnitAbove(const CAxisGraph& graph, double duration, TimeUnit unit, size_t row) {
+    if (graph.Scale(Axis::Category).rows.size() <= row + 1) return duration;
+    return std::fmod(std::trunc(duration), static_cast<double>(nTimeUnitMilliseconds(UnitAbove(unit))));
+}
+
+std::wstring UnitLabel(const CAxisGraph& graph, double value, TimeUnit unit, LabelUse use, size_t row = 0) {
     const CTimeAxis& time = graph.timeAxis;
     if (time.GetKind() == Kind::None) return {};
-    if (time.GetMode() == Mode::Countdown) return DurationLabel(graph, unit, time.dGetMax() - std::trunc(value), use);
-    if (time.GetKind() == Kind::Duration) return DurationLabel(graph, unit, value, use);
+    if (time.GetMode() == Mode::Countdown || time.GetKind() == Kind::Duration) {
+        const double duration = time.GetMode() == Mode::Countdown ? time.dGetMax() - std::trunc(value) : value;
+        return DurationLabel(graph, unit, WithinUnitAbove(graph, duration, unit, row), use);
+    }
 
     const CXDateTime moment = time.vValueToDateTime(value);
     const std::wstring mask = UnitMask(graph, unit);
@@ -135,19 +143,33 @@ int32_t RowCount(const CAxisGraph& graph) {
     return std::min(graph.bUseTypedTimeAxis(), time.UnitCount());
 }
 
-// In the row next to the ticks. Durations of less than its unit leave it blank.
-bool HasLabelledBand(const CAxisGraph& graph) {
-    const std::vector<LabelRow>& rows = graph.Scale(Axis::Category).rows;
-    return rows.size() > 1 && std::ranges::any_of(rows[1].bandStarts, [&](int32_t tick) {
-               return !FormatTimeLabel(graph, graph.TickValue(Axis::Category, tick), 1).empty();
-           });
-}
-
 }  // namespace
 
 std::wstring FormatTimeLabel(const CAxisGraph& graph, double value, int32_t row) {
     return UnitLabel(graph, value, UnitAbove(graph.timeAxis.TickUnit(), row),
-                     row == 0 ? LabelUse::Tick : LabelUse::Band);
+                     row == 0 ? LabelUse::Tick : LabelUse::Band, static_cast<size_t>(std::max(row, 0)));
+}
+
+std::wstring TimePeriodName(const CAxisGraph& graph, const Range& period) {
+    constexpr std::wstring_view kDash = L" \u2013 ";
+    const CTimeAxis& time = graph.timeAxis;
+    if (time.GetKind() != Kind::DateTime || time.GetMode() != Mode::Normal) {
+        return FormatTimeLabel(graph, period.minimum, 0)
+            .append(kDash)
+            .append(FormatTimeLabel(graph, period.maximum, 0));
+    }
+    const auto format = [&](double value, std::wstring_view mask) {
+        return FormatDateTime(time.vValueToDateTime(value), mask, graph.pGetHostFormat());
+    };
+    // Whole days are named by the first and the last; shorter times by where they begin and end.
+    const TimeUnit unit = time.TickUnit();
+    const double end = unit >= TimeUnit::Day ? period.maximum - 1 : period.maximum;
+    const std::wstring mask = unit == TimeUnit::Year    ? L"AAAA"
+                              : unit == TimeUnit::Month ? L"MMMM AAAA"
+                              : unit == TimeUnit::Day   ? pszGetDateMask(graph)
+                                                        : sGetTimeAxisTooltipMask(graph);
+    const std::wstring first = format(period.minimum, mask), last = format(end, mask);
+    return first == last ? first : first + std::wstring(kDash) + last;
 }
 
 void vChooseTimeUnits(CAxisGraph& graph) {
@@ -169,8 +191,7 @@ double dGetTimeTickStep(CAxisGraph& graph) {
 bool HidesTimeTickLabels(const CAxisGraph& graph) {
     const CTimeAxis& time = graph.timeAxis;
     if (time.HasWholeLabels() || !graph.working.chart.largestTimeUnitGiven) return false;
-    if (LargestTimeUnit(graph) < time.TickUnit()) return true;
-    return graph.bUseTypedTimeAxis() < time.UnitCount() && HasLabelledBand(graph);
+    return LargestTimeUnit(graph) < time.TickUnit();
 }
 
 void vAddTimeLabelRows(CAxisGraph& graph) {

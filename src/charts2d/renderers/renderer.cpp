@@ -9,6 +9,7 @@
 #include "runtime/errors/error.h"
 #include "runtime/errors/messages.h"
 #include "runtime/text/placeholders.h"
+#include "runtime/ticks.h"
 
 namespace qelmar {
 namespace {
@@ -172,9 +173,24 @@ TickRange CXYRenderer::GetTickRange(const CAxisGraph& graph, Axis axis, Range ra
     if (axis != Axis::Category) return CSeriesRenderer::GetTickRange(graph, axis, range);
     const CAxisScale& scale = graph.Scale(axis);
     const double start = std::ceil(scale.range.minimum);
+    if (graph.bIsTimeAxis() && graph.timeAxis.HasCalendarSteps(scale.step)) return CalendarTickRange(graph);
     const double steps = (std::floor(scale.range.maximum) - start) / scale.step;
     const int32_t last = Truncate(graph.working.axes.roundLastTickUp ? std::ceil(steps) : std::floor(steps));
     return {{0, last}, {start, start + last * scale.step}};
+}
+
+// Months and years differ in length, so the ticks are counted on the calendar.
+TickRange CXYRenderer::CalendarTickRange(const CAxisGraph& graph) {
+    const CAxisScale& scale = graph.Scale(Axis::Category);
+    const CTimeAxis& time = graph.timeAxis;
+    const auto [minimum, maximum] = scale.range;
+    const double start = std::ceil(minimum);
+    const double end = std::floor(maximum);
+    int64_t last = std::max<int64_t>(time.GridPointAtOrBefore(minimum, scale.step, end), 0);
+    const bool endsBetween = last == 0 || time.GridPoint(minimum, scale.step, last) < end;
+    if (graph.working.axes.roundLastTickUp && end > start && endsBetween) ++last;
+    const int32_t held = Saturate(std::min<int64_t>(last, kMaxTicks));
+    return {{0, held}, {start, held > 0 ? time.GridPoint(minimum, scale.step, held) : start}};
 }
 
 IndexRange CXYRenderer::GetDrawnCategoryRange(const CAxisGraph& graph) const {

@@ -153,6 +153,9 @@ public:
     std::optional<Point> bGetCategoryPixel(CAxisGraph& graph, PixelQuery query, int32_t series, int32_t point,
                                            CXError* error) const override;
     int32_t nGetCategoryAtPixel(const CAxisGraph& graph, const AxisCursor& cursor) const override;
+
+protected:
+    static TickRange CalendarTickRange(const CAxisGraph& graph);
 };
 
 class CBarRendererBase : public CXYRenderer {
