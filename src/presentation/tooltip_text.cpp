@@ -39,17 +39,18 @@ std::wstring TooltipCategoryLabel(const CGraph& graph, int32_t category) {
 }
 
 std::wstring bBuildTooltipText(const CGraph& graph, TooltipSubject subject, int32_t series, int32_t category,
-                               double value) {
+                               double value, std::optional<std::wstring> label) {
     const bool ofPoint = subject == TooltipSubject::Point;
     const std::wstring seriesName = ofPoint ? graph.seriesList.Style(series).name : L"";
-    const std::wstring label = ofPoint && ControlShowsCategory(graph) ? L"" : TooltipCategoryLabel(graph, category);
+    if (ofPoint && ControlShowsCategory(graph)) label = L"";
+    if (!label) label = TooltipCategoryLabel(graph, category);
 
     std::wstring mask = graph.seriesList.pszGetPointText(series, category);
     if (mask.empty()) mask = graph.working.Text(ofPoint ? TextKind::PointTooltip : TextKind::CategoryTooltip);
     if (mask.empty()) {
-        mask = ofPoint ? DefaultPointMask(label, seriesName) : DefaultCategoryMask(graph, label);
+        mask = ofPoint ? DefaultPointMask(*label, seriesName) : DefaultCategoryMask(graph, *label);
     } else {
-        mask = FillPlaceholders(mask, {{placeholder::kSeries, seriesName}, {placeholder::kCategory, label}});
+        mask = FillPlaceholders(mask, {{placeholder::kSeries, seriesName}, {placeholder::kCategory, *label}});
     }
     return FillPlaceholders(mask, {{placeholder::kValue, nFormatNumberAsKind(graph, value, TextKind::ValueMask)}});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace qelmar {
@@ -14,7 +15,8 @@ enum class TooltipSubject { Point, Category };
 std::wstring TooltipCategoryLabel(const CGraph& graph, int32_t category);
 
 // The point's own text, else the chart's mask, else a default, with the series, the category and the value filled in.
+// `label` stands in for that of the category: the name of a period that a bar sums, for instance.
 std::wstring bBuildTooltipText(const CGraph& graph, TooltipSubject subject, int32_t series, int32_t category,
-                               double value);
+                               double value, std::optional<std::wstring> label = {});
 
 }  // namespace qelmar

@@ -88,6 +88,38 @@ BarSlots GroupSlots(const CAxisGraph& graph, double columnWidth) {
     return SlotsIfWideEnough(graph, room - gap, gap).value_or(SlotsIn(graph, room, 0));
 }
 
+Range TimePeriodAt(const CAxisGraph& graph, double value) {
+    const CAxisScale& scale = graph.Scale(Axis::Category);
+    const CTimeAxis& time = graph.timeAxis;
+    const int64_t point = time.GridPointAtOrBefore(scale.range.minimum, scale.step, value);
+    return {time.GridPoint(scale.range.minimum, scale.step, point),
+            time.GridPoint(scale.range.minimum, scale.step, point + 1)};
+}
+
+std::shared_ptr<const RunList> PeriodRuns(const CAxisGraph& graph, Grouping grouping, IndexRange categories) {
+    auto list = std::make_shared<RunList>(RunList{grouping, {}});
+    const auto close = [&](int32_t from, int32_t to) { list->runs.push_back({from + (to - from) / 2, from, to}); };
+    std::optional<double> period;
+    int32_t from = categories.first;
+    for (int32_t category = categories.first; category <= categories.last; ++category) {
+        const auto time = graph.CategoryX(category);
+        if (!time) continue;
+        const double start = TimePeriodAt(graph, *time).minimum;
+        if (period && start != *period) {
+            close(from, category);
+            from = category;
+        }
+        period = start;
+    }
+    if (period) close(from, categories.last + 1);
+    return list;
+}
+
+std::optional<Range> ColumnPeriod(const CAxisGraph& graph, const CCategoryIterator& at) {
+    const auto start = ColumnStart(graph, at);
+    return start ? std::optional(TimePeriodAt(graph, *start)) : std::nullopt;
+}
+
 std::optional<double> ColumnStart(const CAxisGraph& graph, const CCategoryIterator& at) {
     if (!at.bIsValid()) return std::nullopt;
     const CategoryRun* group = at.Group();
@@ -101,9 +133,16 @@ std::optional<double> ColumnStart(const CAxisGraph& graph, const CCategoryIterat
 }
 
 std::optional<BarColumn> ColumnAt(const CAxisGraph& graph, const BarSlots& slots, const CCategoryIterator& at) {
+    const CAxisScale& scale = graph.Scale(Axis::Category);
+    const auto toPixel = [&](double value) { return value * scale.pixelScale + scale.pixelOffset; };
+    if (slots.byPeriod) {
+        const auto period = ColumnPeriod(graph, at);
+        if (!period || slots.count == 0) return std::nullopt;
+        const double from = toPixel(period->minimum), to = toPixel(period->maximum);
+        return BarColumn{at, from + slots.gap, (to - from - 2.0 * slots.gap) / slots.count, slots.first};
+    }
     const auto start = ColumnStart(graph, at);
     if (!start) return std::nullopt;
-    const CAxisScale& scale = graph.Scale(Axis::Category);
     return BarColumn{at, *start * scale.pixelScale + scale.pixelOffset + (graph.bIsTimeAxis() ? 0 : slots.gap),
                      SlotWidth(graph, slots, at, *start), slots.first};
 }

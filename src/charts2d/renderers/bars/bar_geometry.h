@@ -2,6 +2,7 @@
 // that stands beside another. Pixels are those along the axes, whichever way these lie on the screen.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "charts2d/axis/axis_graph.h"
@@ -14,7 +15,8 @@ struct BarSlots {
     int32_t count = 0;
     double width = 0;
     int32_t gap = 0;
-    int32_t first = 0;  // in a mixed chart those before it belong to another kind of bars
+    int32_t first = 0;      // in a mixed chart those before it belong to another kind of bars
+    bool byPeriod = false;  // a column fills a period between two ticks of a time axis; `width` is then a typical one
 };
 
 struct BarColumn {
@@ -50,6 +52,13 @@ bool HasNarrowSlots(const CAxisGraph& graph);
 // How much of the category axis a column takes where one unit of it will not do: on a time axis, and for groups.
 double dGetGroupedCategoryWidth(const CAxisGraph& graph);
 BarSlots GroupSlots(const CAxisGraph& graph, double columnWidth);
+
+// On a time axis, the period between two ticks that holds the value: a year under the label of a year.
+Range TimePeriodAt(const CAxisGraph& graph, double value);
+// The categories of each period, those without a time going with the one before them.
+std::shared_ptr<const RunList> PeriodRuns(const CAxisGraph& graph, Grouping grouping, IndexRange categories);
+// Of the column's first category that has a time; none when it has none.
+std::optional<Range> ColumnPeriod(const CAxisGraph& graph, const CCategoryIterator& at);
 
 // The first is in units of the category axis. Both answer none for categories that have no place on a time axis.
 std::optional<double> ColumnStart(const CAxisGraph& graph, const CCategoryIterator& at);

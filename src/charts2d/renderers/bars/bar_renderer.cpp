@@ -2,10 +2,13 @@
 
 #include <ranges>
 
+#include "charts2d/axis/time_labels.h"
 #include "charts2d/renderers/bars/bar_ink.h"
 #include "charts2d/renderers/bars/bar_labels.h"
 #include "charts2d/renderers/series_values.h"
 #include "presentation/legend.h"
+#include "presentation/tooltip_text.h"
+#include "runtime/ticks.h"
 
 namespace qelmar {
 namespace {
@@ -64,6 +67,7 @@ Range CBarRenderer::MeasureBars(CAxisGraph& graph, std::initializer_list<Axis> a
 
 // A time axis reaches to the end of the last bar.
 TickRange CBarRenderer::GetTickRange(const CAxisGraph& graph, Axis axis, Range range) const {
+    if (axis == Axis::Category && FillsPeriods(graph)) return PeriodTickRange(graph, range);
     TickRange found = CBarRendererBase::GetTickRange(graph, axis, range);
     if (axis != Axis::Category || !graph.bIsTimeAxis()) return found;
 
@@ -75,8 +79,26 @@ TickRange CBarRenderer::GetTickRange(const CAxisGraph& graph, Axis axis, Range r
     return found;
 }
 
+// The axis runs from the start of the first category's period to the end of the last one's, whole periods that
+// bars fill. A tick stands at the start of each.
+TickRange CBarRenderer::PeriodTickRange(const CAxisGraph& graph, Range range) const {
+    const CTimeAxis& time = graph.timeAxis;
+    const double step = graph.Scale(Axis::Category).step;
+    if (!graph.bHasFixedXMinimum()) range.minimum = TimePeriodAt(graph, range.minimum).minimum;
+    if (!graph.bHasFixedXMaximum()) range.maximum = TimePeriodAt(graph, range.maximum).maximum;
+    int64_t last = time.GridPointAtOrBefore(range.minimum, step, range.maximum);
+    if (last > 0 && time.GridPoint(range.minimum, step, last) >= range.maximum) --last;
+    return {{0, Saturate(std::clamp<int64_t>(last, 0, kMaxTicks))}, range};
+}
+
+bool CBarRenderer::FillsPeriods(const CAxisGraph& graph) const {
+    return MergesCategories() && graph.bIsTimeAxis() && !graph.timeAxis.HasWholeLabels() &&
+           graph.Scale(Axis::Category).step > 0;
+}
+
 void CBarRenderer::PrepareBars(CAxisGraph& graph) {
     slots_ = columnWidth_ ? GroupSlots(graph, *columnWidth_) : CategorySlots(graph);
+    slots_.byPeriod = FillsPeriods(graph);
     slots_.first = graph.Renderer().FirstBarSlotOf(graph, *this);
     // Not the graph's range: a line in the same chart widens that.
     drawn_ = GetDrawnCategoryRange(graph);
@@ -85,6 +107,10 @@ void CBarRenderer::PrepareBars(CAxisGraph& graph) {
 // On a time axis a bar begins at its time, and its label stands under its middle.
 double CBarRenderer::dGetCategoryX(const CAxisGraph& graph, Axis axis, double value, int32_t row) const {
     if (axis != Axis::Category || row != 0 || !graph.bIsTimeAxis()) return value;
+    if (FillsPeriods(graph)) {
+        const Range period = TimePeriodAt(graph, value);
+        return period.minimum / 2 + period.maximum / 2;
+    }
     const CTimeAxis& time = graph.timeAxis;
     const bool namesMonth = time.TickUnit() == TimeUnit::Month && time.GetKind() == CTimeAxis::Kind::DateTime;
     return namesMonth && !time.HasWholeLabels() ? MiddleOfMonth(time, value) : value + graph.Scale(axis).step / 2;
@@ -99,6 +125,7 @@ std::vector<int32_t> CBarRenderer::OwnSeries(const CAxisGraph& graph) const {
 }
 
 CCategoryIterator CBarRenderer::Columns(const CAxisGraph& graph, IndexRange categories) const {
+    if (slots_.byPeriod) return {graph, PeriodRuns(graph, nGetGroupingMode(graph), categories)};
     const int32_t leastWidth = std::max(TruncatePixel(std::abs(slots_.count * slots_.width)), 1);
     return graph.pNewRunIterator(HasGroups() ? nGetGroupingMode(graph) : Grouping::None,
                                  graph.nGetFirstSeriesOfType(nGetChartType()), categories.first, categories.last,
@@ -228,6 +255,20 @@ std::optional<Bar> CBarRenderer::BarAt(const CAxisGraph& graph, const AxisCursor
         }
     }
     return nearest;
+}
+
+// A bar that sums several categories of a time axis is named by its period.
+std::wstring CBarRenderer::GetTooltipText(CAxisGraph& graph, const CPointInfo& element) const {
+    if (!slots_.byPeriod || IsMissing(element.values[0])) return CBarRendererBase::GetTooltipText(graph, element);
+    for (const auto& at : Columns(graph, drawn_)) {
+        const CategoryRun* group = at.Group();
+        if (!group || element.point < group->from || element.point >= group->to) continue;
+        const auto period = ColumnPeriod(graph, at);
+        if (group->to - group->from < 2 || !period) break;
+        return bBuildTooltipText(graph, TooltipSubject::Point, element.series, element.point, element.values[0],
+                                 TimePeriodName(graph, *period));
+    }
+    return CBarRendererBase::GetTooltipText(graph, element);
 }
 
 CPointInfo CBarRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor, int32_t) const {

@@ -32,6 +32,7 @@ public:
     bool bDrawLegendSymbol(CAxisGraph& graph, int32_t series, const Rect& rect) const override;
 
     CPointInfo HitTest(CAxisGraph& graph, const AxisCursor& cursor, int32_t seriesFilter) const override;
+    std::wstring GetTooltipText(CAxisGraph& graph, const CPointInfo& element) const override;
     std::optional<Point> bGetCategoryPixel(CAxisGraph& graph, PixelQuery query, int32_t series, int32_t point,
                                            CXError* error) const override;
 
@@ -59,6 +60,9 @@ protected:
 
 private:
     static Grouping nGetGroupingMode(const CAxisGraph& graph);
+    // On a time axis each column fills the period between two ticks, and holds the categories that fall within it.
+    bool FillsPeriods(const CAxisGraph& graph) const;
+    TickRange PeriodTickRange(const CAxisGraph& graph, Range range) const;
     std::vector<int32_t> OwnSeries(const CAxisGraph& graph) const;
     bool HasGroups() const { return columnWidth_ && MergesCategories(); }
     CCategoryIterator Columns(const CAxisGraph& graph, IndexRange categories) const;

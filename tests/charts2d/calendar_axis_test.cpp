@@ -1,0 +1,288 @@
+// A time axis as a program and its user see it, through the DLL: ticks, rows and bars that follow the calendar.
+#include <algorithm>
+#include <cstdio>
+#include <cwctype>
+#include <span>
+
+#include "devhost/painter/recorder.h"
+#include "model/point_info.h"
+#include "qelmar/chart.h"
+#include "qelmar/menu.h"
+#include "qelmar/settings.h"
+#include "runtime/numeric.h"
+#include "tests/support/control_test.h"
+
+namespace qelmar {
+namespace {
+
+using devhost::DrawnItem;
+using devhost::ToUtf8;
+
+// The closes of one stock in 2000, from January.
+constexpr double kCloses2000[] = {39.81, 36.35, 43.22, 28.37, 25.45, 32.54, 28.4, 28.4, 24.53, 28.02, 23.34, 17.65};
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+std::string Date(int32_t year, int32_t month, int32_t day) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    return text;
+}
+
+// A value on the first of each month from January of `year` on: those given, then 1.
+std::string Monthly(int32_t series, int32_t year, int32_t months, std::span<const double> values = {}) {
+    std::string text;
+    for (int32_t i = 0; i < months; ++i) {
+        const double value = i < std::ssize(values) ? values[i] : 1;
+        text += "ValueAtCategoryValue \"c\" " + std::to_string(series) + " " + Date(year + i / 12, i % 12 + 1, 1) +
+                " " + Number(value) + "\n";
+    }
+    return text;
+}
+
+constexpr Colour kBars = 0x1234C0;
+constexpr std::string_view kPlain = "SeriesColour \"c\" 1 0x1234C0\nGradient \"c\" false\n";
+constexpr int32_t kYAxisCode = -10002, kAtMinimum = -20001;
+
+class CalendarAxis : public ControlTest {
+protected:
+    // Draws a chart of that size, made by the script, into the recorder.
+    void Draw(std::string_view type, Size size, const std::string& script) {
+        RunScript("CreateChart \"c\" " + std::string(type) + "\n:timeaxis \"c\" true\n" + std::string(kPlain) + script);
+        recorder.Clear();
+        HostTest::Draw("c", size);
+    }
+
+    // Where the category axis lies: at the lower end of the value axis.
+    double AxisY() { return Do("AxisCoordinate", "c", Axis::Value, kYAxisCode, kAtMinimum).AsInteger(); }
+
+    // In the order of drawing, those that stand in the band of rows whose top is `top`.
+    std::vector<DrawnItem> TextsFrom(double top, double bottom = 1e9) const {
+        std::vector<DrawnItem> texts;
+        for (const DrawnItem& item : recorder.Items(DrawnItem::Kind::Text)) {
+            if (item.bounds.y >= top && item.bounds.y < bottom) texts.push_back(item);
+        }
+        return texts;
+    }
+
+    static std::vector<std::wstring> TextsOf(const std::vector<DrawnItem>& items) {
+        std::vector<std::wstring> texts;
+        for (const DrawnItem& item : items) texts.push_back(item.text);
+        return texts;
+    }
+
+    int32_t XOf(int32_t point) { return Do("AxisCoordinate", "c", Axis::Category, 1, point).AsInteger(); }
+
+    devhost::Recorder recorder;
+};
+
+// ---- Bars
+
+TEST_F(CalendarAxis, MergedBarsSumTheYearOrHalfYearUnderTheirLabel) {
+    const struct {
+        int32_t width;
+        std::wstring whole;  // the sum of a year or half year; three months of 2010 follow
+        std::vector<std::wstring> labels;
+    } cases[] = {
+        {800,
+         L"12",
+         {L"2000", L"2001", L"2002", L"2003", L"2004", L"2005", L"2006", L"2007", L"2008", L"2009", L"2010"}},
+        {1600, L"6", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        Draw("TypeGroupedBar", {c.width, 400},
+             "DefaultLabelOption \"c\" LabelValue true\nAxisDisplay \"c\" AxisValue 0\n" + Monthly(1, 2000, 123));
+        const double axis = AxisY();
+        const std::vector<DrawnItem> sums = TextsFrom(0, axis), labels = TextsFrom(axis, axis + 18);
+        std::vector<std::wstring> expected(c.width == 800 ? 10 : 20, c.whole);
+        expected.push_back(L"3");
+        EXPECT_EQ(TextsOf(sums), expected);
+        if (!c.labels.empty()) {
+            EXPECT_EQ(TextsOf(labels), c.labels);
+        }
+        ASSERT_EQ(sums.size(), labels.size());
+        for (size_t i = 0; i < sums.size(); ++i) {
+            EXPECT_NEAR(sums[i].Centre().x, labels[i].Centre().x, 1.5) << i;
+            if (c.width == 1600) {
+                EXPECT_EQ(labels[i].text, i % 2 ? L"July" : L"January");
+            }
+        }
+    }
+}
+
+TEST_F(CalendarAxis, AYearBarSpansItsYearAndItsTooltipNamesIt) {
+    RunScript("CreateChart \"c\" TypeGroupedBar\n" + std::string(kPlain) + "SeriesName \"c\" 1 \"MSFT\"\n" +
+              Monthly(1, 2000, 123, kCloses2000));
+    control->Show(L"c");
+    RunScript(":timeaxis \"c\" true");
+    Params().legendPosition = Position::None;
+    recorder.Clear();
+    control->Paint();
+    const auto bars = recorder.Fills(kBars);
+    ASSERT_EQ(bars.size(), 11u);
+    // Each begins on the first of January.
+    EXPECT_NEAR(bars[0].bounds.x, XOf(1), 1);
+    EXPECT_NEAR(bars[1].bounds.x, XOf(13), 1);
+    EXPECT_NEAR(bars[10].bounds.x, XOf(121), 1);
+    EXPECT_NEAR(bars[10].bounds.width, bars[9].bounds.width, 1) << "2010 is a whole year, as 2009 is";
+
+    const Point middle{Round(bars[0].Centre().x), Round(bars[0].Centre().y)};
+    control->Hover(middle);
+    EXPECT_EQ(control->tooltipText, L"2000\r\nMSFT = 356.08");
+    const Point march2010{XOf(123), Round(bars[10].Centre().y)};
+    control->Hover(march2010);
+    EXPECT_EQ(control->tooltipText, L"2010\r\nMSFT = 3");
+}
+
+TEST_F(CalendarAxis, EachDayLiesUnderTheBarThatSumsItUpToTheLastOne) {
+    std::string days = "DefaultLabelOption \"c\" LabelValue true\n";
+    for (int32_t day = 0; day < 100; ++day) {
+        const int32_t month = day < 31 ? 1 : day < 60 ? 2 : day < 91 ? 3 : 4;
+        const int32_t first = month == 1 ? 0 : month == 2 ? 31 : month == 3 ? 60 : 91;
+        days += "ValueAtCategoryValue \"c\" 1 " + Date(2024, month, day - first + 1) + " 1\n";
+    }
+    Draw("TypeGroupedBar", {400, 300}, days);
+    const auto bars = recorder.Fills(kBars);
+    ASSERT_FALSE(bars.empty());
+    for (int32_t point = 1; point <= 100; ++point) {
+        const int32_t x = XOf(point);
+        const auto under = std::ranges::find_if(
+            bars, [&](const DrawnItem& bar) { return bar.bounds.x <= x && x < bar.bounds.x + bar.bounds.width; });
+        ASSERT_NE(under, bars.end()) << "day " << point;
+        EXPECT_EQ(Do("PointProperty", "c", PointProperty::Series, x, Round(under->Centre().y)).AsInteger(), 1)
+            << "day " << point;
+    }
+    double total = 0;
+    for (const DrawnItem& bar : bars) {
+        const Point middle{Round(bar.Centre().x), Round(bar.Centre().y)};
+        total += Do("PointProperty", "c", PointProperty::Value1, middle.x, middle.y).AsReal();
+    }
+    EXPECT_EQ(total, 100);
+}
+
+// ---- Ticks and rows
+
+TEST_F(CalendarAxis, AMonthsTickStandsAtTheStartOfThatMonth) {
+    const double values[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    Draw("TypeLine", {900, 400}, "TimeUnitMask \"c\" UnitMonth \"MMMM\"\n" + Monthly(1, 2008, 24, values));
+    const double axis = AxisY();
+    const std::vector<DrawnItem> ticks = TextsFrom(axis, axis + 18);
+    ASSERT_GE(ticks.size(), 8u);
+    for (const DrawnItem& tick : ticks) {
+        const std::wstring quarters[] = {L"January", L"April", L"July", L"October"};
+        EXPECT_EQ(std::ranges::count(quarters, tick.text), 1) << ToUtf8(tick.text);
+    }
+    // April, July and October of both years, where the line passes 4, 7 and 10.
+    const std::vector<int32_t> points = {4, 7, 10, 16, 19, 22};
+    for (size_t i = 0; i < points.size(); ++i) EXPECT_NEAR(ticks[i + 1 + i / 3].Centre().x, XOf(points[i]), 1) << i;
+}
+
+TEST_F(CalendarAxis, HalfYearTicksAndYearBandsKeepToTheCalendarForADecade) {
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        Draw("TypeLine", {1400, 400},
+             std::string("TimeAxisUnits \"c\" 3\n") + (reversed ? "AxisOrientation \"c\" 1 2\n" : "") +
+                 Monthly(1, 2000, 123));
+        const double axis = AxisY();
+        const std::vector<DrawnItem> ticks = TextsFrom(axis, axis + 18), years = TextsFrom(axis + 18);
+        ASSERT_GE(ticks.size(), 21u);
+        for (size_t i = 0; i < ticks.size(); ++i) {
+            EXPECT_EQ(ticks[i].text, i % 2 ? L"July" : L"January") << i;
+            if (6 * i + 1 <= 123) {
+                EXPECT_NEAR(ticks[i].Centre().x, XOf(Saturate(6 * i + 1)), 1) << i;
+            }
+        }
+        ASSERT_EQ(years.size(), 11u);
+        EXPECT_EQ(years.back().text, L"2010");
+        // A band begins at the January tick of its year.
+        const double start2009 = XOf(109), start2010 = XOf(121);
+        EXPECT_NEAR(years[9].Centre().x, (start2009 + start2010) / 2, 1);
+    }
+}
+
+TEST_F(CalendarAxis, DailyPricesHaveTheirDayNumbersUnderTheTicks) {
+    std::string prices;
+    int32_t day = 19, month = 6, count = 0;
+    for (int32_t weekday = 4; count < 65; ++weekday) {  // 19 June 2003 was a Thursday
+        if (weekday % 7 != 5 && weekday % 7 != 6) {
+            prices += "ValueAtCategoryValue \"c\" 1 " + Date(2003, month, day) + " " + Number(25 + count % 5) + "\n";
+            ++count;
+        }
+        if (++day > (month == 6 || month == 9 ? 30 : 31)) day = 1, ++month;
+    }
+    for (const char* units : {"", "TimeAxisUnits \"c\" 1\n", "TimeAxisUnits \"c\" 3\n"}) {
+        SCOPED_TRACE(units);
+        Draw("TypeLine", {800, 400}, units + prices);
+        const double axis = AxisY();
+        const std::vector<std::wstring> days = TextsOf(TextsFrom(axis, axis + 18));
+        ASSERT_GE(days.size(), 8u);
+        for (const std::wstring& text : days) {
+            EXPECT_TRUE(text.size() == 2 && iswdigit(text[0])) << ToUtf8(text);
+        }
+        const std::vector<std::wstring> months = TextsOf(TextsFrom(axis + 18, axis + 36));
+        EXPECT_EQ(months, (std::vector<std::wstring>{L"June", L"July", L"August", L"September"}));
+    }
+}
+
+// ---- Durations
+
+TEST_F(CalendarAxis, MinutesPastTheHourAreCountedOnUnlessARowNamesTheHour) {
+    const struct {
+        std::string settings;
+        std::string last;
+        std::wstring atSeventyMinutes;
+        std::wstring atTheEnd;
+    } cases[] = {
+        {"TimeAxisUnits \"c\" 1 UnitMinute\nTimeUnitMask \"c\" UnitMinute \"MM:SS\"\n", "1h30m", L"70:00 s",
+         L"90:00 s"},
+        {"", "2h30m", L"70 m", L"150 m"},
+        {"TimeAxisUnits \"c\" 2\n", "2h30m", L"10 m", L"30 m"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        Draw("TypeLine", {800, 400},
+             c.settings + "ValueAtCategoryValue \"c\" 1 0s 1\nValueAtCategoryValue \"c\" 1 " + c.last + " 2\n");
+        const double axis = AxisY();
+        const std::vector<DrawnItem> ticks = TextsFrom(axis, axis + 18);
+        const double minutes = c.last == "1h30m" ? 90 : 150;
+        const double x70 = XOf(1) + (XOf(2) - XOf(1)) * 70 / minutes;
+        const auto at70 =
+            std::ranges::find_if(ticks, [&](const DrawnItem& tick) { return std::abs(tick.Centre().x - x70) <= 1.5; });
+        ASSERT_NE(at70, ticks.end());
+        EXPECT_EQ(at70->text, c.atSeventyMinutes);
+        EXPECT_EQ(ticks.back().text, c.atTheEnd);
+    }
+    EXPECT_TRUE(recorder.HasText(L"01h"));
+}
+
+// ---- A change of type
+
+TEST_F(CalendarAxis, AScatterChosenFromTheMenuMeasuresTheFirstSeriesAlongX) {
+    const double apple[] = {25.94, 28.66, 33.95, 31.01, 21, 26.19};
+    RunScript("CreateChart \"c\" TypeLine\n" + Monthly(1, 2000, 6, kCloses2000) + Monthly(2, 2000, 6, apple));
+    control->Show(L"c");
+    RunScript(":timeaxis \"c\" true");
+    control->Paint();
+    recorder.Clear();
+    ASSERT_TRUE(control->Choose(MenuId::Scatter));
+    ASSERT_EQ(Do("ChartType", "c").AsInteger(), static_cast<int32_t>(ChartType::Scatter));
+    // The labels of the lowest row are numbers that grow to the right and cover the closes, 25.45 to 43.22.
+    double lowest = 0;
+    for (const DrawnItem& text : recorder.Items(DrawnItem::Kind::Text)) lowest = std::max(lowest, text.bounds.y);
+    const std::vector<DrawnItem> numbers = TextsFrom(lowest, lowest + 1);
+    ASSERT_GE(numbers.size(), 3u);
+    for (size_t i = 1; i < numbers.size(); ++i) {
+        EXPECT_GT(numbers[i].Centre().x, numbers[i - 1].Centre().x);
+        EXPECT_GT(std::stod(numbers[i].text), std::stod(numbers[i - 1].text));
+    }
+    EXPECT_LE(std::stod(numbers.front().text), 25.45);
+    EXPECT_GE(std::stod(numbers.back().text), 43.22);
+}
+
+}  // namespace
+}  // namespace qelmar
