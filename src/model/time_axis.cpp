@@ -11,6 +11,10 @@ namespace {
 
 constexpr int64_t kLastYear = 9999;
 
+int64_t MonthNumber(const CXDate& date) { return int64_t{date.year} * 12 + date.month - 1; }
+
+int64_t FloorDivide(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
 // The span from which the next unit takes over, for each unit below the year.
 constexpr std::array<int64_t, 6> kSpanLimits = {
     kMsPerSecond, 300 * kMsPerSecond, 360 * kMsPerMinute, 360 * kMsPerHour, 330 * kMsPerDay, 10'950 * kMsPerDay,
@@ -199,14 +203,6 @@ std::optional<int64_t> CTimeAxis::CalendarMonths(double step) const {
     if (!(count >= 1 && count <= kMostSteps) || std::abs(step - count * length) >= 1) return std::nullopt;
     return static_cast<int64_t>(count) * (tickUnit_ == TimeUnit::Year ? 12 : 1);
 }
-
-namespace {
-
-int64_t MonthNumber(const CXDate& date) { return int64_t{date.year} * 12 + date.month - 1; }
-
-int64_t FloorDivide(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
-
-}  // namespace
 
 // Years start in years that the step divides, and months on the grid that runs through the next larger unit.
 int64_t CTimeAxis::FirstGridMonth(double minimum, int64_t months) const {

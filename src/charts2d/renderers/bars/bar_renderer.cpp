@@ -99,12 +99,13 @@ bool CBarRenderer::FillsPeriods(const CAxisGraph& graph) const {
 void CBarRenderer::PrepareBars(CAxisGraph& graph) {
     slots_ = columnWidth_ ? GroupSlots(graph, *columnWidth_) : CategorySlots(graph);
     slots_.byPeriod = FillsPeriods(graph);
+    periods_ = {};
     slots_.first = graph.Renderer().FirstBarSlotOf(graph, *this);
     // Not the graph's range: a line in the same chart widens that.
     drawn_ = GetDrawnCategoryRange(graph);
 }
 
-// On a time axis a bar begins at its time, and its label stands under its middle.
+// On a time axis a label stands under the middle of its bar.
 double CBarRenderer::dGetCategoryX(const CAxisGraph& graph, Axis axis, double value, int32_t row) const {
     if (axis != Axis::Category || row != 0 || !graph.bIsTimeAxis()) return value;
     if (FillsPeriods(graph)) {
@@ -125,7 +126,13 @@ std::vector<int32_t> CBarRenderer::OwnSeries(const CAxisGraph& graph) const {
 }
 
 CCategoryIterator CBarRenderer::Columns(const CAxisGraph& graph, IndexRange categories) const {
-    if (slots_.byPeriod) return {graph, PeriodRuns(graph, nGetGroupingMode(graph), categories)};
+    if (slots_.byPeriod) {
+        const CAxisScale& scale = graph.Scale(Axis::Category);
+        const PeriodKey key{categories, scale.range.minimum, scale.step};
+        if (!periods_.runs || !(periods_.key == key))
+            periods_ = {key, PeriodRuns(graph, nGetGroupingMode(graph), categories)};
+        return {graph, periods_.runs};
+    }
     const int32_t leastWidth = std::max(TruncatePixel(std::abs(slots_.count * slots_.width)), 1);
     return graph.pNewRunIterator(HasGroups() ? nGetGroupingMode(graph) : Grouping::None,
                                  graph.nGetFirstSeriesOfType(nGetChartType()), categories.first, categories.last,

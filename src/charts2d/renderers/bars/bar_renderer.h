@@ -76,6 +76,16 @@ private:
     // In units of the category axis; none while a column is one category wide. It is settled with the value range, so
     // that the groups that are drawn are those that were measured.
     std::optional<double> columnWidth_;
+    // The periods of the last walk since the layout: hit tests and tooltips ask for them at every move of the mouse.
+    struct PeriodKey {
+        IndexRange categories;
+        double minimum = 0, step = 0;
+        bool operator==(const PeriodKey&) const = default;
+    };
+    mutable struct {
+        PeriodKey key;
+        std::shared_ptr<const RunList> runs;
+    } periods_;
 };
 
 // The kinds whose series together take one slot.
