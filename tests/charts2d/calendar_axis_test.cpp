@@ -115,6 +115,16 @@ TEST_F(CalendarAxis, MergedBarsSumTheYearOrHalfYearUnderTheirLabel) {
     }
 }
 
+TEST_F(CalendarAxis, ALineBesideYearBarsNamesNoYearPastTheirEnd) {
+    Draw(
+        "TypeGroupedBar", {900, 400},
+        "SeriesKind \"c\" 2 TypeLine\nAxisDisplay \"c\" AxisValue 0\n" + Monthly(1, 2000, 123) + Monthly(2, 2000, 123));
+    const double axis = AxisY();
+    const std::vector<DrawnItem> labels = TextsFrom(axis, axis + 18);
+    ASSERT_EQ(labels.size(), 11u);
+    EXPECT_EQ(labels.back().text, L"2010");
+}
+
 TEST_F(CalendarAxis, AYearBarSpansItsYearAndItsTooltipNamesIt) {
     RunScript("CreateChart \"c\" TypeGroupedBar\n" + std::string(kPlain) + "SeriesName \"c\" 1 \"MSFT\"\n" +
               Monthly(1, 2000, 123, kCloses2000));

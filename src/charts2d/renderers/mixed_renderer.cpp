@@ -157,6 +157,8 @@ std::wstring CMixedRenderer::GetTickLabelText(const CAxisGraph& graph, Axis axis
                                               const CNumberFormat& format) const {
     if (!primary_) return {};
     std::wstring text = primary_->GetTickLabelText(graph, axis, tick, row, format);
+    // A time axis has the same texts for all: where the bars leave the end of the axis unnamed, it stays so.
+    if (axis == Axis::Category && graph.bIsTimeAxis()) return text;
     for (const auto& renderer : renderers_) {
         if (text.empty() && renderer.get() != primary_)
             text = renderer->GetTickLabelText(graph, axis, tick, row, format);

@@ -117,6 +117,14 @@ double CBarRenderer::dGetCategoryX(const CAxisGraph& graph, Axis axis, double va
     return namesMonth && !time.HasWholeLabels() ? MiddleOfMonth(time, value) : value + graph.Scale(axis).step / 2;
 }
 
+// A tick at the end of the axis begins no bar's period, so it names none.
+std::wstring CBarRenderer::GetTickLabelText(const CAxisGraph& graph, Axis axis, int32_t tick, int32_t row,
+                                            const CNumberFormat& format) const {
+    const bool endsAxis = axis == Axis::Category && row == 0 && FillsPeriods(graph) &&
+                          graph.TickValue(axis, tick) >= graph.Scale(axis).range.maximum;
+    return endsAxis ? std::wstring() : CBarRendererBase::GetTickLabelText(graph, axis, tick, row, format);
+}
+
 // ---- The walk
 
 std::vector<int32_t> CBarRenderer::OwnSeries(const CAxisGraph& graph) const {

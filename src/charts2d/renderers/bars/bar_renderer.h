@@ -24,6 +24,8 @@ public:
     TickRange GetTickRange(const CAxisGraph& graph, Axis axis, Range range) const override;
     void PrepareBars(CAxisGraph& graph) override;
     double dGetCategoryX(const CAxisGraph& graph, Axis axis, double value, int32_t row) const override;
+    std::wstring GetTickLabelText(const CAxisGraph& graph, Axis axis, int32_t tick, int32_t row,
+                                  const CNumberFormat& format) const override;
 
     void Draw(CAxisGraph& graph) override;
     void DrawValueLabels(CAxisGraph& graph) override;
