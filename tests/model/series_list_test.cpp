@@ -272,11 +272,14 @@ TEST_F(TimeOrder, ValuesKeepTheirDatesWhicheverSideIsFetchedAgain) {
         EXPECT_EQ(ValuesOf(2), (Values{1, 2, 3}));
     }
 
-    // A series that is filled anew comes in the order of the source again.
+    // A series that is filled anew after a sort fills the dates in the order that they have come to.
     list.bClearSeries(2);
     Fill(2, {6, 4, 5});
-    ASSERT_TRUE(Refresh());
-    EXPECT_EQ(ValuesOf(2), (Values{4, 5, 6}));
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        ASSERT_TRUE(Refresh());
+        EXPECT_EQ(ValuesOf(2), (Values{6, 4, 5}));
+        EXPECT_EQ(ValuesOf(1), (Values{10, 20, 30}));
+    }
 }
 
 TEST(Rearrangement, ComposesOverDifferentRangesAndIsUndone) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <optional>
 
 #include "model/series/rearrangement.h"
 
@@ -35,10 +36,19 @@ void MakeRoomFor(CDataSequence& sequence, const CRearrangement& order) {
     if (!sequence.Numbers().bIsEmpty() && !order.Numbers().bIsEmpty()) sequence.MakeRoom(order.Numbers());
 }
 
+// Whatever was written since the last sort, by the program or by the host, was written in the order of the moment,
+// which is that of the categories.
+void AdoptCategoryOrder(const CCategoryList& categories, std::span<const HostRef<CDataSequence>> sequences) {
+    for (const auto& sequence : sequences) {
+        if (!sequence->sortedBy && !sequence->Numbers().bIsEmpty()) sequence->sortedBy = categories.sortedBy;
+    }
+}
+
 }  // namespace
 
 void SortCategories(const CCategoryList& categories, const CNumberRange& numbers,
                     std::span<const HostRef<CDataSequence>> sequences) {
+    AdoptCategoryOrder(categories, sequences);
     if (IsInOrder(categories, numbers)) return;
     const History order = FindOrder(categories, numbers);
 
@@ -55,7 +65,8 @@ void SortCategories(const CCategoryList& categories, const CNumberRange& numbers
     }
 }
 
-void UndoCategorySort(std::span<const HostRef<CDataSequence>> sequences) {
+void UndoCategorySort(const CCategoryList& categories, std::span<const HostRef<CDataSequence>> sequences) {
+    AdoptCategoryOrder(categories, sequences);
     std::map<History, CRearrangement> inverses;
     for (const auto& sequence : sequences) {
         const History& history = sequence->sortedBy;
@@ -66,6 +77,23 @@ void UndoCategorySort(std::span<const HostRef<CDataSequence>> sequences) {
     for (const auto& sequence : sequences) {
         if (const History history = std::move(sequence->sortedBy)) Rearrange(*sequence, inverses.at(history));
     }
+}
+
+void FollowCategoryOrder(CDataSequence& clone, const CCategoryList& source, const CCategoryList& target) {
+    if (clone.Numbers().bIsEmpty()) return;
+    const History& sorted = clone.sortedBy ? clone.sortedBy : source.sortedBy;
+    const History& wanted = target.sortedBy;
+    if (sorted != wanted) {
+        std::optional<CRearrangement> undo;
+        if (sorted) {
+            MakeRoomFor(clone, *sorted);
+            undo = sorted->Inverse();
+        }
+        if (wanted) MakeRoomFor(clone, *wanted);
+        if (undo) Rearrange(clone, *undo);
+        if (wanted) Rearrange(clone, *wanted);
+    }
+    clone.sortedBy = wanted;
 }
 
 }  // namespace qelmar

@@ -13,6 +13,10 @@ void SortCategories(const CCategoryList& categories, const CNumberRange& numbers
                     std::span<const HostRef<CDataSequence>> sequences);
 
 // Back to the order of delivery, so that what is fetched again lines up with what is not.
-void UndoCategorySort(std::span<const HostRef<CDataSequence>> sequences);
+void UndoCategorySort(const CCategoryList& categories, std::span<const HostRef<CDataSequence>> sequences);
+
+// A series cloned from the list of `source`, in the order that it has there, put in the order of `target`. Both lists
+// are taken to have been delivered alike.
+void FollowCategoryOrder(CDataSequence& clone, const CCategoryList& source, const CCategoryList& target);
 
 }  // namespace qelmar

@@ -1,6 +1,7 @@
 #include "model/series/series_list.h"
 
 #include "model/series/category_list.h"
+#include "model/series/category_sort.h"
 #include "model/series/series.h"
 #include "qelmar/barrier.h"
 
@@ -284,6 +285,7 @@ void CSeriesList::vCopyFrom(const CSeriesList& other, ChartType type,
     for (const auto& series : other.series_) {
         if (!series) continue;
         HostRef<CSeries> clone = series->pclClone(true);
+        FollowCategoryOrder(*clone, *other.categories_, *categories_);
         CSeriesStyle& style = clone->style;
         if (style.type == ChartType::Any) style.type = type;
         for (size_t part = 0; part < kLabelOptionCount; ++part) {

@@ -40,7 +40,7 @@ bool CSeriesList::bComputeBounds(CGraph& graph) {
     for (const auto& sequence : sequences) {
         if (sequence->Source().refresh) sequence->Source().pending = true;
     }
-    if (std::ranges::any_of(sequences, WillDeliverUnsorted)) UndoCategorySort(sequences);
+    if (std::ranges::any_of(sequences, WillDeliverUnsorted)) UndoCategorySort(*categories_, sequences);
     Guarded([&] { RefreshDataFiles(graph, sequences); });  // what it leaves pending is fetched singly
 
     ResetBounds();
