@@ -28,6 +28,8 @@ enum class Formula : int32_t {
     Parabola = -103,
 };
 
+constexpr bool IsKnownFormula(Formula code) { return Formula::Parabola <= code && code <= Formula::Constant; }
+
 struct CDataSourceDesc {
     SourceKind kind = SourceKind::ValueList;
     CGraph* chart = nullptr;       // null for an object that is in no chart

@@ -270,5 +270,26 @@ TEST_P(SeriesFunctions, ARefusedSourceIsReportedAndAnswersFalse) {
     Ok("Spacing", 1);
 }
 
+TEST_P(SeriesFunctions, ARefusedKindLeavesTheSeriesAsItWas) {
+    Ok("SeriesValue", 1, 1, 3.0);
+    Ok("SeriesValue", 1, 2, 4.0);
+    Ok("SeriesValue", 5, 1, 7.0);
+    Ok("SeriesValue", 5, 2, -8.0);
+    for (const int32_t kind : {99, 47, -1, -99, -104}) {
+        EXPECT_EQ(StatusOf("SeriesKind", 5, kind), Status::OutOfRange) << kind;
+        EXPECT_EQ(StatusOf("SeriesKind", 5, kind, 3), Status::OutOfRange) << kind;
+    }
+    for (int drawing = 0; drawing < 2; ++drawing) {
+        Paint();
+        EXPECT_EQ(ValueAt(5, 1), 7);
+        EXPECT_EQ(ValueAt(5, 2), -8);
+    }
+    // A constant is accepted, and takes the place of the values at every point of the chart.
+    Ok("SeriesKind", 5, -100, 4.5);
+    Paint();
+    EXPECT_EQ(ValueAt(5, 1), 4.5);
+    EXPECT_EQ(ValueAt(5, 2), 4.5);
+}
+
 }  // namespace
 }  // namespace qelmar

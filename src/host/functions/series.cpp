@@ -61,8 +61,10 @@ bool BindToHost(Call& call, CGraph& chart, int32_t target, SourceKind kind, int3
 void SetKind(Call& call, CGraph& chart, int32_t series, int32_t kind, double parameter) {
     auto type = static_cast<ChartType>(kind);
     if (!IsKnownType(type)) {
-        const CDataSourceDesc formula{
-            .kind = SourceKind::Computed, .chart = &chart, .code = static_cast<Formula>(kind), .value = parameter};
+        const auto code = static_cast<Formula>(kind);
+        // Binding empties the series, so what would be refused must be refused first.
+        if (!IsKnownFormula(code)) return call.Report(Status::OutOfRange);
+        const CDataSourceDesc formula{.kind = SourceKind::Computed, .chart = &chart, .code = code, .value = parameter};
         if (!Bind(call, chart, series, formula) && series <= 0) return;
         type = ChartType::Line;
     }

@@ -69,7 +69,7 @@ public:
     }
 
 private:
-    bool bHasFormula() const { return Formula::Parabola <= code_ && code_ <= Formula::Constant; }
+    bool bHasFormula() const { return IsKnownFormula(code_); }
 
     // Without a single value, the last fit stays.
     template <class Abscissa>
