@@ -114,7 +114,9 @@ std::unique_ptr<CGraph> pclCreateGraph(ChartType type) {
     const auto make = IsKnownType(type) ? kChartClasses[static_cast<size_t>(type)].make : kForUnknownType;
     std::unique_ptr<CGraph> graph = make();
     graph->SetType(type);
-    graph->builtFor = graph->working.chart.type = type;
+    // A type that is refused leaves the line chart that is drawn in its place.
+    graph->working.chart.type = graph->stored.chart.type;
+    graph->builtFor = type;
     return graph;
 }
 

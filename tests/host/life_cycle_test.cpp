@@ -36,9 +36,13 @@ TEST_P(LifeCycle, CreatingAgainKeepsAChartThatTheHostHoldsAndReplacesAnyOther) {
 }
 
 TEST_P(LifeCycle, AnUnknownTypeIsReportedAndChangesNothing) {
-    EXPECT_EQ(Call("CreateChart", "other", 47).status, Status::OutOfRange);
-    Draw("other", {60, 40});
-    EXPECT_EQ(Do("ChartType", "other").AsInteger(), 2);
+    for (const int32_t type : {47, -1}) {
+        EXPECT_EQ(Call("CreateChart", "other", type).status, Status::OutOfRange);
+        // It answers the line chart that is drawn in its place, before and after the drawing.
+        EXPECT_EQ(Do("ChartType", "other").AsInteger(), 2);
+        Draw("other", {60, 40});
+        EXPECT_EQ(Do("ChartType", "other").AsInteger(), 2);
+    }
     EXPECT_EQ(StatusOf("ChartType", -1), Status::OutOfRange);
     Ok("ChartType", ChartType::Area);
     EXPECT_EQ(Ok("ChartType").AsInteger(), 2);
