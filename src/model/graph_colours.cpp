@@ -18,10 +18,17 @@ bool IsSolidPie(ChartType type) {
 
 IPalette* CGraph::pGetPalette(PaletteKind kind) const {
     if (links_->customPalette) return links_->customPalette;
-    const bool fixed = kind == PaletteKind::Fixed;
-    HostRef<IPalette>& cached = fixed ? links_->fixedPalette : links_->chartPalette;
-    if (!cached) cached = NewDefaultPalette(fixed ? kFixedPaletteNumber : working.chart.paletteNumber);
-    return cached;
+    if (kind == PaletteKind::Fixed) {
+        if (!links_->fixedPalette) links_->fixedPalette = NewDefaultPalette(kFixedPaletteNumber);
+        return links_->fixedPalette;
+    }
+    // The number can change at any time, and the palette must follow it.
+    const int32_t number = working.chart.paletteNumber;
+    if (!links_->chartPalette || links_->chartPaletteNumber != number) {
+        links_->chartPalette = NewDefaultPalette(number);
+        links_->chartPaletteNumber = number;
+    }
+    return links_->chartPalette;
 }
 
 void CGraph::SetCustomPalette(IPalette* palette) { links_->customPalette = Share(palette); }

@@ -31,6 +31,7 @@ struct CGraphLinks {
 
     HostRef<IPalette> customPalette;
     HostRef<IPalette> chartPalette;
+    int32_t chartPaletteNumber = 0;  // the number that `chartPalette` was made for
     HostRef<IPalette> fixedPalette;
     CPointRunCache runCache;
 };

@@ -281,6 +281,30 @@ TEST_P(ParameterFunctions, EachParameterReadsBackOnceDrawn) {
     roundTrip({7, 8, 9, 10, 11, 12, 13}, 2.5);
 }
 
+TEST_P(ParameterFunctions, ThePaletteFollowsItsNumberFromOneDrawingToTheNext) {
+    Create(ChartType::GroupedBar);
+    Ok("Gradient", false);
+    Ok("SeriesValue", 1, 10.0);
+    Ok("SeriesValue", 2, 10.0);
+    using Colours = std::array<Colour, 2>;
+    const auto coloursOfTheBars = [&] {
+        const devhost::Image picture = Draw(Chart(), {200, 150});
+        Colours colours{};
+        for (const int32_t series : {1, 2}) {
+            const int32_t x = Ok("AxisCoordinate", Axis::Category, series, 1).AsInteger();
+            const int32_t y = Ok("AxisCoordinate", Axis::Value, series, 1).AsInteger();
+            colours.at(series - 1) = picture.ColourAt(x, y + 5);
+        }
+        return colours;
+    };
+    // The second and third colours of the palettes of twelve and of eleven.
+    EXPECT_EQ(coloursOfTheBars(), (Colours{0xFF9999, 0x663399}));
+    Ok("ChartParameter", ParameterCode::Palette, 1);
+    EXPECT_EQ(coloursOfTheBars(), (Colours{0xF89DD7, 0xE6C365}));
+    Ok("ChartParameter", ParameterCode::Palette, 2);
+    EXPECT_EQ(coloursOfTheBars(), (Colours{0xFF9999, 0x663399}));
+}
+
 TEST_P(ParameterFunctions, ParametersDoNotConvertTheirValues) {
     Ok("ChartParameter", ParameterCode::PieShininess, 5);
     Ok("ChartParameter", ParameterCode::RingsShown, 5.0);
