@@ -1,4 +1,6 @@
 // A graph's ties to its host: services, painters, warnings, and the hand-over to a graph of another class.
+#include <algorithm>
+
 #include "model/graph.h"
 #include "model/graph_links.h"
 #include "qelmar/find_export.h"
@@ -93,7 +95,12 @@ void CGraph::SelectPainterTarget(void* target, bool isDeviceContext) {
 
 void CGraph::ReportError(Status warning, bool force) {
     if (!errorReports && !force) return;
-    if (IsPainting()) return display.warnings->push_back(warning);
+    if (IsPainting()) {
+        // A pass may lay the chart out more than once, and an animation draws many frames: each warns once.
+        std::vector<Status>& warnings = *display.warnings;
+        if (std::ranges::find(warnings, warning) == warnings.end()) warnings.push_back(warning);
+        return;
+    }
     const HostRef<ICallInterface> host = links_->hostObject;
     if (!host || !call::bAcceptsWarnings(host)) return;
     CXError error(warning, {name});

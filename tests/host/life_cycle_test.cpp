@@ -72,6 +72,25 @@ TEST_P(LifeCycle, DrawingReportsWhatTheHostRefuses) {
     Ok("Spacing", 1);
 }
 
+// A drawing may lay its chart out twice, or once for each kind of series: each warning comes once all the same.
+TEST_P(LifeCycle, EachWarningComesOnceForEachDrawing) {
+    const TemporaryFile file;
+    Ok("DisplayToBMPFile", file.Path());
+    Ok("SeriesValue", 1, 10.0);
+    Ok("SeriesValue", 2, -4.0);
+    Ok("SeriesKind", 2, ChartType::GroupedBar);
+    for (const ChartType type : {ChartType::Line, ChartType::Area, ChartType::GroupedBar, ChartType::Line}) {
+        Ok("ChartType", type);
+        for (int drawing = 0; drawing < 2; ++drawing) {
+            const Outcome drawn = On("DrawChart");
+            EXPECT_TRUE(drawn.Warned(Status::AutomaticValueStep)) << int(type);
+            std::map<Status, int> counts;
+            for (const Report& warning : drawn.warnings) ++counts[warning.status];
+            for (const auto& [warning, count] : counts) EXPECT_EQ(count, 1) << int(type) << ' ' << int(warning);
+        }
+    }
+}
+
 TEST_P(LifeCycle, EachFileTargetAndSaveWritesItsFormat) {
     const struct {
         const char *display, *save;
@@ -164,6 +183,43 @@ TEST_P(LifeCycle, OnlyCertainTypesLink) {
     EXPECT_EQ(Stored().linkedGraphName, L"line");
     EXPECT_TRUE(Ok("LinkChart", "").AsBool());
     EXPECT_EQ(Stored().linkedGraphName, L"");
+}
+
+// Its opening animation draws the scene many times over.
+using Direct3DDrawing = HostTest;
+
+TEST_F(Direct3DDrawing, WarnsOnceForTheWholeAnimation) {
+    const std::string printed = Transcript(R"(
+        CreateChart "g" TypeGroupedBar
+        SeriesValue "g" 1 1 10
+        :control "g" 400 300
+        ChartType "g" TypeGroupedBar3D
+        ChartType "g"
+        DrawChart "g"
+        ChartType "g"
+        DrawChart "g"
+        ChartType "g")");
+    // What each drawing printed ends with the type that it drew.
+    std::vector<std::string> drawings(1);
+    for (size_t start = 0, end; start < printed.size(); start = end + 1) {
+        end = printed.find('\n', start);
+        const std::string line = printed.substr(start, end - start);
+        if (line.starts_with("= ")) {
+            drawings.back() += line;
+            drawings.emplace_back();
+        } else {
+            drawings.back() += line + '\n';
+        }
+    }
+    ASSERT_EQ(drawings.size(), 4u) << printed;
+    for (const std::string& drawing : {drawings[1], drawings[2]}) {
+        EXPECT_TRUE(drawing.ends_with("= 11")) << drawing;
+        size_t warnings = 0;
+        for (size_t at = drawing.find("~ 60100"); at != std::string::npos; at = drawing.find("~ 60100", at + 1)) {
+            ++warnings;
+        }
+        EXPECT_EQ(warnings, 1u) << drawing;
+    }
 }
 
 }  // namespace
