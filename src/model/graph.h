@@ -157,6 +157,10 @@ public:
     DisplayState display;
     UserSettingsState userSettings;
     IRangeListener* rangeListener = nullptr;
+    // The zoom that the program asked for while no control listened; the next listener takes it.
+    struct ZoomRequest {
+        std::optional<bool> horizontal, vertical;
+    } zoomRequest;
 
     bool errorReports = true;  // unforced warnings reach the host once for each drawing request
     bool userChanged = false;  // by a menu command
@@ -266,6 +270,9 @@ public:
     IDataEngine* pGetHostDataEngine();
     void SetSharedObject(ISharedObject* object);
     ISharedObject* SharedObject() const;
+    // The control's; it is told of the zoom asked for before it came.
+    void SetRangeListener(IRangeListener* listener);
+    void RequestZoom(std::optional<bool> ZoomRequest::*direction, bool on);
     void AttachExchangeRate();
     IExchangeRate* ExchangeRate() const;
     HostRef<IFormatObject> pGetHostFormat() const;

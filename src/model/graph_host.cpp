@@ -1,5 +1,6 @@
 // A graph's ties to its host: services, painters, warnings, and the hand-over to a graph of another class.
 #include <algorithm>
+#include <utility>
 
 #include "model/graph.h"
 #include "model/graph_links.h"
@@ -93,6 +94,25 @@ void CGraph::SelectPainterTarget(void* target, bool isDeviceContext) {
     links_->targetIsDeviceContext = isDeviceContext;
 }
 
+void CGraph::SetRangeListener(IRangeListener* listener) {
+    rangeListener = listener;
+    if (!listener) return;
+    // The listener is the control's code, which may draw and so replace this graph.
+    const ZoomRequest request = std::exchange(zoomRequest, {});
+    if (request.horizontal) range_listener::SetHorizontalZoom(listener, *request.horizontal);
+    if (request.vertical) range_listener::SetVerticalZoom(listener, *request.vertical);
+}
+
+void CGraph::RequestZoom(std::optional<bool> ZoomRequest::*direction, bool on) {
+    if (!rangeListener) {
+        zoomRequest.*direction = on;
+    } else if (direction == &ZoomRequest::horizontal) {
+        range_listener::SetHorizontalZoom(rangeListener, on);
+    } else {
+        range_listener::SetVerticalZoom(rangeListener, on);
+    }
+}
+
 void CGraph::ReportError(Status warning, bool force) {
     if (!errorReports && !force) return;
     if (IsPainting()) {
@@ -119,6 +139,7 @@ void CGraph::CopyStateFrom(CGraph& old, bool copyData) {
     working = old.working;
     copiesData = old.copiesData || copyData;
     rangeListener = old.rangeListener;
+    zoomRequest = old.zoomRequest;
     userChanged = old.userChanged;
     userSettings = old.userSettings;
     view3D = old.view3D;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "devhost/painter/recorder.h"
 #include "qelmar/settings.h"
 #include "tests/support/control_test.h"
@@ -28,6 +30,50 @@ TEST_F(ControlZoom, ThinLinesStayVisibleWhenTheContentShrinks) {
     Do("AxisStep", "c", 1.0, Axis::Value);
     EXPECT_EQ(countStrokes(0.4), countStrokes(1));
     EXPECT_EQ(countStrokes(0.4)[0], 1u);
+}
+
+// The program may switch the zoom on before the chart is in a control, as it sets everything else.
+using ZoomBeforeTheControl = HostTest;
+
+TEST_F(ZoomBeforeTheControl, TakesEffectWhenTheControlComes) {
+    for (const bool on : {true, false}) {
+        Restart();
+        const std::string switched = on ? "true" : "false";
+        const std::string printed = Transcript(R"(
+            CreateChart "st" TypeLine
+            :timeaxis "st" true
+            ValueAtCategoryValue "st" 1 2024-01-01 5
+            ValueAtCategoryValue "st" 1 2024-01-02 7
+            ValueAtCategoryValue "st" 1 2024-01-03 6
+            ValueAtCategoryValue "st" 1 2024-01-04 9
+            ChartParameter "st" ParameterHorizontalZoom )" +
+                                               switched + R"(
+            ChartParameter "st" ParameterVerticalZoom )" +
+                                               switched + R"(
+            :control "st" 400 300
+            ChartParameter "st" ParameterHorizontalZoom
+            ChartParameter "st" ParameterVerticalZoom
+            PixelToXValue "st" 300
+            :drag 100 150 250 150
+            PixelToXValue "st" 300
+            :menu)");
+        std::vector<std::string> answers;
+        for (size_t start = 0, end; start < printed.size(); start = end + 1) {
+            end = printed.find('\n', start);
+            if (printed.compare(start, 2, "= ") == 0) answers.push_back(printed.substr(start + 2, end - start - 2));
+        }
+        ASSERT_GT(answers.size(), 4u) << printed;
+        EXPECT_EQ(answers[0], switched);
+        EXPECT_EQ(answers[1], switched);
+        // Dragging across the chart zooms into it only when the zoom is on.
+        EXPECT_EQ(answers[2] != answers[3], on) << answers[2] << ' ' << answers[3];
+        for (const std::string_view command : {"  9010 ", "  9020 "}) {
+            const auto entry =
+                std::ranges::find_if(answers, [&](const std::string& answer) { return answer.starts_with(command); });
+            ASSERT_NE(entry, answers.end()) << printed;
+            EXPECT_EQ(entry->ends_with(" checked"), on) << *entry;
+        }
+    }
 }
 
 }  // namespace

@@ -68,12 +68,9 @@ constexpr ChartParameter AutomaticStep(Code code) {
             [](const CGraph& chart) { return Value::FromBool(chart.working.axes.*kStep == 0); }};
 }
 
-template <auto kSetZoom, int32_t (CGraph::*kStripSize)() const>
+template <std::optional<bool> CGraph::ZoomRequest::*kDirection, int32_t (CGraph::*kStripSize)() const>
 constexpr ChartParameter Zoom(Code code) {
-    return {code,
-            [](CGraph& chart, const Value& value) {
-                if (chart.rangeListener) kSetZoom(chart.rangeListener, SwitchOf(value));
-            },
+    return {code, [](CGraph& chart, const Value& value) { chart.RequestZoom(kDirection, SwitchOf(value)); },
             [](const CGraph& chart) { return Value::FromBool((chart.*kStripSize)() > 0); }};
 }
 
@@ -157,8 +154,8 @@ constexpr ChartParameter kParameters[] = {
     Number<kChart, &CParamRecord::projectionLines>(Code::ProjectionLines),
     Switch<kAxes, &CAxesRecord::yGrid>(Code::HorizontalGrid),
     Switch<kAxes, &CAxesRecord::xGrid>(Code::VerticalGrid),
-    Zoom<range_listener::SetHorizontalZoom, &CGraph::nGetStripHeight>(Code::HorizontalZoom),
-    Zoom<range_listener::SetVerticalZoom, &CGraph::nGetStripWidth>(Code::VerticalZoom),
+    Zoom<&CGraph::ZoomRequest::horizontal, &CGraph::nGetStripHeight>(Code::HorizontalZoom),
+    Zoom<&CGraph::ZoomRequest::vertical, &CGraph::nGetStripWidth>(Code::VerticalZoom),
     {Code::ResetZoom, ResetZoom, [](const CGraph&) { return Value(); }},
     {Code::LegendPosition, DockLegend, Number<kChart, &CParamRecord::legendPosition>({}).get},
     {Code::Animation, SetAnimation, GetAnimation},
