@@ -305,6 +305,23 @@ TEST_P(ParameterFunctions, ThePaletteFollowsItsNumberFromOneDrawingToTheNext) {
     EXPECT_EQ(coloursOfTheBars(), (Colours{0xFF9999, 0x663399}));
 }
 
+// A control may let the end user place the legend freely; the program docks it again.
+TEST_P(ParameterFunctions, ARefusedLegendPositionLeavesAFloatingLegendAfloat) {
+    CParamRecord* record = nullptr;
+    ASSERT_TRUE(chart::bGetParams(handle, &record));
+    record->freePlacement = 1;
+    record->legendPosition = Position::Right;
+    for (const int32_t refused : {9, -1}) {
+        On("ChartParameter", ParameterCode::LegendPosition, refused);
+        EXPECT_EQ(StatusOf("Spacing", 1), Status::OutOfRange) << refused;
+        EXPECT_TRUE(record->freePlacement) << refused;
+        EXPECT_EQ(record->legendPosition, Position::Right) << refused;
+    }
+    Ok("ChartParameter", ParameterCode::LegendPosition, Position::Bottom);
+    EXPECT_FALSE(record->freePlacement);
+    EXPECT_EQ(record->legendPosition, Position::Bottom);
+}
+
 TEST_P(ParameterFunctions, ParametersDoNotConvertTheirValues) {
     Ok("ChartParameter", ParameterCode::PieShininess, 5);
     Ok("ChartParameter", ParameterCode::RingsShown, 5.0);

@@ -92,8 +92,10 @@ void ResetZoom(CGraph& chart, const Value&) {
 }
 
 void DockLegend(CGraph& chart, const Value& value) {
-    chart.stored.chart.freePlacement = false;
-    chart.SetLegendPosition(static_cast<Position>(NumberOf(value)));
+    const auto position = static_cast<Position>(NumberOf(value));
+    // A position that is refused leaves a floating legend afloat.
+    if (position >= Position::None && position <= Position::Bottom) chart.stored.chart.freePlacement = false;
+    chart.SetLegendPosition(position);
 }
 
 void SetAnimation(CGraph& chart, const Value& value) {
