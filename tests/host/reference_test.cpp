@@ -124,7 +124,8 @@ TEST_F(Reference, GivesEveryStatusItsLevel) {
         const bool isError = status.level == ErrorLevel::Error;
         defined[status.id] = status.level == ErrorLevel::Fatal ? "fatal" : isError ? "error" : "warning";
     }
-    for (const uint32_t neverRaised : {60000, 60002, 60005, 60008, 60009, 60012, 60019}) defined.erase(neverRaised);
+    for (const uint32_t neverRaised : {60000, 60002, 60005, 60008, 60009, 60012, 60019, 60023})
+        defined.erase(neverRaised);
     EXPECT_EQ(documented, defined);
 }
 

@@ -384,5 +384,20 @@ TEST_P(ParameterFunctions, PositionQueriesAgreeWithEachOther) {
     EXPECT_EQ(StatusOf("PointProperty", PointProperty::Text, x, y), Status::NotSupported);
 }
 
+TEST_P(ParameterFunctions, APointWithoutAValueHasNoPosition) {
+    for (const ChartType type : {ChartType::Line, ChartType::GroupedBar}) {
+        Create(type);
+        Ok("SeriesValue", 1, 1, 10.0);
+        Ok("SeriesValue", 1, 3, -20.0);
+        Paint();
+        EXPECT_GT(Ok("AxisCoordinate", Axis::Value, 1, 3).AsInteger(),
+                  Ok("AxisCoordinate", Axis::Value, 1, 1).AsInteger());
+        const devhost::Outcome missing = On("AxisCoordinate", Axis::Value, 1, 2);
+        EXPECT_EQ(missing.status, Status::NotSupported) << int(type);
+        EXPECT_EQ(missing.value.AsInteger(), 0) << int(type);
+        EXPECT_NE(missing.message.find(L"has a value"), std::wstring::npos) << devhost::ToUtf8(missing.message);
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

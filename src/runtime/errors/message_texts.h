@@ -165,11 +165,12 @@ inline constexpr MessageTexts kMessageTexts[] = {
      "Este gráfico pertenece a un control de gráfico y su destino no puede cambiar. Cree otro gráfico para dibujar en "
      "otro lugar."},
     {4707,
-     "Ce graphe ne peut pas donner cette propriété ou cette position. Vérifiez qu'elle existe pour son type, et qu'il "
-     "a été dessiné.",
-     "This chart cannot give that property or position. Check that its type has it, and that the chart has been drawn.",
-     "Este gráfico no puede dar esa propiedad o posición. Compruebe que su tipo la tiene y que el gráfico se ha "
-     "dibujado."},
+     "Ce graphe ne peut pas donner cette propriété ou cette position. Vérifiez qu'elle existe pour son type, que le "
+     "graphe a été dessiné, et que le point demandé a une valeur.",
+     "This chart cannot give that property or position. Check that its type has it, that the chart has been drawn, "
+     "and that the point asked for has a value.",
+     "Este gráfico no puede dar esa propiedad o posición. Compruebe que su tipo la tiene, que el gráfico se ha "
+     "dibujado y que el punto pedido tiene un valor."},
     // The default tooltip of a point with several values.
     {5636, "%1%2Minimum : [%%MIN%%]\r\nMaximum : [%%MAX%%]\r\nOuverture : [%%DEBUT%%]\r\nClôture : [%%FIN%%]",
      "%1%2Minimum: [%%MIN%%]\r\nMaximum: [%%MAX%%]\r\nOpening: [%%DEBUT%%]\r\nClosing: [%%FIN%%]",
