@@ -250,6 +250,10 @@ TEST_P(SeriesFunctions, SourcesReadTheirTextsFromTheCall) {
 
 TEST_P(SeriesFunctions, ARefusedSourceIsReportedAndAnswersFalse) {
     Ok("SeriesValue", 1, 1);
+    EXPECT_TRUE(Ok("SeriesSource", 2, SourceKind::ValueList, "-4;5").AsBool());
+    Ok("SeriesSourceOption", 2, true);
+    EXPECT_TRUE(Ok("CategorySource", SourceKind::ValueList, "a;b").AsBool());
+    Paint();
     const struct {
         int32_t series, kind;
         std::optional<Status> status;  // none: the source's own
@@ -268,6 +272,16 @@ TEST_P(SeriesFunctions, ARefusedSourceIsReportedAndAnswersFalse) {
     }
     EXPECT_EQ(StatusOf("SeriesKind", 0, -100), Status::OutOfRange);
     Ok("Spacing", 1);
+
+    // What was there stays, values, labels and sources.
+    for (int drawing = 0; drawing < 2; ++drawing) {
+        EXPECT_EQ(ValueAt(1, 1), 1);
+        EXPECT_EQ(ValueAt(2, 1), -4);
+        EXPECT_EQ(ValueAt(2, 2), 5);
+        EXPECT_EQ(Ok("CategoryLabel", 2).AsText(), L"b");
+        EXPECT_TRUE(Ok("SeriesSourceOption", 2).AsBool());
+        Paint();
+    }
 }
 
 TEST_P(SeriesFunctions, ARefusedKindLeavesTheSeriesAsItWas) {

@@ -28,13 +28,14 @@ CColorScale* ScaleOfTriple(CGraph& chart, int32_t series) {
     return series > 0 ? chart.pGetPointAttribute(InternalSeries(series, kTriple)) : nullptr;
 }
 
-// A source that was bound may still have refused its texts.
+// A source that the host refuses changes nothing.
 bool Bind(Call& call, CGraph& chart, int32_t target, const CDataSourceDesc& source) {
     Status status = Status::OutOfRange;
     bool bound = false;
     if (target > 0 || target == kCategoryList) {
         status = Status::Ok;
-        bound = chart.seriesList.nSetSeriesSource(chart.SeriesDefaults(), target, source, status);
+        bound = chart.seriesList.nSetSeriesSource(chart.SeriesDefaults(), target, source, status,
+                                                  CDataSequence::Refused::ChangesNothing);
     }
     if (status != Status::Ok) call.Report(status);
     return bound && status == Status::Ok;

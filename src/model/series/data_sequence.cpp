@@ -31,11 +31,11 @@ CDataSequence* CDataSequence::FromHandle(IDataHandle* handle) {
     return handle ? static_cast<CDataSequence*>(data_handle::pGetObject(handle)) : nullptr;
 }
 
-bool CDataSequence::nSetDataSource(const CDataSourceDesc& desc, Status& status) {
+bool CDataSequence::nSetDataSource(const CDataSourceDesc& desc, Status& status, Refused refused) {
     auto source = MakeSourceOrSayWhy(desc.kind, status);
     if (!source) return false;
     source->refresh = source_->refresh;
-    return bBind(std::move(source), desc, status);
+    return bBind(std::move(source), desc, status, refused);
 }
 
 bool CDataSequence::bStartOnSource(const CDataSourceDesc& desc, Status& status) {
@@ -45,14 +45,22 @@ bool CDataSequence::bStartOnSource(const CDataSourceDesc& desc, Status& status) 
     return true;
 }
 
-bool CDataSequence::bBind(std::shared_ptr<CDataSource> source, const CDataSourceDesc& desc, Status& status) {
+bool CDataSequence::bBind(std::shared_ptr<CDataSource> source, const CDataSourceDesc& desc, Status& status,
+                          Refused refused) {
+    const auto setUp = [&] {
+        return Guarded([&] { return source->bSetUp(*this, desc, status); },
+                       [&] { return Refuse(status, Status::DataUnavailable); });
+    };
+    // A provider of items is given its owner when it is set up, so the old one lets go of the owner first. Every
+    // other kind only checks with the host, so it can be checked before anything changes.
+    const bool checkFirst = refused == Refused::ChangesNothing && desc.kind != SourceKind::ItemProvider;
+    if (checkFirst && !setUp()) return false;
     // The descriptor's texts may be the old source's own, so that one lives until the new one is set up.
     const auto old = std::exchange(source_, source);
     old->Unbind();
     announcedKind = desc.kind;
     Reset();
-    source->pending = Guarded([&] { return source->bSetUp(*this, desc, status); },
-                              [&] { return Refuse(status, Status::DataUnavailable); });
+    source->pending = checkFirst || setUp();
     return source->pending;
 }
 

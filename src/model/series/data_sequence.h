@@ -38,9 +38,12 @@ public:
     bool bIsCloneMarked() const { return cloneMark_; }
 
     CDataSource& Source() const { return *source_; }
-    // Empties the object and binds it to a new source, which takes over the refresh flag. A source whose set-up fails
-    // stays bound but is not pending; only an unknown kind, or lack of memory, leaves the old one.
-    bool nSetDataSource(const CDataSourceDesc& desc, Status& status);
+    // What a source that the host refuses does: it stays bound but is not pending, as a description read back needs
+    // for its texts; or it leaves the values and the source that were there, as the program expects of a call that
+    // fails. An unknown kind, or lack of memory, always leaves the old source.
+    enum class Refused { StaysBound, ChangesNothing };
+    // Empties the object and binds it to a new source, which takes over the refresh flag.
+    bool nSetDataSource(const CDataSourceDesc& desc, Status& status, Refused refused = Refused::StaysBound);
     // Fetches when the source is pending. `series` is the object's number in the chart.
     bool bFetch(CGraph& graph, int32_t series);
 
@@ -91,7 +94,8 @@ protected:
     bool cloneMark_ = false;
 
 private:
-    bool bBind(std::shared_ptr<CDataSource> source, const CDataSourceDesc& desc, Status& status);
+    bool bBind(std::shared_ptr<CDataSource> source, const CDataSourceDesc& desc, Status& status,
+               Refused refused = Refused::StaysBound);
 
     // Shared with a fetch under way, from inside which the host may bind another.
     std::shared_ptr<CDataSource> source_;

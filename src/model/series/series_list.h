@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/series/data_sequence.h"
 #include "model/series/point_values.h"
 #include "model/series/ranges.h"
 #include "model/series/series_style.h"
@@ -19,7 +20,6 @@ namespace qelmar {
 
 class CCategoryList;
 class CColorScale;
-class CDataSequence;
 class CGraph;
 class CSeries;
 struct CDataSourceDesc;
@@ -138,7 +138,7 @@ public:
 
     // Data sources. A failure leaves its reason in `status`, though a source set at design time may give none.
     bool nSetSeriesSource(const CSeriesDefaults& defaults, int32_t seriesOrCategoryList, const CDataSourceDesc& desc,
-                          Status& status);
+                          Status& status, CDataSequence::Refused refused = CDataSequence::Refused::StaysBound);
     bool bFetchSeriesSource(CGraph& graph, int32_t series);
     bool bFetchCategorySource(CGraph& graph);
     // The flag that makes a source fetch again before every layout: of a series, kEverySeries or kCategoryList.

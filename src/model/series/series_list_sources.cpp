@@ -71,11 +71,11 @@ bool CSeriesList::bFetchSeriesSource(CGraph& graph, int32_t series) {
 bool CSeriesList::bFetchCategorySource(CGraph& graph) { return categories_->bFetch(graph, kCategoryList); }
 
 bool CSeriesList::nSetSeriesSource(const CSeriesDefaults& defaults, int32_t series, const CDataSourceDesc& desc,
-                                   Status& status) {
-    if (series == kCategoryList) return HostRef(categories_)->nSetDataSource(desc, status);
+                                   Status& status, CDataSequence::Refused refused) {
+    if (series == kCategoryList) return HostRef(categories_)->nSetDataSource(desc, status, refused);
     if (series < 1) return Refuse(status, Status::OutOfRange);
     if (!bGrowTo(series)) return Refuse(status, Status::NotStored);
-    if (const HostRef<CSeries> existing = series_[series - 1]) return existing->nSetDataSource(desc, status);
+    if (const HostRef<CSeries> existing = series_[series - 1]) return existing->nSetDataSource(desc, status, refused);
 
     const CSeriesStyle style{
         .colour = defaults.palette ? palette::nGetColour(defaults.palette, series - 1) : kPaletteColour,
