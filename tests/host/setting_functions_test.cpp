@@ -58,6 +58,26 @@ TEST_P(AxisFunctions, TimeBounds) {
     EXPECT_EQ(bounds(), both(int64_t{7}, int64_t{9}));
     Ok("AxisBounds", 1, 2);
     EXPECT_EQ(bounds(), both({}, {}));
+
+    // Bounds in the wrong order are refused, whatever they are, and change nothing.
+    Ok("AxisBounds", Value::Date(L"20240131"), Value::Date(L"20240229"));
+    // AxisBoundsByDate takes a date or a time alone for a number, which it is not.
+    const struct {
+        Value from, to;
+        bool byDateToo;
+    } inverted[] = {{Value::Date(L"20240302"), Value::Date(L"20240301"), false},
+                    {Value::Time(L"010000000"), Value::Time(L"000001500"), false},
+                    {Value::Duration(9), Value::Duration(-5), true},
+                    {3, 2, true}};
+    for (const auto& [from, to, byDateToo] : inverted) {
+        for (const std::string_view function : {"AxisBounds", "AxisBoundsByDate"}) {
+            const Status status = StatusOf(function, from, to);
+            if (function == "AxisBounds" || byDateToo) {
+                EXPECT_EQ(status, Status::OutOfRange) << function;
+            }
+            EXPECT_EQ(bounds(), both(CXDateTime{{31, 1, 2024}}, CXDateTime{{29, 2, 2024}})) << function;
+        }
+    }
 }
 
 TEST_P(AxisFunctions, BoundsByDateTellTheControlsZoomIfThereIsOne) {

@@ -49,6 +49,19 @@ Range SetBounds(CGraph& chart, const CDynamicValue& minimum, const CDynamicValue
     return {*from, *to};
 }
 
+// Bounds in the wrong order are refused before anything changes, dates and durations as well as numbers.
+bool RefusesOrder(CGraph& chart, const CDynamicValue& minimum, const CDynamicValue& maximum, Axis axis, Digits digits) {
+    bool ordered = true;
+    const auto from = TimeBoundOf(minimum, digits), to = TimeBoundOf(maximum, digits);
+    if (axis == Axis::Category && minimum.Type() == maximum.Type() && from && to) {
+        ordered = !(*to < *from);
+    } else if (const auto low = minimum.ToReal(), high = maximum.ToReal(); low && high) {
+        ordered = *low <= *high;
+    }
+    if (!ordered) chart.status = Status::OutOfRange;
+    return !ordered;
+}
+
 TextKind TitleOf(Axis axis) {
     switch (axis) {
         case Axis::Value: return TextKind::ValueAxisTitle;
@@ -67,6 +80,7 @@ void AxisMinimum(CGraph& chart, const CDynamicValue& minimum) {
 }
 
 void AxisBounds(CGraph& chart, const CDynamicValue& minimum, const CDynamicValue& maximum, Axis axis) {
+    if (RefusesOrder(chart, minimum, maximum, axis, Digits::AreMoments)) return;
     chart.ClearSavedAxisRange(axis);
     SetBounds(chart, minimum, maximum, axis, Digits::AreMoments);
     chart.ClearSavedZoomRanges();
@@ -80,6 +94,7 @@ void AxisMinimumByDate(CGraph& chart, const CDynamicValue& minimum) {
 }
 
 void AxisBoundsByDate(CGraph& chart, const CDynamicValue& minimum, const CDynamicValue& maximum, Axis axis) {
+    if (RefusesOrder(chart, minimum, maximum, axis, Digits::AreNumbers)) return;
     chart.SaveZoomRanges();
     const auto [from, to] = SetBounds(chart, minimum, maximum, axis, Digits::AreNumbers);
     if (!chart.rangeListener) return;
@@ -88,6 +103,7 @@ void AxisBoundsByDate(CGraph& chart, const CDynamicValue& minimum, const CDynami
 }
 
 void ZoomAxisBounds(CGraph& chart, const CDynamicValue& minimum, const CDynamicValue& maximum, Axis axis) {
+    if (RefusesOrder(chart, minimum, maximum, axis, Digits::AreMoments)) return;
     chart.SaveAxisRange(axis);
     SetBounds(chart, minimum, maximum, axis, Digits::AreMoments);
     chart.ClearSavedZoomRanges();
