@@ -140,6 +140,9 @@ void CGraph::CopyStateFrom(CGraph& old, bool copyData) {
     copiesData = old.copiesData || copyData;
     rangeListener = old.rangeListener;
     zoomRequest = old.zoomRequest;
+    stripsOnLeft = old.stripsOnLeft;
+    savedXRange_ = old.savedXRange_;
+    savedYRange_ = old.savedYRange_;
     userChanged = old.userChanged;
     userSettings = old.userSettings;
     view3D = old.view3D;

@@ -32,6 +32,19 @@ TEST_F(ControlZoom, ThinLinesStayVisibleWhenTheContentShrinks) {
     EXPECT_EQ(countStrokes(0.4)[0], 1u);
 }
 
+// The control puts its scroll strip on the left once; a chart of another class must keep it there.
+TEST_F(ControlZoom, TheStripsStayOnTheLeftWhenTheTypeChanges) {
+    control->Create(L"c", ChartType::Line);
+    RunScript("SeriesValue \"c\" 1 3.0\nSeriesValue \"c\" 1 5.0");
+    chart::SetStripsOnLeft(Chart(), 1);
+    for (const ChartType type : {ChartType::GroupedBar, ChartType::Scatter, ChartType::Line}) {
+        Do("ChartType", "c", type);
+        Do("DrawChart", "c");
+        EXPECT_EQ(Do("ChartType", "c").AsInteger(), static_cast<int32_t>(type));
+        EXPECT_TRUE(chart::bGetStripsOnLeft(Chart())) << int(type);
+    }
+}
+
 // The program may switch the zoom on before the chart is in a control, as it sets everything else.
 using ZoomBeforeTheControl = HostTest;
 

@@ -107,6 +107,20 @@ TEST_P(AxisFunctions, RestoringUndoesAllZooms) {
     EXPECT_EQ(Stored().axes.yMaximum, 40);
 }
 
+TEST_P(AxisFunctions, AZoomCanBeUndoneAfterTheTypeChanges) {
+    Ok("SeriesValue", 1, 5);
+    Ok("AxisBounds", 0, 40, Axis::Value);
+    Paint();
+    Do("ZoomAxisBounds", handle, -10, 20, Axis::Value);
+    for (const ChartType type : {ChartType::GroupedBar, ChartType::Area}) {
+        Ok("ChartType", type);
+        Paint();
+        EXPECT_EQ(Stored().axes.yMaximum, 20);
+    }
+    Do("RestoreAxisBounds", handle, Axis::Value);
+    EXPECT_EQ(std::pair(Stored().axes.yMinimum, Stored().axes.yMaximum), std::pair(0.0, 40.0));
+}
+
 TEST_P(AxisFunctions, EachSettingGoesToItsAxis) {
     const CAxesRecord& axes = Stored().axes;
     Ok("GridLines", true, 0);
