@@ -172,8 +172,12 @@ inline constexpr int32_t kToTerminator = -1;
 inline constexpr uint32_t kStopAtTerminator = 1;  // a flag of vSetFromTextFlags: the text may be shorter than `length`
 }  // namespace value_class
 
-// Conversions are the host's: it exports these two functions. The result holds a payload of the target type, except
-// that for Decimal and the heap texts it holds a pointer to the data.
+// Conversions are the host's: it exports these two functions. Convert reads a payload of `sourceType` and fills the
+// result with a payload of `targetType`, both types without their flags; it answers a status below 100, or 102 when
+// there is no such conversion. The result holds the payload itself, except that for Decimal and the two heap texts it
+// holds a pointer to data that the host has allocated, and for Text a host string with one reference. `reserved` is
+// always 0. With `inPlace` the engine copies the result and then calls EndConversion, which frees what Convert put
+// there; without it (a value read as Text) it takes over the string's reference, and calls nothing.
 struct alignas(8) ConversionResult {
     unsigned char bytes[32] = {};
 };

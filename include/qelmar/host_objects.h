@@ -80,7 +80,9 @@ inline constexpr Op<181, void(const void* value, uint32_t type)> SetPropertyResu
 inline constexpr Op<198, Bool()> bAcceptsWarnings;
 // A new object of the named host type with one reference, or null.
 inline constexpr Op<212, Interface*(const wchar_t* typeName, int32_t reserved)> pCreateObject;
-// Each of these two is null, or comes with a reference. A chart sends its warnings only when there is a receiver.
+// Each of these two is null, or comes with a reference. A chart's warnings take 198, 311 and 312 in turn: it sends
+// them only while 198 answers true, and then only when there is a receiver. 175 receives the one warning that a
+// language function raises itself.
 inline constexpr Op<310, IFormatObject*()> pGetFormatObject;                             // ours
 inline constexpr Op<311, IWarningReceiver*()> pGetWarningReceiver;                       // ours
 inline constexpr Op<312, void(Interface* warning, IWarningReceiver*)> SendChartWarning;  // ours

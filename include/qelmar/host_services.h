@@ -23,6 +23,9 @@ inline constexpr size_t kOperationCount = 10;
 
 // String blocks (host_string.h), known by the address of their text. A block has room for two bytes beyond its
 // capacity. Allocate gives it one reference; the caller writes the length. A failure leaves `*text` as it was.
+// Reallocate keeps the header and the text, and is asked only of a block with one reference.
+// The engine counts references in the header itself, and calls Free once it has taken the count to 0: Free frees the
+// block, and never lowers a count.
 inline constexpr Op<3, void(void* text)> Free;
 inline constexpr Op<4, ERuntimeStatus(void** text, uint32_t bytes, uint32_t zero)> Allocate;
 inline constexpr Op<5, ERuntimeStatus(void** text, uint32_t bytes, uint32_t zero)> Reallocate;

@@ -17,7 +17,9 @@ struct HostStringHeader {
     uint32_t secondCache = 0;
     uint32_t firstCache = 0;
     uint32_t flags = 0;
-    uint32_t references = 1;  // read and changed atomically; a block with several is never written
+    // Read and changed atomically; a block with several is never written. Whoever keeps a text adds one, and
+    // whoever lets it go takes one away; who takes the last frees the block, the engine through allocator::Free.
+    uint32_t references = 1;
     uint32_t capacityBytes = 0;
     uint32_t lengthBytes = 0;
 };

@@ -40,6 +40,7 @@ namespace painting_service {
 template <size_t N, class Signature>
 using Op = Operation<IPaintingService, N, Signature>;
 
+inline constexpr size_t kOperationCount = 28;
 inline constexpr int32_t kBitmapFormat = 7;
 
 // A metafile's device context may come as a "window": the handle's real kind decides.
@@ -141,6 +142,8 @@ namespace font {
 template <size_t N, class Signature>
 using Op = Operation<IFont, N, Signature>;
 
+inline constexpr size_t kOperationCount = 26;
+
 inline constexpr Op<2, void(const tagLOGFONTW*)> SetLogFont;
 inline constexpr Op<18, IFont*()> pClone;
 inline constexpr Op<20, void(const CHostFontRecord*)> SetDescription;
@@ -154,6 +157,8 @@ namespace text_layout {
 template <size_t N, class Signature>
 using Op = Operation<ITextLayout, N, Signature>;
 
+inline constexpr size_t kOperationCount = 8;
+
 inline constexpr Op<3, void(SizeF* out)> GetSize;
 inline constexpr Op<7, void(IPainter*, const RectF*, void*, void*)> Draw;
 }  // namespace text_layout
@@ -161,6 +166,8 @@ inline constexpr Op<7, void(IPainter*, const RectF*, void*, void*)> Draw;
 namespace surface {
 template <size_t N, class Signature>
 using Op = Operation<ISurface, N, Signature>;
+
+inline constexpr size_t kOperationCount = 8;
 
 // Null when GDI cannot draw on the surface.
 inline constexpr Op<2, ISurfaceDevice*()> pGetDevice;

@@ -26,6 +26,7 @@
 #include "qelmar/error_record.h"
 #include "qelmar/find_export.h"
 #include "qelmar/host_control.h"
+#include "qelmar/host_ref.h"
 #include "qelmar/host_string.h"
 #include "qelmar/manager.h"
 #include "qelmar/painter.h"
@@ -108,24 +109,17 @@ IAllocator theAllocator{{kAllocator.Slots()}};
 
 bool Visible(Colour colour) { return (colour >> 24) == 0; }
 
-class Font : public IFont {
+class Font : public IFont, public Counted<Font> {
 public:
     Font() {
         static const auto kTable =
-            Table<Font, 26>()
+            Table<Font, font::kOperationCount>()
                 .AddCounting<IFont>()
                 .Add(font::SetLogFont,
                      [](Font& self, const tagLOGFONTW* given) { std::memcpy(&self.logFont_, given, sizeof(LOGFONTW)); })
                 .Add(font::SetZoom, [](Font& self, double zoom) { self.zoom_ = zoom; })
                 .Add(font::SetScale, [](Font& self, double scale) { self.scale_ = scale; });
         table = kTable.Slots();
-    }
-
-    uint32_t AddRef() { return ++references_; }
-    uint32_t Release() {
-        const uint32_t left = --references_;
-        if (left == 0) delete this;
-        return left;
     }
 
     HFONT Make() const {
@@ -135,13 +129,12 @@ public:
     }
 
 private:
-    uint32_t references_ = 1;
     LOGFONTW logFont_ = {};
     double zoom_ = 1;
     double scale_ = 1;
 };
 
-class Painter : public IPainter {
+class Painter : public IPainter, public Counted<Painter> {
 public:
     explicit Painter(HDC dc) : dc_(dc) {
         using P = Painter;
@@ -206,13 +199,6 @@ public:
                      [](P& self, IFont* font, const CTextFormatRecord*, const CRectXYWH*, const wchar_t* text,
                         Size* out, void*) { *out = self.Measure(font, text); });
         table = kTable.Slots();
-    }
-
-    uint32_t AddRef() { return ++references_; }
-    uint32_t Release() {
-        const uint32_t left = --references_;
-        if (left == 0) delete this;
-        return left;
     }
 
 private:
@@ -283,7 +269,6 @@ private:
         });
     }
 
-    uint32_t references_ = 1;
     HDC dc_;
 };
 
@@ -291,7 +276,7 @@ private:
 struct PaintingService : IPaintingService {
     PaintingService() {
         static const auto kTable =
-            Table<PaintingService, 28>()
+            Table<PaintingService, painting_service::kOperationCount>()
                 .Add(Operation<IPaintingService, 0, uint32_t()>(), Answer<1>)
                 .Add(Operation<IPaintingService, 1, uint32_t()>(), Answer<1>)
                 .Add(painting_service::pMakePainter, [](PaintingService&, void* handle, PainterTarget) -> IPainter* {
@@ -437,7 +422,7 @@ public:
     Control() {
         using Self = Control;
         static const auto kTable =
-            Table<Self, 31>()
+            Table<Self, control::kOperationCount>()
                 .Add(Operation<IHostControl, 0, uint32_t()>(), Answer<1>)
                 .Add(Operation<IHostControl, 1, uint32_t()>(), Answer<1>)
                 .Add(control::Refresh,
