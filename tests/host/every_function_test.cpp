@@ -136,8 +136,6 @@ TEST_F(EveryFunction, LeavesNothingBehindWhicheverAllocationFails) {
 TEST_F(EveryFunction, RunningOutOfMemoryIsAnErrorAndKeepsTheChart) {
     Do("CreateChart", "c", ChartType::Line);
     Do("SeriesValue", "c", 1, 5);
-    // A warning that finds no memory goes without its text: that is no failure of the chart's.
-    Program().callInterface->acceptsWarnings = false;
     const Value arguments[] = {L"c", 2};
     for (int64_t attempt = 1;; ++attempt) {
         TheLedger().FailAttempt(attempt);

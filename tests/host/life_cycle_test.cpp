@@ -35,11 +35,6 @@ TEST_P(LifeCycle, CreatingAgainKeepsAChartThatTheHostHoldsAndReplacesAnyOther) {
     EXPECT_EQ(Stored().Text(TextKind::Title), L"");
 }
 
-TEST_P(LifeCycle, AChartThatIsNewTellsTheProgramThatMadeIt) {
-    EXPECT_TRUE(Call("CreateChart", "never drawn", ChartType::Pie).Warned(Status::ChartCreatedByName));
-    EXPECT_TRUE(Call("CreateChart", "never drawn", ChartType::Line).Warned(Status::ChartCreatedByName));
-}
-
 TEST_P(LifeCycle, AnUnknownTypeIsReportedAndChangesNothing) {
     for (const int32_t type : {47, -1}) {
         EXPECT_EQ(Call("CreateChart", "other", type).status, Status::OutOfRange);

@@ -520,9 +520,6 @@ void DrawBars(Language& language) {
     int32_t left = 0, top = 0, right = 320, bottom = 240;
     Bool off = 0;
     Check(language.Call("CreateChart", {kText, kInteger}, {&chart, &type}) == Status::Ok, "CreateChart");
-    Check(std::find(program.warnings.begin(), program.warnings.end(), Status::ChartCreatedByName) !=
-              program.warnings.end(),
-          "no warning came when the chart was made");
     language.Call("ChartRectangle", {kText, kInteger, kInteger, kInteger, kInteger},
                   {&chart, &left, &top, &right, &bottom});
     language.Call("Gradient", {kText, kBoolean}, {&chart, &off});
@@ -537,6 +534,8 @@ void DrawBars(Language& language) {
     const wchar_t* root = L"Pears";
     language.Call("DrillDownRoot", {kText, kText}, {&chart, &root});
     Check(language.Call("DrawChart", {kText}, {&chart}) == Status::Ok, "DrawChart of the bars");
+    // A chart that CreateChart made draws without antialiasing, and says so after each drawing.
+    Check(std::ranges::count(program.warnings, Status::AntialiasingOff) == 1, "one warning of the drawing");
     language.Call("DrillDownRoot", {kText}, {&chart});
     Check(program.text && std::wstring_view(program.text) == L"Pears", "a text result");
     ReleaseString(std::exchange(program.text, nullptr));

@@ -55,8 +55,6 @@ void SetUp(CGraph& chart, const CGraphManager& manager, std::wstring_view name, 
 }
 
 void AnnounceCreation(Call& call, CGraph& chart) {
-    // A new chart has no host of its own yet, and its first warning is for the program that made it.
-    if (!chart.HostObject()) chart.SetHostObject(&call.host);
     chart.ReportError(Status::ChartCreatedByName, /*force=*/true);
     call.Check(chart);
 }
