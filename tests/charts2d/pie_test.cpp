@@ -82,13 +82,6 @@ TEST_F(PieTest, WhatIsNotDrawnIsNotHit) {
         EXPECT_TRUE(recorder->Items().empty());
         EXPECT_EQ(Hit(kCentre), kNoPoint);
     }
-
-    NewChart(Pie, {1, 1});
-    Show(LabelPart::Category);
-    Do("CategoryLabel", "c", 1, std::string(200, 'w').c_str());
-    Record();
-    EXPECT_TRUE(recorder->Items().empty());
-    EXPECT_EQ(Hit(kCentre), kNoPoint);
 }
 
 TEST_F(PieTest, TheLegendListsTheCategoriesWithAValueInTheirColours) {
@@ -141,6 +134,25 @@ TEST_F(PieTest, OnlyTheLabelOfAThinSliceGivesWay) {
     for (const int32_t category : {1, 2}) Do("CategoryLabel", "c", category, std::string(40, 'w').c_str());
     Record();
     EXPECT_EQ(recorder->Texts().size(), 3u);
+}
+
+TEST_F(PieTest, LabelsThatLeaveNoRoomForThePieAreShortenedInstead) {
+    for (const ChartType type : {Pie, Donut}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        NewChart(type, {1, 1});
+        Show(LabelPart::Category);
+        Do("CategoryLabel", "c", 1, std::string(200, 'w').c_str());
+        Record();
+        // A third of the room, less the pixel that keeps the bottom inside.
+        EXPECT_NEAR(recorder->Fills(ColourOf(1)).at(0).bounds.height, 2 * 79, 1);
+        const Texts texts = recorder->Texts();
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_TRUE(texts[0].starts_with(L"www") && texts[0].ends_with(L"\u2026")) << texts[0].size();
+        EXPECT_LE(recorder->Text(texts[0]).bounds.x + recorder->Text(texts[0]).bounds.width, 640);
+        EXPECT_EQ(texts[1], L"B");
+        EXPECT_EQ(Hit(At(90, 70)), 1);
+        EXPECT_EQ(Hit(At(270, 70)), 2);
+    }
 }
 
 TEST_F(PieTest, TheHoleKeepsItsSizeUntilTheLabelsLeaveNoRing) {

@@ -48,8 +48,9 @@ struct PieGeometry {
     PieCircle circle;
     PieArc arc;  // what all the slices cover together, once an animation has run
     bool half = false;
-    int32_t reliefDepth = 0;  // 0 with a hole
-    double unfolded = 1;      // the share of `arc` that the animation has reached
+    int32_t reliefDepth = 0;     // 0 with a hole
+    bool labelsGiveWay = false;  // the labels did not fit: each is shortened to its room, or left out
+    double unfolded = 1;         // the share of `arc` that the animation has reached
     double valueSum = 0;
     std::vector<PieSlice> slices;
 

@@ -54,7 +54,11 @@ void CPieGraph::FitCircle(PieGeometry& pie) const {
     PieCircle& circle = pie.circle;
     circle = ComputeCircle(layout.plot, FlatSideOf(pie));
     circle.holeRadius = ComputeHoleRadius(circle.radius);
+    // Below a third of its room the pie stops giving way to its labels, and they give way to it instead.
+    const int32_t least = circle.radius / 3;
     circle.radius = FitRadiusToLabels(*this, pie);
+    pie.labelsGiveWay = circle.radius < least;
+    if (pie.labelsGiveWay) circle.radius = least;
     if (circle.centre.y + circle.radius <= layout.plot.bottom) --circle.radius;
     // The labels take their room from the ring alone, as long as they leave some of it.
     if (circle.holeRadius >= circle.radius) circle.holeRadius = ComputeHoleRadius(circle.radius);

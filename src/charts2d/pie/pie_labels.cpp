@@ -1,5 +1,7 @@
 #include "charts2d/pie/pie_labels.h"
 
+#include <optional>
+
 #include "charts2d/whole/label_block.h"
 #include "model/graph.h"
 
@@ -35,6 +37,39 @@ Point PlaceLabel(Point rim, TextAlign align, int32_t height, int64_t gap, int32_
         default: y += gap; break;
     }
     return {ClampPixel(x), ClampPixel(y)};
+}
+
+// The longest start of `text` that, ended by an ellipsis, is no wider than `width`; empty when none is.
+std::wstring Shortened(const ChartFont& font, const std::wstring& text, int32_t width) {
+    if (text.empty() || MeasureText(font, text).width <= width) return text;
+    const auto fits = [&](size_t length) {
+        return MeasureText(font, text.substr(0, length) + L'\u2026').width <= width;
+    };
+    size_t shortest = 0;
+    size_t longest = text.size();  // does not fit
+    if (!fits(shortest)) return {};
+    while (longest - shortest > 1) {
+        const size_t middle = shortest + (longest - shortest) / 2;
+        (fits(middle) ? shortest : longest) = middle;
+    }
+    return text.substr(0, shortest) + L'\u2026';
+}
+
+// The label in the room that the plot leaves it beside its anchor, or nothing when it has too little.
+std::optional<LabelBlock> GiveWay(const LabelWriter& labels, LabelBlock block, Point top, TextAlign align,
+                                  const Rect& plot) {
+    const int64_t left = int64_t{top.x} - plot.left;
+    const int64_t right = int64_t{plot.right} - top.x;
+    const int64_t room = HorizontalPart(align) == TextAlign::TopLeft    ? right
+                         : HorizontalPart(align) == TextAlign::TopRight ? left
+                                                                        : 2 * std::min(left, right);
+    const int32_t width = ClampPixel(room);
+    block.name = Shortened(labels.nameFont, block.name, width);
+    block.value = Shortened(labels.numberFont, block.value, width);
+    block.percent = Shortened(labels.numberFont, block.percent, width);
+    const int32_t height = labels.Measure(block).height;
+    if (block.IsEmpty() || top.y < plot.top || int64_t{top.y} + height > plot.bottom) return std::nullopt;
+    return block;
 }
 
 // Whether what the two share measures more than half of the earlier one, diagonal for diagonal.
@@ -77,13 +112,18 @@ void DrawSliceLabels(const CGraph& graph, const PieGeometry& pie) {
     Rect earlier;
     for (const PieSlice& slice : pie.slices) {
         const PieArc arc = slice.ArcIn(pie.arc);
-        const LabelBlock block = LabelOf(labels, pie, slice);
+        LabelBlock block = LabelOf(labels, pie, slice);
         const Size size = labels.Measure(block);
         const TextAlign align = nGetLabelAlignment(arc.Middle());
         const Point rim = GetPointOnCircle(pie.circle.centre, pie.circle.radius + slice.item.offset, arc.Middle());
         const Point top = PlaceLabel(rim, align, size.height, gap, pie.reliefDepth);
+        if (pie.labelsGiveWay) {
+            const auto kept = GiveWay(labels, std::move(block), top, align, graph.layout.plot);
+            if (!kept) continue;
+            block = *kept;
+        }
 
-        const Rect box = RectAt(top, size);
+        const Rect box = RectAt(top, pie.labelsGiveWay ? labels.Measure(block) : size);
         if (arc.Sweep() < kThinSlice && CoversTooMuch(box, earlier)) continue;
         labels.Draw(block, top, HorizontalPart(align));
         earlier = box;
