@@ -392,6 +392,16 @@ TEST_F(RingsTest, ProgressRingsFillByTheirShareInEitherDirection) {
     EXPECT_EQ(TooltipAt(At(-45, 100)), L"quarter\n50\n25%");
 }
 
+TEST_F(RingsTest, OnlyAnOpenRingHasAnOutlineInEitherDirection) {
+    Make(ChartType::Ring, {{"full", 100}, {"open", 50}, {"more than full", 150}});
+    for (const int32_t backward : {0, 1}) {
+        Do("RingLevelOption", "c", backward);
+        Record();
+        ASSERT_EQ(recorder->Strokes().size(), 1u) << backward;
+        EXPECT_EQ(Hit(At(backward ? -90 : 90, 150)), 2) << backward;
+    }
+}
+
 TEST_F(RingsTest, OutsideLabelsTakeTheirRoomFromTheRings) {
     Make(ChartType::Ring, {{"one half", 50}});
     Params().classicPie = true;

@@ -1,5 +1,7 @@
 #include "charts2d/pie/rings/ring_drawing.h"
 
+#include <cmath>
+
 #include "charts2d/whole/category_view.h"
 #include "drawing/colours.h"
 #include "drawing/painting.h"
@@ -38,8 +40,8 @@ void DrawSectors(const CGraph& graph, const CRingTree& tree, const RingLayout& r
         const RingSector& sector = rings[id];
         const CPath path = sector.Path();
         FillPath(graph.Painter(), SectorFill(sector, tree[id].colour, alpha, gradient), path);
-        // The outline of a closed ring would show its seam.
-        if (sector.sweep < kFullTurnDegrees) StrokePath(graph.Painter(), pen, path);
+        // The outline of a closed ring would show its seam, whichever way the ring runs.
+        if (std::abs(sector.sweep) < kFullTurnDegrees) StrokePath(graph.Painter(), pen, path);
     }
 }
 
