@@ -32,7 +32,7 @@ public:
 
     intptr_t Answer(HostService service);
 
-    const HostSettings settings;
+    HostSettings settings;  // a change takes effect when the engine starts again
     LocaleServices locale;
     Application application;
     IExchangeRate exchangeRate;         // without currencies until they are given

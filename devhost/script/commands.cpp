@@ -131,6 +131,13 @@ void Switch(Script& script, Arguments arguments) {
     record->*Setting = arguments[1].AsBool();
 }
 
+// The engine asks for the host's flags when it starts: a new start makes a new program, without the charts made so far.
+void SetHostFlags(Script& script, Arguments arguments) {
+    if (script.control) throw BadCall("the host's flags must be set before any control is opened");
+    script.host.services.settings.flags = static_cast<uint32_t>(arguments[0].AsInteger());
+    script.host.Restart();
+}
+
 struct ScriptCommand {
     std::string_view name;
     // One letter for each parameter: t a text, i an integer, b a boolean. Those after a "?" may be left out.
@@ -153,6 +160,7 @@ constexpr ScriptCommand kCommands[] = {
     {":menu", "", ListMenu, "(no arguments): list the control's context menu"},
     {":choose", "i", Choose, "ID: choose that command of the context menu"},
     {":printer", "t", OfferPrinter, "FILE: print through the host's component, into a PNG file"},
+    {":hostflags", "i", SetHostFlags, "FLAGS: start the engine again, as a host with those flags; charts are lost"},
 };
 
 bool Fits(std::string_view parameters, Arguments arguments) {

@@ -300,6 +300,29 @@ TEST_F(SimplifiedPieTest, IsAFullDiscFromTheTopWithEverySliceInItsColour) {
     EXPECT_EQ(CountOnRing(image, kBlack, 238), 0);
 }
 
+TEST_F(SimplifiedPieTest, LabelsAndHitsTakeTheTopAsTheStartOfTheDiscThatIsDrawn) {
+    NewChart(Pie, {10, 20, 30, 40});
+    Show(LabelPart::Category);
+    Do("StartAngle", "c", 90);
+    const devhost::Image image = Painted();
+    Record();
+    // From the top, clockwise: A to 36 degrees, B to 108, C to 216, D to 360.
+    for (const auto& [degrees, category] : {std::pair{18, 1}, {72, 2}, {162, 3}, {288, 4}}) {
+        EXPECT_EQ(ColourAt(image, At(degrees, 100)), ColourOf(category)) << degrees;
+        EXPECT_EQ(Hit(At(degrees, 100)), category) << degrees;
+    }
+    const PointF a = recorder->Text(L"A").Centre();
+    EXPECT_TRUE(a.x > kCentre.x && a.y < kCentre.y) << a.x << ", " << a.y;
+    const PointF d = recorder->Text(L"D").Centre();
+    EXPECT_TRUE(d.x < kCentre.x) << d.x << ", " << d.y;
+
+    // The pie of GDI follows its start angle.
+    NewChart(PlainPie, {10, 20, 30, 40});
+    Do("StartAngle", "c", 90);
+    EXPECT_EQ(ColourAt(Painted(), At(90 + 18, 100)), ColourOf(1));
+    EXPECT_EQ(Hit(At(90 + 18, 100)), 1);
+}
+
 TEST_F(SimplifiedPieTest, AHalfPieIsLaidOutAsTheFullDiscThatIsDrawn) {
     NewChart(HalfPie, {1, 3});
     const devhost::Image image = Painted();

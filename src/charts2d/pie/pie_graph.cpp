@@ -102,7 +102,11 @@ std::wstring CPieGraph::BuildTooltip(const CPointInfo& element) const {
     return BuildSliceText(*this, element.point, element.values[0], pie_.PercentOf(element.values[0]));
 }
 
-double CPieGraph::dGetStartAngle() const { return working.chart.startAngle + (IsHalf() ? 3 * kPi / 2 : 0); }
+// Labels and hits take the angles of the disc that is drawn.
+double CPieGraph::dGetStartAngle() const {
+    if (DrawsPlainly()) return 0;
+    return working.chart.startAngle + (IsHalf() ? 3 * kPi / 2 : 0);
+}
 int32_t CPieGraph::nGetSeriesWidthPercent(int32_t category) const { return nGetSliceOffset(*this, category); }
 int32_t CPieGraph::nGetNextCategory(int32_t rank) const { return NextRankWithValue(*this, rank); }
 

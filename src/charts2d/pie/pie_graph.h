@@ -23,11 +23,12 @@ public:
 protected:
     std::wstring BuildTooltip(const CPointInfo& element) const override;
     virtual void DrawSlices(const PieGeometry& pie);
+    // The plain drawing knows only a full disc from the top.
+    virtual bool DrawsPlainly() const;
 
 private:
     bool bIsAnimating() const;
     bool IsHalf() const;
-    bool DrawsPlainly() const;
     void MakeRoomForReliefAndOutline();
     void FitCircle(PieGeometry& pie) const;
     int32_t ComputeHoleRadius(int32_t radius) const;
@@ -40,6 +41,8 @@ private:
 class CPieVariantGraph final : public CPieGraph {
 protected:
     void DrawSlices(const PieGeometry& pie) override;
+    // Its GDI pie follows the start angle in every mode.
+    bool DrawsPlainly() const override { return false; }
 };
 
 }  // namespace qelmar
