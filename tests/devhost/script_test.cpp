@@ -1,8 +1,11 @@
 #include "devhost/script/script.h"
 
+#include <algorithm>
+
 #include "devhost/files.h"
 #include "devhost/painter/image_file.h"
 #include "devhost/script/line.h"
+#include "runtime/host_services.h"
 #include "tests/support/host_test.h"
 
 namespace qelmar::devhost {
@@ -65,6 +68,13 @@ TEST_F(ScriptDriver, StopsAtALineThatItCannotUse) {
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_TRUE(lines[0].starts_with("file:2: ")) << lines[0];
     }
+}
+
+TEST_F(ScriptDriver, StartsTheEngineAgainForOtherHostFlags) {
+    EXPECT_EQ(Run("CreateChart \"s\" 1\n:hostflags 512\nChartExists \"s\""), ExitStatus::Success);
+    EXPECT_EQ(lines, std::vector<std::string>{"= false"});
+    EXPECT_EQ(host->services.settings.flags, host_flag::kAlwaysSimplified);
+    EXPECT_EQ(std::ranges::count(host->services.requests, HostService::Flags), 2);
 }
 
 TEST_F(ScriptDriver, SavesAPictureAndPassesOneOn) {
