@@ -414,6 +414,9 @@ public:
     bool bSetValueByCategoryName(std::wstring_view label, int32_t series, double value);
     bool bSetColourByCategoryName(std::wstring_view label, Colour colour);
 
+    // As the program gave it: a tab parts the levels of a multi-level pie's path.
+    std::wstring pszGetCategoryText(int32_t category) const;
+    // As the chart shows it: other charts than the multi-level pie part those levels by a slash.
     std::wstring pszGetCategoryLabel(int32_t category) const;
     int32_t nFindOrAddCategory(const CDynamicValue& label);
     void SetCategoryLabel(int32_t category, const CDynamicValue& label);

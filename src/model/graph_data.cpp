@@ -3,6 +3,7 @@
 #include "model/series/category_list.h"
 #include "model/type_groups.h"
 #include "runtime/host_services.h"
+#include "runtime/text/text_helpers.h"
 #include "runtime/values/dynamic_value.h"
 
 namespace qelmar {
@@ -12,6 +13,7 @@ namespace {
 constexpr int32_t kTypedTimeAxisSettingLevel = 23;
 
 // A tab separates a parent's label from its child's.
+constexpr std::wstring_view kLevelSeparator = L"\t";
 constexpr const wchar_t* kSampleNodeLabels[] = {L"A", L"B", L"C", L"A\t1", L"A\t2", L"C\t1"};
 
 // The first number after the values that has no label. It may have a colour: a program can set those beforehand.
@@ -96,12 +98,18 @@ bool CGraph::bSetColourByCategoryName(std::wstring_view label, Colour colour) {
 
 // ---- Categories
 
-std::wstring CGraph::pszGetCategoryLabel(int32_t category) const {
+std::wstring CGraph::pszGetCategoryText(int32_t category) const {
     if (Type() == ChartType::MultiLevelPie && ShowsSample() && category >= 1 &&
         category <= std::ssize(kSampleNodeLabels)) {
         return kSampleNodeLabels[category - 1];
     }
     return seriesList.Categories().pszGetLabel(category);
+}
+
+std::wstring CGraph::pszGetCategoryLabel(int32_t category) const {
+    std::wstring label = pszGetCategoryText(category);
+    if (Type() != ChartType::MultiLevelPie) ReplaceAll(label, kLevelSeparator, L" / ");
+    return label;
 }
 
 int32_t CGraph::nFindOrAddCategory(const CDynamicValue& label) {

@@ -392,6 +392,24 @@ TEST_F(RingsTest, ProgressRingsFillByTheirShareInEitherDirection) {
     EXPECT_EQ(TooltipAt(At(-45, 100)), L"quarter\n50\n25%");
 }
 
+TEST_F(RingsTest, AnotherTypeShowsThePathOfLevelsAsItIsRead) {
+    Make(ChartType::MultiLevelPie, {{"Waseca\tTrebi", 30}, {"Waseca\tPeatland", 20}, {"Morris\tTrebi", 25}});
+    Show(LabelPart::Category);
+    for (const ChartType type : {ChartType::Donut, ChartType::GroupedBar, ChartType::MultiLevelPie}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Do("ChartType", "c", type);
+        Record();
+        const Texts texts = recorder->Texts();
+        EXPECT_TRUE(
+            std::ranges::none_of(texts, [](const std::wstring& text) { return text.find(L'\t') != text.npos; }));
+        EXPECT_EQ(recorder->HasText(L"Waseca / Trebi"), type != ChartType::MultiLevelPie);
+        EXPECT_EQ(Do("CategoryLabel", "c", 1).AsText(), L"Waseca\tTrebi");
+    }
+    Do("ChartType", "c", ChartType::Donut);
+    control->Paint();
+    EXPECT_TRUE(TooltipAt(At(72, 150)).starts_with(L"Waseca / Trebi\n"));
+}
+
 TEST_F(RingsTest, OnlyAnOpenRingHasAnOutlineInEitherDirection) {
     Make(ChartType::Ring, {{"full", 100}, {"open", 50}, {"more than full", 150}});
     for (const int32_t backward : {0, 1}) {

@@ -216,7 +216,7 @@ void SetCategoryLabel(Call& call, CGraph& chart, int32_t category, const CDynami
 }
 
 CDynamicValue GetCategoryLabel(const CGraph& chart, int32_t category) {
-    return CDynamicValue::FromText(chart.pszGetCategoryLabel(category));
+    return CDynamicValue::FromText(chart.pszGetCategoryText(category));
 }
 
 void CategoryColour(CGraph& chart, int32_t category, Colour colour) {
