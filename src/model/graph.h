@@ -208,6 +208,12 @@ public:
     virtual std::optional<double> bGetValueByCategoryName(std::wstring_view label, int32_t series);
     virtual std::optional<Colour> bGetColourByCategoryName(std::wstring_view label, int32_t series);
     virtual Colour nGetCategoryColour(int32_t number) const;
+    // How many consecutive series share one colour of the palette.
+    virtual int32_t nGetSeriesPerColour() const { return 1; }
+    // The rank in the palette of the colour of series `number`, when it has none of its own.
+    int32_t nGetPaletteRank(int32_t number) const {
+        return number > 0 ? (number - 1) / nGetSeriesPerColour() + 1 : number;
+    }
     virtual Colour nGetSeriesColourOverride(int32_t series, int32_t point) const;
     virtual Colour nGetCellColour(int32_t series, int32_t point) const;
     virtual double dGetCategoryTotal(int32_t point) const;

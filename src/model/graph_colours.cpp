@@ -37,7 +37,7 @@ Colour CGraph::nGetCategoryColour(int32_t number) const {
     const bool byRank =
         links_->customPalette && working.chart.coloursByRank && Type() != ChartType::Pie && !IsSolidPie(Type());
     return seriesList.nGetSeriesColour(pGetPalette(PaletteKind::Chart), number,
-                                       byRank ? nGetVisibleRank(number) : number);
+                                       byRank ? nGetVisibleRank(number) : nGetPaletteRank(number));
 }
 
 Colour CGraph::nGetCategoryOwnColour(int32_t category) const { return seriesList.Categories().Entry(category).colour; }
@@ -49,7 +49,7 @@ Colour CGraph::nGetPointOwnColour(int32_t series, int32_t point) const {
 Colour CGraph::nGetPointColour(int32_t series, int32_t point) const {
     const bool byRank = links_->customPalette && !IsSolidPie(Type());
     return seriesList.nGetPointColour(pGetPalette(PaletteKind::Chart), series, point,
-                                      byRank ? nGetVisibleRank(series) : series);
+                                      byRank ? nGetVisibleRank(series) : nGetPaletteRank(series));
 }
 
 const CColorScale& CGraph::pGetColourScale(int32_t series) const {

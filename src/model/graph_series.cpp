@@ -26,7 +26,9 @@ void ForEachInGroup(const CGraph& graph, int32_t userSeries, Action action) {
 
 }  // namespace
 
-CSeriesDefaults CGraph::SeriesDefaults(PaletteKind kind) const { return {pGetPalette(kind), stored.chart.type}; }
+CSeriesDefaults CGraph::SeriesDefaults(PaletteKind kind) const {
+    return {pGetPalette(kind), stored.chart.type, nGetSeriesPerColour()};
+}
 
 void CGraph::RemoveSeriesGroup(int32_t userSeries) {
     ForEachInGroup(*this, userSeries, [&](int32_t series) { seriesList.nRemoveSeries(series); });

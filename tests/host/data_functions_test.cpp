@@ -46,7 +46,8 @@ TEST_P(ValueFunctions, ANewGroupTakesAPaletteColourAndAnOldOneKeepsItsOwn) {
 
     Ok("TripleValue", 3, 1, 2, 3);
     Ok("TripleValue", 3, 4, 5, 6, 0xABCDEF, 2);
-    EXPECT_EQ(colourOf(7), paletteColour(6));
+    // By the number of the group, as a pair's: the third takes the third colour.
+    EXPECT_EQ(colourOf(7), paletteColour(2));
     EXPECT_EQ(ValueAt(9, 2), 6);
     EXPECT_EQ(Graph().seriesList.nGetPointOwnColour(7, 1), kColourNotSet);
     EXPECT_EQ(Graph().seriesList.nGetPointOwnColour(7, 2), 0xABCDEFu);

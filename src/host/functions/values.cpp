@@ -116,7 +116,8 @@ void StorePair(Call& call, CGraph& chart, int32_t series, int32_t point, double 
 void AppendTriple(Call& call, CGraph& chart, int32_t series, double x, double y, double size, Colour colour,
                   int32_t markerShape) {
     const int32_t first = InternalSeries(series, kTriple);
-    StoreColouredGroup(chart, series, kAppend, {x, y, size}, int64_t{first} - 1);
+    // By the number of the group, as pairs do: the ranks 1, 4 and 7 of the palette are hard to tell apart.
+    StoreColouredGroup(chart, series, kAppend, {x, y, size}, int64_t{series} - 1);
     if (!call.Check(chart)) return;
 
     const int32_t point = chart.seriesList.nGetSeriesLastNumber(first);

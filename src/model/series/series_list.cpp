@@ -1,5 +1,7 @@
 #include "model/series/series_list.h"
 
+#include <algorithm>
+
 #include "model/series/category_list.h"
 #include "model/series/category_sort.h"
 #include "model/series/series.h"
@@ -35,7 +37,7 @@ bool CSeriesList::bGrowTo(int32_t series) {
 HostRef<CSeries> CSeriesList::NewSeries(const CSeriesDefaults& defaults, int32_t series) const {
     CSeriesStyle style{.lineWidth = defaultStyle_.lineWidth, .type = defaults.type};
     if (creationMode_ == kCreateWithColour && defaults.palette) {
-        style.colour = palette::nGetColour(defaults.palette, series - 1);
+        style.colour = palette::nGetColour(defaults.palette, (series - 1) / std::max(defaults.seriesPerColour, 1));
     }
     return MakeCounted<CSeries>(std::move(style), defaults.palette);
 }

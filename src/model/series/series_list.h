@@ -30,6 +30,7 @@ struct IPalette;
 struct CSeriesDefaults {
     IPalette* palette = nullptr;
     ChartType type = ChartType::Any;
+    int32_t seriesPerColour = 1;  // consecutive series that take one colour of the palette
 };
 
 // As a series number, where an operation says so.

@@ -1,4 +1,5 @@
 // The part of the series list that deals with data sources.
+#include <algorithm>
 #include <set>
 
 #include "model/graph.h"
@@ -78,7 +79,9 @@ bool CSeriesList::nSetSeriesSource(const CSeriesDefaults& defaults, int32_t seri
     if (const HostRef<CSeries> existing = series_[series - 1]) return existing->nSetDataSource(desc, status, refused);
 
     const CSeriesStyle style{
-        .colour = defaults.palette ? palette::nGetColour(defaults.palette, series - 1) : kPaletteColour,
+        .colour = defaults.palette
+                      ? palette::nGetColour(defaults.palette, (series - 1) / std::max(defaults.seriesPerColour, 1))
+                      : kPaletteColour,
         .lineWidth = defaultStyle_.lineWidth,
         .markerShape = kNoMarker,
         .type = defaults.type,

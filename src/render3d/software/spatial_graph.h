@@ -18,6 +18,8 @@ public:
     bool bIsWholeChart() const override { return false; }
     bool bPointsBelongToSeries() const override { return true; }
     int32_t nGetValuesPerPoint(int32_t series) const override;
+    // A cloud takes three series: its colour follows its own number among the clouds.
+    int32_t nGetSeriesPerColour() const override { return kValuesPerSpatialPoint; }
 
     int32_t nGetLegendEntryCount() const override;
     std::wstring GetVisibleCategoryLabel(int32_t entry) const override { return seriesList.Style(entry).name; }

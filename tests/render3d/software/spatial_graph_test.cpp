@@ -139,6 +139,15 @@ TEST_F(SpatialGraph, ColoursByHeightUnlessAPointHasItsOwnColour) {
     for (const Colour colour : {kBlack, 0x006400u, 0x00C800u, kBlue}) EXPECT_EQ(recorder.Fills(colour).size(), 1u);
 }
 
+TEST_F(SpatialGraph, EachCloudTakesThePaletteColourOfItsOwnNumber) {
+    Create(ChartType::PointCloud);
+    for (const int32_t cloud : {1, 2, 3}) Do("TripleValue", "c", cloud, 1.0 * cloud, 1.0 * cloud, 1.0 * cloud);
+    Paint();
+    // The first three colours of the palette; the fourth and the seventh would be green and a paler lavender.
+    for (const Colour colour : {0xFF9999u, 0x663399u, 0x35ABFDu}) EXPECT_EQ(recorder.Fills(colour).size(), 1u);
+    for (const Colour colour : {0x00CC00u, 0xFFCCCCu}) EXPECT_TRUE(recorder.Fills(colour).empty());
+}
+
 TEST_F(SpatialGraph, ListsEachCloudOnceFromTheFirstPaintOn) {
     Do("CreateChart", "c", ChartType::PointCloud);
     Do("LegendPosition", "c", Position::Right);
