@@ -125,6 +125,36 @@ TEST_F(AxisTypes, WhatIsDrawnForAPointIsHitDescribedAndFound) {
     }
 }
 
+// Each entry stands for what is drawn, in the colours that it is drawn in.
+TEST_F(AxisTypes, TheLegendListsWhatIsDrawnInItsColours) {
+    const auto legendFills = [&] {
+        Rect legend;
+        chart::GetLegendRect(Chart(), &legend);
+        std::vector<Colour> colours;
+        // Besides the white of the legend's own ground.
+        for (const auto& fill : recorder.Fills()) {
+            if (fill.colour != kWhite &&
+                legend.Contains({static_cast<int32_t>(fill.Centre().x), static_cast<int32_t>(fill.Centre().y)})) {
+                colours.push_back(fill.colour);
+            }
+        }
+        return colours;
+    };
+    Show(Candlestick, kQuotes);
+    Do("ChartType", "c", MinMax);
+    Params().legendPosition = Position::Right;
+    recorder.Clear();
+    control->Paint();
+    EXPECT_EQ(legendFills(), std::vector<Colour>{kMark}) << "the one pair that a minimum-maximum chart draws";
+
+    // The totals, the increases and the decreases, as the program has coloured them or by default.
+    Show(Waterfall, "SeriesValue \"c\" 1 10\nSeriesValue \"c\" 1 30\nSeriesValue \"c\" 1 -5");
+    Params().legendPosition = Position::Right;
+    recorder.Clear();
+    control->Paint();
+    EXPECT_EQ(legendFills(), (std::vector<Colour>{0xBD814F, kMark, 0x0000FF}));
+}
+
 // A point has no shape of its own here: its position is the corner of the band that its start makes.
 TEST_F(AxisTypes, ARangeIsFoundAtItsStart) {
     Show(ChartType::Range, kPairs);

@@ -188,6 +188,15 @@ int32_t CMixedRenderer::nGetSeriesCount(const CAxisGraph& graph) const {
     return count;
 }
 
+int32_t CMixedRenderer::nGetNextSeries(const CAxisGraph& graph, int32_t entry) const {
+    for (int32_t series = CSeriesRenderer::nGetNextSeries(graph, entry); series != kAnySeries;
+         series = CSeriesRenderer::nGetNextSeries(graph, series)) {
+        const CSeriesRenderer* renderer = pRendererForSeries(graph, series);
+        if (!renderer || renderer->nGetNextSeries(graph, series - 1) == series) return series;
+    }
+    return kAnySeries;
+}
+
 std::wstring CMixedRenderer::GetLegendText(const CAxisGraph& graph, int32_t series) const {
     const CSeriesRenderer* renderer = pRendererForSeries(graph, series);
     return renderer ? renderer->GetLegendText(graph, series) : std::wstring();

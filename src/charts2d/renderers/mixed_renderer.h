@@ -41,6 +41,10 @@ public:
     void DrawValueLabels(CAxisGraph& graph) override;
 
     int32_t nGetSeriesCount(const CAxisGraph& graph) const override;
+
+    // A series is listed in the legend when the renderer that draws it lists it.
+
+    int32_t nGetNextSeries(const CAxisGraph& graph, int32_t entry) const override;
     std::wstring GetLegendText(const CAxisGraph& graph, int32_t series) const override;
     bool bDrawLegendSymbol(CAxisGraph& graph, int32_t series, const Rect& rect) const override;
 

@@ -26,6 +26,11 @@ void CMinMaxRenderer::ForEachShownBar(const CAxisGraph& graph, const std::functi
     });
 }
 
+int32_t CMinMaxRenderer::nGetNextSeries(const CAxisGraph& graph, int32_t entry) const {
+    const int32_t first = CFloatingBarRenderer::nGetNextSeries(graph, 0);
+    return entry < first ? first : kAnySeries;
+}
+
 void CMinMaxRenderer::Draw(CAxisGraph& graph) {
     BarInk ink(graph, BarInk::Corners::AsChart);
     ForEachShownBar(graph, [&](const Bar& bar) { ink.DrawPlainBar(bar); });

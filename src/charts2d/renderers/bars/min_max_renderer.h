@@ -9,6 +9,8 @@ class CMinMaxRenderer final : public CFloatingBarRenderer {
 public:
     ChartType nGetChartType() const override { return ChartType::MinMax; }
     int32_t nGetSeriesPerPoint(const CAxisGraph&, int32_t) const override { return 2; }
+    // Only the first pair is drawn, and only it is listed in the legend.
+    int32_t nGetNextSeries(const CAxisGraph& graph, int32_t entry) const override;
 
     void Draw(CAxisGraph& graph) override;
     void DrawValueLabels(CAxisGraph& graph) override;

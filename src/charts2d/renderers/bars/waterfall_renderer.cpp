@@ -2,7 +2,11 @@
 
 #include "charts2d/renderers/bars/bar_ink.h"
 #include "charts2d/renderers/bars/bar_labels.h"
+#include "drawing/geometry.h"
+#include "drawing/painting.h"
+#include "drawing/pens.h"
 #include "model/series/category_list.h"
+#include "presentation/legend.h"
 
 namespace qelmar {
 namespace {
@@ -134,6 +138,28 @@ void CWaterfallRenderer::DrawValueLabels(CAxisGraph& graph) {
 std::optional<Point> CWaterfallRenderer::bGetCategoryPixel(CAxisGraph& graph, PixelQuery query, int32_t, int32_t point,
                                                            CXError* error) const {
     return CBarRenderer::bGetCategoryPixel(graph, query, graph.nGetFirstSeriesOfType(nGetChartType()), point, error);
+}
+
+bool CWaterfallRenderer::bDrawLegendSymbol(CAxisGraph& graph, int32_t series, const Rect& rect) const {
+    std::vector<WaterfallStep> kinds = {WaterfallStep::Total, WaterfallStep::Increase, WaterfallStep::Decrease};
+    if (graph.nGetWaterfallColour(WaterfallStep::Subtotal) != kColourDefault) {
+        kinds.insert(kinds.begin() + 1, WaterfallStep::Subtotal);
+    }
+    const auto colourOf = [&](WaterfallStep kind) {
+        const Colour ofKind = graph.nGetWaterfallColour(kind);
+        return ofKind == kColourDefault ? graph.nGetCategoryColour(series) : ofKind;
+    };
+    // The box and its frame in the colour of the totals, then the other kinds side by side within the frame.
+    DrawLegendBoxSymbol(graph, series, rect, colourOf(kinds.front()));
+    const Rect inside = Inset(rect, 1, 1);
+    const int64_t width = inside.Width();
+    const int64_t count = std::ssize(kinds);
+    for (int64_t i = 1; i < count; ++i) {
+        const Rect part = {ClampPixel(inside.left + width * i / count), inside.top,
+                           ClampPixel(inside.left + width * (i + 1) / count), inside.bottom};
+        DrawRectangleWithoutPen(graph.Painter(), SolidBrush(colourOf(kinds[i])), part);
+    }
+    return true;
 }
 
 Colour CWaterfallRenderer::nGetSeriesColour(const CAxisGraph& graph, int32_t series, int32_t point) const {

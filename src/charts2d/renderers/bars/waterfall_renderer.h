@@ -24,6 +24,8 @@ public:
                                            CXError* error) const override;
     // The point's own, else that of its kind of step.
     Colour nGetSeriesColour(const CAxisGraph& graph, int32_t series, int32_t point) const override;
+    // A box for each kind of step, in the colour that its bars take.
+    bool bDrawLegendSymbol(CAxisGraph& graph, int32_t series, const Rect& rect) const override;
 
 private:
     Bars BarsOf(const CAxisGraph& graph, const BarColumn& column, SeriesNumbers series) const override;
