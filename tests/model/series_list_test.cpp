@@ -227,6 +227,25 @@ TEST_F(Categories, AreLabelledByTheTypeOfTheirValue) {
     EXPECT_EQ(list.Categories().GetDateTimeValue(2), std::nullopt);
 }
 
+TEST_F(Categories, AShorterFetchDropsThoseBeyondItAndACopyKeepsFarOnes) {
+    CCategoryList& categories = list.Categories();
+    const int32_t numbers[] = {-kPointNumberLimit, -257, -256, 1, 255, 256, 257, 600, kPointNumberLimit};
+    for (const int32_t number : numbers) SetLabel(number, std::to_wstring(number).c_str());
+    categories.Reserve(256);
+    for (const int32_t number : numbers) {
+        EXPECT_EQ(categories.pszGetLabel(number).empty(), std::abs(number) > 256) << number;
+    }
+    EXPECT_EQ(categories.nFindByLabel(L"600"), CCategoryList::kNotFound);
+
+    SetLabel(kPointNumberLimit, L"far");
+    SetLabel(-kPointNumberLimit, L"below");
+    const HostRef<CCategoryList> copy = categories.pclClone();
+    EXPECT_EQ(copy->nFindByLabel(L"FAR"), kPointNumberLimit);
+    EXPECT_EQ(copy->nFindByLabel(L"below"), -kPointNumberLimit);
+    EXPECT_EQ(copy->pszGetLabel(-256), L"-256");
+    EXPECT_EQ(copy->pszGetLabel(kPointNumberLimit - 1), L"");
+}
+
 // ---- The order of a time axis
 
 class TimeOrder : public SeriesFixture {

@@ -65,12 +65,11 @@ HostRef<CCategoryList> CCategoryList::pclClone() const {
     auto clone = MakeCounted<CCategoryList>();
     clone->CloneStateOf(*this);
     clone->valueType_ = valueType_;
-    for (int32_t number = entries_.nFirstSlot(); number <= entries_.nLastSlot(); ++number) {
-        const CCategoryEntry* entry = pFind(number);
-        if (!entry) continue;
+    entries_.ForEachSlot([&](int32_t number, const std::unique_ptr<CCategoryEntry>& entry) {
+        if (!entry) return;
         const auto& copy = clone->entries_[number] = std::make_unique<CCategoryEntry>(*entry);
         if (bIsIndexed(*entry)) clone->unindexed_.push_back(copy.get());
-    }
+    });
     return clone;
 }
 
@@ -270,7 +269,6 @@ void CCategoryList::Reserve(int32_t count) {
     if (count < 0 || !IsStorablePoint(count)) return;
     std::erase_if(ByLabel(), [&](const auto& item) { return std::abs(item.second->number) > count; });
     entries_.Trim(count);
-    entries_.Reserve(count);
 }
 
 void CCategoryList::MakeRoom(const CNumberRange& numbers) { entries_.Cover(numbers); }

@@ -28,8 +28,8 @@ struct CExtent {
 using CNumberRange = CExtent<int32_t>;
 using CValueRange = CExtent<double>;
 
-// Storage is dense and layouts walk every number of a range, so a stray number must not be allowed to cost gigabytes.
-// Stores beyond these limits are refused. The first is large enough for dates written YYYYMMDD.
+// Layouts and sums walk every number of a range, and their arithmetic must not overflow: stores beyond these limits
+// are refused. The first is large enough for dates written YYYYMMDD.
 inline constexpr int32_t kPointNumberLimit = 1 << 25;
 inline constexpr int32_t kSeriesNumberLimit = 1 << 17;
 

@@ -108,9 +108,8 @@ bool CSeries::bAddFromText(std::wstring_view text) {
     return value && bAppendValue(*value);
 }
 
-void CSeries::Reserve(int32_t count) {
-    if (count > 0 && IsStorablePoint(count)) WritableValues().Reserve(count);
-}
+// The count comes from outside, and pages are made as values arrive: nothing is set aside for it.
+void CSeries::Reserve(int32_t) {}
 
 void CSeries::MakeRoom(const CNumberRange& points) { WritableValues().Cover(points); }
 

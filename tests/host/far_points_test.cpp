@@ -1,0 +1,78 @@
+// A chart pays for the values that it holds, not for the point numbers that they stand at.
+
+#include <windows.h>
+
+#include <psapi.h>
+
+#include <chrono>
+
+#include "devhost/library.h"
+#include "tests/support/host_test.h"
+
+namespace qelmar {
+namespace {
+
+constexpr int32_t kLastPoint = 1 << 25;
+constexpr int32_t kSeriesCount = 200;
+constexpr double kGigabyte = 1 << 30;
+
+// What the process has committed for itself, as the system counts it.
+double PrivateBytes() {
+    PROCESS_MEMORY_COUNTERS_EX counters = {};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
+    return static_cast<double>(std::max(counters.PrivateUsage, counters.WorkingSetSize));
+}
+
+// The checked build traps undefined behaviour and fills every block that it hands out, and its tests run side by side.
+double SecondsAllowed() { return devhost::LibraryPath().find(L"release") != std::wstring::npos ? 1 : 20; }
+
+class FarPoints : public HostTest {
+protected:
+    // Series n holds n at `point`.
+    void FillAt(int32_t point) {
+        for (int32_t series = 1; series <= kSeriesCount; ++series) Do("SeriesValue", "c", series, point, series);
+    }
+
+    double ValueAt(int32_t series, int32_t point) { return Do("ValueAt", "c", series, point).AsReal(); }
+
+    double SecondsToDraw() {
+        const auto start = std::chrono::steady_clock::now();
+        Draw("c", {640, 400});
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+};
+
+TEST_F(FarPoints, TwoHundredSeriesOfOneValueAtTheLastPointTakeLittleMemoryAndTime) {
+    Do("CreateChart", "c", ChartType::Line);
+    const double before = PrivateBytes();
+    FillAt(kLastPoint);
+    const double seconds = SecondsToDraw();
+    EXPECT_LT(PrivateBytes() - before, kGigabyte);
+    EXPECT_LT(seconds, SecondsAllowed());
+
+    EXPECT_EQ(ValueAt(kSeriesCount, kLastPoint), kSeriesCount);
+    EXPECT_EQ(ValueAt(1, kLastPoint - 1), 0) << "a point never written has no value";
+    EXPECT_EQ(Call("SeriesValue", "c", 1, kLastPoint + 1, 1.0).status, Status::NotStored);
+}
+
+TEST_F(FarPoints, BelowZeroKeepTheirValuesThroughDrawingsAndATypeChange) {
+    Do("CreateChart", "c", ChartType::GroupedBar);
+    const double before = PrivateBytes();
+    FillAt(-kLastPoint);
+    SecondsToDraw();
+    Do("ChartType", "c", ChartType::Line);
+    SecondsToDraw();
+    Do("ChartType", "c", ChartType::GroupedBar);
+    const double seconds = SecondsToDraw();
+    EXPECT_LT(PrivateBytes() - before, kGigabyte);
+    EXPECT_LT(seconds, SecondsAllowed());
+
+    for (const int32_t series : {1, 77, kSeriesCount}) {
+        EXPECT_EQ(ValueAt(series, -kLastPoint), series);
+        EXPECT_EQ(ValueAt(series, 1 - kLastPoint), 0);
+    }
+}
+
+}  // namespace
+}  // namespace qelmar
