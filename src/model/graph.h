@@ -415,6 +415,11 @@ public:
     double dGetDataMaximum() const;
     // As drawn: a sample at design time, and on its way during an animation.
     std::optional<double> bGetPointValue(int32_t series, int32_t point) const;
+    // The first point from `point` on, up to `last`, where the series may have a value; past `last` when there is
+    // none. Walks use it to pass over the stretches that were never written.
+    int32_t nNextPointWithValue(int32_t series, int32_t point, int32_t last) const;
+    // The same downwards, to `first`; below it when there is none.
+    int32_t nPreviousPointWithValue(int32_t series, int32_t point, int32_t first) const;
     bool bSetPointValue(int32_t series, int32_t point, double value);
     // An unknown label becomes a new last category.
     bool bSetValueByCategoryName(std::wstring_view label, int32_t series, double value);

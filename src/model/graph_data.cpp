@@ -62,6 +62,14 @@ std::optional<double> CGraph::bGetPointValue(int32_t series, int32_t point) cons
     return value && animation.IsRunning() ? dGetAnimatedValue(series, point, *value) : value;
 }
 
+int32_t CGraph::nNextPointWithValue(int32_t series, int32_t point, int32_t last) const {
+    return ShowsSample() ? point : seriesList.Values(series).nNextSlot(point, last);
+}
+
+int32_t CGraph::nPreviousPointWithValue(int32_t series, int32_t point, int32_t first) const {
+    return ShowsSample() ? point : seriesList.Values(series).nPreviousSlot(point, first);
+}
+
 bool CGraph::Stored(bool done) {
     if (!done) Refuse(Status::NotStored);
     return done;

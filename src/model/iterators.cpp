@@ -11,7 +11,9 @@ std::optional<double> Aggregate(const CGraph& graph, int32_t series, const Categ
     CValueRange range;
     double sum = 0;
     int64_t count = 0;
-    for (int32_t category = run.from; category < run.to; ++category) {
+    const int32_t last = run.to - 1;
+    for (int32_t category = graph.nNextPointWithValue(series, run.from, last); category <= last;
+         category = graph.nNextPointWithValue(series, category + 1, last)) {
         if (const auto value = graph.bGetSeriesValue(series, category)) {
             range.Widen(*value);
             sum += *value;
@@ -86,6 +88,18 @@ void CCategoryIterator::vRestart(Direction direction) {
     const bool forward = direction == Direction::Forward;
     step_ = forward ? 1 : -1;
     position_ = forward ? first_ : last_;
+}
+
+void CCategoryIterator::vNextWithValue(std::span<const int32_t> series) {
+    if (list_ || !bIsValid() || series.empty()) return vNext();
+    const auto from = static_cast<int32_t>(position_ + step_);
+    int64_t next = step_ > 0 ? last_ + 1 : first_ - 1;
+    for (const int32_t each : series) {
+        next = step_ > 0
+                   ? std::min<int64_t>(next, graph_->nNextPointWithValue(each, from, static_cast<int32_t>(last_)))
+                   : std::max<int64_t>(next, graph_->nPreviousPointWithValue(each, from, static_cast<int32_t>(first_)));
+    }
+    position_ = next;
 }
 
 int32_t CCategoryIterator::Category() const {

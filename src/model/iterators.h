@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "qelmar/point_runs.h"
@@ -80,6 +81,9 @@ public:
 
     bool bIsValid() const { return first_ <= position_ && position_ <= last_; }
     void vNext() { position_ += bIsValid() ? step_ : 0; }
+    // A plain range moves on, in its direction, to the next category where one of the series may have a value, so
+    // that a walk passes over what was never written; a walk of runs takes its next step.
+    void vNextWithValue(std::span<const int32_t> series);
     void vRestart(Direction direction);
     // The number of steps of the whole walk.
     int64_t Count() const { return last_ < first_ ? 0 : last_ - first_ + 1; }

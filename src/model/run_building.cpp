@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ranges>
 
 #include "model/graph.h"
 #include "model/series/category_list.h"
@@ -9,68 +10,95 @@
 namespace qelmar {
 namespace {
 
-// The positions of consecutive categories.
-struct Stretch {
-    int32_t first = 0;
-    std::vector<PointPosition> positions;
-
-    void Load(CGraph& graph, int32_t series, int32_t from, int32_t to) {
-        first = from;
-        positions.resize(to - from);
-        graph.GetPointPositions(series, from, positions);
-    }
-
-    int32_t End() const { return first + static_cast<int32_t>(positions.size()); }
-};
-
-// Shows each category of from..last to `visit`, until that answers false.
+// Shows each category of from..last to `visit`, with its position, until that answers false.
 template <class Visit>
 void VisitPositions(CGraph& graph, int32_t series, int32_t from, int32_t last, Visit visit) {
     constexpr int32_t kBatch = 1024;
-    Stretch batch;
-    for (; from <= last; from = batch.End()) {
-        batch.Load(graph, series, from, std::min(from + kBatch, last + 1));
-        for (int32_t category = from; category < batch.End(); ++category) {
-            if (!visit(category, batch.positions[category - from])) return;
+    std::vector<PointPosition> batch;
+    for (; from <= last; from += static_cast<int32_t>(batch.size())) {
+        batch.resize(std::min(kBatch, last - from + 1));
+        graph.GetPointPositions(series, from, batch);
+        for (int32_t i = 0; i < std::ssize(batch); ++i) {
+            if (!visit(from + i, batch[i])) return;
         }
     }
 }
 
+// Shows each category of from..last that has a value to `visit`, with its position, until that answers false. The
+// stretches where the series holds nothing are passed over.
+template <class Visit>
+void VisitValuedPositions(CGraph& graph, int32_t series, int32_t from, int32_t last, Visit visit) {
+    constexpr int32_t kBatch = 1024;
+    std::vector<PointPosition> batch;
+    while ((from = graph.nNextPointWithValue(series, from, last)) <= last) {
+        batch.resize(std::min(kBatch, last - from + 1));
+        graph.GetPointPositions(series, from, batch);
+        for (const PointPosition& at : batch) {
+            if (at.hasValue && !visit(from, at)) return;
+            ++from;
+        }
+    }
+}
+
+// The categories first..end - 1: where the first lies, and the positions of those that have a value.
+struct Stretch {
+    struct Valued {
+        int32_t category;
+        Point at;
+    };
+
+    int32_t first = 0;
+    int32_t end = 0;
+    int32_t firstX = 0;
+    std::vector<Valued> valued;
+
+    void Load(CGraph& graph, int32_t series, int32_t from, int32_t to) {
+        first = from;
+        end = to;
+        PointPosition front;
+        graph.GetPointPositions(series, from, {&front, 1});
+        firstX = front.x;
+        valued.clear();
+        VisitValuedPositions(graph, series, from, to - 1, [&](int32_t category, const PointPosition& at) {
+            valued.push_back({category, {at.x, at.y}});
+            return true;
+        });
+    }
+};
+
 Point FirstPosition(CGraph& graph, int32_t series, int32_t first, int32_t last) {
     Point found;
-    VisitPositions(graph, series, first, last, [&](int32_t, const PointPosition& at) {
-        if (at.hasValue) found = {at.x, at.y};
-        return !at.hasValue;
+    VisitValuedPositions(graph, series, first, last, [&](int32_t, const PointPosition& at) {
+        found = {at.x, at.y};
+        return false;
     });
     return found;
 }
 
 // A bucket without values lies level with the anchor.
 Point Centre(const Stretch& bucket, Point anchor) {
-    int64_t sumX = 0, sumY = 0, count = 0;
-    for (const PointPosition& at : bucket.positions) {
-        if (!at.hasValue) continue;
+    if (bucket.valued.empty()) return {bucket.firstX, anchor.y};
+    int64_t sumX = 0, sumY = 0;
+    for (const auto& [category, at] : bucket.valued) {
         sumX += at.x;
         sumY += at.y;
-        ++count;
     }
-    if (count == 0) return {bucket.positions.front().x, anchor.y};
+    const auto count = std::ssize(bucket.valued);
     return {static_cast<int32_t>(sumX / count), static_cast<int32_t>(sumY / count)};
 }
 
-// The index of the earliest point that spans the largest triangle; 0 when none has a value.
-size_t LargestTriangle(const Stretch& bucket, Point anchor, Point centre) {
+// The earliest point that spans the largest triangle; none when none has a value.
+const Stretch::Valued* LargestTriangle(const Stretch& bucket, Point anchor, Point centre) {
     // Pixels lie within kPixelLimit, so these products fit.
     const auto from = [](int32_t origin, int32_t pixel) { return int64_t{pixel} - origin; };
     const int64_t baseX = from(anchor.x, centre.x), baseY = from(anchor.y, centre.y);
-    size_t best = 0;
+    const Stretch::Valued* best = nullptr;
     int64_t largest = -1;
-    for (size_t i = 0; i < bucket.positions.size(); ++i) {
-        const PointPosition& at = bucket.positions[i];
-        const int64_t area = std::abs(from(anchor.x, at.x) * baseY - from(anchor.y, at.y) * baseX);
-        if (at.hasValue && area > largest) {
+    for (const Stretch::Valued& point : bucket.valued) {
+        const int64_t area = std::abs(from(anchor.x, point.at.x) * baseY - from(anchor.y, point.at.y) * baseX);
+        if (area > largest) {
             largest = area;
-            best = i;
+            best = &point;
         }
     }
     return best;
@@ -84,7 +112,7 @@ bool KeepOwnMarkers(const CGraph& graph, int32_t series, const Stretch& bucket, 
     const CCategoryList& categories = graph.seriesList.Categories();
     const MarkerShape usual = graph.nGetSeriesOption(series);
     const size_t before = kept.size();
-    const int32_t end = std::min(bucket.End(), categories.nLastWithSettings() + 1);
+    const int32_t end = std::min(bucket.end, categories.nLastWithSettings() + 1);
     for (int32_t category = bucket.first; category < end; ++category) {
         const auto own = static_cast<MarkerShape>(categories.nGetMarkerShape(series, category));
         if (own != MarkerShape::NotSet && own != MarkerShape::None && own != usual) kept.push_back(KeptPoint(category));
@@ -123,9 +151,10 @@ std::vector<CategoryRun> ReduceSeries(CGraph& graph, int32_t series, int32_t fir
             std::swap(bucket, next);
             load(next, index + 1);
             if (KeepOwnMarkers(graph, series, bucket, kept)) continue;
-            const size_t best = LargestTriangle(bucket, anchor, Centre(next, anchor));
-            kept.push_back(KeptPoint(bucket.first + static_cast<int32_t>(best)));
-            if (const PointPosition& at = bucket.positions[best]; at.hasValue) anchor = {at.x, at.y};
+            // A bucket without values keeps its first category, and leaves the anchor where it was.
+            const Stretch::Valued* best = LargestTriangle(bucket, anchor, Centre(next, anchor));
+            kept.push_back(KeptPoint(best ? best->category : bucket.first));
+            if (best) anchor = best->at;
         }
     }
     kept.push_back(KeptPoint(last));
@@ -146,16 +175,32 @@ std::vector<CategoryRun> GroupCategories(CGraph& graph, int32_t series, int32_t 
     std::vector<CategoryRun> groups;
     const int32_t lastPixel = pixelOf(last);
     int32_t start = first, startPixel = pixelOf(first);
-    VisitPositions(graph, series, first + 1, last, [&](int32_t category, const PointPosition& at) {
-        if (tooClose(startPixel, at.x)) return true;
+    // The first category from `from` on that stands apart from the start of the group; last + 1 when none does. Off a
+    // time axis the categories stand in their order, evenly, so that the distance only grows, and it is searched for.
+    const bool evenlySpaced = !graph.bIsTimeAxis();
+    const auto nextApart = [&](int32_t from) {
+        if (evenlySpaced) {
+            return *std::ranges::partition_point(std::views::iota(from, last + 1), [&](int32_t category) {
+                return tooClose(startPixel, pixelOf(category));
+            });
+        }
+        int32_t found = last + 1;
+        VisitPositions(graph, series, from, last, [&](int32_t category, const PointPosition& at) {
+            if (tooClose(startPixel, at.x)) return true;
+            found = category;
+            return false;
+        });
+        return found;
+    };
+    for (int32_t category = nextApart(first + 1); category <= last; category = nextApart(category + 1)) {
+        const int32_t x = pixelOf(category);
         // The rest joins this group unless, with the room of its last category, it is as wide as one.
-        const int64_t pitch = int64_t{at.x} - pixelOf(category - 1);
-        if (category != last && tooClose(lastPixel + pitch, at.x)) return false;
+        const int64_t pitch = int64_t{x} - pixelOf(category - 1);
+        if (category != last && tooClose(lastPixel + pitch, x)) break;
         groups.push_back(GroupOf(start, category));
         start = category;
-        startPixel = at.x;
-        return true;
-    });
+        startPixel = x;
+    }
     groups.push_back(GroupOf(start, last + 1));
     return groups;
 }

@@ -74,5 +74,25 @@ TEST_F(FarPoints, BelowZeroKeepTheirValuesThroughDrawingsAndATypeChange) {
     }
 }
 
+// Millions of points between the first and the last hold nothing, and a drawing passes over them, either way along.
+TEST_F(FarPoints, WithNothingBetweenThemDrawAsQuickly) {
+    const struct {
+        ChartType type;
+        int32_t first;
+    } cases[] = {{ChartType::Line, 1},
+                 {ChartType::GroupedBar, 1},
+                 {ChartType::StackedBar, -kLastPoint},
+                 {ChartType::HorizontalBar, -kLastPoint}};
+    for (const auto& [type, first] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Do("CreateChart", "c", type);
+        FillAt(first);
+        FillAt(kLastPoint);
+        EXPECT_LT(SecondsToDraw(), SecondsAllowed());
+        EXPECT_EQ(ValueAt(kSeriesCount, first), kSeriesCount);
+        EXPECT_EQ(ValueAt(kSeriesCount, kLastPoint), kSeriesCount);
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -178,6 +178,20 @@ public:
         return within(index ? static_cast<int64_t>(*index) : int64_t{last} + 1);
     }
 
+    // The same downwards: the last number from `number` down to `first`; below `first` when none.
+    int32_t nPreviousSlot(int32_t number, int32_t first) const {
+        const auto within = [&](int64_t found) {
+            return static_cast<int32_t>(std::max<int64_t>(found, int64_t{first} - 1));
+        };
+        if (number < first) return number;
+        if (number >= 0) {
+            if (const auto index = halves_[0].nPreviousSlot(Index(number))) return within(static_cast<int64_t>(*index));
+            number = -1;
+        }
+        const auto index = halves_[1].nNextSlot(Index(number));
+        return within(index ? ~static_cast<int64_t>(*index) : int64_t{first} - 1);
+    }
+
     // Shows `visit` every number that has a slot, with the slot.
     template <class Visit>
     void ForEachSlot(Visit&& visit) const {

@@ -173,7 +173,11 @@ void CBarRenderer::WalkColumns(const CAxisGraph& graph, IndexRange categories,
     const std::vector<int32_t> series = OwnSeries(graph);
     CCategoryIterator columns = Columns(graph, categories);
     columns.vRestart(graph.CategoriesRunForward() ? Direction::Forward : Direction::Backward);
-    for (const auto& at : columns) visit(BarsAt(graph, at, series));
+    while (columns.bIsValid()) {
+        const Bars bars = BarsAt(graph, columns, series);
+        visit(bars);
+        bars.empty() && HasBarsOnlyAtValues() ? columns.vNextWithValue(series) : columns.vNext();
+    }
 }
 
 void CBarRenderer::ForEachColumn(const CAxisGraph& graph, const std::function<void(const Bars&)>& visit) const {

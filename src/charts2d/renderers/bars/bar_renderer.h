@@ -46,6 +46,8 @@ protected:
     virtual Bars BarsOf(const CAxisGraph& graph, const BarColumn& column, SeriesNumbers series) const;
     // The range of a value axis.
     virtual Range MeasureValues(CAxisGraph& graph, Axis axis);
+    // Whether a column without a value of any of its series is empty, so that a walk may pass over it.
+    virtual bool HasBarsOnlyAtValues() const { return true; }
     // Whether categories that are too close together may share a column.
     virtual bool MergesCategories() const { return true; }
     // Whether a bar counts as being under the cursor, however far along the value axis that is.

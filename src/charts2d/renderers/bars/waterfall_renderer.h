@@ -29,6 +29,8 @@ public:
 
 private:
     Bars BarsOf(const CAxisGraph& graph, const BarColumn& column, SeriesNumbers series) const override;
+    // A total stands where no value is.
+    bool HasBarsOnlyAtValues() const override { return false; }
     // Builds the steps too.
     Range MeasureValues(CAxisGraph& graph, Axis axis) override;
     const CWaterfallStep* StepOf(int32_t category) const;
