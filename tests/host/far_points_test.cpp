@@ -75,6 +75,7 @@ TEST_F(FarPoints, BelowZeroKeepTheirValuesThroughDrawingsAndATypeChange) {
 }
 
 // Millions of points between the first and the last hold nothing, and a drawing passes over them, either way along.
+// A whole chart lists only the categories that have a value where it draws nothing for the others.
 TEST_F(FarPoints, WithNothingBetweenThemDrawAsQuickly) {
     const struct {
         ChartType type;
@@ -82,13 +83,17 @@ TEST_F(FarPoints, WithNothingBetweenThemDrawAsQuickly) {
     } cases[] = {{ChartType::Line, 1},
                  {ChartType::GroupedBar, 1},
                  {ChartType::StackedBar, -kLastPoint},
-                 {ChartType::HorizontalBar, -kLastPoint}};
+                 {ChartType::HorizontalBar, -kLastPoint},
+                 {ChartType::Pie, 1},
+                 {ChartType::MeshDonut, -kLastPoint}};
     for (const auto& [type, first] : cases) {
         SCOPED_TRACE(static_cast<int>(type));
         Do("CreateChart", "c", type);
+        const double before = PrivateBytes();
         FillAt(first);
         FillAt(kLastPoint);
         EXPECT_LT(SecondsToDraw(), SecondsAllowed());
+        EXPECT_LT(PrivateBytes() - before, kGigabyte);
         EXPECT_EQ(ValueAt(kSeriesCount, first), kSeriesCount);
         EXPECT_EQ(ValueAt(kSeriesCount, kLastPoint), kSeriesCount);
     }

@@ -57,8 +57,12 @@ int32_t CategoryOfRank(const CGraph& graph, int32_t rank) {
 
 int32_t NextRankWithValue(const CGraph& graph, int32_t rank) {
     const int32_t count = graph.nGetVisibleCategoryCount();
+    const int32_t last = CategoryOfRank(graph, count);
     for (rank = std::max(rank, 0); rank < count;) {
-        if (graph.bGetPointValue(kShownSeries, CategoryOfRank(graph, ++rank))) return rank;
+        const int32_t category = graph.nNextPointWithValue(kShownSeries, CategoryOfRank(graph, rank + 1), last);
+        if (category > last) break;
+        rank = static_cast<int32_t>(int64_t{category} - graph.nGetFirstVisibleCategory() + 1);
+        if (graph.bGetPointValue(kShownSeries, category)) return rank;
     }
     return -1;
 }

@@ -105,8 +105,8 @@ Sector CMeshPieGraph::CommonSector() const {
 }
 
 std::vector<MeshSlice> CMeshPieGraph::CutSlices() const {
-    std::vector<CategoryItem> items = ViewCategories(*this);
-    std::erase_if(items, [](const CategoryItem& item) { return !std::isnormal(item.value.value_or(0)); });
+    std::vector<CategoryItem> items = ViewCategoriesWithValue(*this);
+    std::erase_if(items, [](const CategoryItem& item) { return !std::isnormal(*item.value); });
     const double sum = ComputeValueSum(items);
 
     std::vector<MeshSlice> slices;
