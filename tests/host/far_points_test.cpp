@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "devhost/library.h"
+#include "qelmar/parameter_codes.h"
 #include "tests/support/host_test.h"
 
 namespace qelmar {
@@ -80,15 +81,18 @@ TEST_F(FarPoints, WithNothingBetweenThemDrawAsQuickly) {
     const struct {
         ChartType type;
         int32_t first;
+        bool reduced = true;
     } cases[] = {{ChartType::Line, 1},
+                 {ChartType::Line, -kLastPoint, false},
                  {ChartType::GroupedBar, 1},
                  {ChartType::StackedBar, -kLastPoint},
                  {ChartType::HorizontalBar, -kLastPoint},
                  {ChartType::Pie, 1},
                  {ChartType::MeshDonut, -kLastPoint}};
-    for (const auto& [type, first] : cases) {
+    for (const auto& [type, first, reduced] : cases) {
         SCOPED_TRACE(static_cast<int>(type));
         Do("CreateChart", "c", type);
+        Do("ChartParameter", "c", ParameterCode::ReduceDenseSeries, reduced);
         const double before = PrivateBytes();
         FillAt(first);
         FillAt(kLastPoint);

@@ -46,17 +46,20 @@ LineGeometry TraceSeries(CAxisGraph& graph, int32_t series) {
     };
 
     runOn(first, Direction::Backward);
-    for (const auto& at : graph.pNewCategoryIterator(series, first, last, nGetPointBudget(graph, series))) {
+    CCategoryIterator at = graph.pNewCategoryIterator(series, first, last, nGetPointBudget(graph, series));
+    const int32_t own[] = {series};
+    while (at.bIsValid()) {
         const auto x = graph.CategoryX(at.Category());
-        if (!x) continue;
-        const auto value = graph.bGetPointValue(series, at.Category());
-        if (value || mode == LineMode::Zero) {
+        const auto value = x ? graph.bGetPointValue(series, at.Category()) : std::nullopt;
+        if (x && (value || mode == LineMode::Zero)) {
             const Point pixel = graph.GetPointPixel(*x, value.value_or(0), axis);
             line.pieces.back().vAdd(pixel);
             line.points.push_back({{series, at.Category(), pixel}, value.value_or(0)});
-        } else if (mode == LineMode::Break && !line.pieces.back().IsEmpty()) {
+        } else if (x && mode == LineMode::Break && !line.pieces.back().IsEmpty()) {
             line.pieces.emplace_back();
         }
+        // Where there is nothing to plot, whatever else is missing up to the next value draws nothing either.
+        x && !value && mode != LineMode::Zero ? at.vNextWithValue(own) : at.vNext();
     }
     runOn(last, Direction::Forward);
     return line;
