@@ -156,7 +156,9 @@ void ComputeLabelSides(CAxisGraph& graph) {
     const bool categoryAxisAtMaximum = graph.working.axes.categoryAxisCrossing == kAtMaximum;
     const bool valueAxisAtMaximum = graph.working.axes.valueAxisCrossing == kAtMaximum;
 
-    bool above = categoryAxisAtMaximum || (categories.range.Span() > 0 && values.crossing == categories.range.maximum);
+    // A value axis at the far end of the categories has its own labels beyond it; those of the categories stay put.
+    bool above = categoryAxisAtMaximum || (categories.range.Span() > 0 && values.crossing == categories.range.maximum &&
+                                           categories.range.maximum > 0 && !valueAxisAtMaximum);
     bool right = valueAxisAtMaximum || (values.range.Span() > 0 && categories.crossing == values.range.maximum &&
                                         values.range.maximum > 0 && !categoryAxisAtMaximum);
     if (!graph.CategoriesHorizontal()) std::swap(above, right);

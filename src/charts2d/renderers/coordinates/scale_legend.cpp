@@ -25,7 +25,7 @@ ScaleLegend::ScaleLegend(const Range& values, bool atSide, Size room, int32_t bo
     const double unit = PowerOfTen(Truncate(std::log10(leastStep)));
     step_ = std::ceil(leastStep / unit) * unit;
     count_ = Truncate(values.Span() / step_);
-    if (values.maximum > (count_ - 1) * step_) ++count_;
+    if (values.maximum > values.minimum + (count_ - 1) * step_) ++count_;
 }
 
 double ScaleLegend::Value(int32_t entry) const {
