@@ -32,6 +32,78 @@ protected:
     }
 };
 
+std::string LogLine(std::string_view bounds) {
+    return R"(
+        CreateChart "c" TypeLine
+        ChartRectangle "c" 0 0 400 300
+        SeriesValue "c" 1 150
+        SeriesValue "c" 1 2000
+        SeriesValue "c" 1 30000
+        SeriesValue "c" 1 90000
+        :logscale "c" true
+    )" + std::string(bounds);
+}
+
+TEST_F(AxisLabelsTest, ALogarithmicAxisIsLabelledAtItsDecadesOrAtEvenStepsWithinOne) {
+    const struct {
+        std::string_view bounds;
+        Texts labels;
+    } cases[] = {
+        {R"(AxisBounds "c" 100 100000 AxisValue)", {L"100", L"1000", L"10000", L"100000"}},
+        // The decades around the data, not from 0.1.
+        {"", {L"100", L"1000", L"10000", L"100000"}},
+        {R"(AxisBounds "c" 150 900 AxisValue)", {L"200", L"400", L"600", L"800"}},
+        {R"(AxisBounds "c" 150 9000 AxisValue)", {L"200", L"500", L"1000", L"2000", L"5000"}},
+        {R"(AxisBounds "c" 300 340 AxisValue)",
+         {L"300", L"305", L"310", L"315", L"320", L"325", L"330", L"335", L"340"}},
+    };
+    for (const auto& c : cases) {
+        const std::wstring chart = RunScript(LogLine(c.bounds));
+        devhost::Recorder recorder;
+        Draw(chart);
+        EXPECT_EQ(NumbersUpwards(recorder), c.labels) << c.bounds;
+
+        // Decades are as far apart as each other, and none of the labels touch.
+        std::vector<double> tops;
+        for (const std::wstring& label : c.labels) tops.push_back(recorder.Text(label).bounds.y);
+        for (size_t i = 1; i < tops.size(); ++i) EXPECT_GE(tops[i - 1] - tops[i], 10 + 2) << c.bounds;
+        if (c.bounds.empty() || c.bounds.find("100000") != std::string_view::npos) {
+            EXPECT_NEAR(tops[0] - tops[1], tops[2] - tops[3], 1) << c.bounds;
+        }
+    }
+}
+
+TEST_F(AxisLabelsTest, ALogarithmicAxisSpansItsDataOnEitherOrientationAndThinsItsDecades) {
+    // Employment by sector: mining, construction, manufacturing and all non-farm jobs, in thousands.
+    const std::wstring chart = RunScript(R"(
+        CreateChart "jobs" TypeHorizontalBar
+        ChartRectangle "jobs" 0 0 500 300
+        SeriesValue "jobs" 1 656
+        SeriesValue "jobs" 1 7601
+        SeriesValue "jobs" 1 14210
+        SeriesValue "jobs" 1 135450
+        :logscale "jobs" true
+    )");
+    devhost::Recorder recorder;
+    Draw(chart);
+    const Texts decades{L"100", L"1000", L"10000", L"100000", L"1000000"};
+    for (size_t i = 1; i < decades.size(); ++i) {
+        const auto before = recorder.Text(decades[i - 1]).bounds;
+        EXPECT_LT(before.x + before.width, recorder.Text(decades[i]).bounds.x) << decades[i];
+    }
+    EXPECT_FALSE(recorder.HasText(L"0.1"));
+
+    // A span of twelve decades in a low picture: every other decade, or fewer.
+    Do("ChartType", chart, ChartType::Line);
+    Do("AxisBounds", chart, 1e-6, 1e6, Axis::Value);
+    recorder.Clear();
+    Draw(chart, {300, 120});
+    const Texts shown = NumbersUpwards(recorder);
+    EXPECT_GE(shown.size(), 2u);
+    EXPECT_LE(shown.size(), 7u);
+    EXPECT_TRUE(recorder.HasText(L"1"));
+}
+
 TEST_F(AxisLabelsTest, AValueAxisAtTheFarEndLeavesTheCategoryLabelsBelowThePlot) {
     for (const std::string_view type : {"TypeLine", "TypeArea"}) {
         const std::wstring chart = RunScript("CreateChart \"c\" " + std::string(type) + R"(

@@ -153,9 +153,11 @@ TEST_F(AxisLayoutTest, TwoSidedValuesGrowAwayFromTheMiddle) {
             Chart().secondaryAxisMode = mode;
             Chart().logarithmic = logarithmic;
             Paint();
-            EXPECT_EQ(graph->nValueToPixelY(0, Axis::Value), 200 + halfColumn);
+            // A logarithmic axis begins at the decade of the smallest value.
+            const double origin = logarithmic ? 10 : 0;
+            EXPECT_EQ(graph->nValueToPixelY(origin, Axis::Value), 200 + halfColumn);
             EXPECT_EQ(graph->nValueToPixelY(100, Axis::Value), 400);
-            EXPECT_EQ(graph->nValueToPixelY(0, Axis::Secondary), 200 - halfColumn);
+            EXPECT_EQ(graph->nValueToPixelY(origin, Axis::Secondary), 200 - halfColumn);
             EXPECT_EQ(graph->nValueToPixelY(100, Axis::Secondary), 0);
         }
     }

@@ -1,4 +1,5 @@
 #include "charts2d/axis/axis_ranges.h"
+#include "charts2d/axis/log_ticks.h"
 #include "charts2d/axis/nice_step.h"
 #include "charts2d/axis/tick_labels.h"
 #include "charts2d/renderers/renderer.h"
@@ -81,7 +82,13 @@ void ComputeAutomaticSteps(CAxisGraph& graph) {
         const Size label = LargestLabel(graph, axis, format);
         CAxisScale& scale = graph.Scale(axis);
         scale.horizontalLabels = HasHorizontalValueLabels(graph, scale, label.width);
-        if (IsAutomatic(graph, axis) && WidenStep(graph, scale, label.height)) widened = true;
+        if (IsLogAxis(graph, axis)) {
+            const int32_t across = graph.CategoriesHorizontal() ? label.height : label.width;
+            const int32_t spacing = std::max(graph.ScaleY(kValueSpacing), across + graph.nGetScaledLabelPadding());
+            if (ChooseLogTicks(graph, axis, spacing)) widened = true;
+        } else if (IsAutomatic(graph, axis) && WidenStep(graph, scale, label.height)) {
+            widened = true;
+        }
     }
     if (widened) RetickValueAxes(graph);
 }

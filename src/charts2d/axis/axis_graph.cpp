@@ -1,6 +1,7 @@
 // The axis graph's conversions, and the operations that it passes on to its renderer.
 #include "charts2d/axis/axis_graph.h"
 
+#include "charts2d/axis/log_ticks.h"
 #include "charts2d/renderers/renderer.h"
 #include "model/host_context.h"
 #include "runtime/errors/error.h"
@@ -79,7 +80,8 @@ std::optional<int32_t> CAxisGraph::nCategoryAtX(double x) const {
 
 double CAxisGraph::TickValue(Axis axis, int32_t tick) const {
     const CAxisScale& scale = Scale(axis);
-    const bool isFarEnd = tick == scale.ticks.last && tick != scale.ticks.first && !TicksOnCategories(axis);
+    const bool isFarEnd =
+        tick == scale.ticks.last && tick != scale.ticks.first && !TicksOnCategories(axis) && !IsLogAxis(*this, axis);
     return isFarEnd ? scale.range.maximum : RegularTickValue(axis, tick);
 }
 
@@ -92,12 +94,8 @@ double CAxisGraph::RegularTickValue(Axis axis, int32_t tick) const {
     }
 
     const CAxisScale& scale = Scale(axis);
-    const auto [first, last] = scale.ticks;
-    if (tick == first) return scale.range.minimum;
-    if (axis == Axis::Category || !bIsLogScale()) return tick * scale.step;
-    if (last == first) return scale.range.minimum;
-    const double decades = std::trunc(Linearised(scale.range.maximum) - Linearised(scale.range.minimum));
-    return PowerOfTen(Truncate(tick * decades / (static_cast<double>(last) - first)));
+    if (IsLogAxis(*this, axis)) return LogTickValue(scale.logTicks, tick);
+    return tick == scale.ticks.first ? scale.range.minimum : tick * scale.step;
 }
 
 bool CAxisGraph::TicksOnCategories(Axis axis) const {

@@ -1,5 +1,6 @@
 #include "charts2d/axis/axis_ranges.h"
 
+#include "charts2d/axis/log_ticks.h"
 #include "charts2d/axis/nice_step.h"
 #include "charts2d/axis/time_labels.h"
 #include "charts2d/renderers/renderer.h"
@@ -80,7 +81,7 @@ void ApplyAxisBounds(CAxisGraph& graph, Rounding rounding = Rounding::None) {
     const Range data = values.range;
     if (graph.working.axes.yBoundsFixed) {
         values.range = FixedValueBounds(graph.working.axes);
-    } else if (rounding == Rounding::ToStep) {
+    } else if (rounding == Rounding::ToStep && !IsLogAxis(graph, Axis::Value)) {
         values.range = Tamed(RoundBoundsToStep(data, values.step));
     }
     if (ApplySecondaryBounds(graph, data) && graph.bHasTimeStep()) PublishStepWindow(graph);
@@ -106,10 +107,17 @@ void ComputeAxisSteps(CAxisGraph& graph) {
     if (graph.HasSecondaryAxis()) {
         graph.Scale(Axis::Secondary).step = DrawableStep(graph, Axis::Secondary, steps.secondary);
     }
+    for (const Axis axis : {Axis::Value, Axis::Secondary}) {
+        if (IsLogAxis(graph, axis)) ChooseLogTicks(graph, axis, graph.ScaleY(kValueSpacing));
+    }
 }
 
 void ComputeTicks(CAxisGraph& graph, Axis axis, bool minimumFixed, bool maximumFixed) {
     CAxisScale& scale = graph.Scale(axis);
+    if (IsLogAxis(graph, axis)) {
+        scale.ticks = LogTickIndices(scale);
+        return;
+    }
     const TickRange found = graph.Renderer().GetTickRange(graph, axis, scale.range);
     // The step was chosen for the range alone. Mixed renderers count from different origins, and may span more.
     constexpr int32_t kTicksFromRounding = 4;
@@ -195,7 +203,8 @@ void ComputeVisibleValueRange(CAxisGraph& graph) {
 }
 
 void ReadDataRange(CAxisGraph& graph, Axis axis) {
-    graph.Scale(axis).range = Tamed(graph.Renderer().GetValueRange(graph, axis));
+    const Range data = graph.Renderer().GetValueRange(graph, axis);
+    graph.Scale(axis).range = Tamed(IsLogAxis(graph, axis) ? LogDataRange(graph, axis, data) : data);
 }
 
 // For what has to know the room of a category before the layout is done.

@@ -28,6 +28,19 @@ struct LabelRow {
     int32_t height = 0;               // across the axis; 0 while the row has shown no label
 };
 
+// Where the ticks of a logarithmic value axis stand.
+struct LogTicks {
+    enum class Kind {
+        Decades,     // 10 to the power of each multiple of the step
+        OneTwoFive,  // 1, 2 and 5 times each power of ten
+        Even,        // each multiple of the step
+    };
+    Kind kind = Kind::Decades;
+    double step = 1;
+
+    bool operator==(const LogTicks&) const = default;
+};
+
 // One axis as the last paint laid it out.
 struct CAxisScale {
     Range range;
@@ -38,6 +51,7 @@ struct CAxisScale {
     double pixelScale = 0;  // negative where pixels run against the values
     bool horizontalLabels = true;
     Range savedRange;  // from before a zoom; all zero when there is none
+    LogTicks logTicks;
 
     // The first holds the ticks' own labels. A time axis adds one for each larger unit.
     std::vector<LabelRow> rows = std::vector<LabelRow>(1);

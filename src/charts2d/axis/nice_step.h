@@ -6,6 +6,9 @@
 
 namespace qelmar {
 
+// The least room between two automatic ticks of a value axis, before the zoom.
+inline constexpr int32_t kValueSpacing = 25;
+
 struct StepRules {
     bool whole = false;      // no fractions
     bool allowTen = true;    // ticks that would be exactly the spacing apart get twice the room

@@ -15,7 +15,6 @@ namespace qelmar {
 namespace {
 
 // The least room between two automatic ticks, before the zoom.
-constexpr int32_t kValueSpacing = 25;
 constexpr int32_t kCategorySpacing = 20;
 constexpr int32_t kStackedCategorySpacing = 10;  // on a vertical axis
 

@@ -1,0 +1,160 @@
+#include "charts2d/axis/log_ticks.h"
+
+#include <numbers>
+
+#include "charts2d/axis/nice_step.h"
+#include "charts2d/renderers/renderer.h"
+#include "model/iterators.h"
+#include "runtime/text/number_text.h"
+#include "runtime/ticks.h"
+
+namespace qelmar {
+namespace {
+
+// Powers of ten come out of log10 a hair off.
+constexpr double kSlack = 1e-9;
+constexpr double kMantissas[] = {1, 2, 5};
+// The narrowest gap between 1, 2, 5 and 10, in decades: from 1 to 2 and from 5 to 10.
+const double kOneTwoFiveGap = std::log10(2.0);
+
+// As the axis maps them: 0 like 0.1.
+double Decade(double value) { return value == 0 ? -1 : std::log10(std::abs(value)); }
+
+// Its numbers are the integer exponents that floor and ceil give, which PowerOfTen takes.
+int32_t Exponent(double decades) { return Truncate(std::clamp(decades, -400.0, 400.0)); }
+
+// Of the values drawn on that axis; infinite when all are 0 or missing. The X values of a scatter or bubble chart
+// lead each of its points, and its sizes follow.
+double SmallestMagnitude(const CAxisGraph& graph, Axis axis) {
+    const bool leadsWithX = !graph.Renderer().bTicksOnCategories(Axis::Category);
+    const auto [first, last] = graph.VisibleCategories();
+    double smallest = HUGE_VAL;
+    for (const int32_t series : CSeriesIterator(graph)) {
+        if (graph.ValueAxisOf(series) != axis) continue;
+        const int32_t from = leadsWithX ? series + 1 : series;
+        const int32_t to = leadsWithX ? from : series + std::max(graph.nGetValuesPerPoint(series), 1) - 1;
+        for (const auto& at : CCategoryIterator(graph, first, last)) {
+            for (int32_t member = from; member <= to; ++member) {
+                const auto value = at.Value(member);
+                if (value && *value != 0 && std::isfinite(*value)) smallest = std::min(smallest, std::abs(*value));
+            }
+        }
+    }
+    return smallest;
+}
+
+struct Decades {
+    double low;
+    double high;
+};
+
+Decades DecadesOf(const CAxisGraph& graph, const Range& range) {
+    const double a = graph.Linearised(range.minimum);
+    const double b = graph.Linearised(range.maximum);
+    return {std::min(a, b), std::max(a, b)};
+}
+
+int32_t AxisLength(CAxisGraph& graph, const CAxisScale& scale, Axis axis, double decades) {
+    if (scale.pixelScale != 0) return Truncate(std::abs(scale.pixelScale) * decades);
+    const Rect panel = graph.GetPanelRect(axis);
+    return graph.CategoriesHorizontal() ? panel.Height() : panel.Width();
+}
+
+IndexRange OneTwoFiveIndices(const Range& range) {
+    const auto valueAt = [](int64_t index) { return LogTickValue({LogTicks::Kind::OneTwoFive}, Saturate(index)); };
+    int64_t first = 3 * int64_t{Exponent(std::floor(Decade(range.minimum) + kSlack))};
+    while (valueAt(first) < range.minimum * (1 - kSlack)) ++first;
+    int64_t last = 3 * int64_t{Exponent(std::floor(Decade(range.maximum) + kSlack))} + 2;
+    while (last > first && valueAt(last) > range.maximum * (1 + kSlack)) --last;
+    return {Saturate(first), Saturate(last)};
+}
+
+}  // namespace
+
+bool IsLogAxis(const CAxisGraph& graph, Axis axis) {
+    return axis != Axis::Category && graph.bIsLogScale() && !graph.Renderer().bTicksOnCategories(Axis::Value);
+}
+
+Range LogDataRange(const CAxisGraph& graph, Axis axis, const Range& data) {
+    const double largest = std::max(std::abs(data.minimum), std::abs(data.maximum));
+    if (!(largest > 0) || !std::isfinite(largest)) return {1, 10};
+    const double smallest = std::min(SmallestMagnitude(graph, axis), largest);
+    const double low = PowerOfTen(Exponent(std::floor(Decade(smallest) + kSlack)));
+    const double high = PowerOfTen(Exponent(std::ceil(Decade(largest) - kSlack)));
+    return {low, high > low ? high : low * 10};
+}
+
+bool ChooseLogTicks(CAxisGraph& graph, Axis axis, int32_t spacing) {
+    CAxisScale& scale = graph.Scale(axis);
+    const Decades decades = DecadesOf(graph, scale.range);
+    const double span = decades.high - decades.low;
+    const LogTicks before = scale.logTicks;
+    if (!(span > 0) || !std::isfinite(span)) {
+        scale.logTicks = {};
+        return scale.logTicks != before;
+    }
+
+    const double pixelsPerDecade = AxisLength(graph, scale, axis, span) / span;
+    const double decadesWithin = std::floor(decades.high + kSlack) - std::ceil(decades.low - kSlack) + 1;
+    if (decadesWithin >= 2) {
+        scale.logTicks = {LogTicks::Kind::Decades,
+                          std::max(1.0, dGetNiceStep(pixelsPerDecade, spacing, {.whole = true}))};
+        return scale.logTicks != before;
+    }
+
+    // Where the values are largest, their steps are the closest on the screen.
+    const double top = std::max(std::abs(scale.range.minimum), std::abs(scale.range.maximum));
+    const double pixelsPerUnit = pixelsPerDecade / (top * std::numbers::ln10);
+    const StepRules rules{.whole = graph.seriesList.Bounds().allInteger};
+    double step = dGetNiceStep(pixelsPerUnit, spacing, rules);
+    if (!IsUsableStep(step, scale.range.Span())) step = dGetNiceStep(1, scale.range.Span() / kMaxTicks, {});
+    scale.logTicks = {LogTicks::Kind::Even, step};
+
+    // Whichever shows more.
+    const auto count = [&](const LogTicks& ticks) {
+        scale.logTicks = ticks;
+        const IndexRange indices = LogTickIndices(scale);
+        return int64_t{indices.last} - indices.first;
+    };
+    const LogTicks even = scale.logTicks;
+    const bool oneTwoFiveFit = kOneTwoFiveGap * pixelsPerDecade > spacing;
+    const bool oneTwoFiveShowMore = oneTwoFiveFit && count({LogTicks::Kind::OneTwoFive}) > count(even);
+    scale.logTicks = oneTwoFiveShowMore ? LogTicks{LogTicks::Kind::OneTwoFive} : even;
+    return scale.logTicks != before;
+}
+
+IndexRange LogTickIndices(const CAxisScale& scale) {
+    const LogTicks& ticks = scale.logTicks;
+    const Range& range = scale.range;
+    IndexRange indices;
+    switch (ticks.kind) {
+        case LogTicks::Kind::Decades: {
+            const double low = std::min(Decade(range.minimum), Decade(range.maximum));
+            const double high = std::max(Decade(range.minimum), Decade(range.maximum));
+            indices = {Exponent(std::ceil(low / ticks.step - kSlack)),
+                       Exponent(std::floor(high / ticks.step + kSlack))};
+            break;
+        }
+        case LogTicks::Kind::OneTwoFive: indices = OneTwoFiveIndices(range); break;
+        case LogTicks::Kind::Even:
+            indices = {Truncate(std::ceil(range.minimum / ticks.step - kSlack)),
+                       Truncate(std::floor(range.maximum / ticks.step + kSlack))};
+            break;
+    }
+    indices.last = Saturate(std::clamp<int64_t>(indices.last, indices.first, int64_t{indices.first} + kMaxTicks));
+    return indices;
+}
+
+double LogTickValue(const LogTicks& ticks, int32_t index) {
+    switch (ticks.kind) {
+        case LogTicks::Kind::Decades: return PowerOfTen(Exponent(index * ticks.step));
+        case LogTicks::Kind::OneTwoFive: {
+            const int32_t decade = index >= 0 ? index / 3 : -((2 - index) / 3);
+            return PowerOfTen(decade) * kMantissas[index - 3 * decade];
+        }
+        case LogTicks::Kind::Even: return index * ticks.step;
+    }
+    return 0;
+}
+
+}  // namespace qelmar
