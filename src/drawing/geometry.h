@@ -1,6 +1,7 @@
 // Conversions and tests of points, rectangles and angles. None overflows, whatever it is given.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <numbers>
 
@@ -67,6 +68,13 @@ constexpr Point Centre(const Rect& rect) {
 }
 constexpr Point pRectCentre(const CRectXYWH& box) {
     return {Saturate(int64_t{box.x} + box.width / 2), Saturate(int64_t{box.y} + box.height / 2)};
+}
+
+// Where a span of `size` that would start at `start` starts when it is kept between `low` and `high`; centred between
+// them when it is longer.
+constexpr int32_t KeptWithin(int32_t start, int32_t size, int32_t low, int32_t high) {
+    if (int64_t{size} >= int64_t{high} - low) return Saturate(low + (int64_t{high} - low - size) / 2);
+    return Saturate(std::clamp<int64_t>(start, low, int64_t{high} - size));
 }
 
 // Of two points within the pixel limit.

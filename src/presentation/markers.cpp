@@ -65,10 +65,14 @@ void DrawPointValueLabel(const CGraph& graph, const PlottedPoint& at, const Mark
     const Rect& plot = graph.layout.plot;
     const bool inside = graph.working.chart.labelsInside;
 
+    // Beside the marker, on whichever side keeps the label whole within the plot, which clips the series.
     const bool fitsRight = int64_t{at.pixel.x} + size.width <= plot.right;
+    const bool fitsLeft = int64_t{marker.left} - size.width >= plot.left;
     const int32_t topWhenAbove = marker.top - 1 - size.height;
-    const bool above = style.aboveMarker && inside && topWhenAbove >= plot.top;
-    const Point corner{fitsRight ? marker.right + 1 : marker.left - size.width,
+    const bool fitsAbove = topWhenAbove >= plot.top;
+    const bool fitsBelow = int64_t{marker.bottom} + 1 + size.height <= plot.bottom;
+    const bool above = fitsAbove && ((style.aboveMarker && inside) || !fitsBelow);
+    const Point corner{fitsRight || !fitsLeft ? marker.right + 1 : marker.left - size.width,
                        above ? topWhenAbove : marker.bottom + 1};
     DrawTextInRect(graph, style.font.In(graph.working.Font(FontRole::Values).colour), text, corner, TextAlign::TopLeft,
                    HorizontalIf(inside));

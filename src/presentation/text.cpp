@@ -129,6 +129,22 @@ Size MeasureTextLines(const ChartFont& firstFont, const ChartFont& otherFont, st
     return block;
 }
 
+std::wstring FittedText(const ChartFont& font, std::wstring_view text, int32_t width) {
+    if (font.Measure(text).width <= width) return std::wstring(text);
+    // The longest beginning that fits, found by halving; each measure is remembered by the font.
+    size_t fits = 0;
+    for (size_t low = 0, high = text.size(); low < high;) {
+        const size_t middle = (low + high + 1) / 2;
+        const std::wstring trial = std::wstring(text.substr(0, middle)) + L'\u2026';
+        if (font.Measure(trial).width <= width) {
+            fits = low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return std::wstring(text.substr(0, fits)) + L'\u2026';
+}
+
 TextBox MeasureTextBox(const CGraph& graph, const ChartFont& font, std::wstring_view text, const TextPlace& place) {
     if (!CanWrite(graph, font, text)) return {};
     const Size size = CountedSize(graph, font, text, place);

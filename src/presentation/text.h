@@ -47,6 +47,9 @@ inline Size MeasureText(const ChartFont& font, std::wstring_view text) { return 
 Size MeasureTextLines(const ChartFont& firstFont, const ChartFont& otherFont, std::wstring_view first,
                       std::wstring_view second, std::wstring_view third = {});
 
+// The text, or as much of it as fits in `width` with an ellipsis after it; the ellipsis alone when nothing more fits.
+std::wstring FittedText(const ChartFont& font, std::wstring_view text, int32_t width);
+
 // Where DrawTextBox would put the text.
 TextBox MeasureTextBox(const CGraph& graph, const ChartFont& font, std::wstring_view text, const TextPlace& place);
 TextBox DrawTextBox(const CGraph& graph, const ChartFont& font, std::wstring_view text, const TextPlace& place);

@@ -27,6 +27,26 @@ protected:
         return texts;
     }
 
+    // Within the picture, and within what clips it; answers how many there were.
+    static size_t ExpectTextsWhole(const devhost::Recorder& recorder, Size picture) {
+        // Turned text comes back from its rotation a little off.
+        constexpr double kSlack = 1e-6;
+        const auto holds = [](const RectF& outer, const RectF& inner) {
+            return outer.x <= inner.x + kSlack && outer.y <= inner.y + kSlack &&
+                   inner.x + inner.width <= outer.x + outer.width + kSlack &&
+                   inner.y + inner.height <= outer.y + outer.height + kSlack;
+        };
+        const RectF whole{0, 0, 1.0 * picture.width, 1.0 * picture.height};
+        const std::vector<DrawnItem> texts = recorder.Items(DrawnItem::Kind::Text);
+        for (const DrawnItem& text : texts) {
+            EXPECT_TRUE(holds(whole, text.bounds)) << testing::PrintToString(text.text);
+            if (text.clip) {
+                EXPECT_TRUE(holds(*text.clip, text.bounds)) << testing::PrintToString(text.text);
+            }
+        }
+        return texts.size();
+    }
+
     int32_t AxisPixel(const std::wstring& chart, Axis axis, int32_t code, int32_t end) {
         return Do("AxisCoordinate", chart, axis, code, end).AsInteger();
     }
@@ -155,6 +175,79 @@ TEST_F(AxisLabelsTest, AHeatMapLegendStepsEvenlyAcrossZero) {
     std::vector<double> tops;
     for (int32_t value = 50; value >= -50; value -= 10) tops.push_back(recorder.Text(std::to_wstring(value)).bounds.y);
     for (size_t i = 2; i < tops.size(); ++i) EXPECT_NEAR(tops[i] - tops[i - 1], tops[1] - tops[0], 1) << i;
+}
+
+TEST_F(AxisLabelsTest, ValueLabelsStandWholeBesideTheLongestBarAndAtTheCornersOfALine) {
+    const std::wstring chart = RunScript(R"(
+        CreateChart "c" TypeHorizontalBar
+        ChartRectangle "c" 0 0 400 250
+        DefaultLabelOption "c" LabelValue true
+        ValueByCategoryName "c" "Seattle" 27
+        ValueByCategoryName "c" "Portland" 43.07
+        ValueByCategoryName "c" "Boise" 43.26667
+    )");
+    devhost::Recorder recorder;
+    Draw(chart);
+    EXPECT_TRUE(recorder.HasText(L"43.26667"));
+    ExpectTextsWhole(recorder, {400, 250});
+
+    // A line that starts and ends at the foot of its axis, and a bar chart of it.
+    for (const ChartType type : {ChartType::Line, ChartType::Area, ChartType::GroupedBar}) {
+        Do("DeleteChart", chart);
+        RunScript(R"(
+            CreateChart "c" TypeLine
+            ChartRectangle "c" 0 0 400 250
+            DefaultLabelOption "c" LabelValue true
+            ValueByCategoryName "c" "January" 0
+            ValueByCategoryName "c" "February" 2000
+            ValueByCategoryName "c" "March" 2500
+            ValueByCategoryName "c" "December" 0
+            SeriesMarkerShape "c" 1 MarkerCircle
+        )");
+        Do("ChartType", chart, type);
+        recorder.Clear();
+        Draw(chart);
+        EXPECT_EQ(std::ranges::count(recorder.Texts(), L"0"), type == ChartType::GroupedBar ? 3 : 2);
+        EXPECT_LE(recorder.Text(L"0").bounds.y + 10, AxisPixel(chart, Axis::Value, kYAxisCode, kAtMinimum));
+        ExpectTextsWhole(recorder, {400, 250});
+    }
+}
+
+TEST_F(AxisLabelsTest, ALongAxisTitleOrFunnelLabelStaysWithinTheChart) {
+    const std::wstring chart = RunScript(R"(
+        CreateChart "c" TypeStackedBar
+        ChartRectangle "c" 0 0 320 200
+        LegendPosition "c" PositionBottom
+        AxisTitle "c" "Thousand megawatt-hours" AxisValue
+        SeriesName "c" 1 "Fossil"
+        SeriesName "c" 2 "Nuclear"
+        SeriesValue "c" 1 1 35361
+        SeriesValue "c" 2 1 3853
+        SeriesValue "c" 1 2 35991
+        SeriesValue "c" 2 2 4574
+    )");
+    devhost::Recorder recorder;
+    Draw(chart);
+    ExpectTextsWhole(recorder, {320, 200});
+    const std::vector<DrawnItem> texts = recorder.Items(DrawnItem::Kind::Text);
+    const auto title =
+        std::ranges::find_if(texts, [](const DrawnItem& item) { return item.text.starts_with(L"Thousand"); });
+    ASSERT_NE(title, texts.end());
+    EXPECT_LE(title->bounds.y + title->bounds.height, recorder.Text(L"Fossil").bounds.y);
+
+    // Beside a legend, a funnel's plot is narrower than its last label.
+    RunScript(R"(
+        CreateChart "f" TypeFunnel
+        ChartRectangle "f" 0 0 360 260
+        LegendPosition "f" PositionRight
+        DefaultLabelOption "f" LabelCategory true
+        ValueByCategoryName "f" "Visitors" 1000
+        ValueByCategoryName "f" "Trials" 200
+        ValueByCategoryName "f" "Customers who paid for a whole year" 50
+    )");
+    recorder.Clear();
+    Draw("f");
+    EXPECT_EQ(ExpectTextsWhole(recorder, {360, 260}), 6u);
 }
 
 }  // namespace

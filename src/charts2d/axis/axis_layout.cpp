@@ -37,8 +37,9 @@ Rect WithRelief(const CAxisGraph& graph, const Rect& rect) {
     return PixelRect(rect.left, rect.top - depth, rect.right + depth, rect.bottom);
 }
 
-// Lays all labels out with nothing showing, and shrinks the plot by as much as they stick out of it.
-void FitLabels(CAxisGraph& graph) {
+// Lays all labels out with nothing showing, and shrinks the plot by as much as they stick out of the room. False when
+// none does.
+bool FitLabels(CAxisGraph& graph, const Rect& room) {
     Rect& plot = graph.layout.plot;
     Rect& extent = graph.layout.labelExtent;
     extent = WithRelief(graph, plot);
@@ -47,9 +48,11 @@ void FitLabels(CAxisGraph& graph) {
         MeasureTickLabels(graph);
         graph.Renderer().DrawValueLabels(graph);
     }
-    plot = PixelRect(plot.left + std::max(plot.left - extent.left, 0), plot.top + std::max(plot.top - extent.top, 0),
-                     plot.right - std::max(extent.right - plot.right, 0),
-                     plot.bottom - std::max(extent.bottom - plot.bottom, 0));
+    const Rect before = plot;
+    plot = PixelRect(plot.left + std::max(room.left - extent.left, 0), plot.top + std::max(room.top - extent.top, 0),
+                     plot.right - std::max(extent.right - room.right, 0),
+                     plot.bottom - std::max(extent.bottom - room.bottom, 0));
+    return plot != before;
 }
 
 // False when no room is left for the plot.
@@ -61,10 +64,17 @@ bool LayOutAxes(CAxisGraph& graph) {
     MapAxes(graph);
     ComputeAutomaticSteps(graph);
     if (graph.bIsTimeAxis()) vAddTimeLabelRows(graph);
-    FitLabels(graph);
+    const Rect room = graph.layout.plot;
+    FitLabels(graph, room);
     if (graph.layout.plot.IsEmpty()) return false;
 
     MapAxes(graph);
+    // A value label moves with its bar or point, and only part of the way that the plot shrank.
+    constexpr int32_t kRefits = 3;
+    for (int32_t refit = 0; refit < kRefits && FitLabels(graph, room); ++refit) {
+        if (graph.layout.plot.IsEmpty()) return false;
+        MapAxes(graph);
+    }
     return true;
 }
 

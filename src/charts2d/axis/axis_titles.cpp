@@ -30,18 +30,21 @@ Rect WithoutSide(const Rect& rect, Position side, int64_t room) {
                      rect.bottom - at(Position::Bottom));
 }
 
-// At the edge of the band, and centred on the plot.
-TextPlace TitlePlace(const Rect& plot, const Rect& band, Position side, int32_t height) {
+// At the edge of the band, and centred on the plot; centred on the band when it is longer than the plot.
+TextPlace TitlePlace(const Rect& plot, const Rect& band, Position side, Size size) {
+    const bool turned = side == Position::Left || side == Position::Right;
+    const Rect along = size.width > (turned ? plot.Height() : plot.Width()) ? band : plot;
+    const int32_t height = size.height;
     switch (side) {
-        case Position::Top: return {{plot.left, band.top, plot.right, band.top + height}, TextAlign::TopCentre};
+        case Position::Top: return {{along.left, band.top, along.right, band.top + height}, TextAlign::TopCentre};
         case Position::Left:
             return {
-                {band.left, plot.top, band.left + height, plot.bottom}, TextAlign::MiddleLeft, TextDirection::Turned};
+                {band.left, along.top, band.left + height, along.bottom}, TextAlign::MiddleLeft, TextDirection::Turned};
         case Position::Right:
-            return {{band.right - height, plot.top, band.right, plot.bottom},
+            return {{band.right - height, along.top, band.right, along.bottom},
                     TextAlign::MiddleRight,
                     TextDirection::Turned};
-        default: return {{plot.left, band.bottom - height, plot.right, band.bottom}, TextAlign::BottomCentre};
+        default: return {{along.left, band.bottom - height, along.right, band.bottom}, TextAlign::BottomCentre};
     }
 }
 
@@ -57,8 +60,10 @@ void ReserveAxisTitleSpace(CAxisGraph& graph) {
 void DrawAxisTitles(CAxisGraph& graph, const Rect& band) {
     for (const AxisTitle& title : AxisTitles(graph)) {
         const ChartFont font = pSelectFont(graph, FontRole::AxisTitles);
-        const TextPlace place = TitlePlace(graph.layout.plot, band, title.side, font.Measure(title.text).height);
-        DrawTextBox(graph, font, title.text, place);
+        const bool turned = title.side == Position::Left || title.side == Position::Right;
+        const std::wstring text = FittedText(font, title.text, turned ? band.Height() : band.Width());
+        const TextPlace place = TitlePlace(graph.layout.plot, band, title.side, font.Measure(text));
+        DrawTextBox(graph, font, text, place);
         const bool isTurned = place.direction == TextDirection::Turned;
         graph.layout[isTurned ? Zone::VerticalAxisTitle : Zone::HorizontalAxisTitle] = place.rect;
     }

@@ -37,6 +37,7 @@ CFillDesc RoundedFill(const FunnelBody& body, Colour colour, uint8_t alpha) {
 
 void CFunnelGraph::Paint() {
     funnel_ = {};
+    const Rect drawing = GetDrawingRect(*this);
     if (!BeginChartFrame(*this)) return;
     const std::vector<CategoryItem> items = ViewCategories(*this);
     if (items.empty()) return;
@@ -49,7 +50,7 @@ void CFunnelGraph::Paint() {
     // In relief each segment hangs into the opening of the one below it.
     for (const CFunnelSegment& segment : std::views::reverse(funnel_.segments)) {
         DrawSegment(segment);
-        DrawSegmentLabels(segment, labels, base);
+        DrawSegmentLabels(segment, labels, base, drawing);
     }
     DrawFloatingTitleAndLegend(*this);
 }
@@ -74,10 +75,17 @@ void CFunnelGraph::DrawSegment(const CFunnelSegment& segment) const {
     painter::DrawEllipseOutline(Painter(), &outlinePen, &opening);
 }
 
-void CFunnelGraph::DrawSegmentLabels(const CFunnelSegment& segment, const LabelWriter& labels, double base) const {
+void CFunnelGraph::DrawSegmentLabels(const CFunnelSegment& segment, const LabelWriter& labels, double base,
+                                     const Rect& drawing) const {
     const LabelBlock block = StageLabel(labels, segment.stage, base);
     const Point centre = funnel_.LabelCentre(segment);
-    labels.Draw(block, {centre.x, centre.y - labels.Measure(block).height / 2}, TextAlign::TopCentre);
+    const Size size = labels.Measure(block);
+    // A label wider than its segment may not leave the plot, nor one wider than the plot the chart.
+    const Rect& plot = layout.plot;
+    const Rect room = size.width <= plot.Width() ? plot : drawing;
+    const int32_t x = KeptWithin(centre.x - size.width / 2, size.width, room.left, room.right) + size.width / 2;
+    const int32_t top = KeptWithin(centre.y - size.height / 2, size.height, plot.top, plot.bottom);
+    labels.Draw(block, {x, top}, TextAlign::TopCentre);
 }
 
 CPointInfo CFunnelGraph::HitTest(Point pixel, int32_t) {

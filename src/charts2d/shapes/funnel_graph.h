@@ -13,7 +13,8 @@ public:
 
 private:
     void DrawSegment(const CFunnelSegment& segment) const;
-    void DrawSegmentLabels(const CFunnelSegment& segment, const LabelWriter& labels, double base) const;
+    void DrawSegmentLabels(const CFunnelSegment& segment, const LabelWriter& labels, double base,
+                           const Rect& drawing) const;
 
     Funnel funnel_;  // as last drawn
 };
