@@ -250,5 +250,37 @@ TEST_F(AxisLabelsTest, ALongAxisTitleOrFunnelLabelStaysWithinTheChart) {
     EXPECT_EQ(ExpectTextsWhole(recorder, {360, 260}), 6u);
 }
 
+TEST_F(AxisLabelsTest, TurnedCategoryLabelsStopShortOfTheAxisTitle) {
+    const std::wstring chart = RunScript(R"(
+        CreateChart "c" TypeGroupedBar
+        ChartRectangle "c" 0 0 500 320
+        AxisTitle "c" "Sector of the economy" AxisCategory
+        ValueByCategoryName "c" "Mining and logging" 656
+        ValueByCategoryName "c" "Construction" 7601
+        ValueByCategoryName "c" "Transportation and warehousing" 4420
+        ValueByCategoryName "c" "Utilities" 549
+        ValueByCategoryName "c" "Professional and business services" 17299
+        ValueByCategoryName "c" "Education and health" 17946
+        ValueByCategoryName "c" "Leisure and hospitality" 12945
+        ValueByCategoryName "c" "Other services" 5425
+    )");
+    devhost::Recorder recorder;
+    Draw(chart);
+    ExpectTextsWhole(recorder, {500, 320});
+    const double title = recorder.Text(L"Sector of the economy").bounds.y;
+    const int32_t axis = AxisPixel(chart, Axis::Value, kYAxisCode, kAtMinimum);
+    size_t turned = 0;
+    for (const DrawnItem& label : recorder.Items(DrawnItem::Kind::Text)) {
+        if (label.angle != 90) continue;
+        ++turned;
+        EXPECT_GT(label.bounds.y, axis) << testing::PrintToString(label.text);
+        EXPECT_LE(label.bounds.y + label.bounds.height, title) << testing::PrintToString(label.text);
+    }
+    EXPECT_EQ(turned, 8u);
+    // The longest is cut to half the plot's height, and says so.
+    EXPECT_FALSE(recorder.HasText(L"Professional and business services"));
+    EXPECT_TRUE(recorder.HasText(L"Mining and logging"));
+}
+
 }  // namespace
 }  // namespace qelmar

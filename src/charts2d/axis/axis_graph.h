@@ -23,6 +23,7 @@ struct AxisLayout {
     CValueRange visibleValues;                     // of those categories; only with a time step
     int32_t endReserve = 0;                        // pixels left free for the markers at the far ends of the axes
     int32_t widestLabel = 0;                       // of the categories; 0 until it is measured
+    int32_t longestTurnedLabel = 0;                // across a horizontal axis; 0 until labels are laid out
     std::map<int32_t, CImageDrawJob> barPictures;  // by series, while they are being drawn
 };
 

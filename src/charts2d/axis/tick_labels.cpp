@@ -226,14 +226,24 @@ private:
                   mode == SecondaryMode::BackToBack ? TextAlign::Centre : TextAlign::MiddleRight);
     }
 
+    // A turned label across a horizontal axis counts as at most half the plot high. A longer one is cut to that, as it
+    // was measured when the plot made room for it, so that it does not run into the axis title.
+    std::wstring ShownText(const Label& label) const {
+        if (!IsHorizontal(graph_, label.axis) || graph_.Scale(label.axis).horizontalLabels) return label.text;
+        int32_t& longest = graph_.axisLayout.longestTurnedLabel;
+        if (longest == 0) longest = std::max(graph_.layout.plot.Height() / 2, 1);
+        return FittedText(font_, label.text, longest);
+    }
+
     void Show(const Label& label) {
         if (label.text.empty()) return;
         MeasureRowHeight(label);
         const TextPlace place = PlaceOf(label);
+        const std::wstring text = ShownText(label);
         if (pass_ == Pass::Draw) {
-            DrawTextBox(graph_, font_, label.text, place);
+            DrawTextBox(graph_, font_, text, place);
         } else {
-            const TextBox measured = MeasureTextBox(graph_, font_, label.text, place);
+            const TextBox measured = MeasureTextBox(graph_, font_, text, place);
             graph_.layout.labelExtent = Union(graph_.layout.labelExtent, CoveredRect(measured, place));
         }
     }
