@@ -32,17 +32,22 @@ DataBox WithFixedBounds(const CGraph& graph, DataBox box) {
 
 }  // namespace
 
+double SpatialAxis::LowestMultiple() const { return std::ceil(range.minimum / step - kZeroTolerance); }
+
+double SpatialAxis::HighestMultiple() const { return std::floor(range.maximum / step + kZeroTolerance); }
+
 int32_t SpatialAxis::TickCount() const {
-    if (IsEmpty()) return 0;
-    const int32_t count = CountTicks(range.minimum, range.maximum, step);
+    if (IsEmpty() || !IsUsableStep(step, range.Span())) return 0;
+    const int32_t count = Truncate(std::max(HighestMultiple() - LowestMultiple() + 1, 0.0));
     // A depth axis that counts up stops short of its maximum.
     const bool stopsShort = kind == Axis::Value && !reversed && count > 0;
     return stopsShort && range.maximum - TickValue(count - 1) < step * kZeroTolerance ? count - 1 : count;
 }
 
 double SpatialAxis::TickValue(int32_t index) const {
-    const double value = reversed ? range.maximum - index * step : range.minimum + index * step;
-    return index > 0 && std::abs(value) < step * kZeroTolerance ? 0 : value;
+    const double multiple = reversed ? HighestMultiple() - index : LowestMultiple() + index;
+    // A tick that misses 0 by a rounding error is 0.
+    return multiple == 0 ? 0 : multiple * step;
 }
 
 SpatialAxes LayOutSpatialAxes(const CGraph& graph, const DataBox& data, const Rect& rect) {

@@ -25,10 +25,18 @@ struct SpatialAxis {
     double Scale() const { return IsEmpty() ? 0 : (reversed ? -1 : 1) / range.Span(); }
     double ToCube(double value) const { return IsEmpty() ? 0 : (value + Offset()) * Scale(); }
 
-    // Ticks count from the low end of the cube, and are this far apart in it.
+    // Ticks stand at the multiples of the step within the range. They count from the low end of the cube, and are
+    // this far apart in it.
     double Spacing() const { return IsEmpty() ? 0 : step / range.Span(); }
     int32_t TickCount() const;
     double TickValue(int32_t index) const;
+    // Where in the cube the first tick stands.
+    double FirstTickInCube() const { return ToCube(TickValue(0)); }
+
+private:
+    // The multiples of the step at the two ends of the range.
+    double LowestMultiple() const;
+    double HighestMultiple() const;
 };
 
 struct SpatialAxes {

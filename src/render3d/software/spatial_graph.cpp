@@ -38,9 +38,12 @@ void CSpatialGraph::AddWalls(CMesh3D& mesh) const {
         WallGrid In(uint32_t mask) const { return mask & bit ? grid : WallGrid{grid.along}; }
     };
     const CAxesRecord& settings = working.axes;
-    const AxisLines x = {kWallGridX, {&Vector3d::x, axes_.x.Spacing(), settings.xGridStyle}};
-    const AxisLines y = {kWallGridY, {&Vector3d::z, axes_.y.Spacing(), settings.yGridStyle}};
-    const AxisLines z = {kWallGridZ, {&Vector3d::y, axes_.z.Spacing(), settings.zGridStyle}};
+    const auto lines = [](WallGridBits bit, SceneAxis along, const SpatialAxis& axis, PenStyle style) {
+        return AxisLines{bit, {along, axis.Spacing(), style, axis.FirstTickInCube()}};
+    };
+    const AxisLines x = lines(kWallGridX, &Vector3d::x, axes_.x, settings.xGridStyle);
+    const AxisLines y = lines(kWallGridY, &Vector3d::z, axes_.y, settings.yGridStyle);
+    const AxisLines z = lines(kWallGridZ, &Vector3d::y, axes_.z, settings.zGridStyle);
 
     const auto add = [&](uint32_t mask, const AxisLines& first, const AxisLines& second) {
         AddWall(mesh, {WallCorner(scene_.projection), first.In(mask), second.In(mask),

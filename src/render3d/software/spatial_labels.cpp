@@ -22,7 +22,7 @@ struct SpatialLabels::AxisEdge {
 
     Point TickPixel(int32_t index) const {
         Vector3d at = through;
-        at.*along = index * axis.Spacing() - kHalfCube;
+        at.*along = axis.ToCube(axis.TickValue(index));
         return projection.ptProjectThrough(at);
     }
     Point MiddleTickPixel() const { return TickPixel(axis.TickCount() / 2); }
@@ -67,18 +67,53 @@ Rect SpatialLabels::RoomForCube(Rect plot) const {
     return PixelRect(plot.left + left, int64_t{plot.top} + yBand_.height, plot.right - right, plot.bottom - bottom);
 }
 
-// A label that meets the one before it, or `taken`, is left out. Answers the box of the last that is drawn.
+// Where the labels of an axis meet, only those at every second, fifth, tenth ... multiple of the step are drawn, so
+// that they still step evenly. A label that meets `taken` is left out. Answers the box of the last that is drawn.
 CRectXYWH SpatialLabels::DrawTickLabels(const AxisEdge& edge, TextAlign align, const CRectXYWH& taken) const {
+    struct Label {
+        int64_t multiple;
+        std::wstring text;
+        Point anchor;
+        CRectXYWH box;
+    };
     // The labels of the vertical axis stand off it, and count as points.
     const bool vertical = edge.along == &Vector3d::y;
-    CRectXYWH last;
+    std::vector<Label> labels;
     for (int32_t index = 0; index < edge.axis.TickCount(); ++index) {
-        const std::wstring text = TickText(edge.axis, index);
+        std::wstring text = TickText(edge.axis, index);
+        if (text.empty()) continue;
         const Point anchor = edge.TickPixel(index);
         const CRectXYWH box = ToBox(RectAt(anchor, vertical ? Size{} : font_.Measure(text)));
-        if (text.empty() || bRectsOverlap(box, last) || bRectsOverlap(box, taken)) continue;
-        DrawTextInRect(graph_, font_, text, {anchor.x - (vertical ? tickGap_ : 0), anchor.y}, align);
-        last = box;
+        labels.push_back({Round<int64_t>(edge.axis.TickValue(index) / edge.axis.step), std::move(text), anchor, box});
+    }
+
+    const auto shown = [&](int64_t every) {
+        std::vector<const Label*> kept;
+        for (const Label& label : labels) {
+            if (label.multiple % every == 0) kept.push_back(&label);
+        }
+        return kept;
+    };
+    const auto apart = [](const std::vector<const Label*>& kept) {
+        for (size_t i = 1; i < kept.size(); ++i) {
+            if (bRectsOverlap(kept[i - 1]->box, kept[i]->box)) return false;
+        }
+        return true;
+    };
+    std::vector<const Label*> kept = shown(1);
+    for (int64_t decade = 1; !apart(kept) && decade <= int64_t{1} << 40; decade *= 10) {
+        for (const int64_t factor : {2, 5, 10}) {
+            kept = shown(decade * factor);
+            if (apart(kept)) break;
+        }
+    }
+
+    CRectXYWH last;
+    for (const Label* label : kept) {
+        if (bRectsOverlap(label->box, taken)) continue;
+        DrawTextInRect(graph_, font_, label->text, {label->anchor.x - (vertical ? tickGap_ : 0), label->anchor.y},
+                       align);
+        last = label->box;
     }
     return last;
 }

@@ -30,7 +30,8 @@ void AddWall(CMesh3D& mesh, const Wall& wall) {
     style.gridDashes = true;
     const auto addGrid = [&](const WallGrid& grid, SceneAxis across) {
         style.pen = grid.style;
-        for (const double at : Ticks(grid.spacing - kHalfCube, kHalfCube - kModelTolerance, grid.spacing)) {
+        const double first = grid.first > -kHalfCube + kModelTolerance ? grid.first : grid.first + grid.spacing;
+        for (const double at : Ticks(first, kHalfCube - kModelTolerance, grid.spacing)) {
             addLine(grid.along, at, across, style);
         }
     };

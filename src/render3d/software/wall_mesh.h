@@ -13,11 +13,13 @@ using SceneAxis = double Vector3d::*;
 // the plane of the side wall, its y that of the floor and its z that of the back wall.
 Vector3d WallCorner(const Projection& projection);
 
-// Lines across a wall, one every `spacing` along an axis from the low end of the cube. None for an unusable spacing.
+// Lines across a wall, one every `spacing` along an axis from `first` on; the cube's own edges are left out. None for
+// an unusable spacing.
 struct WallGrid {
     SceneAxis along;
     double spacing = 0;
     PenStyle style = PenStyle::Solid;
+    double first = -0.5;
 };
 
 struct Wall {
