@@ -282,5 +282,40 @@ TEST_F(AxisLabelsTest, TurnedCategoryLabelsStopShortOfTheAxisTitle) {
     EXPECT_TRUE(recorder.HasText(L"Mining and logging"));
 }
 
+TEST_F(AxisLabelsTest, EveryLineOfTheAxesStandsWithinTheChart) {
+    const std::wstring chart = RunScript(R"(
+        CreateChart "c" TypeLine
+        ChartRectangle "c" 0 0 480 300
+        SeriesValue "c" 1 3
+        SeriesValue "c" 1 5
+        SeriesValue "c" 1 4
+        SeriesValue "c" 2 2
+        SeriesValue "c" 2 6
+        SeriesValue "c" 2 1
+    )");
+    for (const std::string_view variant :
+         {"", R"(AxisCrossing "c" AxisValue AtMaximum)", R"(AxisOrientation "c" 1 2)", R"(ChartType "c" TypeArea)"}) {
+        RunScript(variant);
+        devhost::Recorder recorder;
+        Draw(chart);
+        bool across = false;
+        for (const DrawnItem& stroke : recorder.Strokes()) {
+            across = across || (stroke.bounds.height == 0 && stroke.bounds.width >= 400);
+            // What the plot clips shows no more than its clip; a line covers the pixels right of and below it.
+            if (const auto& clip = stroke.clip) {
+                EXPECT_TRUE(clip->x >= 0 && clip->y >= 0 && clip->x + clip->width <= 480 &&
+                            clip->y + clip->height <= 300)
+                    << variant;
+                continue;
+            }
+            for (const PointF& point : stroke.points) {
+                EXPECT_TRUE(point.x >= 0 && point.x <= 479 && point.y >= 0 && point.y <= 299)
+                    << variant << ": " << testing::PrintToString(point.x) << ", " << point.y;
+            }
+        }
+        EXPECT_TRUE(across) << variant << ": the category axis";
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -48,10 +48,16 @@ bool FitLabels(CAxisGraph& graph, const Rect& room) {
         MeasureTickLabels(graph);
         graph.Renderer().DrawValueLabels(graph);
     }
+    // The chart's right and bottom edges lie outside it. A text's box ends before them, but an axis line covers the
+    // pixel that it stands on.
+    const CAxesRecord& axes = graph.working.axes;
+    const bool lines = axes.categoryAxisDisplay == AxisDisplay::Full || axes.valueAxisDisplay == AxisDisplay::Full;
+    const Rect last = lines ? GetDrawingRect(graph) : room;
     const Rect before = plot;
-    plot = PixelRect(plot.left + std::max(room.left - extent.left, 0), plot.top + std::max(room.top - extent.top, 0),
-                     plot.right - std::max(extent.right - room.right, 0),
-                     plot.bottom - std::max(extent.bottom - room.bottom, 0));
+    plot = PixelRect(
+        plot.left + std::max(room.left - extent.left, 0), plot.top + std::max(room.top - extent.top, 0),
+        std::min<int64_t>(plot.right - std::max(extent.right - room.right, 0), int64_t{last.right} - lines),
+        std::min<int64_t>(plot.bottom - std::max(extent.bottom - room.bottom, 0), int64_t{last.bottom} - lines));
     return plot != before;
 }
 
