@@ -317,5 +317,32 @@ TEST_F(AxisLabelsTest, EveryLineOfTheAxesStandsWithinTheChart) {
     }
 }
 
+TEST_F(AxisLabelsTest, AnEndLabelIsMeasuredAgainstItsOwnNeighbours) {
+    const std::wstring chart = RunScript(R"(
+        CreateChart "c" TypeGroupedBar
+        ChartRectangle "c" 0 0 400 300
+        SeriesValue "c" 1 -100
+        SeriesValue "c" 1 40
+        SeriesValue "c" 1 100
+        AxisStep "c" 20 AxisValue
+    )");
+    const struct {
+        double minimum, maximum;
+        Texts shown, hidden;
+    } cases[] = {
+        {-100, 100, {L"-100", L"-80", L"100"}, {}},
+        {-97.35, 100, {L"-80", L"100"}, {L"-97.35"}},
+        // A last label longer than those below it stays hidden, a short first one shows.
+        {0, 97.35, {L"0", L"80"}, {L"97.35"}},
+    };
+    for (const auto& c : cases) {
+        Do("AxisBounds", chart, c.minimum, c.maximum, Axis::Value);
+        devhost::Recorder recorder;
+        Draw(chart);
+        for (const std::wstring& text : c.shown) EXPECT_TRUE(recorder.HasText(text)) << c.minimum << ": " << text;
+        for (const std::wstring& text : c.hidden) EXPECT_FALSE(recorder.HasText(text)) << c.minimum << ": " << text;
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -153,12 +153,15 @@ private:
 
     // ---- The value axes
 
-    // An end of the axis may be any number. Its label is shown only if it is about as short as its neighbours'.
+    // An end of the axis may be any number. Its label is shown only if it is about as short as its neighbours', at
+    // either end: the labels below 0 are as long as those above it, and a sign longer.
     size_t LongestEndLabel(Axis axis) const {
         if (const int32_t given = graph_.Renderer().nGetTickLabelChars(); given > 0) return given;
         const auto [first, last] = graph_.Scale(axis).ticks;
         if (last <= first) return Text(axis, first).size() + 1;
-        return std::max(Text(axis, last - 1).size(), last - 1 > first ? Text(axis, last - 2).size() : 0) + 1;
+        size_t longest = std::max(Text(axis, last - 1).size(), Text(axis, first + 1).size());
+        if (last - 1 > first) longest = std::max({longest, Text(axis, last - 2).size(), Text(axis, first + 2).size()});
+        return longest + 1;
     }
 
     bool HidesZero(const Tick& tick) const {
