@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/chosen_view.h"
 #include "model/iterators.h"
 #include "model/parameters.h"
 #include "model/point_info.h"
@@ -156,6 +157,7 @@ public:
     Animation animation;
     DisplayState display;
     UserSettingsState userSettings;
+    ChosenView chosenView;
     IRangeListener* rangeListener = nullptr;
     // The zoom that the program asked for while no control listened; the next listener takes it.
     struct ZoomRequest {

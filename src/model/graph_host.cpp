@@ -137,6 +137,8 @@ void CGraph::CopyStateFrom(CGraph& old, bool copyData) {
     name = old.name;
     stored = old.stored;
     working = old.working;
+    chosenView = old.chosenView;
+    chosenView.CarryOver(old.stored.view, stored.view);
     copiesData = old.copiesData || copyData;
     rangeListener = old.rangeListener;
     zoomRequest = old.zoomRequest;

@@ -272,9 +272,11 @@ bool bLoadSettingsXml(CGraph& graph, std::string_view text, CXError& error) {
         error.vSetError(Status::OutOfRange);
         return false;
     }
+    const CViewRecord before = graph.stored.view;
     ApplyFields(root, kFieldsBeforeFonts, graph);
     ApplyFonts(root, graph);
     ApplyFields(root, kFieldsAfterFonts, graph);
+    graph.chosenView.ChooseChanges(before, graph.stored.view);
     return true;
 }
 

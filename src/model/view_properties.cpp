@@ -33,18 +33,25 @@ void SetTransparencyPercent(CGraph& graph, const CDynamicValue& percent) {
     graph.stored.chart.alpha = static_cast<uint8_t>(opacity * kOpaque / 100);
 }
 
-void SetRotationDegrees(CGraph& graph, const CDynamicValue& degrees) { graph.stored.view.rotation = Radians(degrees); }
+void SetRotationDegrees(CGraph& graph, const CDynamicValue& degrees) {
+    graph.stored.view.rotation = Radians(degrees);
+    graph.chosenView.Choose(ChosenView::kRotation);
+}
 void SetElevationDegrees(CGraph& graph, const CDynamicValue& degrees) {
     graph.stored.view.elevation = -Radians(degrees);
+    graph.chosenView.Choose(ChosenView::kElevation);
 }
 void SetDistancePercent(CGraph& graph, const CDynamicValue& percent) {
     graph.stored.view.distance = RealOf(percent) / 100;
+    graph.chosenView.Choose(ChosenView::kDistance);
 }
 void SetLightPositionX(CGraph& graph, const CDynamicValue& percent) {
     graph.stored.view.lightX = LightPosition(percent);
+    graph.chosenView.Choose(ChosenView::kLightX);
 }
 void SetLightPositionY(CGraph& graph, const CDynamicValue& percent) {
     graph.stored.view.lightY = LightPosition(percent);
+    graph.chosenView.Choose(ChosenView::kLightY);
 }
 
 double GetRotationDegrees(const CGraph& graph) { return Degrees(graph.stored.view.rotation); }

@@ -65,6 +65,14 @@ bool SetAxes(CGraph& graph, const CAxesRecord* record) {
     return true;
 }
 
+// What the control changes of the camera is the end user's choice.
+bool SetView(CGraph& graph, const CViewRecord* record) {
+    const CViewRecord before = graph.stored.view;
+    if (!Take(graph.stored.view, record)) return false;
+    graph.chosenView.ChooseChanges(before, graph.stored.view);
+    return true;
+}
+
 bool GetSecondaryAxes(CGraph& graph, CAxesRecord** record) {
     return Lend(graph.stored.secondaryAxes, record) && graph.nGetSecondaryAxisMode() != SecondaryMode::None;
 }
@@ -116,7 +124,7 @@ void AddSettingsOperations(ChartTable& table) {
         .Add(chart::bGetParams, OnGraph(Function<&GetParams>))
         .Add(chart::bSetParams, OnGraph(Function<&SetParams>))
         .Add(chart::bGetView, OnGraph([](CGraph& graph, auto record) { return Lend(graph.stored.view, record); }))
-        .Add(chart::bSetView, OnGraph([](CGraph& graph, auto record) { return Take(graph.stored.view, record); }))
+        .Add(chart::bSetView, OnGraph(Function<&SetView>))
         .Add(chart::nGetLabelDefaults, OnGraph(Function<&GetLabelDefaults>))
         .Add(chart::bSetLabelDefaults, OnGraph(Function<&SetLabelDefaults>))
         .Add(chart::nGetSeriesWidthPercent, Forward<&CGraph::nGetSeriesWidthPercent>)

@@ -62,6 +62,7 @@ private:
     // d3d_graph_input.cpp
     void OnD3DKeyDown(uintptr_t key);
     void OnDrag(Point to);
+    void ChooseSteered(const CViewRecord& before, Steering steering);
     void OnButtonUp(const WindowMessage& message);
     void PaintD3DWindow();
 

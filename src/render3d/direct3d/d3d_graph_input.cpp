@@ -56,14 +56,27 @@ intptr_t CD3DGraph::OnWindowMessage(const WindowMessage& message, Bool* handled)
 void CD3DGraph::OnD3DKeyDown(uintptr_t key) {
     static_assert(VK_UP - VK_LEFT == int(Arrow::Up) && VK_DOWN - VK_LEFT == int(Arrow::Down));
     if (key < VK_LEFT || key > VK_DOWN) return;
-    SteerByKey(stored.view, Rig(), static_cast<Arrow>(key - VK_LEFT), CurrentSteering());
+    const CViewRecord before = stored.view;
+    const Steering steering = CurrentSteering();
+    SteerByKey(stored.view, Rig(), static_cast<Arrow>(key - VK_LEFT), steering);
+    ChooseSteered(before, steering);
     RenderFrame();
 }
 
 void CD3DGraph::OnDrag(Point to) {
     if (!drag_) return;
-    drag_->Steer(stored.view, Rig(), to, ClientSize(pGetGraphWindow(*this)).height, CurrentSteering());
+    const CViewRecord before = stored.view;
+    const Steering steering = CurrentSteering();
+    drag_->Steer(stored.view, Rig(), to, ClientSize(pGetGraphWindow(*this)).height, steering);
+    ChooseSteered(before, steering);
     RenderFrame();
+}
+
+// Coming nearer may level the camera, which is not the user's choice of an elevation.
+void CD3DGraph::ChooseSteered(const CViewRecord& before, Steering steering) {
+    const uint8_t parts =
+        steering == Steering::Zoom ? ChosenView::kDistance : ChosenView::kRotation | ChosenView::kElevation;
+    chosenView.ChooseChanges(before, stored.view, parts);
 }
 
 // The frames of a drag went to the window alone: the control's own picture is brought up to date. That takes a whole
