@@ -141,6 +141,7 @@ CPointInfo C3DSeriesSet::HitTest(const SpatialView& view, Point pixel) const {
     for (const Series& cloud : clouds_) {
         for (int32_t index = 0; const Vector3d& point : cloud.points) {
             const int32_t category = firstCategory_ + index++;
+            if (!view.axes.Contains(point)) continue;  // it is not drawn
             const Vector3d seen = view.projection.pTransformPoint(view.axes.pDataToScene(point));
             if (seen.z > nearest && PixelDistance(view.projection.ptProject(seen), pixel) < kHitRadius) {
                 nearest = seen.z;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "devhost/painter/gdi.h"
 #include "tests/render3d/software/scene_chart_test.h"
 
@@ -173,6 +175,22 @@ TEST_F(SpatialGraph, FindsTheNearestPointAroundThePixel) {
     Do("SeriesColour", "c", 1, kRed);
     Paint();
     EXPECT_EQ(PointAt(recorder.Fills(kRed).at(1).Centre()), 4);
+}
+
+TEST_F(SpatialGraph, NeitherDrawsNorFindsAPointBeyondABound) {
+    CreateCloud();
+    Do("ElementText", "c", 1, 3, "the hidden one");
+    Do("AxisBounds", "c", -1, 1.5, Axis::Category);
+    Paint();
+    std::set<int32_t> drawn;
+    for (const auto& fill : recorder.Fills(kRed)) drawn.insert(PointAt(fill.Centre()));
+    EXPECT_EQ(drawn, (std::set<int32_t>{1, 2}));
+    // Nothing lies farther than the hit radius, 10 pixels, from this grid.
+    std::set<int32_t> found;
+    for (int32_t y = 0; y < 480; y += 8) {
+        for (int32_t x = 0; x < 640; x += 8) found.insert(PointAt({x + 0.5, y + 0.5}));
+    }
+    EXPECT_EQ(found, (std::set<int32_t>{kNoPoint, 1, 2}));
 }
 
 TEST_F(SpatialGraph, ProjectsThePointThatIsClicked) {
