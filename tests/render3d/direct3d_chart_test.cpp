@@ -1,10 +1,60 @@
 // What a user sees of a Direct3D chart's camera and layout, read from its picture.
 #include "tests/render3d/direct3d_chart.h"
+#include "model/series/series_style.h"
+#include "qelmar/settings.h"
 
 namespace qelmar {
 namespace {
 
 constexpr double kDegreesClose = 1e-3;
+
+// The first and the last of a run of pixels.
+struct Span {
+    int32_t first = INT32_MAX;
+    int32_t last = -1;
+
+    bool IsEmpty() const { return last < first; }
+    void Add(int32_t at) { first = std::min(first, at), last = std::max(last, at); }
+    int32_t Middle() const { return (first + last) / 2; }
+};
+
+template <class Test>
+Span RowsWhere(const devhost::Image& image, int32_t x, Test test) {
+    Span rows;
+    for (int32_t y = 0; y < image.size.height; ++y) {
+        if (test(image.ColourAt(x, y))) rows.Add(y);
+    }
+    return rows;
+}
+
+// Red in light or in shade, but no highlight.
+bool IsRed(Colour colour) { return Red(colour) > 40 && Red(colour) > 2 * std::max(Green(colour), Blue(colour)); }
+bool IsDark(Colour colour) { return std::max({Red(colour), Green(colour), Blue(colour)}) < 100; }
+bool IsRedOrShade(Colour colour) { return IsRed(colour) || std::max({Red(colour), Green(colour), Blue(colour)}) < 40; }
+
+// The columns of the red solids, from the left, with their shaded sides. A highlight a few pixels wide does not
+// divide a solid.
+std::vector<Span> RedColumns(const devhost::Image& image, bool (*test)(Colour) = IsRedOrShade) {
+    constexpr int32_t kHighlight = 4;
+    std::vector<Span> columns;
+    for (int32_t x = 0; x < image.size.width; ++x) {
+        if (RowsWhere(image, x, test).IsEmpty()) continue;
+        if (columns.empty() || x - columns.back().last > kHighlight) columns.emplace_back();
+        columns.back().Add(x);
+    }
+    return columns;
+}
+
+// No red on its edges.
+bool IsInside(const devhost::Image& image) {
+    for (int32_t x = 0; x < image.size.width; ++x) {
+        if (IsRed(image.ColourAt(x, 0)) || IsRed(image.ColourAt(x, image.size.height - 1))) return false;
+    }
+    for (int32_t y = 0; y < image.size.height; ++y) {
+        if (IsRed(image.ColourAt(0, y)) || IsRed(image.ColourAt(image.size.width - 1, y))) return false;
+    }
+    return true;
+}
 
 TEST_F(Direct3DChart, KeepsTheCameraThatWasChosenThroughTypeChanges) {
     Do("ChartType", "c", ChartType::GroupedBar);
@@ -37,6 +87,65 @@ TEST_F(Direct3DChart, TakesTheCameraOfItsNewTypeUnlessTheUserTurnedIt) {
     Redraw();
     EXPECT_NEAR(Rotation(), 353.543, kDegreesClose);
     EXPECT_NEAR(Do("View3D", "c", ViewCode::Elevation).AsReal(), 60, kDegreesClose);
+}
+
+TEST_F(Direct3DChart, StandsNegativeBarsOnTheZeroLevelAndInsideThePicture) {
+    for (int32_t point = 1; const double value : {-30, -10, 20}) Do("SeriesValue", "c", 1, point++, value);
+    Do("DefaultLabelOption", "c", LabelPart::Value, true);
+    ShowInWindow();
+    for (const ChartType type : {ChartType::GroupedBar3D, ChartType::GroupedCylinder3D, ChartType::StackedBar3D}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Do("ChartType", "c", type);
+        const devhost::Image picture = Redraw();
+        EXPECT_TRUE(IsInside(picture));
+        const auto columns = RedColumns(picture);
+        ASSERT_EQ(columns.size(), 3u);
+        std::vector<Span> bars;
+        for (const Span& column : columns) bars.push_back(RowsWhere(picture, column.Middle(), IsRed));
+        // Seen from the front, the negative bars begin at the zero level, where the positive one ends.
+        const double zero = bars[1].first;
+        EXPECT_NEAR(bars[0].first, zero, 1);
+        EXPECT_NEAR(bars[2].last, zero, 8);
+        EXPECT_NEAR((bars[0].last - zero) / (bars[1].last - zero), 3, 0.3);
+        const Span label = RowsWhere(picture, columns[0].Middle(), IsDark);
+        EXPECT_TRUE(label.last > bars[0].last && label.last < picture.size.height - 1) << "the label of -30";
+    }
+}
+
+TEST_F(Direct3DChart, PutsEachScatterPointOnTheGridLineOfItsValue) {
+    constexpr Colour kBlue = 0xFF0000;
+    Do("CreateChart", "c", ChartType::Scatter3D);
+    for (const double value : {0, 5, 10}) Do("PairValue", "c", 1, value, value);
+    Do("PairSeriesColour", "c", 1, 0x0000FF);
+    Do("View3D", "c", ViewCode::Intro, 0);
+    Do("View3D", "c", ViewCode::Transparency, 0);
+    Do("PointSize", "c", 12);
+    Do("ShowMarkers", "c", false);
+    Do("GridLines", "c", true, 0);
+    Do("ChartColour", "c", ColourKind::Grid, kBlue);
+    ShowInWindow();
+    const devhost::Image picture = Redraw();
+    const auto lit = RedColumns(picture, IsRed);
+    ASSERT_EQ(lit.size(), 3u);
+    // The middle one is seen straight ahead, so its centre lines up with its line on the back wall. Its shaded side
+    // is part of it.
+    const Span rows = RowsWhere(picture, lit[1].Middle(), IsRed);
+    const auto shows = [&](int32_t x) {
+        for (int32_t y = rows.first; y <= rows.last; ++y) {
+            if (IsRedOrShade(picture.ColourAt(x, y))) return true;
+        }
+        return false;
+    };
+    Span middle = lit[1];
+    while (shows(middle.first - 1)) --middle.first;
+    while (shows(middle.last + 1)) ++middle.last;
+    const int32_t above = rows.first - 30;
+    Span line;
+    for (int32_t x = middle.first - 20; x <= middle.last + 20; ++x) {
+        if (picture.ColourAt(x, above) == kBlue) line.Add(x);
+    }
+    ASSERT_FALSE(line.IsEmpty());
+    EXPECT_LE(std::abs(line.Middle() - middle.Middle()), 1);
 }
 
 }  // namespace

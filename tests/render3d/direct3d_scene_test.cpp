@@ -261,13 +261,18 @@ TEST_F(Direct3DScene, BarsStandSideBySideBetweenTheirGridLines) {
 }
 
 TEST_F(Direct3DScene, StacksCarryTheirTotalAndRowsGoBack) {
+    // The positive values pile up and the negative ones down from 0, which lies at 3 / 5 of the axis from -3 to 2.
     Build(ChartType::StackedCylinder3D, {{2}, {-3}});
-    const auto stack = All<CD3DCylinder>();
-    ASSERT_EQ(stack.size(), 3u);
-    EXPECT_NEAR(stack[1]->position.y, 0.4, kClose);
-    EXPECT_NEAR(stack[1]->height, -0.6, kClose);
-    EXPECT_TRUE(!stack[0]->bevel && stack[1]->bevel);
-    EXPECT_EQ(stack[2]->GetLabel().value().text, L"-1");
+    const auto stack = All();
+    ASSERT_EQ(stack.size(), 4u);
+    EXPECT_NEAR(stack[0]->position.y, 0.6, kClose);
+    EXPECT_NEAR(stack[0]->height, 0.4, kClose);
+    EXPECT_NEAR(stack[1]->position.y, 0, kClose);
+    EXPECT_NEAR(stack[1]->height, 0.6, kClose);
+    EXPECT_TRUE(stack[0]->bevel && !stack[1]->bevel);
+    EXPECT_EQ(stack[2]->GetLabel().value().text, L"-3");
+    EXPECT_EQ(stack[3]->GetLabel().value().text, L"2");
+    EXPECT_NEAR(stack[3]->position.y, 1, kClose);
     EXPECT_TRUE(stack[2]->Build(kFrontEye).records.empty());
 
     Build(ChartType::DepthBar3D, {{1, 1}, {1, 1}, {1, 1}, {1, 1}});
@@ -305,8 +310,10 @@ TEST_F(Direct3DScene, ScatterPointsRunTheWayOfTheirAxis) {
     Build(ChartType::Scatter3D, {{-5, 0, kGap, 15}, {10, 5, 1, 0}, {1, 2, 3, 4}});
     const auto spheres = All();
     ASSERT_EQ(spheres.size(), 3u);
-    EXPECT_NEAR(spheres[1]->position.x, 0.75 - 0.02, kClose);
+    // Each centre stands on its line, in the middle of the floor's depth.
+    EXPECT_NEAR(spheres[1]->position.x, 0.75, kClose);
     EXPECT_NEAR(spheres[1]->position.y, 0.5, kClose);
+    EXPECT_NEAR(spheres[1]->position.z, 0.05, kClose);
     EXPECT_EQ(All<CD3DLine>().size(), 1u) << "a gap breaks the line";
     const Shape3D floor = Floor();
     EXPECT_EQ(floor.labels.at(1).text, L"0");
@@ -347,9 +354,35 @@ TEST_F(Direct3DScene, RibbonsStackAndEndAtGaps) {
     for (const auto* ribbon : ribbons) EXPECT_EQ(ribbon->Build(kFrontEye).records.size(), 6u);
     EXPECT_NEAR(ribbons[0]->position.y, 0.5 - 0.02, kClose);
 
+    // The row, from z = 0.05, has the walls' margin of 0.05 before and behind it.
     Build(ChartType::StackedArea3D, {{5}});
     EXPECT_TRUE(All().empty());
-    EXPECT_NEAR(All<CD3DWall>()[0]->position.z, 0.05 - 3 / 15.0, kClose);
+    EXPECT_NEAR(All<CD3DWall>()[0]->position.z, 0, kClose);
+}
+
+TEST_F(Direct3DScene, DrawsADepthLineBehindEachRowAndNoneForOneRow) {
+    const auto depthLines = [&] {
+        std::vector<float> lines;
+        const Shape3D floor = Floor();
+        for (size_t end = 0; end + 1 < floor.lines.size(); end += 2) {
+            if (floor.lines[end].position.z == floor.lines[end + 1].position.z) {
+                lines.push_back(floor.lines[end].position.z);
+            }
+        }
+        return lines;
+    };
+    // Three categories are 30 wide. From z = 0.05 back, each row is 3 deep and 0.3 from the next: a line runs in
+    // the middle of each gap, and one behind the last row.
+    Build(ChartType::DepthArea3D, {{1, 3, 2}, {2, 4, 3}, {3, 5, 4}});
+    const auto lines = depthLines();
+    ASSERT_EQ(lines.size(), 3u);
+    for (size_t row = 0; row < lines.size(); ++row) EXPECT_NEAR(lines[row], 0.05 - (row * 3.3 + 0.15) / 30, kClose);
+
+    for (const ChartType type :
+         {ChartType::GroupedBar3D, ChartType::StackedBar3D, ChartType::StackedArea3D, ChartType::Line3D}) {
+        Build(type, {{1, 2}, {3, 4}});
+        EXPECT_TRUE(depthLines().empty()) << static_cast<int>(type);
+    }
 }
 
 }  // namespace

@@ -34,26 +34,32 @@ Scene C3DAreaGraph::BuildScene(const SceneFinish& finish) {
 
 SceneSpace C3DAreaGraph::ComputeAreaLayout() {
     const double rows = form_ == Form::DepthRows ? nGetSeriesCountOfType(ChartType::Any) : 1;
-    const double highest = form_ == Form::Stacked ? dGetLargestStackSum(*this) : dGetDataMaximum();
-    return {.values = GetNiceAxisRange(*this, {0, highest}, Axis::Value),
+    const Range reach = form_ == Form::Stacked ? StackReach(*this, Piling::InTurn) : ReachFromZero(*this);
+    return {.values = GetNiceAxisRange(*this, reach, Axis::Value),
             .xExtent = std::max(nGetVisibleCategoryCount() - 1, 1) * kBarWidth,
             .depthExtent = rows * kRibbonDepth + (rows - 1) * kRibbonGap};
 }
 
 WallPlan C3DAreaGraph::PlanWalls(const SceneSpace& space) const {
     const auto lineAt = [&](double rank) { return 1 - space.X((rank - 1) * kBarWidth - kRibbonGap / 2); };
-    return {.margin = kWallMargin,
-            .backZ = form_ == Form::DepthRows ? -space.Z(space.depthExtent + kRibbonGap)
-                                              : kFrontRowZ - space.Z(kRibbonDepth),
-            .marks = CategoryMarks(*this, CategoryLabels::OnLines, lineAt),
-            .rowsZ = {0}};
+    // The rows have the walls' margin before and behind them, as the bars have.
+    WallPlan plan = {.margin = kWallMargin,
+                     .backZ = kFrontRowZ - space.Z(space.depthExtent - kRibbonDepth) - kWallMargin,
+                     .marks = CategoryMarks(*this, CategoryLabels::OnLines, lineAt)};
+    // A line behind each row.
+    if (form_ == Form::DepthRows) {
+        for (const int32_t series : CSeriesIterator(*this)) {
+            plan.rowsZ.push_back(kFrontRowZ - space.Z((series - 1) * (kRibbonDepth + kRibbonGap) + kRibbonGap / 2));
+        }
+    }
+    return plan;
 }
 
 void C3DAreaGraph::AddRibbons(Site& site, int32_t rank) const {
     const SceneSpace& space = site.space;
     const int32_t category = nGetFirstVisibleCategory() + rank;
-    Vector3f position = {1 - space.X(rank * kBarWidth), 0, kFrontRowZ};
-    float previousBase = 0;
+    Vector3f position = {1 - space.X(rank * kBarWidth), space.Y(0), kFrontRowZ};
+    float previousBase = position.y;
     for (const int32_t series : CSeriesIterator(*this)) {
         const auto value = bGetPointValue(series, category);
         const auto previous = bGetPointValue(series, category - 1);
@@ -61,9 +67,9 @@ void C3DAreaGraph::AddRibbons(Site& site, int32_t rank) const {
             auto& ribbon = AddSolid<CRibbonDrawable>(site, series, *value, position);
             ribbon.width = space.X(kBarWidth);
             ribbon.depth = space.X(kRibbonDepth);
-            ribbon.height = space.Y(*value);
+            ribbon.height = space.Height(*value);
             ribbon.rightBase = previousBase;
-            ribbon.rightHeight = space.Y(*previous);
+            ribbon.rightHeight = space.Height(*previous);
             ribbon.hasRightEnd = !HasValue(series, rank - 2);
             ribbon.hasLeftEnd = !HasValue(series, rank + 1);
             ribbon.outlined = site.finish.outlines;

@@ -41,9 +41,9 @@ Scene C3DBarGraph::BuildScene(const SceneFinish& finish) {
 SceneSpace C3DBarGraph::ComputeBarLayout() {
     const double categories = nGetVisibleCategoryCount();
     const double series = nGetSeriesCountOfType(ChartType::Any);
-    const double highest = layout_ == Layout::Stacked ? dGetLargestStackSum(*this) : dGetDataMaximum();
+    const Range reach = layout_ == Layout::Stacked ? StackReach(*this, Piling::BySign) : ReachFromZero(*this);
     const auto inLine = [](double bars) { return bars * kBarWidth + (bars - 1) * kBarGap; };
-    return {.values = GetNiceAxisRange(*this, {0, highest}, Axis::Value),
+    return {.values = GetNiceAxisRange(*this, reach, Axis::Value),
             .xExtent = layout_ == Layout::SideBySide
                            ? categories * series * kBarWidth + (categories - 1) * (kBarGap + kSeriesGap)
                            : inLine(categories),
@@ -59,38 +59,47 @@ WallPlan C3DBarGraph::PlanWalls(const SceneSpace& space) const {
     WallPlan plan = {.margin = kWallMargin, .backZ = -kWallMargin - space.Z(space.depthExtent - kBarWidth)};
     plan.marks = CategoryMarks(*this, CategoryLabels::BetweenLines,
                                [&](double rank) { return 1 - space.X(rank * CategoryPitch() - kBarGap / 2); });
+    // A line behind each row; a single row needs none.
     if (layout_ == Layout::DepthRows) {
         for (const int32_t series : CSeriesIterator(*this)) {
             plan.rowsZ.push_back(-space.Z((series - 1) * (kBarWidth + kBarGap) + kBarGap / 2));
         }
-    } else {
-        plan.rowsZ = {0};
     }
     return plan;
 }
 
 void C3DBarGraph::AddCategory(Site& site, int32_t category, float x) const {
-    const int32_t lastSeries = nGetLastSeriesOfType(ChartType::Any);
     const bool stacked = layout_ == Layout::Stacked;
-    Vector3f position = {x, 0, 0};
-    double total = 0;
+    Vector3f position = {x, site.space.Y(0), 0};
+    double down = 0;
+    double up = 0;
+    CD3DSolid* top = nullptr;
     for (const int32_t series : CSeriesIterator(*this)) {
         const auto value = bGetPointValue(series, category);
+        double& pile = value.value_or(0) < 0 ? down : up;
+        if (stacked) position.y = site.space.Y(pile);
         if (CD3DSolid* bar = value ? AddBody(site, series, *value, position) : nullptr; bar && stacked) {
             bar->labelInside = true;
-            bar->bevel &= series == lastSeries;
+            bar->bevel = false;
+            if (*value >= 0) top = bar;
         }
-        total += value.value_or(0);
-        switch (layout_) {
-            case Layout::SideBySide: position.x -= site.space.X(kBarWidth + kSeriesGap); break;
-            case Layout::Stacked: position.y = site.space.Y(total); break;
-            case Layout::DepthRows: position.z -= site.space.Z(kBarWidth + kBarGap); break;
-        }
+        pile += value.value_or(0);
+        if (layout_ == Layout::SideBySide) position.x -= site.space.X(kBarWidth + kSeriesGap);
+        if (layout_ == Layout::DepthRows) position.z -= site.space.Z(kBarWidth + kBarGap);
     }
-    // A stack's total is the label of a bar that is not drawn.
-    if (CD3DSolid* carrier = stacked ? AddBody(site, lastSeries, total, position) : nullptr) {
-        carrier->height = 0;
-        carrier->hidden = true;
+    if (!stacked) return;
+    if (top) top->bevel = site.finish.bevels;
+    // A pile's total is the label of a bar that is not drawn. A stack without negative values has one, even of 0.
+    std::vector<double> totals;
+    if (down < 0) totals.push_back(down);
+    if (up > 0 || down == 0) totals.push_back(up);
+    for (const double total : totals) {
+        if (site.scene.IsFull()) return;
+        position.y = site.space.Y(total);
+        auto& carrier = AddSolid<CD3DBox>(site, nGetLastSeriesOfType(ChartType::Any), total, position);
+        carrier.width = site.space.X(kBarWidth);
+        carrier.reachesDown = total < 0;
+        carrier.hidden = true;
     }
 }
 

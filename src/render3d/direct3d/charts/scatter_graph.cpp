@@ -7,7 +7,8 @@
 namespace qelmar {
 namespace {
 
-// In widths of the chart. The rows share a floor that is a tenth as deep as it is wide.
+// In widths of the chart. The rows share a floor that is a tenth as deep as it is wide, and each sphere's centre lies
+// in the middle of its row.
 constexpr double kRowDepth = 1.0 / 50;
 constexpr double kRowGap = kRowDepth / 4;
 constexpr double kWidthsPerDepth = 10;
@@ -53,7 +54,7 @@ Scene C3DScatterGraph::BuildScene(const SceneFinish& finish) {
     if (length <= 0) return std::move(site.scene);
     const float radius = ToScene(2.0 * nGetPointSize(kAnySeries, kNoPoint) / length);
     for (int32_t row = 0; const int32_t series : CSeriesIterator(*this)) {
-        AddPair(site, across, series, space.Z(row++ * (kRowDepth + kRowGap)), radius);
+        AddPair(site, across, series, space.Z(row++ * (kRowDepth + kRowGap) + kRowDepth / 2), radius);
     }
     return std::move(site.scene);
 }
@@ -68,7 +69,7 @@ void C3DScatterGraph::AddPair(Site& site, const SceneAxisRange& across, int32_t 
             joined = false;
             continue;
         }
-        const Vector3f centre = {1 - across.Share(*x) - site.space.X(kRowDepth), site.space.Y(*y), z};
+        const Vector3f centre = {1 - across.Share(*x), site.space.Y(*y), z};
         AddSolid<CD3DSphere>(site, series, *x, centre).width = 2 * radius;
         if (joined && nGetSeriesMarkerMode(series)) {
             site.scene.Add(CD3DLine(centre, previous, nGetCategoryColour(series)));

@@ -48,14 +48,22 @@ SceneAxisRange GetNiceAxisRange(CGraph& graph, const Range& data, Axis axis) {
     return GetNiceAxisRange(data, usable ? given : AutomaticStep(graph, axis, data.Span()));
 }
 
-double dGetLargestStackSum(const CGraph& graph) {
-    double largest = 0;
+Range StackReach(const CGraph& graph, Piling piling) {
+    Range reach;
     for (const auto& at : CCategoryIterator(graph, graph.nGetFirstVisibleCategory(), graph.nGetLastVisibleCategory())) {
-        double sum = 0;
-        for (const int32_t series : CSeriesIterator(graph)) sum += std::abs(at.Value(series).value_or(0));
-        largest = std::max(largest, sum);
+        double piles[2] = {};  // down and up
+        for (const int32_t series : CSeriesIterator(graph)) {
+            const double value = at.Value(series).value_or(0);
+            double& pile = piles[piling == Piling::InTurn || value >= 0];
+            pile += value;
+            reach = {std::min(reach.minimum, pile), std::max(reach.maximum, pile)};
+        }
     }
-    return largest;
+    return reach;
+}
+
+Range ReachFromZero(const CGraph& graph) {
+    return {std::min(graph.dGetDataMinimum(), 0.0), std::max(graph.dGetDataMaximum(), 0.0)};
 }
 
 }  // namespace qelmar

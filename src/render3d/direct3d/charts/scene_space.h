@@ -29,8 +29,13 @@ SceneAxisRange GetNiceAxisRange(const Range& data, double step);
 // With the program's step for that axis if it can be used, else the automatic one.
 SceneAxisRange GetNiceAxisRange(CGraph& graph, const Range& data, Axis axis);
 
-// The largest sum of the magnitudes at one category.
-double dGetLargestStackSum(const CGraph& graph);
+// Bars pile their positive values up and their negative values down from 0; areas pile each series on the ones
+// before it.
+enum class Piling { BySign, InTurn };
+// How far the piles of the visible categories reach, 0 included.
+Range StackReach(const CGraph& graph, Piling piling);
+// The data, 0 included.
+Range ReachFromZero(const CGraph& graph);
 
 // Widths and depths are in a unit of the chart's own choosing.
 struct SceneSpace {
@@ -40,7 +45,10 @@ struct SceneSpace {
     double zScale = xExtent;
 
     float X(double width) const { return ToScene(width / xExtent); }
+    // The height of a value above the floor, which is the axis' minimum.
     float Y(double value) const { return values.Share(value); }
+    // What a value adds to a height; it has the value's sign.
+    float Height(double value) const { return ToScene(value / (values.maximum - values.minimum)); }
     float Z(double depth) const { return ToScene(depth / zScale); }
 };
 

@@ -41,14 +41,17 @@ protected:
         return solid;
     }
 
-    // One that is as high as the value; null when the scene is full. In the intro, all rise at one speed.
+    // One that reaches from `position` as far as the value; null when the scene is full. In the intro, all grow at
+    // one speed.
     template <class Solid>
     Solid* pAddBar(Site& site, int32_t series, double value, Vector3f position) const {
         if (site.scene.IsFull()) return nullptr;
         Solid& bar = AddSolid<Solid>(site, series, value, position);
         bar.width = site.space.X(kBarWidth);
-        bar.height = ToScene(value / (site.space.values.maximum - site.space.values.minimum));
-        if (site.finish.growth != 1) bar.height = std::min(bar.height, site.finish.growth);
+        const float reach = site.space.Height(value);
+        const float grown =
+            site.finish.growth == 1 ? reach : std::copysign(std::min(std::abs(reach), site.finish.growth), reach);
+        bar.vSetHeight(grown);
         return &bar;
     }
 };

@@ -14,11 +14,14 @@ struct AxisLabel {
     TextAlign align = TextAlign::TopLeft;
 };
 
-// It stands midway between the two points as they are seen.
+// It stands midway between the two points as they are seen; or, when it hangs, below the square around `top`, which
+// is the end of a bar that reaches down.
 struct ValueLabel {
     std::wstring text;
     Vector3f anchor;
     Vector3f top;
+    bool hangs = false;
+    float halfSide = 0;
 };
 
 // Where the first character of a text of that size begins; none when the label's point is not in sight.

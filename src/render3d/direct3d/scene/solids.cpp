@@ -30,10 +30,21 @@ Shape3D CD3DSolid::Build(Vector3f eye) const {
     return shape;
 }
 
+void CD3DSolid::vSetHeight(float reach) {
+    reachesDown = reach < 0;
+    height = std::abs(reach);
+    if (!reachesDown) return;
+    position.y -= height;
+    std::swap(bottomColour, topColour);
+    bevel = false;
+}
+
 std::optional<ValueLabel> CD3DSolid::GetLabel() const {
     if (label.empty()) return std::nullopt;
-    const Vector3f top = LabelBase();
-    return ValueLabel{label, top + Vector3f{0, labelInside ? -height / 2 - kLabelLift : kLabelLift, 0}, top};
+    const bool down = reachesDown || height < 0;
+    const Vector3f end = LabelBase();
+    const float lift = labelInside ? -std::abs(height) / 2 - kLabelLift : kLabelLift;
+    return ValueLabel{label, end + Vector3f{0, down ? -lift : lift, 0}, end, down && !labelInside, LabelClearance()};
 }
 
 void CD3DBox::vBuildGeometry(Shape3D& shape, Vector3f eye) const {

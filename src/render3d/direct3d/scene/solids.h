@@ -11,6 +11,10 @@ public:
     Shape3D Build(Vector3f eye) const final;
     std::optional<ValueLabel> GetLabel() const final;
 
+    // Up from `position`, or down for a negative height. A bar that reaches down keeps its colours at its ends, has
+    // no bevel, and its label below it.
+    void vSetHeight(float reach);
+
     float width = 0;
     float height = 0;
     Argb bottomColour = 0;  // its alpha decides whether the solid is blended
@@ -18,12 +22,15 @@ public:
     bool bevel = false;
     bool hidden = false;  // only its label is drawn
     bool labelInside = false;
+    bool reachesDown = false;
     std::wstring label;
 
 protected:
     virtual void vBuildGeometry(Shape3D& shape, Vector3f eye) const = 0;
-    // The middle of the top face.
-    virtual Vector3f LabelBase() const { return position + Vector3f{width / 2, height, width / 2}; }
+    // The middle of the face at the value's end.
+    virtual Vector3f LabelBase() const { return position + Vector3f{width / 2, reachesDown ? 0 : height, width / 2}; }
+    // Half the side of the square at that end.
+    virtual float LabelClearance() const { return width / 2; }
 };
 
 class CD3DBox : public CD3DSolid {
@@ -74,6 +81,7 @@ public:
 private:
     void vBuildGeometry(Shape3D& shape, Vector3f eye) const override;
     Vector3f LabelBase() const override { return position + Vector3f{0, height, depth / 2}; }
+    float LabelClearance() const override { return depth / 2; }
 };
 
 }  // namespace qelmar
