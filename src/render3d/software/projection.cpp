@@ -1,5 +1,7 @@
 #include "render3d/software/projection.h"
 
+#include <vector>
+
 #include "drawing/geometry.h"
 
 namespace qelmar {
@@ -17,24 +19,41 @@ Point Projection::ptProject(Vector3d inCamera) const {
     return {pixel(scale_.width * inCamera.x, origin_.x), pixel(scale_.height * inCamera.y, origin_.y)};
 }
 
-Rect Projection::CubeBounds() const {
+Rect Projection::BoundsOf(std::span<const Vector3d> points) const {
     Rect bounds = {kPixelLimit, kPixelLimit, -kPixelLimit, -kPixelLimit};
-    for (const double x : {-kHalfCube, kHalfCube})
-        for (const double y : {-kHalfCube, kHalfCube})
-            for (const double z : {-kHalfCube, kHalfCube})
-                bounds = UnionOfEdges(bounds, RectAt(ptProjectThrough({x, y, z})));
+    for (const Vector3d& point : points) bounds = UnionOfEdges(bounds, RectAt(ptProjectThrough(point)));
     return bounds;
 }
 
 void Projection::FitCube(const Rect& rect) {
+    std::vector<Vector3d> corners;
+    for (const double x : {-kHalfCube, kHalfCube})
+        for (const double y : {-kHalfCube, kHalfCube})
+            for (const double z : {-kHalfCube, kHalfCube}) corners.push_back({x, y, z});
     scale_ = {1, 1};
-    const Rect natural = CubeBounds();
+    const Rect natural = BoundsOf(corners);
     if (natural.IsEmpty()) return;
     scale_ = {1.0 * rect.Width() / natural.Width(), 1.0 * rect.Height() / natural.Height()};
 
-    const Rect stretched = CubeBounds();
+    const Rect stretched = BoundsOf(corners);
     origin_ = {ClampPixel(int64_t{origin_.x} + rect.left - stretched.left),
                ClampPixel(int64_t{origin_.y} + rect.top - stretched.top)};
+}
+
+void Projection::FitPoints(const Rect& rect, std::span<const Vector3d> points) {
+    // A projected pixel is truncated: measured small, the picture would come out some pixels larger than scaled.
+    // Scaling twice takes the second measure at nearly the final size.
+    constexpr int kRounds = 2;
+    const Rect room = Inset(rect, 1, 1);
+    scale_ = {1, 1};
+    for (int round = 0; round < kRounds; ++round) {
+        const Rect natural = BoundsOf(points);
+        if (natural.IsEmpty() || room.IsEmpty()) return;
+        scale_ = {scale_.width * room.Width() / natural.Width(), scale_.height * room.Height() / natural.Height()};
+    }
+    const Rect stretched = BoundsOf(points);
+    origin_ = {ClampPixel(int64_t{origin_.x} + (room.left + room.right - stretched.left - stretched.right) / 2),
+               ClampPixel(int64_t{origin_.y} + (room.top + room.bottom - stretched.top - stretched.bottom) / 2)};
 }
 
 double PixelDistance(Point a, Point b) {

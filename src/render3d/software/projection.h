@@ -1,6 +1,8 @@
 // From a chart's model to the screen.
 #pragma once
 
+#include <span>
+
 #include "qelmar/geometry.h"
 #include "render3d/vector_math.h"
 
@@ -26,6 +28,8 @@ public:
 
     // Stretches and moves the picture, each way by itself, until the cube fills the rectangle to a few pixels.
     void FitCube(const Rect& rect);
+    // The same for the points of a model that does not reach the cube's corners, whole pixels included.
+    void FitPoints(const Rect& rect, std::span<const Vector3d> points);
 
     const CCamera3D& Camera() const { return camera_; }
 
@@ -39,7 +43,7 @@ public:
     Point ptProjectThrough(Vector3d inModel) const { return ptProject(pTransformPoint(inModel)); }
 
 private:
-    Rect CubeBounds() const;
+    Rect BoundsOf(std::span<const Vector3d> points) const;
 
     CCamera3D camera_;
     Matrix4d toCamera_;

@@ -46,6 +46,13 @@ void CPyramidGraph::Paint() {
 
     const auto levels = LayOutPyramid(items, working.chart.funnelMode, working.chart.firstPointIsBase);
     scene_.vSetUpForSpatialGraph(working.chart, layout.plot);
+    // The pyramid fills the rectangle, not the cube around it.
+    constexpr Vector3d kCorners[] = {{-kHalfCube, -kHalfCube, -kHalfCube},
+                                     {kHalfCube, -kHalfCube, -kHalfCube},
+                                     {-kHalfCube, -kHalfCube, kHalfCube},
+                                     {kHalfCube, -kHalfCube, kHalfCube},
+                                     {0, kHalfCube, 0}};
+    scene_.projection.FitPoints(layout.plot, kCorners);
     CMesh3D mesh;
     for (const PyramidLevel& level : levels) AddFunnelSegment(mesh, level.segment, scene_.projection);
     scene_.vDraw(mesh, Painter());

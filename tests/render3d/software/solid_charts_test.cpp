@@ -57,6 +57,21 @@ TEST_F(SolidChart, PyramidAgreesWithItsLabelsAndLegendWhereverTheCategoriesStart
     EXPECT_LT(LabelCentre(L"A").y, LabelCentre(L"B").y);
 }
 
+TEST_F(SolidChart, PyramidFillsItsRectangleUnderAnyView) {
+    Create(ChartType::Pyramid, {40, 30, 20, 10});
+    for (const auto& [x, z] : {std::pair(335.0, 40.0), std::pair(0.0, 0.0), std::pair(300.0, 10.0)}) {
+        Params().viewAngleX = x;
+        Params().viewAngleZ = z;
+        Paint();
+        // The control is 640 x 480. Only the gap below the apex, which no segment reaches, stays empty.
+        const RectF drawn = SceneBounds();
+        EXPECT_TRUE(drawn.y >= 0 && drawn.y < 25) << x;
+        EXPECT_TRUE(drawn.y + drawn.height <= 480 && drawn.y + drawn.height > 470)
+            << x << " " << drawn.y + drawn.height << " " << drawn.x << " " << drawn.width;
+        EXPECT_NEAR(drawn.x + drawn.width / 2, 320, 2) << x;
+    }
+}
+
 TEST_F(SolidChart, PyramidHasNoPercentagesOfZeroAndAlwaysTurns) {
     Create(ChartType::Pyramid, {0, 10});
     Do("DefaultLabelOption", "c", LabelPart::Percentage, true);
