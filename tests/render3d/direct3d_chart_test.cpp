@@ -107,8 +107,12 @@ TEST_F(Direct3DChart, StandsNegativeBarsOnTheZeroLevelAndInsideThePicture) {
         EXPECT_NEAR(bars[0].first, zero, 1);
         EXPECT_NEAR(bars[2].last, zero, 8);
         EXPECT_NEAR((bars[0].last - zero) / (bars[1].last - zero), 3, 0.3);
-        const Span label = RowsWhere(picture, columns[0].Middle(), IsDark);
-        EXPECT_TRUE(label.last > bars[0].last && label.last < picture.size.height - 1) << "the label of -30";
+        Span label;
+        for (int32_t x = columns[0].first; x <= columns[0].last; ++x) {
+            const Span dark = RowsWhere(picture, x, IsDark);
+            if (dark.last > bars[0].last) label.Add(dark.last);
+        }
+        EXPECT_TRUE(!label.IsEmpty() && label.last < picture.size.height - 1) << "the label of -30";
     }
 }
 
@@ -146,6 +150,65 @@ TEST_F(Direct3DChart, PutsEachScatterPointOnTheGridLineOfItsValue) {
     }
     ASSERT_FALSE(line.IsEmpty());
     EXPECT_LE(std::abs(line.Middle() - middle.Middle()), 1);
+}
+
+TEST_F(Direct3DChart, KeepsEveryCameraFreeOfWallsAndAllItDrawsInsideThePicture) {
+    for (int32_t point = 1; const double value : {4, 9, 6}) {
+        Do("CategoryColour", "c", point, 0x0000FF);  // for the slices
+        Do("SeriesValue", "c", 1, point++, value);
+    }
+    Do("DefaultLabelOption", "c", LabelPart::Value, true);
+    Do("GridLines", "c", true, 0);
+    ShowInWindow();
+    const struct {
+        ChartType type;
+        double rotation;
+        double elevation;
+    } cases[] = {
+        {ChartType::GroupedBar3D, 180, 20}, {ChartType::DepthBar3D, 45, 40},
+        {ChartType::StackedBar3D, 90, 30},  {ChartType::GroupedBar3D, 0, -30},
+        {ChartType::Pie3D, 200, 80},        {ChartType::DepthCylinder3D, 285, 30},
+        {ChartType::Pie3D, 30, 10},         {ChartType::GroupedCylinder3D, 135, 60},
+    };
+    for (const auto& [type, rotation, elevation] : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " at " << rotation << ", " << elevation);
+        Do("ChartType", "c", type);
+        Do("View3D", "c", ViewCode::Rotation, rotation);
+        Do("View3D", "c", ViewCode::Elevation, elevation);
+        const devhost::Image picture = Redraw();
+        EXPECT_TRUE(IsInside(picture));
+        // No wall hides the bars or the slices, which are red.
+        int64_t red = 0;
+        for (const devhost::Pixel pixel : picture.pixels) red += IsRed(devhost::ColourOf(pixel));
+        EXPECT_GT(red, picture.size.width * picture.size.height / 50);
+    }
+}
+
+TEST_F(Direct3DChart, LeavesOutTheCategoryLabelsThatWouldTouch) {
+    Do("ChartType", "c", ChartType::Line3D);
+    for (int32_t month = 1; month <= 123; ++month) {
+        Do("SeriesValue", "c", 1, month, 10.0 + month % 7);
+        Do("CategoryLabel", "c", month, "Month " + std::to_string(month));
+    }
+    ShowInWindow();
+    const devhost::Image picture = Redraw();
+    // Below the floor, the labels are words apart.
+    Span floor;
+    for (int32_t y = picture.size.height / 2; y < picture.size.height; ++y) {
+        for (int32_t x = 0; x < picture.size.width; ++x) {
+            if (IsDark(picture.ColourAt(x, y))) floor.Add(y);
+        }
+    }
+    ASSERT_FALSE(floor.IsEmpty());
+    int32_t words = 0;
+    bool inWord = false;
+    for (int32_t x = 0; x < picture.size.width; ++x) {
+        bool dark = false;
+        for (int32_t y = floor.first; y <= floor.last; ++y) dark |= IsDark(picture.ColourAt(x, y));
+        words += dark && !inWord;
+        inWord = dark;
+    }
+    EXPECT_GE(words, 3);
 }
 
 }  // namespace

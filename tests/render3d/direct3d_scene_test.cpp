@@ -1,4 +1,6 @@
 // The camera, the shapes and the scenes of the Direct3D charts. None of it needs a device.
+#include <map>
+
 #include "drawing/geometry.h"
 #include "model/factory.h"
 #include "render3d/direct3d/charts/scene_space.h"
@@ -159,21 +161,26 @@ TEST(Direct3DSolids, AreDrawnFromFarToNear) {
 
     Scene scene;
     const CD3DDrawable* bar = &scene.Add(box);
-    scene.Add(CD3DWall(&Vector3f::z, {0, 0, -0.1f}, {1, 1, 1}, kWhite, kBlack));
+    scene.Add(CD3DWall(&Vector3f::z, {0, 0, -0.1f}, {1, 1, 1}, 0.9f, kWhite, kBlack));
+    // A wall seen from outside stands on the far side of the chart, so it always comes first.
     EXPECT_EQ(scene.SortDrawables(kFrontEye).back(), bar);
-    EXPECT_EQ(scene.SortDrawables({0.5f, 0.5f, -2}).front(), bar);
+    EXPECT_EQ(scene.SortDrawables({0.5f, 0.5f, -2}).back(), bar);
 }
 
 TEST(Direct3DWall, HasOpaqueColoursInTheDevicesOrder) {
-    CD3DWall red(&Vector3f::y, {10, 20, 30}, {3, 9, 2}, 0x0000FF, kColourNotSet);
+    CD3DWall red(&Vector3f::y, {10, 20, 30}, {3, 9, 2}, 29, 0x0000FF, kColourNotSet);
     red.AddGridLine(&Vector3f::x, 11);
-    const Shape3D shape = red.Build(kFrontEye);
+    const Shape3D shape = red.Build({0, 40, 0});
     EXPECT_EQ(shape.surface.back().position, (Vector3f{13, 20, 32}));
     EXPECT_EQ(shape.surface.back().diffuse, 0xFFFF0000);
     EXPECT_EQ(shape.lines.back().position, (Vector3f{11, 20, 32}));
     EXPECT_EQ(shape.lines.back().colour, 0xFFFFFFFF);
+    // Seen from below, the floor and its grid are on the top of the box, not between the eye and the chart.
+    const Shape3D fromBelow = red.Build(kFrontEye);
+    EXPECT_EQ(fromBelow.surface.back().position, (Vector3f{13, 29, 32}));
+    EXPECT_EQ(fromBelow.lines.back().position, (Vector3f{11, 29, 32}));
 
-    CD3DWall invisible(&Vector3f::y, {}, {1, 1, 1}, kTransparent, kBlack);
+    CD3DWall invisible(&Vector3f::y, {}, {1, 1, 1}, 1, kTransparent, kBlack);
     invisible.AddGridLine(&Vector3f::x, 0);
     EXPECT_TRUE(invisible.Build(kFrontEye).surface.empty());
     EXPECT_EQ(invisible.Build(kFrontEye).lines.size(), 2u);
@@ -292,8 +299,32 @@ TEST_F(Direct3DScene, StopsAtItsLimits) {
     const Values many = {std::vector<double>(1500, 1)};
     Build(ChartType::GroupedBar3D, many);
     EXPECT_EQ(scene.drawables.size(), 1003u);
-    Build(ChartType::Line3D, many);
-    EXPECT_EQ(scene.drawables.size(), 201u);
+}
+
+TEST_F(Direct3DScene, DrawsEverySeriesToItsEnd) {
+    // Ten years of months in five series, the last of which begins in the sixth year.
+    Values months(5, std::vector<double>(123, 1));
+    std::fill_n(months[4].begin(), 60, kGap);
+    for (const ChartType type : {ChartType::Line3D, ChartType::DepthArea3D, ChartType::StackedArea3D}) {
+        Build(type, months);
+        const auto ribbons = All<CRibbonDrawable>();
+        EXPECT_EQ(ribbons.size(), 4 * 122u + 62u) << static_cast<int>(type);
+        // Each series has a colour of its own, and the last category lies at x = 0.
+        std::map<Argb, float> reach;
+        for (const auto* ribbon : ribbons) {
+            const auto [at, fresh] = reach.try_emplace(ribbon->bottomColour, ribbon->position.x);
+            at->second = std::min(at->second, ribbon->position.x);
+        }
+        ASSERT_EQ(reach.size(), 5u);
+        for (const auto& [colour, x] : reach) EXPECT_NEAR(x, 0, kClose) << colour;
+    }
+    // When a ribbon for each pair of categories would be too many, each spans two.
+    Build(ChartType::Line3D, {std::vector<double>(1500, 1)});
+    const auto ribbons = All<CRibbonDrawable>();
+    ASSERT_EQ(ribbons.size(), 750u);
+    EXPECT_NEAR(ribbons.back()->position.x, 0, kClose);
+    EXPECT_NEAR(ribbons.back()->width, 1 / 1499.0, kClose);
+    EXPECT_NEAR(ribbons.front()->width, 2 / 1499.0, kClose);
 }
 
 TEST_F(Direct3DScene, AMinMaxBarNeedsTwoSeriesAndChecksTheOthers) {

@@ -11,6 +11,7 @@
 #include "render3d/direct3d/device/frame_copy.h"
 #include "render3d/direct3d/device/renderer.h"
 #include "render3d/direct3d/frame_layout.h"
+#include "render3d/direct3d/scene/fit.h"
 #include "render3d/direct3d/scene/solids.h"
 #include "runtime/errors/messages.h"
 
@@ -50,7 +51,10 @@ void CD3DGraph::SetDirect3DOption(Direct3DOption option, bool on) {
 }
 
 CameraRig CD3DGraph::Rig() {
-    return {.axesSwapped = !working.chart.categoriesHorizontal, .upsideDown = !working.chart.verticalRunsUp};
+    return {.axesSwapped = !working.chart.categoriesHorizontal,
+            .upsideDown = !working.chart.verticalRunsUp,
+            .shiftX = shiftX_,
+            .shiftY = shiftY_};
 }
 
 SceneFinish CD3DGraph::FinishAtRest() const {
@@ -78,6 +82,7 @@ void CD3DGraph::Paint() {
 
     LayOut();
     scene_ = BuildScene(FinishAtRest());
+    shiftX_ = shiftY_ = 0;
     if (stored.view.autoZoom) FitScene();
     PlayIntro();
     if (CopyFrameToDC()) {
@@ -120,8 +125,7 @@ void CD3DGraph::LayOut() {
     const Rect area = overlaid ? drawing : GetSceneArea(chart, drawing, PlaceLegend(*this, available), layout.title);
     const bool confined =
         chart.freePlacement || chart.legendPosition != Position::None || chart.titlePosition != Position::None;
-    stage_ = {.viewport = confined && !overlaid ? Within(inBuffer(area), buffer) : RectAt({}, buffer),
-              .fitBounds = inBuffer(Inset(area, kFitMargin, 0))};
+    stage_ = {.viewport = confined && !overlaid ? Within(inBuffer(area), buffer) : RectAt({}, buffer)};
 }
 
 void CD3DGraph::PlaceTitle() {
@@ -138,15 +142,14 @@ void CD3DGraph::PlaceTitle() {
     layout[Zone::Chart] = {0, title.top, title.right, title.bottom};
 }
 
-// The scene is tried in the whole back buffer and then drawn in the smaller viewport, which leaves room for the
-// labels above and below it.
+// Every solid and every label stays inside the viewport in which the scene is drawn.
 void CD3DGraph::FitScene() {
-    int32_t widest = 0;
-    for (const std::wstring& text : scene_.sideTexts) {
-        widest = std::max(widest, renderer_->MeasureText(FontRole::Labels, text).width);
-    }
-    FitDistance(stored.view, Rig(), scene_.outline, RectAt({}, renderer_->BackBufferSize()),
-                Inset(stage_.fitBounds, widest, 0));
+    const SceneExtent extent(scene_, HorizontalIf(working.chart.labelsInside),
+                             [&](const std::wstring& text) { return renderer_->MeasureText(FontRole::Labels, text); });
+    CameraRig rig = Rig();
+    qelmar::FitScene(stored.view, rig, extent, stage_.viewport, kFitMargin);
+    shiftX_ = rig.shiftX;
+    shiftY_ = rig.shiftY;
 }
 
 void CD3DGraph::PlayIntro() {

@@ -42,7 +42,6 @@ private:
     // the legend with, and draws there again.
     struct Stage {
         Rect viewport;
-        Rect fitBounds;
     };
 
     // d3d_graph.cpp
@@ -72,6 +71,9 @@ private:
     Stage stage_;
     Colour background_;
     std::optional<CameraDrag> drag_;
+    // Of the automatic fit, which centres the picture.
+    float shiftX_ = 0;
+    float shiftY_ = 0;
     bool outlines_ = false;
     bool bevels_ = true;
     bool introShown_ = false;

@@ -11,10 +11,7 @@ constexpr float kFrontRowZ = 0.05f;
 constexpr int32_t kDefaultLineWidth = 10;
 constexpr float kThicknessPerPixel = 0.002f;
 
-bool HasRoomForRibbon(const Scene& scene) {
-    constexpr size_t kDrawablesPerRibbon = 5;
-    return kDrawablesPerRibbon * scene.drawables.size() < Scene::kMaxDrawables;
-}
+constexpr int32_t kWalls = 3;
 
 }  // namespace
 
@@ -23,11 +20,23 @@ C3DAreaGraph::C3DAreaGraph(Form form) : form_(form) {
     seriesList.bSetSeriesLineWidth(SeriesDefaults(), kEverySeries, kDefaultLineWidth);
 }
 
+// Every series runs to its end. When its ribbons would be more than a scene holds, each spans several categories,
+// and those between are passed over.
 Scene C3DAreaGraph::BuildScene(const SceneFinish& finish) {
     const SceneSpace space = ComputeAreaLayout();
     Site site(*this, space, PlanWalls(space), finish);
-    for (int32_t rank = 1; rank < nGetVisibleCategoryCount() && HasRoomForRibbon(site.scene); ++rank) {
-        AddRibbons(site, rank);
+    const int64_t last = nGetVisibleCategoryCount() - 1;
+    const int64_t ribbons = last * nGetSeriesCountOfType(ChartType::Any);
+    const int64_t room = Scene::kMaxDrawables - kWalls;
+    const int32_t stride = Saturate<int32_t>(std::max<int64_t>(1, (ribbons + room - 1) / room));
+    std::vector<int32_t> ranks;
+    for (int64_t rank = 0; rank < last; rank += stride) ranks.push_back(static_cast<int32_t>(rank));
+    if (last > 0) ranks.push_back(static_cast<int32_t>(last));
+    for (size_t at = 1; at < ranks.size(); ++at) {
+        AddRibbons(site, {.rank = ranks[at],
+                          .previous = ranks[at - 1],
+                          .beforePrevious = at >= 2 ? ranks[at - 2] : -1,
+                          .next = at + 1 < ranks.size() ? ranks[at + 1] : -1});
     }
     return std::move(site.scene);
 }
@@ -55,23 +64,23 @@ WallPlan C3DAreaGraph::PlanWalls(const SceneSpace& space) const {
     return plan;
 }
 
-void C3DAreaGraph::AddRibbons(Site& site, int32_t rank) const {
+void C3DAreaGraph::AddRibbons(Site& site, const RibbonStep& step) const {
     const SceneSpace& space = site.space;
-    const int32_t category = nGetFirstVisibleCategory() + rank;
-    Vector3f position = {1 - space.X(rank * kBarWidth), space.Y(0), kFrontRowZ};
+    const int32_t first = nGetFirstVisibleCategory();
+    Vector3f position = {1 - space.X(step.rank * kBarWidth), space.Y(0), kFrontRowZ};
     float previousBase = position.y;
     for (const int32_t series : CSeriesIterator(*this)) {
-        const auto value = bGetPointValue(series, category);
-        const auto previous = bGetPointValue(series, category - 1);
-        if (value && previous && HasRoomForRibbon(site.scene)) {
+        const auto value = bGetPointValue(series, first + step.rank);
+        const auto previous = bGetPointValue(series, first + step.previous);
+        if (value && previous && !site.scene.IsFull()) {
             auto& ribbon = AddSolid<CRibbonDrawable>(site, series, *value, position);
-            ribbon.width = space.X(kBarWidth);
+            ribbon.width = space.X((step.rank - step.previous) * kBarWidth);
             ribbon.depth = space.X(kRibbonDepth);
             ribbon.height = space.Height(*value);
             ribbon.rightBase = previousBase;
             ribbon.rightHeight = space.Height(*previous);
-            ribbon.hasRightEnd = !HasValue(series, rank - 2);
-            ribbon.hasLeftEnd = !HasValue(series, rank + 1);
+            ribbon.hasRightEnd = !HasValue(series, step.beforePrevious);
+            ribbon.hasLeftEnd = !HasValue(series, step.next);
             ribbon.outlined = site.finish.outlines;
             if (form_ == Form::Lines) ThinToLine(ribbon, series);
             if (form_ == Form::Stacked) {

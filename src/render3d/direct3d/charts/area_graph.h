@@ -18,8 +18,14 @@ public:
 private:
     SceneSpace ComputeAreaLayout();
     WallPlan PlanWalls(const SceneSpace& space) const;
-    // The ribbons that end at the category of that rank, from 0.
-    void AddRibbons(Site& site, int32_t rank) const;
+    // Ranks of visible categories, from 0; -1 for none.
+    struct RibbonStep {
+        int32_t rank;  // where the ribbons end
+        int32_t previous;
+        int32_t beforePrevious;
+        int32_t next;
+    };
+    void AddRibbons(Site& site, const RibbonStep& step) const;
     bool HasValue(int32_t series, int32_t rank) const;
     void ThinToLine(CRibbonDrawable& ribbon, int32_t series) const;
 

@@ -42,14 +42,16 @@ std::vector<Slice> CutSlices(const CGraph& graph) {
     return slices;
 }
 
-// Points all around the rim, pushed out with their slices.
+// Points all around both rims, pushed out with their slices.
 std::vector<Vector3f> RimOf(std::span<const Slice> slices) {
     std::vector<Vector3f> rim;
     for (int sample = 0; sample < kRimSamples && !slices.empty(); ++sample) {
         const float angle = slices[0].start + kWholeTurn * static_cast<float>(sample) / kRimSamples;
         const auto slice = std::ranges::find_if(slices, [&](const Slice& s) { return angle <= s.start + s.sweep; });
         const float explode = slice == slices.end() ? 0 : slice->explode;
-        rim.push_back(kSceneCentre + Radial(angle + kHalfTurn) * (kRadius + explode));
+        const Vector3f bottom = kSceneCentre + Radial(angle + kHalfTurn) * (kRadius + explode);
+        rim.push_back(bottom);
+        rim.push_back(bottom + Vector3f{0, kThickness, 0});
     }
     return rim;
 }

@@ -60,12 +60,6 @@ std::vector<Vector3f> CornersOf(Vector3f corner, Vector3f box) {
     return corners;
 }
 
-// The lowest and the highest label stand for all.
-std::vector<std::wstring> ExtremeLabels(const CGraph& graph, const SceneAxisRange& values) {
-    const CNumberFormat format(graph, TextKind::ValueMask);
-    return {format.Format(values.minimum), format.Format(values.maximum)};
-}
-
 }  // namespace
 
 std::vector<FloorMark> CategoryMarks(const CGraph& graph, CategoryLabels labels,
@@ -87,16 +81,16 @@ void AddWalls(Scene& scene, const CGraph& graph, const SceneSpace& space, const 
     const Vector3f sideCorner = corner + Vector3f{graph.working.chart.horizontalRunsRight ? box.x : 0, 0, 0};
     const CViewRecord& view = graph.stored.view;
     const Colour grid = graph.nGetColourKind(ColourKind::Grid);
-    const Room room = {.back = scene.Add(CD3DWall(kZ, corner, box, view.planeColourZ, grid)),
-                       .side = scene.Add(CD3DWall(kX, sideCorner, box, view.planeColourX, grid)),
-                       .floor = scene.Add(CD3DWall(kY, corner, box, view.planeColourY, grid)),
+    const float otherSide = graph.working.chart.horizontalRunsRight ? corner.x : corner.x + box.x;
+    const Room room = {.back = scene.Add(CD3DWall(kZ, corner, box, corner.z + box.z, view.planeColourZ, grid)),
+                       .side = scene.Add(CD3DWall(kX, sideCorner, box, otherSide, view.planeColourX, grid)),
+                       .floor = scene.Add(CD3DWall(kY, corner, box, corner.y + box.y, view.planeColourY, grid)),
                        .frontZ = corner.z + box.z};
 
     if (graph.working.axes.yGrid) AddValueGrid(room, graph, space);
     if (graph.working.axes.xGrid) AddFloorGrid(room, graph, plan);
     AddFloorLabels(room, graph, plan);
     scene.outline = CornersOf(corner, box);
-    scene.sideTexts = ExtremeLabels(graph, space.values);
 }
 
 }  // namespace qelmar

@@ -7,9 +7,6 @@ namespace qelmar {
 namespace {
 
 constexpr D3DCOLOR kBackdropAmbient = 0x808080;
-// Pushes a wall back by a pixel's slope and two steps of the 16-bit depth buffer.
-constexpr float kBackdropSlopeBias = 1;
-constexpr float kBackdropDepthBias = 2.0f / 0xFFFF;
 
 constexpr std::pair<D3DRENDERSTATETYPE, DWORD> kTextRenderStates[] = {
     {D3DRS_ALPHABLENDENABLE, TRUE},         {D3DRS_ALPHATESTENABLE, TRUE}, {D3DRS_ALPHAREF, 8},
@@ -80,10 +77,11 @@ void SetupLights(IDirect3DDevice9& device, Vector3f source) {
     SetLight(device, 1, -direction, {.diffuse = 0.5f, .specular = 0.2f});
 }
 
+// A backdrop is drawn before all else and behind it, so it needs no depth: then the lines on it always show, at any
+// slope.
 void SetBackdropStates(IDirect3DDevice9& device, bool on) {
     device.SetRenderState(D3DRS_AMBIENT, on ? kBackdropAmbient : 0);
-    device.SetRenderState(D3DRS_SLOPESCALEDEPTHBIAS, std::bit_cast<DWORD>(on ? kBackdropSlopeBias : 0));
-    device.SetRenderState(D3DRS_DEPTHBIAS, std::bit_cast<DWORD>(on ? kBackdropDepthBias : 0));
+    device.SetRenderState(D3DRS_ZWRITEENABLE, !on);
 }
 
 void SetTransparencyStates(IDirect3DDevice9& device, bool on) {
@@ -144,7 +142,12 @@ void CD3DRenderer::DrawScene(const FrameRequest& frame) {
         const Shape3D shape = drawable->Build(frame.camera.eye);
         DrawShape(shape);
         if (!frame.showsLabels) continue;
-        for (const AxisLabel& label : shape.labels) DrawLabel(label, frame);
+        // As on a flat axis, a label that would touch the one before it is left out.
+        std::optional<CRectXYWH> previous;
+        for (const AxisLabel& label : shape.labels) {
+            const auto drawn = DrawLabel(label, frame, previous);
+            if (drawn) previous = drawn;
+        }
     }
     if (!frame.showsLabels) return;
     for (const CD3DDrawable* drawable : drawables) {
@@ -154,22 +157,26 @@ void CD3DRenderer::DrawScene(const FrameRequest& frame) {
 
 void CD3DRenderer::DrawShape(const Shape3D& shape) {
     SetTransparencyStates(*device_, shape.blended);
+    if (shape.backdrop) SetBackdropStates(*device_, true);
     for (const CD3DPrimitiveRecord& record : shape.records) {
         if (IsLine(record.type)) {
             stream_.Draw(record.type, std::span(shape.lines).subspan(record.first, record.count));
             continue;
         }
-        if (shape.backdrop) SetBackdropStates(*device_, true);
         stream_.Draw(record.type, std::span(shape.surface).subspan(record.first, record.count));
-        if (shape.backdrop) SetBackdropStates(*device_, false);
     }
+    if (shape.backdrop) SetBackdropStates(*device_, false);
 }
 
-void CD3DRenderer::DrawLabel(const AxisLabel& label, const FrameRequest& frame) {
+std::optional<CRectXYWH> CD3DRenderer::DrawLabel(const AxisLabel& label, const FrameRequest& frame,
+                                                 const std::optional<CRectXYWH>& previous) {
     const Size size = MeasureText(FontRole::Labels, label.text);
-    if (const auto at = PlaceLabel(label, size, frame.camera, frame.viewport)) {
-        Write(label.text, *at, FontRole::Labels, FontRole::AxisTitles);
-    }
+    const auto at = PlaceLabel(label, size, frame.camera, frame.viewport);
+    if (!at) return std::nullopt;
+    const CRectXYWH box = {at->x, at->y, size.width, size.height};
+    if (previous && bRectsOverlap(box, *previous)) return std::nullopt;
+    Write(label.text, *at, FontRole::Labels, FontRole::AxisTitles);
+    return box;
 }
 
 void CD3DRenderer::DrawLabel(const ValueLabel& label, const FrameRequest& frame) {

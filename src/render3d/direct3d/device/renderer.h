@@ -42,7 +42,9 @@ private:
     CD3DFont& pGetD3DFont(FontRole role);
     void DrawScene(const FrameRequest& frame);
     void DrawShape(const Shape3D& shape);
-    void DrawLabel(const AxisLabel& label, const FrameRequest& frame);
+    // Where it was drawn; none when it was not, also because it would touch `previous`.
+    std::optional<CRectXYWH> DrawLabel(const AxisLabel& label, const FrameRequest& frame,
+                                       const std::optional<CRectXYWH>& previous);
     void DrawLabel(const ValueLabel& label, const FrameRequest& frame);
     void Write(std::wstring_view text, Point at, FontRole font, FontRole colour,
                TextDirection direction = TextDirection::Horizontal);

@@ -47,8 +47,11 @@ Matrix4f pMatrix4fPerspective(float fieldOfView, float aspect, float nearest, fl
 
 Camera SetupCamera(const CViewRecord& view, const CameraRig& rig) {
     const Vector3f eye = EyeOf(view);
-    return {eye, WorldMatrix(rig), pMatrix4fLookAt(eye, kSceneCentre, kSceneUp),
-            pMatrix4fPerspective(kFieldOfView, rig.aspect, kNearPlane, kFarPlane)};
+    Matrix4f projection = pMatrix4fPerspective(kFieldOfView, rig.aspect, kNearPlane, kFarPlane);
+    // Each projected point has the depth as its fourth coordinate, so these add to x and y after the division.
+    projection(2, 0) += rig.shiftX;
+    projection(2, 1) += rig.shiftY;
+    return {eye, WorldMatrix(rig), pMatrix4fLookAt(eye, kSceneCentre, kSceneUp), projection};
 }
 
 std::optional<Point> ProjectToScreen(const Camera& camera, const Rect& viewport, Vector3f point) {

@@ -25,6 +25,9 @@ struct CameraRig {
     bool upsideDown = false;  // overrules the swap
     float aspect = 1;         // 1 stretches the scene to the viewport
     bool staysLevel = true;   // seen from the front, the eye keeps the height of the scene's centre
+    // Moves the whole picture across, in halves of the viewport: the automatic fit centres the scene so.
+    float shiftX = 0;
+    float shiftY = 0;
 };
 
 struct Camera {

@@ -173,4 +173,11 @@ void CD3DSphere::vBuildGeometry(Shape3D& shape, Vector3f eye) const {
     }
 }
 
+void CD3DSphere::AddExtent(std::vector<Vector3f>& points) const {
+    const float radius = width / 2;
+    for (const float x : {-radius, radius})
+        for (const float y : {-radius, radius})
+            for (const float z : {-radius, radius}) points.push_back(position + Vector3f{x, y, z});
+}
+
 }  // namespace qelmar

@@ -17,6 +17,10 @@ public:
     virtual float fGetDepthKey(Vector3f eye) const { return fDistanceSquared3f(eye, position); }
     // Drawn after all shapes.
     virtual std::optional<ValueLabel> GetLabel() const { return std::nullopt; }
+    // Those of the shape for that eye.
+    virtual std::vector<AxisLabel> GetAxisLabels(Vector3f /*eye*/) const { return {}; }
+    // Points around what it draws beyond the scene's outline.
+    virtual void AddExtent(std::vector<Vector3f>& /*points*/) const {}
 
     Vector3f position;
 };
@@ -25,9 +29,8 @@ struct Scene {
     static constexpr size_t kMaxDrawables = 1003;
 
     std::vector<std::unique_ptr<CD3DDrawable>> drawables;
-    // What the automatic fit keeps in sight: these points, and the widest of these texts on either side of them.
+    // What the automatic fit keeps in sight, with what each drawable adds and all labels.
     std::vector<Vector3f> outline;
-    std::vector<std::wstring> sideTexts;
 
     bool IsFull() const { return drawables.size() >= kMaxDrawables; }
 

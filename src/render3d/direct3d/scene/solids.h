@@ -43,6 +43,10 @@ class CD3DCylinder : public CD3DSolid {
 
 // `position` is its centre and `width` its diameter.
 class CD3DSphere : public CD3DSolid {
+public:
+    void AddExtent(std::vector<Vector3f>& points) const override;
+
+private:
     void vBuildGeometry(Shape3D& shape, Vector3f eye) const override;
 };
 

@@ -67,19 +67,23 @@ void CameraDrag::Steer(CViewRecord& view, const CameraRig& rig, Point to, int32_
     }
 }
 
-void FitDistance(CViewRecord& view, const CameraRig& rig, std::span<const Vector3f> outline, const Rect& viewport,
-                 const Rect& bounds) {
+void FitDistance(CViewRecord& view, const CameraRig& rig, const std::function<bool(const Camera&)>& fits) {
     double tooNear = kNearestFit;
     double farEnough = kFarthestFit;
     while (farEnough - tooNear >= kFitPrecision) {
         SetDistance(view, rig, (tooNear + farEnough) / 2);
-        const Camera camera = SetupCamera(view, rig);
-        const bool fits = std::ranges::all_of(outline, [&](Vector3f point) {
+        (fits(SetupCamera(view, rig)) ? farEnough : tooNear) = view.distance;
+    }
+}
+
+void FitDistance(CViewRecord& view, const CameraRig& rig, std::span<const Vector3f> outline, const Rect& viewport,
+                 const Rect& bounds) {
+    FitDistance(view, rig, [&](const Camera& camera) {
+        return std::ranges::all_of(outline, [&](Vector3f point) {
             const auto pixel = ProjectToScreen(camera, viewport, point);
             return pixel && bounds.Contains(*pixel);
         });
-        (fits ? farEnough : tooNear) = view.distance;
-    }
+    });
 }
 
 void PlayIntroAnimation(const IntroFrame& atRest, const MillisecondClock& now,

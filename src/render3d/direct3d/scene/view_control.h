@@ -26,7 +26,9 @@ struct CameraDrag {
     void Steer(CViewRecord& view, const CameraRig& rig, Point to, int32_t windowHeight, Steering steering) const;
 };
 
-// Brings the camera as near, between 1 and 3, as leaves all of `outline` inside `bounds`.
+// Brings the camera as near, between 1 and 3, as `fits` allows; it must hold from some distance on.
+void FitDistance(CViewRecord& view, const CameraRig& rig, const std::function<bool(const Camera&)>& fits);
+// As near as leaves all of `outline` inside `bounds`.
 void FitDistance(CViewRecord& view, const CameraRig& rig, std::span<const Vector3f> outline, const Rect& viewport,
                  const Rect& bounds);
 
