@@ -158,6 +158,11 @@ public:
     DisplayState display;
     UserSettingsState userSettings;
     ChosenView chosenView;
+    // Only a Direct3D chart sets them; they stay with the chart through changes of its class.
+    struct Direct3DOptions {
+        bool outlines = false;
+        bool bevels = true;
+    } direct3DOptions;
     IRangeListener* rangeListener = nullptr;
     // The zoom that the program asked for while no control listened; the next listener takes it.
     struct ZoomRequest {

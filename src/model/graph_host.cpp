@@ -139,6 +139,7 @@ void CGraph::CopyStateFrom(CGraph& old, bool copyData) {
     working = old.working;
     chosenView = old.chosenView;
     chosenView.CarryOver(old.stored.view, stored.view);
+    direct3DOptions = old.direct3DOptions;
     copiesData = old.copiesData || copyData;
     rangeListener = old.rangeListener;
     zoomRequest = old.zoomRequest;

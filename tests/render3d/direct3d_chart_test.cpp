@@ -89,6 +89,22 @@ TEST_F(Direct3DChart, TakesTheCameraOfItsNewTypeUnlessTheUserTurnedIt) {
     EXPECT_NEAR(Do("View3D", "c", ViewCode::Elevation).AsReal(), 60, kDegreesClose);
 }
 
+TEST_F(Direct3DChart, KeepsItsDirect3DOptionsThroughTypeChanges) {
+    Do("SeriesValue", "c", 1, 2, 6.0);  // a ribbon needs two categories
+    ShowInWindow();
+    Do("View3D", "c", ViewCode::Outlines, true);
+    Do("ChartType", "c", ChartType::DepthArea3D);
+    const devhost::Image outlined = Redraw();
+    Do("View3D", "c", ViewCode::Outlines, false);
+    EXPECT_TRUE(Redraw().pixels != outlined.pixels) << "the outlines show";
+    Do("View3D", "c", ViewCode::Outlines, true);
+    for (const ChartType type : {ChartType::Line3D, ChartType::GroupedBar, ChartType::DepthArea3D}) {
+        Do("ChartType", "c", type);
+        Redraw();
+    }
+    EXPECT_TRUE(control->Picture().pixels == outlined.pixels);
+}
+
 TEST_F(Direct3DChart, StandsNegativeBarsOnTheZeroLevelAndInsideThePicture) {
     for (int32_t point = 1; const double value : {-30, -10, 20}) Do("SeriesValue", "c", 1, point++, value);
     Do("DefaultLabelOption", "c", LabelPart::Value, true);

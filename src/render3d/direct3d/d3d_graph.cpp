@@ -47,7 +47,7 @@ void CD3DGraph::ReleaseD3DResources() {
 }
 
 void CD3DGraph::SetDirect3DOption(Direct3DOption option, bool on) {
-    (option == Direct3DOption::Outlines ? outlines_ : bevels_) = on;
+    (option == Direct3DOption::Outlines ? direct3DOptions.outlines : direct3DOptions.bevels) = on;
 }
 
 CameraRig CD3DGraph::Rig() {
@@ -58,7 +58,7 @@ CameraRig CD3DGraph::Rig() {
 }
 
 SceneFinish CD3DGraph::FinishAtRest() const {
-    return {.alpha = working.chart.alpha, .bevels = bevels_, .outlines = outlines_};
+    return {.alpha = working.chart.alpha, .bevels = direct3DOptions.bevels, .outlines = direct3DOptions.outlines};
 }
 
 void CD3DGraph::Coat(CD3DSolid& solid, int32_t colourNumber, const SceneFinish& finish) const {

@@ -74,8 +74,6 @@ private:
     // Of the automatic fit, which centres the picture.
     float shiftX_ = 0;
     float shiftY_ = 0;
-    bool outlines_ = false;
-    bool bevels_ = true;
     bool introShown_ = false;
 };
 
