@@ -69,6 +69,7 @@ bool Run(const Sweep& sweep, const Request& request) {
         std::filesystem::create_directories(ScratchFolder());
         Round round(request.seed + i, request.options);
         sweep.run(round);
+        round.EndStep();
         round.Report(devhost::TheLedger().Settle());
         std::filesystem::remove_all(ScratchFolder());
         steps += round.Steps();
@@ -76,6 +77,7 @@ bool Run(const Sweep& sweep, const Request& request) {
     }
     std::printf("%s: %llu rounds from seed %llu, %llu steps, %llu failed\n", sweep.name.data(), count, request.seed,
                 steps, failures);
+    PrintSlowestSteps();
     return failures == 0;
 }
 

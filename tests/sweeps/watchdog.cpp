@@ -7,10 +7,13 @@
 #include <cstdio>
 #include <thread>
 
+#include "devhost/work_time.h"
+
 namespace qelmar::sweeps {
 namespace {
 
 using namespace std::chrono_literals;
+using devhost::WorkOf;
 
 // Work is measured in the thread's own time, so that a busy machine makes no finding. The clock catches a wait.
 constexpr auto kLongestWork = 5s;
@@ -20,13 +23,6 @@ constexpr UINT kHangExitStatus = 4;
 std::atomic<uint64_t> stepCount;
 uint64_t watchedSeed;
 std::string watchedStep;
-
-auto WorkOf(HANDLE thread) {
-    FILETIME created, ended, kernel, user;
-    GetThreadTimes(thread, &created, &ended, &kernel, &user);
-    const auto ticks = [](FILETIME time) { return int64_t{time.dwHighDateTime} << 32 | time.dwLowDateTime; };
-    return std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>(ticks(kernel) + ticks(user));
-}
 
 // The trap flag makes the thread crash where it stands, so that the crash report shows its stack.
 void Interrupt(HANDLE thread) {
@@ -66,6 +62,10 @@ void Watch(uint64_t seed, std::string step) {
     watchedSeed = seed;
     watchedStep = std::move(step);
     ++stepCount;
+}
+
+std::chrono::milliseconds WorkSoFar() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(WorkOf(GetCurrentThread()));
 }
 
 void PrintWatchedStep() {
