@@ -2,6 +2,7 @@
 
 #include "devhost/control/chart_control.h"
 #include "devhost/painter/recorder.h"
+#include "devhost/work_time.h"
 #include "qelmar/series.h"
 #include "qelmar/settings.h"
 #include "tests/support/host_test.h"
@@ -21,8 +22,20 @@ protected:
         return *settings;
     }
 
+    // Bars of 1.5, 3, 4.5 and so on, each with a label by the mask.
+    void LabelBarsByMask(int32_t bars, const std::wstring& mask) {
+        Do("CreateChart", "c", ChartType::GroupedBar);
+        for (int32_t bar = 1; bar <= bars; ++bar) Do("SeriesValue", "c", 1, bar, bar * 1.5);
+        constexpr int32_t kLabelValue = 0, kValueMask = 0;
+        Do("DefaultLabelOption", "c", kLabelValue, true);
+        Do("LabelMask", "c", kValueMask, mask);
+    }
+
     PlacedControl control{*host, {320, 200}};
 };
+
+// What a sweep allows one step, in the thread's own time. Each case below took several times as long.
+constexpr std::chrono::milliseconds kStepBudget{1000};
 
 TEST_F(HostileCase, ANegativeReliefDepthCountsAsItsMagnitude) {
     Show(RunExample("10-plain-pie"));
@@ -95,6 +108,46 @@ TEST_F(HostileCase, SeriesThatNoRendererDrawsDoNotStallTheLegend) {
     }
     Do("SeriesValue", "c", 1, 5);
     EXPECT_EQ(Call("DrawChart", "c").status, Status::Ok);
+}
+
+// A mask is read when it is set, not again for each label, and no further than any real mask goes.
+TEST_F(HostileCase, AMegabyteValueMaskLabelsAThousandBarsAtOnce) {
+    const Recorder recorder(Recorder::Log::Off);
+    std::wstring mask = L"9 999,9 ;(9 999,9);nothing ";
+    mask.resize(1 << 20, L'x');
+    LabelBarsByMask(1000, mask);
+    EXPECT_LT(devhost::WorkOn([&] { Draw("c"); }), kStepBudget);
+}
+
+TEST_F(HostileCase, LongMasksStillWriteWhatTheirStartSays) {
+    const auto labels = [&](const std::wstring& mask) {
+        const Recorder recorder;
+        LabelBarsByMask(2, mask);
+        Draw("c");
+        std::vector<std::wstring> texts;
+        for (const std::wstring& text : recorder.Texts()) {
+            if (text.find(L"kg") != text.npos) texts.push_back(text);
+        }
+        return texts;
+    };
+    // Group marks that only spaces follow, in a section that a long run of them ends. The host's decimal separator is
+    // ".".
+    const std::wstring spaces(50'000, L' ');
+    EXPECT_EQ(labels(L"9 999,9 kg" + spaces), (std::vector<std::wstring>{L"1.5 kg", L"3.0 kg"}));
+    EXPECT_EQ(labels(L"0 000 kg" + spaces), (std::vector<std::wstring>{L"0 002 kg", L"0 003 kg"}));
+}
+
+// Mixed series that make no whole group left the renderers empty, and each step of the legend's walk grouped them anew.
+TEST_F(HostileCase, SeriesOfIncompleteGroupsAreGroupedOncePerDrawing) {
+    constexpr int32_t kSeriesCount = 600;
+    const Recorder recorder(Recorder::Log::Off);
+    Do("CreateChart", "c", ChartType::Line);
+    Do("LegendPosition", "c", Position::Right);
+    for (int32_t series = 1; series <= kSeriesCount; ++series) {
+        Do("SeriesValue", "c", series, 5);
+        Do("SeriesKind", "c", series, series % 2 ? ChartType::Scatter : ChartType::Range);
+    }
+    EXPECT_LT(devhost::WorkOn([&] { Draw("c"); }), kStepBudget);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ bool SkipGroup(const CAxisGraph& graph, CSeriesIterator& series, int32_t count) 
 void CMixedRenderer::BuildRenderers(const CAxisGraph& graph) const {
     primary_ = nullptr;
     renderers_.clear();
+    builtForCount_ = graph.seriesList.nGetCount();
 
     CSeriesIterator series(graph);
     for (series.StepByOne(); series.bIsValid(); series.vNext()) {
@@ -62,8 +63,12 @@ CSeriesRenderer* CMixedRenderer::pRendererForSeries(const CAxisGraph& graph, int
 
 int32_t CMixedRenderer::nGetSeriesPerPoint(const CAxisGraph& graph, int32_t series) const {
     if (series == kAnySeries) series = 1;
-    // Every step of a walk asks this, so a series that no renderer draws must not start the search anew.
-    if (renderers_.empty() && pCreateSeriesRenderer(graph.nGetSeriesType(series))) BuildRenderers(graph);
+    // Every step of a walk asks this, so a series that no renderer draws must not start the search anew, nor must
+    // series that make no whole group, until there are others.
+    if (renderers_.empty() && builtForCount_ != graph.seriesList.nGetCount() &&
+        pCreateSeriesRenderer(graph.nGetSeriesType(series))) {
+        BuildRenderers(graph);
+    }
     const CSeriesRenderer* renderer = pRendererForSeries(graph, series);
     return renderer ? renderer->nGetSeriesPerPoint(graph, series) : 1;
 }

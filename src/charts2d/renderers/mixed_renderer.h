@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "charts2d/renderers/renderer.h"
@@ -69,6 +70,8 @@ private:
     mutable std::vector<std::unique_ptr<CSeriesRenderer>> renderers_;
     // The one that answers what cannot be merged: the first with bars, else the first.
     mutable CSeriesRenderer* primary_ = nullptr;
+    // The number of series when they were last grouped.
+    mutable std::optional<int32_t> builtForCount_;
 };
 
 // The renderer for the series of a type within a mixed chart; null for a type that cannot be mixed.

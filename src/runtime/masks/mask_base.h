@@ -23,11 +23,17 @@ public:
 
     virtual std::wstring Format(std::wstring_view value) const = 0;
 
+    // Each is read up to kLongestMask units, which is more than any real mask needs. Every label pays for the length of
+    // its mask, and a longer one would only make each label take longer.
     void SetMasks(std::wstring_view edit, std::wstring_view display) {
+        edit = edit.substr(0, kLongestMask);
+        display = display.substr(0, kLongestMask);
         MaskText newEdit = {std::wstring(edit), Resolve(edit)};
         display_ = {std::wstring(display), Resolve(display)};
         edit_ = std::move(newEdit);
+        OnMasksChanged();
     }
+    static constexpr size_t kLongestMask = 1000;
 
     // From now on, separators, names and the keyword masks follow the host's format object, which may be null.
     void AttachContext(IFormatObject* context, uint32_t codePage, CurrencyMode mode = CurrencyMode::FromMask) {
@@ -57,6 +63,8 @@ protected:
     // What a keyword stands for; any other text is its own meaning.
     virtual std::wstring Resolve(std::wstring_view mask) const = 0;
     virtual void OnContextAttached(CurrencyMode mode) = 0;
+    // For what a mask learns once from its text rather than for each value.
+    virtual void OnMasksChanged() {}
 
     HostRef<IFormatObject> context_;
     uint32_t codePage_ = 0;

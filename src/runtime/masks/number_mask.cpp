@@ -79,6 +79,33 @@ void CNumMask::OnContextAttached(CurrencyMode mode) {
         const bool withSymbol = ownSymbol || mask->requested == number_keyword::kMoneyWithSymbol;
         mask->resolved = SystemTemplate(context_, currency, withSymbol);
     }
+    OnMasksChanged();
+}
+
+void CNumMask::OnMasksChanged() {
+    const std::wstring_view mask = pszGetMask();
+    const std::vector<std::wstring_view> fields = SplitFields(mask, L";");
+    Layout layout = {.hasSections = Contains(mask, L";"), .hasZeroSection = fields.size() > 2};
+    for (size_t section = 0; section < layout.sections.size(); ++section) {
+        const std::wstring_view field = section < fields.size() ? fields[section] : mask.substr(0, mask.find(L';'));
+        layout.sections[section] = WithoutColour(field);
+    }
+
+    const std::wstring& negative = layout.sections[static_cast<size_t>(Section::Negative)];
+    const size_t digit = negative.find_first_of(L"09");
+    layout.parenthesesAreSign =
+        digit != negative.npos && negative.find(L'(') < digit && negative.find(L')', digit) != negative.npos;
+
+    const std::wstring& positive = layout.sections[static_cast<size_t>(Section::Positive)];
+    const size_t sign = positive.find(L'%');
+    layout.percent = sign != positive.npos && (sign == 0 || positive[sign - 1] != L'\\') && positive[sign + 1] != L'%';
+
+    const std::wstring packed = Without(positive, L" ");
+    if (const size_t separator = packed.find(L','); separator != packed.npos) {
+        std::wstring_view decimals = std::wstring_view(packed).substr(separator + 1);
+        layout.decimals = Saturate(TakeDigits(decimals).size());
+    }
+    layout_ = std::move(layout);
 }
 
 void CNumMask::TakeSeparators(bool currency, bool keepSymbol) {
@@ -103,34 +130,6 @@ void CNumMask::TakeSeparators(bool currency, bool keepSymbol) {
     decimalSeparator_ = values.decimalSeparator;
 }
 
-bool CNumMask::HasSections() const { return Contains(pszGetMask(), L";"); }
-
-std::wstring CNumMask::GetSection(Section section) const {
-    const std::wstring_view mask = pszGetMask();
-    const std::wstring_view first = mask.substr(0, mask.find(L';'));
-    return WithoutColour(FindField(mask, static_cast<size_t>(section), L";").value_or(first));
-}
-
-bool CNumMask::ParenthesesAreSign() const {
-    const std::wstring section = GetSection(Section::Negative);
-    const size_t digit = section.find_first_of(L"09");
-    return digit != section.npos && section.find(L'(') < digit && section.find(L')', digit) != section.npos;
-}
-
-int32_t CNumMask::nGetDecimals() const {
-    const std::wstring section = Without(GetSection(Section::Positive), L" ");
-    const size_t separator = section.find(L',');
-    if (separator == section.npos) return 0;
-    std::wstring_view decimals = std::wstring_view(section).substr(separator + 1);
-    return Saturate(TakeDigits(decimals).size());
-}
-
-bool CNumMask::bIsPercent() const {
-    const std::wstring section = GetSection(Section::Positive);
-    const size_t sign = section.find(L'%');
-    return sign != section.npos && (sign == 0 || section[sign - 1] != L'\\') && section[sign + 1] != L'%';
-}
-
 bool CNumMask::bIsSpecialFormat() const {
     return bIsPercent() || ParenthesesAreSign() || HasSections() || Contains(pszGetMask(), L"-") ||
            pszGetMask() == number_keyword::kDiskSize;
@@ -138,7 +137,7 @@ bool CNumMask::bIsSpecialFormat() const {
 
 std::wstring CNumMask::GetEditMask() const {
     if (pszGetMask() == number_keyword::kDiskSize) return std::wstring(kDiskSizeEditMask);
-    const std::wstring negative = GetSection(Section::Negative);
+    const std::wstring& negative = GetSection(Section::Negative);
     std::wstring mask = HasSections() ? negative : pszGetMask();
     if (bIsPercent()) mask = Without(mask, L"%");
     if (negative.find_first_of(L"+-") != negative.npos || ParenthesesAreSign()) mask = L'+' + Without(mask, L"()+-");
@@ -156,9 +155,9 @@ std::wstring CNumMask::Format(std::wstring_view value) const {
     number->negative = !zero && (number->negative || (parentheses && Contains(value, L"(") && Contains(value, L")")));
 
     const Section which = zero ? Section::Zero : number->negative ? Section::Negative : Section::Positive;
-    const std::wstring section = GetSection(which);
+    const std::wstring& section = GetSection(which);
     if (section.empty()) return zero ? Without(std::wstring(value), L"-") : std::wstring(value);
-    if (zero && FindField(pszGetMask(), static_cast<size_t>(Section::Zero), L";")) return ZeroText();
+    if (zero && layout_.hasZeroSection) return ZeroText();
 
     if (display_.requested == number_keyword::kScientific) return ScientificText(zero ? L"0" : value);
     if (pszGetMask() == number_keyword::kDiskSize) return DiskSizeText(dWcsToDouble(value));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "runtime/masks/mask_base.h"
 
 namespace qelmar {
@@ -19,8 +21,8 @@ public:
     bool bIsSpecialFormat() const override;
     std::wstring GetEditMask() const override;
 
-    int32_t nGetDecimals() const;
-    bool bIsPercent() const;
+    int32_t nGetDecimals() const { return layout_.decimals; }
+    bool bIsPercent() const { return layout_.percent; }
 
     wchar_t nGetThousandsSeparator() const { return thousandsSeparator_; }
     wchar_t nGetDecimalSeparator() const { return decimalSeparator_; }
@@ -34,17 +36,28 @@ public:
 private:
     std::wstring Resolve(std::wstring_view mask) const override;
     void OnContextAttached(CurrencyMode mode) override;
+    void OnMasksChanged() override;
     void TakeSeparators(bool currency, bool keepSymbol);
 
     enum class Section { Positive, Negative, Zero };
-    std::wstring GetSection(Section section) const;
-    bool HasSections() const;
-    bool ParenthesesAreSign() const;
+    const std::wstring& GetSection(Section section) const { return layout_.sections[static_cast<size_t>(section)]; }
+    bool HasSections() const { return layout_.hasSections; }
+    bool ParenthesesAreSign() const { return layout_.parenthesesAreSign; }
 
     std::wstring ZeroText() const;
     std::wstring ScientificText(std::wstring_view value) const;
     std::wstring DiskSizeText(double bytes) const;
 
+    // What the display mask says, read once from it.
+    struct Layout {
+        std::array<std::wstring, 3> sections;  // by Section, without their colours; a missing one is the first
+        bool hasSections = false;
+        bool hasZeroSection = false;
+        bool parenthesesAreSign = false;
+        bool percent = false;
+        int32_t decimals = 0;
+    };
+    Layout layout_;
     wchar_t thousandsSeparator_;
     wchar_t decimalSeparator_;
     std::wstring currencySymbol_;

@@ -15,9 +15,13 @@ public:
     NumberWriter(const DecimalNumber& number, std::wstring_view section, const NumberStyle& style)
         : number_(number),
           style_(style),
+          section_(section),
           rest_(section),
           digits_(number.integer),
-          spare_(CountIntegerPositions(section) - number.integer.size()) {}
+          spare_(CountIntegerPositions(section) - number.integer.size()),
+          lastNine_(section.rfind(L'9')),
+          lastDigitPosition_(section.find_last_of(L"09")),
+          lastBeforeSign_(section.find_last_not_of(L" )+-")) {}
 
     std::wstring Write() {
         while (!rest_.empty()) WriteMark(Take(rest_));
@@ -88,18 +92,27 @@ private:
         if (!std::exchange(inFraction_, true)) digits_ = number_.fraction;
     }
 
+    // Whether the rest of the section holds a unit at `last`, one of the section's last units of some kind. Asking the
+    // rest itself would read the section again for every group mark.
+    bool RestHolds(size_t last) const { return last != section_.npos && last >= section_.size() - rest_.size(); }
+
     void WriteGroupMark(wchar_t mark) {
-        const bool onlySignFollows = rest_.find_first_not_of(L" )+-") == rest_.npos;
+        const bool onlySignFollows = !RestHolds(lastBeforeSign_);
         if (onlySignFollows && !number_.negative) return;
-        if (mark == L'.' && std::ranges::none_of(rest_, IsDigitPosition)) return Put(mark);
-        if (digitWritten_) Put(Contains(rest_, L"9") ? style_.thousandsSeparator : L' ');
+        if (mark == L'.' && !RestHolds(lastDigitPosition_)) return Put(mark);
+        if (digitWritten_) Put(RestHolds(lastNine_) ? style_.thousandsSeparator : L' ');
     }
 
     const DecimalNumber& number_;
     const NumberStyle& style_;
+    std::wstring_view section_;
     std::wstring_view rest_;
     std::wstring_view digits_;
     size_t spare_;
+    // Where the section has its last "9", its last digit position, and its last unit that is no sign or space.
+    size_t lastNine_;
+    size_t lastDigitPosition_;
+    size_t lastBeforeSign_;
     std::wstring out_;
     bool started_ = false;
     bool digitWritten_ = false;
@@ -120,7 +133,9 @@ std::optional<DecimalNumber> DecimalNumber::Parse(std::wstring_view text) {
     return number;
 }
 
-bool DecimalNumber::IsZero() const { return (integer + fraction).find_first_not_of(L'0') == integer.npos; }
+bool DecimalNumber::IsZero() const {
+    return integer.find_first_not_of(L'0') == integer.npos && fraction.find_first_not_of(L'0') == fraction.npos;
+}
 
 void DecimalNumber::MovePoint(int places) {
     const std::wstring padding(std::abs(places), L'0');

@@ -50,7 +50,8 @@ bool RoundOffGuard(std::string& digits) {
 }
 
 std::wstring SignedText(double value, std::string_view digits, wchar_t decimalCharacter) {
-    std::wstring text = std::signbit(value) ? L"-" : L"";
+    std::wstring text(std::signbit(value) ? L"-" : L"");
+    text.reserve(text.size() + digits.size());
     for (const char digit : digits) text += digit == '.' ? decimalCharacter : digit;
     return text;
 }
