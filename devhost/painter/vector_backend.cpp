@@ -1,6 +1,9 @@
 // The back end for metafiles and printers: plain GDI records. GDI cannot blend, so a translucent colour is drawn as it
 // would look on white paper, and a gradient in bands.
 
+#include <map>
+#include <utility>
+
 #include "devhost/painter/backend.h"
 #include "devhost/painter/scan_converter.h"
 #include "devhost/painter/stroker.h"
@@ -242,22 +245,25 @@ private:
         if (closed) StrokeFigure(std::array{points.back(), points.front()}, false);
     }
 
-    // Rectangles are the only clip that every kind of metafile scales with the picture.
+    // Rectangles are the only clip that every kind of metafile scales with the picture. A run that continues one of
+    // the row above lengthens its rectangle, so that a straight edge costs one rectangle and not one a row.
     void ExcludeRows(const Shape& shape, const Rect& reach) {
-        std::vector<Rect> runs;
+        std::map<std::pair<int32_t, int32_t>, Rect> open;
+        const auto exclude = [&](const Rect& rect) {
+            ExcludeClipRect(context_, rect.left, rect.top, rect.right, rect.bottom);
+        };
         const auto addRun = [&](Point first, std::span<const uint8_t> coverage) {
-            runs.push_back({first.x, first.y, first.x + static_cast<int32_t>(coverage.size()), first.y + 1});
+            const Rect run = {first.x, first.y, first.x + static_cast<int32_t>(coverage.size()), first.y + 1};
+            const auto [place, added] = open.try_emplace({run.left, run.right}, run);
+            if (added) return;
+            if (place->second.bottom == run.top) {
+                place->second.bottom = run.bottom;
+            } else {
+                exclude(std::exchange(place->second, run));
+            }
         };
         ScanConverter().Convert(shape, FillRule::EvenOdd, false, reach, addRun);
-        std::ranges::stable_sort(runs, {}, [](const Rect& run) { return std::pair(run.left, run.right); });
-        for (size_t i = 0; i < runs.size(); ++i) {
-            const Rect& run = runs[i];
-            if (i + 1 < runs.size() && runs[i + 1] == Rect{run.left, run.bottom, run.right, run.bottom + 1}) {
-                runs[i + 1].top = run.top;
-            } else {
-                ExcludeClipRect(context_, run.left, run.top, run.right, run.bottom);
-            }
-        }
+        for (const auto& [ends, rect] : open) exclude(rect);
     }
 
     // The picture as it lies in `box`, turned and all.

@@ -137,7 +137,8 @@ MarkStyle AxisMarks(const CAxisGraph& graph, Axis axis) {
             .length = graph.ScaleX(3)};
 }
 
-void DrawTickMark(CAxisGraph& graph, const MarkStyle& style, int32_t pixel) {
+// All the marks of one axis at once, so that the painter is told only once what the relief hides.
+void DrawTickMarks(CAxisGraph& graph, const MarkStyle& style, std::span<const int32_t> pixels) {
     const StripColours colours = AxisColours(graph);
     const auto [x, y] = style.origin;
     const int32_t inner = style.offset;
@@ -146,14 +147,16 @@ void DrawTickMark(CAxisGraph& graph, const MarkStyle& style, int32_t pixel) {
         (style.horizontalAxis ? graph.axisLayout.labelsAbove : graph.axisLayout.labelsRight) != style.opposite;
 
     if (style.horizontalAxis) {
-        DrawVerticalStrip(graph, flipped ? y + inner : y - outer, flipped ? y + outer : y - inner, pixel, colours);
+        DrawVerticalStrips(graph, flipped ? y + inner : y - outer, flipped ? y + outer : y - inner, pixels, colours);
     } else {
-        DrawHorizontalStrip(graph, flipped ? x - outer : x + inner, flipped ? x - inner : x + outer, pixel, colours);
+        DrawHorizontalStrips(graph, flipped ? x - outer : x + inner, flipped ? x - inner : x + outer, pixels, colours);
     }
     // On this side the axis' relief hides the mark: a line across the relief stands for it.
     if (const int32_t depth = graph.nGetReliefDepth(); flipped && depth != 0) {
-        const Point front = style.horizontalAxis ? Point{pixel, y} : Point{x, pixel};
-        DrawLine(graph.Painter(), ChartPen(graph, colours.line), front, {front.x + depth, front.y - depth});
+        for (const int32_t pixel : pixels) {
+            const Point front = style.horizontalAxis ? Point{pixel, y} : Point{x, pixel};
+            DrawLine(graph.Painter(), ChartPen(graph, colours.line), front, {front.x + depth, front.y - depth});
+        }
     }
 }
 
@@ -181,9 +184,10 @@ void DrawLabelRowRules(CAxisGraph& graph) {
 
         DrawLabelRowLine(graph, separator.offset);
         if (row + 1 == scale.rows.size()) DrawLabelRowLine(graph, separator.offset + separator.length);
-        for (const int32_t tick : scale.rows[row].bandStarts) {
-            DrawTickMark(graph, separator, TickAt(graph, Axis::Category, tick).pixel);
-        }
+        std::vector<int32_t> pixels;
+        for (const int32_t tick : scale.rows[row].bandStarts)
+            pixels.push_back(TickAt(graph, Axis::Category, tick).pixel);
+        DrawTickMarks(graph, separator, pixels);
     }
 }
 
@@ -195,7 +199,7 @@ bool HasBarSeries(const CAxisGraph& graph) {
 }
 
 void DrawTickMarks(CAxisGraph& graph, Axis axis, const MarkStyle& style) {
-    for (const int32_t pixel : Dividers(graph, axis, MarkedTicks(graph, axis))) DrawTickMark(graph, style, pixel);
+    DrawTickMarks(graph, style, Dividers(graph, axis, MarkedTicks(graph, axis)));
 }
 
 void DrawXTickMarks(CAxisGraph& graph) {

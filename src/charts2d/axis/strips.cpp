@@ -1,5 +1,7 @@
 #include "charts2d/axis/strips.h"
 
+#include <algorithm>
+
 #include "drawing/colours.h"
 #include "drawing/gdi.h"
 #include "presentation/shapes.h"
@@ -43,56 +45,82 @@ void DrawWholeLine(const CAxisGraph& graph, Point from, Point to, Point beforeEn
     DrawLine(graph.Painter(), pen, to, beforeEnd);
 }
 
-// Where a strip passes below the horizontal axis or left of a vertical one, it goes behind that axis' relief.
-// `ownAxis` moves the horizontal axis aside, for the strip that is its relief.
-void HorizontalStrip(CAxisGraph& graph, int32_t left, int32_t right, int32_t y, const StripColours& colours,
-                     bool ownAxis) {
-    if (left >= right) return;
-    if (graph.nGetReliefDepth() == 0) {
-        return DrawWholeLine(graph, {left, y}, {right, y}, {right - 1, y},
-                             AxisPen(graph, colours.line, graph.ScaleY(1)));
+// Calls `draw` for each run of consecutive places that `isBehind` says the same of, in their order.
+void ForEachRun(std::span<const int32_t> places, const auto& isBehind, const auto& draw) {
+    while (!places.empty()) {
+        const bool behind = isBehind(places.front());
+        const auto end = std::ranges::find_if(places, [&](int32_t place) { return isBehind(place) != behind; });
+        const size_t length = end - places.begin();
+        draw(places.first(length), behind);
+        places = places.subspan(length);
     }
-
-    const auto drawFrom = [&](int32_t x) {
-        DrawDepthStrip(graph, {x, y}, {right, y}, colours.face, colours.outline, colours.faceAlpha);
-        right = x;
-    };
-    const auto passBehind = [&](int32_t axisX) {
-        if (left >= axisX) return;
-        if (right > axisX) drawFrom(axisX);
-        ProtectSide(graph, axisX);
-    };
-    const PainterGroup group(graph.Painter());
-    const AxisLayout& axes = graph.axisLayout;
-    if (y >= axes.valueOrigin.y + (ownAxis ? 1 : 0)) ProtectFloor(graph, axes.valueOrigin.y);
-    passBehind(axes.valueOrigin.x);
-    if (graph.CategoriesHorizontal() && graph.HasSecondaryAxis()) passBehind(axes.secondaryOrigin.x);
-    drawFrom(left);
 }
 
-void VerticalStrip(CAxisGraph& graph, int32_t top, int32_t bottom, int32_t x, const StripColours& colours,
-                   bool ownAxis) {
-    if (top >= bottom) return;
+// Where a strip passes below the horizontal axis or left of a vertical one, it goes behind that axis' relief.
+// `ownAxis` moves the horizontal axis aside, for the strip that is its relief. Strips of the same span share their
+// exclusions, which cost the painter as much as the rows they take out.
+void HorizontalStrips(CAxisGraph& graph, int32_t left, int32_t right, std::span<const int32_t> ys,
+                      const StripColours& colours, bool ownAxis) {
+    if (left >= right) return;
     if (graph.nGetReliefDepth() == 0) {
-        return DrawWholeLine(graph, {x, top}, {x, bottom}, {x, bottom - 1},
-                             AxisPen(graph, colours.line, graph.ScaleX(1)));
+        const CPenRecord pen = AxisPen(graph, colours.line, graph.ScaleY(1));
+        for (const int32_t y : ys) DrawWholeLine(graph, {left, y}, {right, y}, {right - 1, y}, pen);
+        return;
     }
 
-    const auto drawTo = [&](int32_t y) {
-        DrawDepthStrip(graph, {x, top}, {x, y}, colours.face, colours.outline, colours.faceAlpha);
-        top = y;
-    };
-    const auto passBehind = [&](int32_t axisY) {
-        if (bottom <= axisY) return;
-        if (top < axisY) drawTo(axisY);
-        ProtectFloor(graph, axisY);
-    };
-    const PainterGroup group(graph.Painter());
     const AxisLayout& axes = graph.axisLayout;
-    if (x <= axes.valueOrigin.x - (ownAxis ? 1 : 0)) ProtectSide(graph, axes.valueOrigin.x);
-    passBehind(axes.valueOrigin.y);
-    if (!graph.CategoriesHorizontal() && graph.HasSecondaryAxis()) passBehind(axes.secondaryOrigin.y);
-    drawTo(bottom);
+    const auto isBehind = [&](int32_t y) { return y >= axes.valueOrigin.y + (ownAxis ? 1 : 0); };
+    ForEachRun(ys, isBehind, [&](std::span<const int32_t> run, bool behind) {
+        int32_t end = right;
+        const auto drawFrom = [&](int32_t x) {
+            for (const int32_t y : run) {
+                DrawDepthStrip(graph, {x, y}, {end, y}, colours.face, colours.outline, colours.faceAlpha);
+            }
+            end = x;
+        };
+        const auto passBehind = [&](int32_t axisX) {
+            if (left >= axisX) return;
+            if (end > axisX) drawFrom(axisX);
+            ProtectSide(graph, axisX);
+        };
+        const PainterGroup group(graph.Painter());
+        if (behind) ProtectFloor(graph, axes.valueOrigin.y);
+        passBehind(axes.valueOrigin.x);
+        if (graph.CategoriesHorizontal() && graph.HasSecondaryAxis()) passBehind(axes.secondaryOrigin.x);
+        drawFrom(left);
+    });
+}
+
+void VerticalStrips(CAxisGraph& graph, int32_t top, int32_t bottom, std::span<const int32_t> xs,
+                    const StripColours& colours, bool ownAxis) {
+    if (top >= bottom) return;
+    if (graph.nGetReliefDepth() == 0) {
+        const CPenRecord pen = AxisPen(graph, colours.line, graph.ScaleX(1));
+        for (const int32_t x : xs) DrawWholeLine(graph, {x, top}, {x, bottom}, {x, bottom - 1}, pen);
+        return;
+    }
+
+    const AxisLayout& axes = graph.axisLayout;
+    const auto isBehind = [&](int32_t x) { return x <= axes.valueOrigin.x - (ownAxis ? 1 : 0); };
+    ForEachRun(xs, isBehind, [&](std::span<const int32_t> run, bool behind) {
+        int32_t start = top;
+        const auto drawTo = [&](int32_t y) {
+            for (const int32_t x : run) {
+                DrawDepthStrip(graph, {x, start}, {x, y}, colours.face, colours.outline, colours.faceAlpha);
+            }
+            start = y;
+        };
+        const auto passBehind = [&](int32_t axisY) {
+            if (bottom <= axisY) return;
+            if (start < axisY) drawTo(axisY);
+            ProtectFloor(graph, axisY);
+        };
+        const PainterGroup group(graph.Painter());
+        if (behind) ProtectSide(graph, axes.valueOrigin.x);
+        passBehind(axes.valueOrigin.y);
+        if (!graph.CategoriesHorizontal() && graph.HasSecondaryAxis()) passBehind(axes.secondaryOrigin.y);
+        drawTo(bottom);
+    });
 }
 
 void DrawLineAlong(CAxisGraph& graph, bool horizontal, int32_t from, int32_t to, int32_t at,
@@ -116,19 +144,29 @@ CPenRecord AxisPen(const CAxisGraph& graph, Colour colour, int32_t zoomedWidth, 
 }
 
 void DrawHorizontalStrip(CAxisGraph& graph, int32_t left, int32_t right, int32_t y, const StripColours& colours) {
-    HorizontalStrip(graph, left, right, y, colours, false);
+    HorizontalStrips(graph, left, right, std::span(&y, 1), colours, false);
 }
 
 void DrawVerticalStrip(CAxisGraph& graph, int32_t top, int32_t bottom, int32_t x, const StripColours& colours) {
-    VerticalStrip(graph, top, bottom, x, colours, false);
+    VerticalStrips(graph, top, bottom, std::span(&x, 1), colours, false);
+}
+
+void DrawHorizontalStrips(CAxisGraph& graph, int32_t left, int32_t right, std::span<const int32_t> ys,
+                          const StripColours& colours) {
+    HorizontalStrips(graph, left, right, ys, colours, false);
+}
+
+void DrawVerticalStrips(CAxisGraph& graph, int32_t top, int32_t bottom, std::span<const int32_t> xs,
+                        const StripColours& colours) {
+    VerticalStrips(graph, top, bottom, xs, colours, false);
 }
 
 void DrawHorizontalAxisStrip(CAxisGraph& graph, int32_t left, int32_t right, int32_t y, const StripColours& colours) {
-    HorizontalStrip(graph, left, right, y, colours, true);
+    HorizontalStrips(graph, left, right, std::span(&y, 1), colours, true);
 }
 
 void DrawVerticalAxisStrip(CAxisGraph& graph, int32_t top, int32_t bottom, int32_t x, const StripColours& colours) {
-    VerticalStrip(graph, top, bottom, x, colours, true);
+    VerticalStrips(graph, top, bottom, std::span(&x, 1), colours, true);
 }
 
 void DrawLineAlongX(CAxisGraph& graph, int32_t from, int32_t to, int32_t y, const StripColours& colours) {

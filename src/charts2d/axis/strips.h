@@ -1,6 +1,8 @@
 // Lines that run along an axis. In a chart with relief each is a strip that recedes to the back wall.
 #pragma once
 
+#include <span>
+
 #include "charts2d/axis/axis_graph.h"
 
 namespace qelmar {
@@ -18,6 +20,11 @@ CPenRecord AxisPen(const CAxisGraph& graph, Colour colour, int32_t zoomedWidth, 
 // In pixels of the screen. Nothing is drawn unless the start is less than the end.
 void DrawHorizontalStrip(CAxisGraph& graph, int32_t left, int32_t right, int32_t y, const StripColours& colours);
 void DrawVerticalStrip(CAxisGraph& graph, int32_t top, int32_t bottom, int32_t x, const StripColours& colours);
+// Many strips of one span, as the ticks of an axis are: far cheaper than one at a time.
+void DrawHorizontalStrips(CAxisGraph& graph, int32_t left, int32_t right, std::span<const int32_t> ys,
+                          const StripColours& colours);
+void DrawVerticalStrips(CAxisGraph& graph, int32_t top, int32_t bottom, std::span<const int32_t> xs,
+                        const StripColours& colours);
 
 // The axis lines themselves, which the relief of their own axis must not hide.
 void DrawHorizontalAxisStrip(CAxisGraph& graph, int32_t left, int32_t right, int32_t y, const StripColours& colours);
