@@ -63,7 +63,8 @@ std::wstring nFormatFixedDecimals(double value, int32_t decimals, wchar_t decima
     std::wstring text = FixedText(value, decimals, decimalSeparator);
     vTrimTrailingZeros(text, decimalSeparator);
     // A tick that misses zero by a rounding error must not show a sign.
-    return text == L"-0" ? L"0" : text;
+    if (text == L"-0") text = L"0";
+    return text;
 }
 
 void vTrimTrailingZeros(std::wstring& text, wchar_t decimalSeparator) {

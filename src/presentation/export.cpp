@@ -14,6 +14,15 @@ namespace qelmar {
 namespace {
 
 constexpr int32_t kHundredthsPerMillimetre = 100;
+// A bitmap file of the drawing is refused beyond these, as GDI refuses a bitmap too large to make: the picture would
+// take gigabytes, and filling it alone would take seconds.
+constexpr int32_t kLongestBitmapSide = 32'767;
+constexpr int64_t kMostBitmapPixels = int64_t{1} << 27;
+
+bool IsBitmapFileSize(const Rect& rect) {
+    const int64_t width = rect.Width(), height = rect.Height();
+    return width <= kLongestBitmapSide && height <= kLongestBitmapSide && width * height <= kMostBitmapPixels;
+}
 
 // A metafile's device context ends by being closed, which makes the metafile.
 void FreeMetafile(HMETAFILE metafile) { DeleteMetaFile(metafile); }
@@ -106,8 +115,9 @@ bool bExportEMF(CGraph& graph, const std::wstring& fileName) {
 bool bExportBMP(CGraph& graph, const std::wstring& fileName) {
     if (!HasOrAwaitsTarget(graph)) return Refuse(graph);
     const Rect rect = ExportedRect(graph);
+    if (rect.IsEmpty() || !IsBitmapFileSize(rect)) return false;
     const ScreenDC screen = GetScreenDC();
-    if (rect.IsEmpty() || !screen) return false;
+    if (!screen) return false;
     const GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(screen.get(), rect.Width(), rect.Height()));
     const OwnedDC dc(CreateCompatibleDC(screen.get()));
     return bitmap && dc && PaintBitmap(graph, bitmap.get(), dc.get(), rect) &&

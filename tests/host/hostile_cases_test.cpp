@@ -1,6 +1,7 @@
 // The smallest cases of what the sweep of hostile calls has found.
 
 #include "devhost/control/chart_control.h"
+#include "devhost/files.h"
 #include "devhost/painter/recorder.h"
 #include "devhost/work_time.h"
 #include "qelmar/series.h"
@@ -148,6 +149,28 @@ TEST_F(HostileCase, SeriesOfIncompleteGroupsAreGroupedOncePerDrawing) {
         Do("SeriesKind", "c", series, series % 2 ? ChartType::Scatter : ChartType::Range);
     }
     EXPECT_LT(devhost::WorkOn([&] { Draw("c"); }), kStepBudget);
+}
+
+// A drawing two pixels wide and a billion tall took seconds to fill as a bitmap file, where the screen's driver made
+// it.
+TEST_F(HostileCase, ABitmapFileOfTheDrawingIsRefusedPastWhatAScreenCouldHold) {
+    RunScript(R"(
+        CreateChart "c" TypeLine
+        SeriesValue "c" 1 5)");
+    const TemporaryFile file;
+    // The drawing takes its new rectangle, and draws into the file; then the chart is saved into it.
+    const auto saved = [&](int32_t width, int32_t height) {
+        Do("DisplayToBMPFile", "c", file.Path());
+        Do("ChartRectangle", "c", 0, 0, width, height);
+        Call("DrawChart", "c");
+        return Call("SaveAsBMP", "c", file.Path()).value.AsBool();
+    };
+    EXPECT_LT(devhost::WorkOn([&] { EXPECT_FALSE(saved(2, 1'073'741'824)); }), kStepBudget);
+    EXPECT_TRUE(saved(32'767, 4));
+    EXPECT_FALSE(saved(32'768, 4));
+    EXPECT_FALSE(saved(20'000, 7'000)) << "more than 2^27 pixels";
+    EXPECT_TRUE(saved(300, 200));
+    EXPECT_TRUE(ReadWholeFile(file.Path())->starts_with("BM"));
 }
 
 }  // namespace

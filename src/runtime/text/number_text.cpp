@@ -31,28 +31,45 @@ PowerTable MakePowersOfTen() {
     return powers;
 }
 
-std::string GuardedDigits(double magnitude, std::chars_format format, int32_t decimals) {
-    char buffer[Limits::max_exponent10 + kMaxDecimals + 2 * kGuardDigits];
-    return {buffer, std::to_chars(buffer, std::end(buffer), magnitude, format, decimals + kGuardDigits).ptr};
-}
+// The digits of a number, with the guard digits, in a buffer of their own: a number written takes one allocation, that
+// of its text, however many digits it has.
+class GuardedDigits {
+public:
+    GuardedDigits(double magnitude, std::chars_format format, int32_t decimals)
+        : length_(
+              std::to_chars(buffer_.data(), buffer_.data() + buffer_.size(), magnitude, format, decimals + kGuardDigits)
+                  .ptr -
+              buffer_.data()) {}
 
-// Drops the guard digits, rounding half up. True when a carry leaves the first digit, so that all have become zeros.
-bool RoundOffGuard(std::string& digits) {
-    bool carry = digits[digits.size() - kGuardDigits] >= '5';
-    digits.resize(digits.size() - kGuardDigits);
-    if (digits.back() == '.') digits.pop_back();
-    for (auto digit = digits.rbegin(); carry && digit != digits.rend(); ++digit) {
-        if (*digit == '.') continue;
-        carry = *digit == '9';
-        *digit = carry ? '0' : *digit + 1;
+    std::string_view View() const { return {buffer_.data(), length_}; }
+    void Cut(size_t length) { length_ = length; }
+    char& First() { return buffer_.front(); }
+
+    // Drops the guard digits, rounding half up. True when a carry leaves the first digit, so that all have become
+    // zeros.
+    bool RoundOffGuard() {
+        bool carry = buffer_[length_ - kGuardDigits] >= '5';
+        length_ -= kGuardDigits;
+        if (buffer_[length_ - 1] == '.') --length_;
+        for (size_t i = length_; carry && i-- > 0;) {
+            if (buffer_[i] == '.') continue;
+            carry = buffer_[i] == '9';
+            buffer_[i] = carry ? '0' : static_cast<char>(buffer_[i] + 1);
+        }
+        return carry;
     }
-    return carry;
-}
 
-std::wstring SignedText(double value, std::string_view digits, wchar_t decimalCharacter) {
+private:
+    std::array<char, Limits::max_exponent10 + kMaxDecimals + 2 * kGuardDigits> buffer_;
+    size_t length_;
+};
+
+std::wstring SignedText(double value, std::string_view carry, std::string_view digits, wchar_t decimalCharacter) {
     std::wstring text(std::signbit(value) ? L"-" : L"");
-    text.reserve(text.size() + digits.size());
-    for (const char digit : digits) text += digit == '.' ? decimalCharacter : digit;
+    text.reserve(text.size() + carry.size() + digits.size());
+    for (const std::string_view part : {carry, digits}) {
+        for (const char digit : part) text += digit == '.' ? decimalCharacter : digit;
+    }
     return text;
 }
 
@@ -104,24 +121,24 @@ std::wstring IntegerText(int64_t value, size_t minDigits) {
 
 std::wstring FixedText(double value, int32_t decimals, wchar_t decimalCharacter) {
     if (!std::isfinite(value)) return NonFiniteText(value);
-    std::string digits =
-        GuardedDigits(std::abs(value), std::chars_format::fixed, std::clamp(decimals, 0, kMaxDecimals));
-    if (RoundOffGuard(digits)) digits.insert(0, 1, '1');
-    return SignedText(value, digits, decimalCharacter);
+    GuardedDigits digits(std::abs(value), std::chars_format::fixed, std::clamp(decimals, 0, kMaxDecimals));
+    const bool carry = digits.RoundOffGuard();
+    return SignedText(value, carry ? "1" : "", digits.View(), decimalCharacter);
 }
 
 std::wstring ExponentText(double value, int32_t decimals, wchar_t decimalCharacter) {
     if (!std::isfinite(value)) return NonFiniteText(value);
-    std::string digits =
-        GuardedDigits(std::abs(value), std::chars_format::scientific, std::clamp(decimals, 0, kMaxDecimals));
-    const size_t mark = digits.find('e');
-    int32_t exponent = ParseInteger(std::wstring(digits.begin() + mark + 1, digits.end()));
-    digits.resize(mark);
-    if (RoundOffGuard(digits)) {
-        digits.front() = '1';
+    GuardedDigits digits(std::abs(value), std::chars_format::scientific, std::clamp(decimals, 0, kMaxDecimals));
+    const std::string_view spelled = digits.View();
+    const size_t mark = spelled.find('e');
+    int32_t exponent = ParseInteger(std::wstring(spelled.begin() + mark + 1, spelled.end()));
+    digits.Cut(mark);
+    if (digits.RoundOffGuard()) {
+        digits.First() = '1';
         ++exponent;
     }
-    return SignedText(value, digits, decimalCharacter) + (exponent < 0 ? L"E" : L"E+") + IntegerText(exponent, 2);
+    return SignedText(value, "", digits.View(), decimalCharacter) + (exponent < 0 ? L"E" : L"E+") +
+           IntegerText(exponent, 2);
 }
 
 double dWcsToDouble(std::wstring_view text, size_t* unitsRead) {
