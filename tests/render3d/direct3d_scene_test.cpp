@@ -92,6 +92,26 @@ TEST(Direct3DIntro, ComesInFromAfarOverASecondAndAHalf) {
     EXPECT_EQ(state(frames[1]), std::tuple(4.5, 0.75, 0.5, 177));
 }
 
+TEST(Direct3DIntro, WaitsOutTheRestOfEachThirtiethOfASecond) {
+    uint32_t clock = 0;
+    std::vector<uint32_t> waits;
+    size_t frames = 0;
+    PlayIntroAnimation(
+        {}, [&] { return clock; },
+        [&](const IntroFrame&) {
+            clock += ++frames % 2 ? 10 : 50;  // a quick frame, then a slow one
+            return true;
+        },
+        [&](uint32_t milliseconds) {
+            waits.push_back(milliseconds);
+            clock += milliseconds;
+        });
+    // Each pair of frames takes 33 + 50 ms, over the 1500 ms.
+    EXPECT_EQ(frames, 37u);
+    EXPECT_EQ(waits.size(), 19u);
+    EXPECT_TRUE(std::ranges::all_of(waits, [](uint32_t wait) { return wait == 23; }));
+}
+
 TEST(Direct3DFrame, LeavesTheSceneWhatTitleAndLegendDoNotTake) {
     const Rect drawing = {0, 0, 400, 300};
     const Rect title = GetD3DTitleRect(Position::Top, drawing, {100, 20}, 10);

@@ -155,9 +155,12 @@ void CD3DGraph::FitScene() {
 void CD3DGraph::PlayIntro() {
     if (!HostContext() || !HostContext()->Application()) introShown_ = true;
     if (stored.view.intro == 0 || std::exchange(introShown_, true)) return;
-    PlayIntroAnimation({stored.view, FinishAtRest()}, GetTickCount, [&](const IntroFrame& frame) {
-        return Render(BuildScene(frame.finish), frame.view, /*showsLabels=*/false) && renderer_->Present();
-    });
+    PlayIntroAnimation(
+        {stored.view, FinishAtRest()}, GetTickCount,
+        [&](const IntroFrame& frame) {
+            return Render(BuildScene(frame.finish), frame.view, /*showsLabels=*/false) && renderer_->Present();
+        },
+        Sleep);
 }
 
 bool CD3DGraph::Render(const Scene& scene, const CViewRecord& view, bool showsLabels) {

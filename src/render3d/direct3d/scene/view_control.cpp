@@ -87,10 +87,18 @@ void FitDistance(CViewRecord& view, const CameraRig& rig, std::span<const Vector
 }
 
 void PlayIntroAnimation(const IntroFrame& atRest, const MillisecondClock& now,
-                        const std::function<bool(const IntroFrame&)>& show) {
+                        const std::function<bool(const IntroFrame&)>& show,
+                        const std::function<void(uint32_t milliseconds)>& wait) {
+    // The eye needs no more for a turn of a second and a half; more would only keep the host's thread busy, and with
+    // software rendering that is all the time.
+    constexpr uint32_t kFrameMilliseconds = 33;
     const uint32_t start = now();
     for (uint32_t elapsed = 0; elapsed < kIntroMilliseconds; elapsed = now() - start) {
         if (!show(IntroFrameAt(atRest, 1 - 1.0 * elapsed / kIntroMilliseconds))) return;
+        if (!wait) continue;
+        if (const uint32_t shown = now() - start - elapsed; shown < kFrameMilliseconds) {
+            wait(kFrameMilliseconds - shown);
+        }
     }
 }
 
