@@ -34,6 +34,7 @@ constexpr int32_t kEdgeIntegers[] = {0,
 constexpr int32_t kAxisCodes[] = {kAtMinimum, kAtMaximum, kXAxisCode, kYAxisCode, kZAxisCode};
 constexpr int32_t kMiddlingIntegers[] = {1000,      32'767,   32'768,      46'341,  65'536,
                                          1'000'000, 0xFFFFFF, 100'000'000, -65'536, int32_t(kTransparent)};
+constexpr int32_t kLongestText = 1 << 20;
 constexpr double kEdgeReals[] = {0,
                                  -0.0,
                                  1e-300,
@@ -101,8 +102,11 @@ std::wstring Arguments::Text() {
     if (!IsHostile()) return Pick(kPlainTexts);
     std::wstring text;
     for (size_t pieces = Below(6); pieces > 0; --pieces) text += Pick(kTextPieces);
+    // Of every size up to a megabyte, each as likely as the next power of two: masks and labels too.
     if (!text.empty() && OneIn(4)) {
-        while (text.size() < kLongText) text += text;
+        const size_t length = size_t{1} << Below(std::bit_width(size_t{kLongestText}));
+        while (text.size() < length) text += text;
+        text.resize(length);
     }
     return text;
 }
