@@ -173,5 +173,16 @@ TEST_F(HostileCase, ABitmapFileOfTheDrawingIsRefusedPastWhatAScreenCouldHold) {
     EXPECT_TRUE(ReadWholeFile(file.Path())->starts_with("BM"));
 }
 
+// Date and duration masks, made afresh for each label of a time axis, were read whole however long they were.
+TEST_F(HostileCase, AMegabyteDateMaskLabelsATimeAxisAtOnce) {
+    const std::wstring chart = RunExample("time-axis");
+    std::wstring mask = L"DD/MM/YYYY ";
+    mask.resize(1 << 20, L'x');
+    constexpr int32_t kUnits = 7;  // milliseconds to years
+    for (int32_t unit = 0; unit < kUnits; ++unit) Do("TimeUnitMask", chart, unit, mask);
+    const Recorder recorder(Recorder::Log::Off);
+    EXPECT_LT(devhost::WorkOn([&] { Draw(chart); }), kStepBudget);
+}
+
 }  // namespace
 }  // namespace qelmar

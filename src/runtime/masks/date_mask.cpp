@@ -101,7 +101,7 @@ std::wstring FormatOnce(CDateMask mask, std::wstring_view value, IFormatObject* 
 CDateMask::CDateMask(std::wstring_view display, Kind kind, std::wstring_view valueMask)
     : kind_(kind), valueMask_(valueMask) {
     if (valueMask_.empty()) valueMask_ = kind == Kind::Date ? kDateValueMask : kTimeValueMask;
-    display_ = {std::wstring(display), Resolve(display)};
+    SetDisplayMask(display);
 }
 
 std::wstring CDateMask::Format(std::wstring_view value) const {

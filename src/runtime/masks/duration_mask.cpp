@@ -188,7 +188,7 @@ std::wstring Padded(std::wstring_view value) {
 }  // namespace
 
 CDurationMask::CDurationMask(std::wstring_view display, std::wstring_view valueMask) : valueMask_(valueMask) {
-    display_ = {std::wstring(display), Resolve(display)};
+    SetDisplayMask(display);
 }
 
 std::wstring CDurationMask::Format(std::wstring_view value) const { return nFormatValue(ReadValue(value)); }

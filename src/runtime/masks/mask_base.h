@@ -27,9 +27,8 @@ public:
     // its mask, and a longer one would only make each label take longer.
     void SetMasks(std::wstring_view edit, std::wstring_view display) {
         edit = edit.substr(0, kLongestMask);
-        display = display.substr(0, kLongestMask);
         MaskText newEdit = {std::wstring(edit), Resolve(edit)};
-        display_ = {std::wstring(display), Resolve(display)};
+        SetDisplayMask(display);
         edit_ = std::move(newEdit);
         OnMasksChanged();
     }
@@ -57,6 +56,10 @@ protected:
     };
 
     CMaskBase() = default;
+    void SetDisplayMask(std::wstring_view display) {
+        display = display.substr(0, kLongestMask);
+        display_ = {std::wstring(display), Resolve(display)};
+    }
     CMaskBase(const CMaskBase&) = default;
     CMaskBase& operator=(const CMaskBase&) = default;
 
