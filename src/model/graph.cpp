@@ -100,7 +100,9 @@ int32_t CGraph::nGetLegendMode() const { return 0; }
 std::optional<Range> CGraph::GetAxisRange(Axis) const { return std::nullopt; }
 std::optional<Range> CGraph::GetSavedZoomRange(Axis) const { return std::nullopt; }
 void CGraph::SaveZoomRanges() {}
-void CGraph::ClearSavedZoomRanges() {}
+void CGraph::ClearSavedZoomRanges() { keptZoomRanges_ = {}; }
+CGraph::ZoomRanges CGraph::GetZoomRangesToKeep() const { return keptZoomRanges_; }
+void CGraph::KeepZoomRanges(const ZoomRanges& saved) { keptZoomRanges_ = saved; }
 Range CGraph::GetDataRange(Axis) { return {}; }
 double CGraph::dGetStep(Axis) const { return 0; }
 double CGraph::dPixelToValueX(int32_t) const { return -1; }

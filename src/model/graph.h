@@ -248,6 +248,11 @@ public:
     virtual std::optional<Range> GetSavedZoomRange(Axis axis) const;
     virtual void SaveZoomRanges();
     virtual void ClearSavedZoomRanges();
+    // The ranges that a zoom saved, of the category axis and the value axis, all zero when none. A class without
+    // axes keeps them for the class that comes after it.
+    using ZoomRanges = std::array<Range, 2>;
+    virtual ZoomRanges GetZoomRangesToKeep() const;
+    virtual void KeepZoomRanges(const ZoomRanges& saved);
     virtual Range GetDataRange(Axis axis);
     virtual double dGetStep(Axis axis) const;
     virtual double dPixelToValueX(int32_t pixel) const;
@@ -480,6 +485,7 @@ private:
     std::unique_ptr<CGraphLinks> links_;
     std::optional<Range> savedXRange_;
     std::optional<Range> savedYRange_;
+    ZoomRanges keptZoomRanges_ = {};
 };
 
 }  // namespace qelmar

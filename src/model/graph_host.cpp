@@ -146,6 +146,7 @@ void CGraph::CopyStateFrom(CGraph& old, bool copyData) {
     stripsOnLeft = old.stripsOnLeft;
     savedXRange_ = old.savedXRange_;
     savedYRange_ = old.savedYRange_;
+    KeepZoomRanges(old.GetZoomRangesToKeep());
     userChanged = old.userChanged;
     userSettings = old.userSettings;
     view3D = old.view3D;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "devhost/painter/recorder.h"
 #include "qelmar/settings.h"
@@ -43,6 +44,38 @@ TEST_F(ControlZoom, TheStripsStayOnTheLeftWhenTheTypeChanges) {
         EXPECT_EQ(Do("ChartType", "c").AsInteger(), static_cast<int32_t>(type));
         EXPECT_TRUE(chart::bGetStripsOnLeft(Chart())) << int(type);
     }
+}
+
+// What the control saved before a zoom, to undo it, outlives charts of other classes, even one without axes.
+TEST_F(ControlZoom, TheSavedZoomStaysWhenTheTypeChanges) {
+    const auto saved = [&] {
+        std::array<double, 4> ranges = {-1, -1, -1, -1};
+        chart::GetSavedZoomRangeX(Chart(), &ranges[0], &ranges[1]);
+        chart::GetSavedZoomRangeY(Chart(), &ranges[2], &ranges[3]);
+        return ranges;
+    };
+    control->Create(L"c", ChartType::GroupedBar);
+    RunScript("SeriesValue \"c\" 1 3.0\nSeriesValue \"c\" 1 5.0\nSeriesValue \"c\" 1 4.0");
+    Do("AxisBounds", "c", 0, 10, Axis::Value);
+    Do("DrawChart", "c");
+    // Three categories, and the value axis from 0 to 10, as the user saw them before the zoom.
+    chart::SaveZoomRanges(Chart());
+    chart::SetAxisBounds(Chart(), 2, 3, Axis::Category);
+    chart::SetAxisBounds(Chart(), 2, 6, Axis::Value);
+    Do("DrawChart", "c");
+    constexpr std::array<double, 4> kBeforeTheZoom = {1, 3, 0, 10};
+    for (const ChartType type : {ChartType::Line, ChartType::HorizontalBar, ChartType::Pie, ChartType::GroupedBar}) {
+        Do("ChartType", "c", type);
+        Do("DrawChart", "c");
+        if (type != ChartType::Pie) {
+            EXPECT_EQ(saved(), kBeforeTheZoom) << int(type);
+        }
+    }
+    // Forgotten, they stay forgotten.
+    chart::ClearSavedZoomRanges(Chart());
+    Do("ChartType", "c", ChartType::Area);
+    Do("DrawChart", "c");
+    EXPECT_EQ(saved(), (std::array<double, 4>{}));
 }
 
 // The program may switch the zoom on before the chart is in a control, as it sets everything else.

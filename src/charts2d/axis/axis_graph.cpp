@@ -119,6 +119,14 @@ void CAxisGraph::SaveZoomRanges() {
 
 void CAxisGraph::ClearSavedZoomRanges() { Scale(Axis::Category).savedRange = Scale(Axis::Value).savedRange = {}; }
 
+CGraph::ZoomRanges CAxisGraph::GetZoomRangesToKeep() const {
+    return {Scale(Axis::Category).savedRange, Scale(Axis::Value).savedRange};
+}
+
+void CAxisGraph::KeepZoomRanges(const ZoomRanges& saved) {
+    std::tie(Scale(Axis::Category).savedRange, Scale(Axis::Value).savedRange) = std::tie(saved[0], saved[1]);
+}
+
 Range CAxisGraph::GetDataRange(Axis axis) { return renderer_->GetDataRange(axis); }
 
 // ---- Data

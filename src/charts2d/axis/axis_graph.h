@@ -120,6 +120,8 @@ public:
     std::optional<Range> GetSavedZoomRange(Axis axis) const override;
     void SaveZoomRanges() override;
     void ClearSavedZoomRanges() override;
+    ZoomRanges GetZoomRangesToKeep() const override;
+    void KeepZoomRanges(const ZoomRanges& saved) override;
     Range GetDataRange(Axis axis) override;
     double dGetStep(Axis axis) const override { return Scale(axis).step; }
     int32_t nGetCategoryAtPixel(Point pixel) override;
