@@ -11,6 +11,7 @@
 namespace qelmar {
 namespace {
 
+using devhost::ToValue;
 using devhost::Value;
 
 struct RangeListener : IRangeListener {
@@ -59,25 +60,55 @@ TEST_P(AxisFunctions, TimeBounds) {
     Ok("AxisBounds", 1, 2);
     EXPECT_EQ(bounds(), both({}, {}));
 
-    // Bounds in the wrong order are refused, whatever they are, and change nothing.
+    // Bounds in the wrong order, or that are neither times nor numbers, are refused and change nothing.
     Ok("AxisBounds", Value::Date(L"20240131"), Value::Date(L"20240229"));
-    // AxisBoundsByDate takes a date or a time alone for a number, which it is not.
-    const struct {
-        Value from, to;
-        bool byDateToo;
-    } inverted[] = {{Value::Date(L"20240302"), Value::Date(L"20240301"), false},
-                    {Value::Time(L"010000000"), Value::Time(L"000001500"), false},
-                    {Value::Duration(9), Value::Duration(-5), true},
-                    {3, 2, true}};
-    for (const auto& [from, to, byDateToo] : inverted) {
+    const std::pair<Value, Value> refused[] = {{Value::Date(L"20240302"), Value::Date(L"20240301")},
+                                               {Value::Time(L"010000000"), Value::Time(L"000001500")},
+                                               {Value::Duration(9), Value::Duration(-5)},
+                                               {3, 2},
+                                               {ToValue("soon"), ToValue("later")},
+                                               {Value::Date(L"20240301"), Value::Duration(5)}};
+    for (const auto& [from, to] : refused) {
         for (const std::string_view function : {"AxisBounds", "AxisBoundsByDate"}) {
-            const Status status = StatusOf(function, from, to);
-            if (function == "AxisBounds" || byDateToo) {
-                EXPECT_EQ(status, Status::OutOfRange) << function;
-            }
+            EXPECT_EQ(StatusOf(function, from, to), Status::OutOfRange) << function;
+            EXPECT_EQ(StatusOf(function, "soon"), Status::OutOfRange) << function;
             EXPECT_EQ(bounds(), both(CXDateTime{{31, 1, 2024}}, CXDateTime{{29, 2, 2024}})) << function;
         }
     }
+}
+
+// Bounds by date take dates and times alone as the others do: a date at its midnight, a time as a time of day.
+TEST_P(AxisFunctions, BoundsByDateTakeADateOrATimeAlone) {
+    const auto bounds = [&] { return std::pair(Stored().timeMinimum, Stored().timeMaximum); };
+    const auto both = [](TimeBound from, TimeBound to) { return std::pair(from, to); };
+    Ok("AxisBoundsByDate", Value::Date(L"20240131"), Value::Date(L"20240229"));
+    EXPECT_EQ(bounds(), both(CXDateTime{{31, 1, 2024}}, CXDateTime{{29, 2, 2024}}));
+    Ok("AxisBoundsByDate", Value::Date(L"20240205"));
+    EXPECT_EQ(bounds(), both(CXDateTime{{5, 2, 2024}}, CXDateTime{{29, 2, 2024}}));
+    Ok("AxisBoundsByDate", Value::Time(L"000001500"), Value::Time(L"010000000"));
+    EXPECT_EQ(bounds(), both(CXDateTime{{}, 1'500}, CXDateTime{{}, 3'600'000}));
+    Ok("AxisBounds", Value::Time(L"003000000"));
+    EXPECT_EQ(bounds(), both(CXDateTime{{}, 1'800'000}, CXDateTime{{}, 3'600'000}));
+
+    // On a time axis of four days from 1 January, the control hears of the days in milliseconds from the first.
+    CParamRecord* record = nullptr;
+    ASSERT_TRUE(chart::bGetParams(handle, &record));
+    record->timeAxis = true;
+    for (const wchar_t* day : {L"20240101", L"20240102", L"20240103", L"20240104"}) {
+        Ok("ValueAtCategoryValue", 1, Value::Date(day), 5.0);
+    }
+    Ok("AxisBounds", 1, 4);
+    Paint();
+    RangeListener listener;
+    chart::SetZoomObject(handle, &listener);
+    Ok("AxisBoundsByDate", Value::Date(L"20240102"), Value::Date(L"20240103"));
+    EXPECT_EQ(listener.x, (Range{1.0 * kMsPerDay, 2.0 * kMsPerDay}));
+    // A refused call tells it nothing.
+    listener.x = {};
+    EXPECT_EQ(StatusOf("AxisBoundsByDate", "soon", Value::Date(L"20240103")), Status::OutOfRange);
+    EXPECT_EQ(StatusOf("AxisBoundsByDate", "soon"), Status::OutOfRange);
+    chart::SetZoomObject(handle, nullptr);
+    EXPECT_EQ(listener.x, Range{});
 }
 
 TEST_P(AxisFunctions, BoundsByDateTellTheControlsZoomIfThereIsOne) {

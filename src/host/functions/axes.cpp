@@ -7,14 +7,18 @@
 namespace qelmar::functions {
 namespace {
 
-// Whether a date or a time alone counts as a moment.
-enum class Digits { AreNumbers, AreMoments };
-
-std::optional<TimeBound> TimeBoundOf(const CDynamicValue& value, Digits digits) {
+// A duration, or a moment: a date at its midnight, a time of day, or both.
+std::optional<TimeBound> TimeBoundOf(const CDynamicValue& value) {
     if (const auto duration = value.AsDuration()) return *duration;
-    if (value.Type() != ValueType::DateTime && digits == Digits::AreNumbers) return std::nullopt;
-    if (const auto moment = value.AsDateTime()) return *moment;
-    return std::nullopt;
+    return value.AsDateTime();
+}
+
+// Two bounds of the same kind of time, which only the category axis takes.
+std::optional<std::pair<TimeBound, TimeBound>> TimeBoundsOf(const CDynamicValue& minimum, const CDynamicValue& maximum,
+                                                            Axis axis) {
+    const auto from = TimeBoundOf(minimum), to = TimeBoundOf(maximum);
+    if (axis != Axis::Category || !from || !to || from->index() != to->index()) return std::nullopt;
+    return std::pair(*from, *to);
 }
 
 // 0 unless the chart has a time axis.
@@ -25,41 +29,40 @@ double AxisValueOf(CGraph& chart, const TimeBound& bound) {
     return moment ? axis->dDateTimeToValue(*moment) : CTimeAxis::dDurationToValue(std::get<int64_t>(bound));
 }
 
-// These two answer what they have set in the axis' own values; 0 for what is no number.
-double SetMinimum(CGraph& chart, const CDynamicValue& minimum) {
-    if (const auto bound = TimeBoundOf(minimum, Digits::AreNumbers)) {
-        return AxisValueOf(chart, chart.stored.timeMinimum = *bound);
-    }
-    const auto real = minimum.ToReal();
-    if (real) chart.SetAxis1Minimum(*real);
-    return real.value_or(0);
+// A bound that is neither a time nor a number, or bounds in the wrong order, are refused before anything changes.
+bool Refuses(CGraph& chart, const CDynamicValue& minimum) {
+    const bool readable = TimeBoundOf(minimum) || minimum.ToReal();
+    if (!readable) chart.status = Status::OutOfRange;
+    return !readable;
 }
 
-Range SetBounds(CGraph& chart, const CDynamicValue& minimum, const CDynamicValue& maximum, Axis axis, Digits digits) {
-    if (axis == Axis::Category && minimum.Type() == maximum.Type()) {
-        const auto from = TimeBoundOf(minimum, digits), to = TimeBoundOf(maximum, digits);
-        if (from && to) {
-            return {AxisValueOf(chart, chart.stored.timeMinimum = *from),
-                    AxisValueOf(chart, chart.stored.timeMaximum = *to)};
-        }
-    }
-    const auto from = minimum.ToReal(), to = maximum.ToReal();
-    if (!from || !to) return {};
-    chart.SetAxisBounds(*from, *to, axis);
-    return {*from, *to};
-}
-
-// Bounds in the wrong order are refused before anything changes, dates and durations as well as numbers.
-bool RefusesOrder(CGraph& chart, const CDynamicValue& minimum, const CDynamicValue& maximum, Axis axis, Digits digits) {
-    bool ordered = true;
-    const auto from = TimeBoundOf(minimum, digits), to = TimeBoundOf(maximum, digits);
-    if (axis == Axis::Category && minimum.Type() == maximum.Type() && from && to) {
-        ordered = !(*to < *from);
+bool Refuses(CGraph& chart, const CDynamicValue& minimum, const CDynamicValue& maximum, Axis axis) {
+    bool ordered = false;
+    if (const auto times = TimeBoundsOf(minimum, maximum, axis)) {
+        ordered = !(times->second < times->first);
     } else if (const auto low = minimum.ToReal(), high = maximum.ToReal(); low && high) {
-        ordered = *low <= *high;
+        ordered = *low <= *high && axis >= Axis::Value && axis <= Axis::Depth;
     }
     if (!ordered) chart.status = Status::OutOfRange;
     return !ordered;
+}
+
+// These two answer what they have set in the axis' own values.
+double SetMinimum(CGraph& chart, const CDynamicValue& minimum) {
+    if (const auto bound = TimeBoundOf(minimum)) return AxisValueOf(chart, chart.stored.timeMinimum = *bound);
+    const double real = minimum.ToReal().value_or(0);
+    chart.SetAxis1Minimum(real);
+    return real;
+}
+
+Range SetBounds(CGraph& chart, const CDynamicValue& minimum, const CDynamicValue& maximum, Axis axis) {
+    if (const auto times = TimeBoundsOf(minimum, maximum, axis)) {
+        return {AxisValueOf(chart, chart.stored.timeMinimum = times->first),
+                AxisValueOf(chart, chart.stored.timeMaximum = times->second)};
+    }
+    const double from = minimum.ToReal().value_or(0), to = maximum.ToReal().value_or(0);
+    chart.SetAxisBounds(from, to, axis);
+    return {from, to};
 }
 
 TextKind TitleOf(Axis axis) {
@@ -74,19 +77,21 @@ TextKind TitleOf(Axis axis) {
 }  // namespace
 
 void AxisMinimum(CGraph& chart, const CDynamicValue& minimum) {
+    if (Refuses(chart, minimum)) return;
     chart.ClearSavedAxisRange(Axis::Category);
     SetMinimum(chart, minimum);
     chart.ClearSavedZoomRanges();
 }
 
 void AxisBounds(CGraph& chart, const CDynamicValue& minimum, const CDynamicValue& maximum, Axis axis) {
-    if (RefusesOrder(chart, minimum, maximum, axis, Digits::AreMoments)) return;
+    if (Refuses(chart, minimum, maximum, axis)) return;
     chart.ClearSavedAxisRange(axis);
-    SetBounds(chart, minimum, maximum, axis, Digits::AreMoments);
+    SetBounds(chart, minimum, maximum, axis);
     chart.ClearSavedZoomRanges();
 }
 
 void AxisMinimumByDate(CGraph& chart, const CDynamicValue& minimum) {
+    if (Refuses(chart, minimum)) return;
     chart.SaveZoomRanges();
     const double from = SetMinimum(chart, minimum);
     if (!chart.rangeListener) return;
@@ -94,18 +99,18 @@ void AxisMinimumByDate(CGraph& chart, const CDynamicValue& minimum) {
 }
 
 void AxisBoundsByDate(CGraph& chart, const CDynamicValue& minimum, const CDynamicValue& maximum, Axis axis) {
-    if (RefusesOrder(chart, minimum, maximum, axis, Digits::AreNumbers)) return;
+    if (Refuses(chart, minimum, maximum, axis)) return;
     chart.SaveZoomRanges();
-    const auto [from, to] = SetBounds(chart, minimum, maximum, axis, Digits::AreNumbers);
+    const auto [from, to] = SetBounds(chart, minimum, maximum, axis);
     if (!chart.rangeListener) return;
     if (axis == Axis::Category) range_listener::SetXRange(chart.rangeListener, from, to);
     if (axis == Axis::Value) range_listener::SetYRange(chart.rangeListener, from, to);
 }
 
 void ZoomAxisBounds(CGraph& chart, const CDynamicValue& minimum, const CDynamicValue& maximum, Axis axis) {
-    if (RefusesOrder(chart, minimum, maximum, axis, Digits::AreMoments)) return;
+    if (Refuses(chart, minimum, maximum, axis)) return;
     chart.SaveAxisRange(axis);
-    SetBounds(chart, minimum, maximum, axis, Digits::AreMoments);
+    SetBounds(chart, minimum, maximum, axis);
     chart.ClearSavedZoomRanges();
 }
 
