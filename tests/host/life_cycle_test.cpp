@@ -50,6 +50,32 @@ TEST_P(LifeCycle, AnUnknownTypeIsReportedAndChangesNothing) {
     EXPECT_EQ(Ok("ChartType").AsInteger(), 24);
 }
 
+// A chart that a control holds is made afresh in place: of an unknown type, it is a line chart as any other.
+TEST_P(LifeCycle, AnUnknownTypeMakesAHeldChartALineChart) {
+    constexpr Colour kSeries = 0x0000FF;
+    PlacedControl control(*host, {320, 200});
+    control->Create(L"held", ChartType::Line);
+    IChart* const held = control->Chart();
+    const Value chart = GetParam() == Reached::ByName ? L"held" : ToValue(held);
+    const auto draw = [&] {
+        for (const double value : {1.0, 3.0, 2.0}) Do("SeriesValue", chart, 1, value);
+        Do("SeriesColour", chart, 1, kSeries);
+        const Recorder recorder;
+        Do("DrawChart", chart);
+        return std::pair(recorder.Fills(kSeries).size(), recorder.Strokes(kSeries).size());
+    };
+    for (const int32_t type : {47, -1}) {
+        Do("CreateChart", "held", ChartType::GroupedBar);
+        EXPECT_EQ(draw().first, 3u);
+        EXPECT_EQ(Call("CreateChart", "held", type).status, Status::OutOfRange);
+        const auto [fills, strokes] = draw();
+        EXPECT_EQ(fills, 0u) << type;
+        EXPECT_GT(strokes, 0u) << type;
+        EXPECT_EQ(Do("ChartType", chart).AsInteger(), 2);
+        EXPECT_EQ(control->Chart(), held);
+    }
+}
+
 TEST_P(LifeCycle, DrawsItsValuesAtTheSizeOfItsRectangle) {
     for (const double value : {1.0, 4.0, 2.0}) Ok("SeriesValue", 1, value);
     Ok("SeriesColour", 1, 0x0000FF);

@@ -107,6 +107,8 @@ void CreateChart(Call& call, std::wstring_view name, ChartType type, bool persis
         const ChartInUse inUse(*old->slot);
         old->RemoveAllSeries();
         old->SetType(type);
+        // An unknown type is reported, and leaves the line chart that a chart made anew would be.
+        if (!IsKnownType(type)) old->stored.chart.type = ChartType::Line;
         SetUp(*old, call.manager, name, persistent);
         return AnnounceCreation(call, *old);
     }
