@@ -170,6 +170,8 @@ public:
     } zoomRequest;
 
     bool errorReports = true;  // unforced warnings reach the host once for each drawing request
+    // Those that this request has sent, which a 3D drawing that failed and the 2D drawing after it send once.
+    std::vector<Status> warningsSent;
     bool userChanged = false;  // by a menu command
     bool stripsOnLeft = false;
     bool view3D = false;           // the end user switched the 3D view on

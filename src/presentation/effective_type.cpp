@@ -56,6 +56,9 @@ void ReplaceClass(CGraphSlot& slot, ChartType type) {
     CGraph& old = *slot.Graph();
     std::unique_ptr<CGraph> graph = pclCreateGraph(type);
     graph->CopyStateFrom(old, /*copyData=*/false);
+    // A paint that no drawing request asked for, such as the control's, warns no more in the new class.
+    graph->errorReports = old.errorReports;
+    graph->warningsSent = old.warningsSent;
     // The windows stay open, and the control keeps its interface and its tooltip: all reach the chart through the slot.
     old.display.window = graph->display.window;
     graph->display = std::exchange(old.display, {});

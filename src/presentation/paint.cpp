@@ -1,5 +1,7 @@
 #include "presentation/paint.h"
 
+#include <algorithm>
+
 #include "drawing/painting.h"
 #include "model/graph.h"
 #include "model/graph_slot.h"
@@ -103,7 +105,8 @@ std::vector<Status> RunPass(CGraph& graph) {
     const FontMemory fonts(graph);
     graph.ReportDrawingWarnings();
     graph.Paint();
-    graph.errorReports = false;
+    // A 3D drawing that fails is drawn again in 2D, which is the same request.
+    if (graph.status != Status::DrawingFailed) graph.errorReports = false;
     return warnings;
 }
 
@@ -184,7 +187,11 @@ bool bPaintHostControl(CGraphSlot& slot, PaintRequest request) {
 }
 
 void PaintPass(CGraph& graph) {
-    for (const Status warning : RunPass(graph)) graph.ReportError(warning, /*force=*/true);
+    for (const Status warning : RunPass(graph)) {
+        if (std::ranges::find(graph.warningsSent, warning) != graph.warningsSent.end()) continue;
+        graph.warningsSent.push_back(warning);
+        graph.ReportError(warning, /*force=*/true);
+    }
 }
 
 void PaintPass(CGraph& graph, IPainter* target) {

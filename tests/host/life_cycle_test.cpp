@@ -248,5 +248,36 @@ TEST_F(Direct3DDrawing, WarnsOnceForTheWholeAnimation) {
     }
 }
 
+// Without a window the 3D drawing fails, and the chart is drawn as its 2D type in another class: the two are one
+// drawing, which warns of each thing once. The control's own repaint, which no drawing request asked for, warns not.
+TEST_F(Direct3DDrawing, AFailedDrawingAndItsFallBackWarnOnce) {
+    Do("CreateChart", "g", ChartType::GroupedBar);
+    for (const double value : {10.0, 20.0}) Do("SeriesValue", "g", 1, value);
+    PlacedControl control(*host, {320, 200});
+    control->Show(L"g");
+    Do("DrawChart", "g");
+    std::vector<Report>& unasked = Program().callInterface->warnings;
+    const struct {
+        ChartType type, drawn;
+    } cases[] = {{ChartType::GroupedBar3D, ChartType::GroupedBar}, {ChartType::StackedBar3D, ChartType::StackedBar}};
+    for (const auto& [type, drawn] : cases) {
+        Do("ChartType", "g", type);
+        const Outcome drawing = Call("DrawChart", "g");
+        EXPECT_EQ(Do("ChartType", "g").AsInteger(), static_cast<int32_t>(drawn));
+        std::map<Status, int> counts;
+        for (const Report& warning : drawing.warnings) ++counts[warning.status];
+        for (const Status warning : {Status::AntialiasingOff, Status::FrameOff, Status::AutomaticValueStep}) {
+            EXPECT_EQ(counts[warning], 1) << int(type) << ' ' << int(warning);
+        }
+        for (const auto& [warning, count] : counts) EXPECT_EQ(count, 1) << int(type) << ' ' << int(warning);
+
+        unasked.clear();
+        Do("ChartType", "g", type);
+        control->Paint();
+        EXPECT_EQ(Do("ChartType", "g").AsInteger(), static_cast<int32_t>(drawn));
+        EXPECT_TRUE(unasked.empty()) << int(type) << ' ' << unasked.size();
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

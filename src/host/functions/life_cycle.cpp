@@ -150,6 +150,7 @@ bool LinkChart(Call& call, CGraph& chart, std::wstring_view otherName) {
 void DrawChart(Call& call, CGraph& chart) {
     const auto slot = Share(chart.slot);
     chart.errorReports = true;
+    chart.warningsSent.clear();
     chart.SetHostObject(&call.host);
     if (!call::bAcceptsChart(&call.host)) chart.ReportError(Status::DrawingNotAccepted, /*force=*/true);
     TakeUserSettings(*slot);
