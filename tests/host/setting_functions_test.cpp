@@ -152,6 +152,24 @@ TEST_P(AxisFunctions, AZoomCanBeUndoneAfterTheTypeChanges) {
     EXPECT_EQ(std::pair(Stored().axes.yMinimum, Stored().axes.yMaximum), std::pair(0.0, 40.0));
 }
 
+// Bounds for an axis that is none are refused before the zoom that the control saved is forgotten.
+TEST_P(AxisFunctions, BoundsOfAnUnknownAxisKeepTheSavedZoom) {
+    Ok("SeriesValue", 1, 5);
+    Ok("AxisBounds", 0, 40, Axis::Value);
+    Paint();
+    Do("ZoomAxisBounds", handle, -10, 20, Axis::Value);
+    chart::SaveZoomRanges(handle);
+    for (const int32_t axis : {4, -1}) {
+        EXPECT_EQ(StatusOf("AxisBounds", 1, 5, axis), Status::OutOfRange);
+        EXPECT_EQ(StatusOf("AxisBoundsByDate", 1, 5, axis), Status::OutOfRange);
+        EXPECT_EQ(Call("ZoomAxisBounds", handle, 1, 5, axis).status, Status::OutOfRange);
+    }
+    Range saved;
+    chart::GetSavedZoomRangeY(handle, &saved.minimum, &saved.maximum);
+    EXPECT_EQ(saved, (Range{0, 40}));
+    EXPECT_EQ(std::pair(Stored().axes.yMinimum, Stored().axes.yMaximum), std::pair(-10.0, 20.0));
+}
+
 TEST_P(AxisFunctions, EachSettingGoesToItsAxis) {
     const CAxesRecord& axes = Stored().axes;
     Ok("GridLines", true, 0);
