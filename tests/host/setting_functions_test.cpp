@@ -228,11 +228,19 @@ TEST_P(AppearanceFunctions, TitleAndLegend) {
     Ok("ChartTitle", Position::None);
     Ok("ChartTitle", "Sales");
     EXPECT_EQ(Stored().chart.titlePosition, Position::Top);
+    // A refused position leaves the title and its place as they were.
     EXPECT_EQ(StatusOf("ChartTitle", "Costs", Position::Left), Status::OutOfRange);
+    EXPECT_EQ(Stored().Text(TextKind::Title), L"Sales");
+    Ok("ChartTitle", Position::None);
+    EXPECT_EQ(StatusOf("ChartTitle", "Costs", 7), Status::OutOfRange);
+    EXPECT_EQ(std::pair(Stored().Text(TextKind::Title), Stored().chart.titlePosition),
+              std::pair(std::wstring(L"Sales"), Position::None));
+    Ok("ChartTitle", "Costs", Position::Bottom);
+    EXPECT_EQ(std::pair(Stored().Text(TextKind::Title), Stored().chart.titlePosition),
+              std::pair(std::wstring(L"Costs"), Position::Bottom));
     EXPECT_EQ(StatusOf("LegendPosition", 7), Status::OutOfRange);
     Ok("LegendPosition", Position::Left);
     EXPECT_EQ(Stored().chart.legendPosition, Position::Left);
-    EXPECT_EQ(Stored().Text(TextKind::Title), L"Costs");
 }
 
 TEST_P(AppearanceFunctions, NumbersAreBroughtIntoTheirRanges) {

@@ -48,6 +48,10 @@ void TitlePosition(CGraph& chart, int32_t position) {
 }
 
 void ChartTitle(CGraph& chart, std::wstring_view text, int32_t position) {
+    // A refused position leaves the title as it was.
+    const auto given = static_cast<Position>(position);
+    const bool known = given == Position::None || given == Position::Top || given == Position::Bottom;
+    if (position != kKeepPosition && !known) return TitlePosition(chart, position);
     chart.SetTitle(text);
     TitlePosition(chart, position);
 }
