@@ -158,11 +158,15 @@ public:
     DisplayState display;
     UserSettingsState userSettings;
     ChosenView chosenView;
-    // Only a Direct3D chart sets them; they stay with the chart through changes of its class.
+    // Only a Direct3D chart reads them; they stay with the chart through changes of its class.
     struct Direct3DOptions {
         bool outlines = false;
         bool bevels = true;
     } direct3DOptions;
+    // Any chart keeps them, so that they wait for a class that Direct3D draws.
+    void SetDirect3DOption(Direct3DOption option, bool on) {
+        (option == Direct3DOption::Outlines ? direct3DOptions.outlines : direct3DOptions.bevels) = on;
+    }
     IRangeListener* rangeListener = nullptr;
     // The zoom that the program asked for while no control listened; the next listener takes it.
     struct ZoomRequest {
@@ -191,7 +195,6 @@ public:
     virtual void OnTypeChanged(ChartType requested);
     virtual void SnapshotValues();
     virtual void ReleaseD3DResources();
-    virtual void SetDirect3DOption(Direct3DOption, bool /*on*/) {}
     // The colour that a Direct3D chart last found under itself.
     virtual Colour GetSceneBackground() const { return kWhite; }
 

@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "devhost/files.h"
 #include "devhost/host_image.h"
 #include "qelmar/host_font.h"
 #include "qelmar/parameter_codes.h"
@@ -458,6 +459,22 @@ TEST_P(ParameterFunctions, ADirect3DChartAnswersItsView) {
     for (const auto& [code, value] : settings) EXPECT_NEAR(Ok("View3D", code).AsReal(), value, 1e-6) << int(code);
     Ok("ChartParameter", ViewCode::Outlines, true);
     EXPECT_EQ(StatusOf("View3D", ViewCode::Outlines), Status::InvalidViewSetting);
+}
+
+// Set before the chart is one that Direct3D draws, the Direct3D options wait for it, and outlive a change of class.
+TEST_P(ParameterFunctions, TheDirect3DOptionsWaitForADirect3DChart) {
+    const devhost::TemporaryFile file;
+    Ok("DisplayToBMPFile", file.Path());
+    Ok("SeriesValue", 1, 4.0);
+    Ok("ChartParameter", ViewCode::Outlines, true);
+    Ok("ChartParameter", ViewCode::Bevels, false);
+    for (const ChartType type : {ChartType::GroupedBar3D, ChartType::Pie3D}) {
+        Ok("ChartType", type);
+        // Without a window it is drawn in 2D, in a third class.
+        EXPECT_EQ(StatusOf("DrawChart"), Status::DrawingFailed);
+        EXPECT_TRUE(Graph().direct3DOptions.outlines) << int(type);
+        EXPECT_FALSE(Graph().direct3DOptions.bevels) << int(type);
+    }
 }
 
 TEST_P(ParameterFunctions, PositionQueriesAgreeWithEachOther) {

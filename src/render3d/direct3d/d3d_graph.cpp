@@ -46,10 +46,6 @@ void CD3DGraph::ReleaseD3DResources() {
     scene_ = {};
 }
 
-void CD3DGraph::SetDirect3DOption(Direct3DOption option, bool on) {
-    (option == Direct3DOption::Outlines ? direct3DOptions.outlines : direct3DOptions.bevels) = on;
-}
-
 CameraRig CD3DGraph::Rig() {
     return {.axesSwapped = !working.chart.categoriesHorizontal,
             .upsideDown = !working.chart.verticalRunsUp,

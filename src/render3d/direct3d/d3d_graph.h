@@ -26,7 +26,6 @@ public:
     void Paint() final;
     intptr_t OnWindowMessage(const WindowMessage& message, Bool* handled) final;
     void ReleaseD3DResources() final;
-    void SetDirect3DOption(Direct3DOption option, bool on) final;
     Colour GetSceneBackground() const final { return background_; }
     CD3DGraph* pGetDirect3DGraph() final { return this; }
     bool bIs2DClass() const final { return false; }
