@@ -23,6 +23,7 @@ struct Sweep {
     void (*run)(Round&);
     uint64_t shortCount;  // of rounds, for the run among the tests
     const char* help;
+    uint64_t shortSeed = 0;  // of the first of them
 };
 
 constexpr Sweep kSweeps[] = {
@@ -30,6 +31,7 @@ constexpr Sweep kSweeps[] = {
     {"damaged", ReadDamagedInput, 10, "100 each of damaged descriptions, streams, compressed blocks, masks and XML"},
     {"failing", FailEachAttempt, 12, "allocations and host calls fail in turn; 32 rounds a scene reach them all"},
     {"kept", KeepNothing, 12, "a scene, and up to 1000 more charts made, drawn and deleted, leave nothing behind"},
+    {"consistency", CheckConsistency, 24, "a scene varied away from its example; after each step, what users rely on"},
 };
 
 struct Request {
@@ -64,10 +66,11 @@ Request ReadRequest(std::vector<std::string> words) {
 
 bool Run(const Sweep& sweep, const Request& request) {
     const uint64_t count = request.count.value_or(sweep.shortCount);
+    const uint64_t seed = request.count ? request.seed : sweep.shortSeed;
     uint64_t steps = 0, failures = 0;
     for (uint64_t i = 0; i < count; ++i) {
         std::filesystem::create_directories(ScratchFolder());
-        Round round(request.seed + i, request.options);
+        Round round(seed + i, request.options);
         sweep.run(round);
         round.EndStep();
         round.Report(devhost::TheLedger().Settle());
@@ -75,8 +78,8 @@ bool Run(const Sweep& sweep, const Request& request) {
         steps += round.Steps();
         failures += round.Failed();
     }
-    std::printf("%s: %llu rounds from seed %llu, %llu steps, %llu failed\n", sweep.name.data(), count, request.seed,
-                steps, failures);
+    std::printf("%s: %llu rounds from seed %llu, %llu steps, %llu failed\n", sweep.name.data(), count, seed, steps,
+                failures);
     PrintSlowestSteps();
     return failures == 0;
 }

@@ -9,5 +9,6 @@ void MakeHostileCalls(Round& round);
 void ReadDamagedInput(Round& round);
 void FailEachAttempt(Round& round);
 void KeepNothing(Round& round);
+void CheckConsistency(Round& round);
 
 }  // namespace qelmar::sweeps

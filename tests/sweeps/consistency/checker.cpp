@@ -1,0 +1,367 @@
+#include "tests/sweeps/consistency/checker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "devhost/script/commands.h"
+#include "devhost/script/line.h"
+#include "qelmar/series.h"
+#include "tests/sweeps/consistency/exceptions.h"
+#include "tests/sweeps/imports.h"
+
+namespace qelmar::sweeps {
+namespace {
+
+using namespace devhost;
+
+constexpr int32_t kMostSeries = 9;
+constexpr int32_t kMostPoints = 40;
+constexpr wchar_t kCopy[] = L"consistency copy";
+
+bool IsAxisType2D(int32_t type) {
+    constexpr int32_t kTypes[] = {1, 2, 4, 5, 6, 7, 8, 9, 24, 27, 28, 35, 41};
+    return std::ranges::count(kTypes, type) > 0;
+}
+
+bool LiesAcross(int32_t type) { return type == 27 || type == 28; }
+
+bool IsScene(int32_t type) {
+    return (type >= 11 && type <= 22) || (type >= 29 && type <= 31) || type == 34 || type == 38 || type == 39;
+}
+
+bool IsPointInSpace(int32_t type) { return type == 5 || type == 32 || type == 38; }
+
+// The series that a scene binds to a source fetched at each drawing.
+std::set<int32_t> FetchedBy(const Scene& scene) {
+    std::set<int32_t> fetched;
+    std::istringstream lines(scene.text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string function, chart;
+        int32_t series = 0;
+        if (words >> function >> chart >> series && function == "SeriesSource") fetched.insert(series);
+    }
+    return fetched;
+}
+
+bool GivesOwnColours(const Scene& scene) {
+    for (const std::string_view function : {"SeriesColour", "CategoryColour", "PointColours", "ColourByCategoryName"}) {
+        if (scene.text.find(function) != std::string::npos) return true;
+    }
+    return false;
+}
+
+bool HasOwnAxisTexts(const Scene& scene) {
+    for (const std::string_view function : {"AddAxisLabel", "AddXAxisLabel", "AddYAxisLabel", "LabelMask"}) {
+        if (scene.text.find(function) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// The camera's angles read back within 0 to 360 degrees.
+std::string Angle(const Value& degrees) {
+    const double turned = std::fmod(std::fmod(degrees.AsReal(), 360) + 360, 360);
+    return Normalised(Value(std::round(turned * 1e4) / 1e4));
+}
+
+std::vector<Value> Booleans() { return {Value(true), Value(false)}; }
+std::vector<Value> Integers(int32_t low, int32_t high, int32_t step = 1) {
+    std::vector<Value> values;
+    for (int32_t value = low; value <= high; value += step) values.emplace_back(value);
+    return values;
+}
+
+}  // namespace
+
+const std::vector<Knob>& Knobs() {
+    static const std::vector<Knob> knobs = {
+        {"ChartParameter", 2, Booleans()},
+        {"ChartParameter", 5, Integers(0, 2)},
+        {"ChartParameter", 15, Integers(0, 1), false, true},
+        {"ChartParameter", 29, Booleans()},
+        {"ChartParameter", 30, Booleans()},
+        {"ChartParameter", 34, Integers(0, 4)},
+        {"ChartParameter", 36, Booleans()},
+        {"ChartParameter", 37, Booleans()},
+        {"LineWidth", 1, Integers(1, 6)},
+        {"ChartColour", 2, {Value(0x808080), Value(0x3050A0)}},
+        {"View3D", 1, Integers(-60, 60, 15), true},
+        {"View3D", 2, Integers(5, 60, 11), true},
+    };
+    return knobs;
+}
+
+Checker::Checker(Host& host, Round& round, bool direct3D) : round(round), run(host), direct3D(direct3D) {}
+
+void Checker::SetUp(const Scene& scene, Size controlSize) {
+    size = controlSize;
+    fetched = FetchedBy(scene);
+    ownAxisTexts = HasOwnAxisTexts(scene);
+    ownColours = GivesOwnColours(scene);
+    const bool places = scene.text.find(":place") != std::string::npos;
+    round.Step("the scene " + scene.name);
+    for (const SceneAction& action : SetUpOf(scene, run.host.program->language, places)) {
+        if (action.name != "put it in a control") action.take(run);
+    }
+    if (!places) {
+        run.control.emplace(run.host, size);
+        if (direct3D) Control().OpenWindow(run.lastChart);
+        if (!Control().Show(run.lastChart)) Report("the scene's chart cannot be shown");
+    } else {
+        Control().Resize(size);
+    }
+    if (direct3D) Call("View3D", 4, 0);  // the opening animation would make the first drawing one of many frames
+    Observe("the first drawing");
+    sceneType = DrawnType();
+}
+
+Outcome Checker::CallWith(std::string_view function, std::vector<Value> arguments) {
+    arguments.insert(arguments.begin(), Value(run.lastChart));
+    return run.host.program->CallWith(function, arguments);
+}
+
+void Checker::Report(const std::string& finding) {
+    if (finding.empty()) return;
+    findings.push_back(finding);
+    if (reported_.insert(finding.substr(0, finding.find(':'))).second) round.Report(finding);
+}
+
+int32_t Checker::DrawnType() { return Call("ChartType").value.AsInteger(); }
+
+Values Checker::ReadValues() {
+    IChart* chart = run.control ? Control().Chart() : nullptr;
+    if (!chart) return {};
+    const int32_t series = std::min(chart::nGetSeriesCount(chart), kMostSeries);
+    const int32_t points = std::clamp(chart::nGetLastCategory(chart), 0, kMostPoints);
+    return sweeps::ReadValues(*run.host.program, run.lastChart, series, points);
+}
+
+Settings Checker::ReadSettings() {
+    Settings read;
+    const int32_t type = DrawnType();
+    for (const Knob& knob : Knobs()) {
+        if (!set.contains(knob.Key())) continue;
+        if (knob.direct3DOnly && !IsDirect3D(type)) {
+            Excuse("camera of a flat chart");
+            read[knob.Key()] = set[knob.Key()];
+            continue;
+        }
+        read[knob.Key()] = knob.direct3DOnly ? Angle(Call(knob.function, knob.code).value)
+                                             : Normalised(Call(knob.function, knob.code));
+    }
+    if (typeSet) read["ChartType"] = std::to_string(type);
+    return read;
+}
+
+State Checker::ReadState() { return {ToUtf8(Call("ChartXML").value.AsText()), ReadValues(), ReadSettings()}; }
+
+// The recorded painting comes first: its painter measures text in its own way, and the hit tests that follow must
+// meet the geometry of the picture.
+Drawing Checker::Observe(std::string what) {
+    round.Step(std::move(what));
+    Drawing drawing;
+    {
+        Recorder recorder;
+        Control().Paint();
+        drawing.items = recorder.Items();
+    }
+    const Outcome outcome = Call("DrawChart");
+    for (const devhost::Report& warning : outcome.warnings) drawing.warnings.push_back(warning.status);
+    drawing.failed = outcome.level != ErrorLevel::None;
+    drawing.error = outcome.status;
+    while (Control().StepAnimation()) continue;
+    drawing.picture = Control().Picture();
+    CheckDrawing(drawing);
+    return drawing;
+}
+
+void Checker::CheckDrawing(const Drawing& drawing) {
+    if (drawing.error == Status::DrawingFailed && typeSet) {
+        Excuse("Direct3D fallback");
+        typeSet = static_cast<int32_t>(chart::nGet2DType(Control().Chart(), static_cast<ChartType>(*typeSet)));
+    }
+    Report(WarnedTwice(drawing.warnings));
+    const int32_t type = DrawnType();
+    if (endUserChanged_) {
+        // What the end user chose is saved, and each drawing request loads it over the program's settings again.
+        Excuse("the end user's changes");
+        set.clear();
+        typeSet.reset();
+    }
+    Settings expected = set;
+    if (typeSet) expected["ChartType"] = std::to_string(ExpectedType(*typeSet, type));
+    if (expected.contains("ChartParameter 36") && expected["ChartParameter 36"] == "1" &&
+        Normalised(Call("ChartParameter", 36)) == "0") {
+        Excuse("gradient of a type without one");
+        expected.erase("ChartParameter 36");
+    }
+    Report(SettingsLost(expected, ReadSettings()));
+    const std::string ofType = " (type " + std::to_string(type) + ")";
+    if (auto finding = OutsideRectangle(drawing.items, size); !finding.empty()) Report(finding + ofType);
+    if (IsScene(type)) {
+        Excuse("scenery at the edge");
+        if (auto finding = CutAtEdge(drawing.picture, Edge::MayHoldScenery); !finding.empty()) Report(finding + ofType);
+    } else if (std::ranges::count(drawing.warnings, Status::FrameOff)) {
+        Excuse("no margin");
+    } else if (auto finding = CutAtEdge(drawing.picture); !finding.empty()) {
+        Report(finding + ofType);
+    }
+    CheckAxes(drawing, type);
+    if (pendingChange_ && last) {
+        const std::string finding = NoEffect(last->picture, drawing.picture);
+        if (!finding.empty()) Report(finding + " after " + *pendingChange_);
+    }
+    pendingChange_.reset();
+    last = drawing;
+}
+
+void Checker::CheckAxes(const Drawing& drawing, int32_t type) {
+    if (!IsAxisType2D(type) || !labelsOff || ownAxisTexts || timeAxis || drawing.failed) return;
+    if (size.width < 300 || size.height < 200) return;
+    const bool across = LiesAcross(type) != swapped;
+    Report(UnreadableAxis(drawing.items, across ? Lying::Across : Lying::Upright));
+}
+
+void Checker::WithoutWriting(const std::string& what, const std::function<void()>& step) {
+    const Values before = ReadValues();
+    round.Step(what);
+    step();
+    if (linked) {
+        // A value written into a copy of a linked series is gone with the next copy.
+        Excuse("linked series");
+        return;
+    }
+    if (!fetched.empty()) {
+        // Their series and points come and go with each drawing.
+        Excuse("fetched series");
+        Values after = ReadValues();
+        if (after.labels.size() != before.labels.size() || after.bySeries.size() != before.bySeries.size()) return;
+        return Report(ValuesMoved(before, after, fetched, timeAxis));
+    }
+    Report(ValuesMoved(before, ReadValues(), fetched, timeAxis));
+}
+
+void Checker::MayRefuse(const std::string& what, const std::function<Outcome()>& call) {
+    const State before = ReadState();
+    round.Step(what);
+    const Outcome outcome = call();
+    if (outcome.level == ErrorLevel::None) return;
+    const std::string finding = StateChanged(before, ReadState());
+    if (!finding.empty())
+        Report(finding + " (" + what + " reported " + std::to_string(static_cast<uint32_t>(outcome.status)) + ")");
+}
+
+void Checker::Set(const Knob& knob, const Value& value) {
+    round.Step(std::string(knob.function) + ' ' + std::to_string(knob.code) + ' ' + Literal(value));
+    const Outcome outcome = CallWith(knob.function, {Value(knob.code), value});
+    if (outcome.level != ErrorLevel::None) return;
+    set[knob.Key()] = knob.direct3DOnly ? Angle(value) : Normalised(value);
+    // The palette shows only in what takes its colours from it.
+    if (knob.visible && !ownColours) ExpectChange(knob.Key());
+}
+
+void Checker::DrawAgain() {
+    const Drawing first = Observe("draw");
+    const Drawing second = Observe("draw again, with no change between");
+    Report(NotRepeated(first, second, IsDirect3D(DrawnType())));
+}
+
+void Checker::HoverEverywhere(int32_t step) {
+    if (!last) return;
+    const Image picture = last->picture;
+    const int32_t type = DrawnType();
+    round.Step("hover over every " + std::to_string(step) + "th pixel");
+    for (int32_t y = step / 2; y < size.height; y += step) {
+        for (int32_t x = step / 2; x < size.width; x += step) {
+            Control().Hover({x, y});
+            const std::wstring tooltip = Control().tooltipText;
+            if (tooltip.empty()) continue;
+            if (const std::string finding = HitOnNothing(picture, {x, y}, tooltip); !finding.empty()) {
+                return Report(finding);
+            }
+            if (!categoryBounds || !(IsAxisType2D(type) || IsPointInSpace(type) || IsDirect3D(type))) continue;
+            if (IsDirect3D(type)) {
+                Excuse("Direct3D points");
+                continue;
+            }
+            const auto [low, high] = *categoryBounds;
+            const bool inSpace = IsPointInSpace(type);
+            const double at = Call("PointProperty", inSpace ? 2 : 1, x, y).value.AsReal();
+            const double slack = inSpace ? (high - low) * 1e-9 : 1;
+            if (at < low - slack || at > high + slack) {
+                return Report("hits agree with the picture: the tooltip \"" + ToUtf8(tooltip) + "\" at " +
+                              std::to_string(x) + ", " + std::to_string(y) + " names a point at " + Literal(Value(at)) +
+                              ", which the bounds " + Literal(Value(low)) + " to " + Literal(Value(high)) + " hide");
+            }
+        }
+    }
+}
+
+void Checker::RoundTrip(const std::function<void()>& betweenSaveAndLoad) {
+    const Drawing before = Observe("draw before the round trip");
+    const State original = ReadState();
+    if (betweenSaveAndLoad) betweenSaveAndLoad();
+    round.Step("LoadChartXML of its own XML");
+    Call("LoadChartXML", original.xml);
+    const Drawing after = Observe("draw after the round trip");
+    if (const std::string finding = NotRepeated(before, after, IsDirect3D(DrawnType())); !finding.empty()) {
+        Report("round trips: its own XML read back changes the drawing: " + finding);
+    }
+    Report(CopyDiffers(original, ReadState()));
+
+    round.Step("the XML and the series' descriptions into a new chart");
+    Program& program = *run.host.program;
+    program.Call("CreateChart", kCopy, DrawnType());
+    program.Call("LoadChartXML", kCopy, original.xml);
+    // The XML tells the settings as drawn.
+    program.Call("DisplayToBMPFile", kCopy, (ScratchFolder() / "copy.bmp").wstring());
+    const auto charts = ManagerOf(run.host);
+    const auto copy = Adopt(manager::pGetChartByName(charts, kCopy));
+    IChart* chart = Control().Chart();
+    if (!copy || !chart) return;
+    const int32_t series = std::min(chart::nGetSeriesCount(chart), kMostSeries);
+    for (int32_t index = 0; index < series; ++index) {
+        const auto handle = Adopt(chart::pGetSeries(chart, index));
+        void* block = nullptr;
+        const uint32_t length = handle ? data_handle::nGetDescription(handle, &block) : 0;
+        if (length == 0) continue;
+        const auto read = Adopt(manager::pReadDescription(charts, block, length, nullptr, copy, 0));
+        data_handle::FreeDescription(handle, block);
+        chart::bSetSeriesObject(copy, index, read);
+    }
+    program.Call("DrawChart", kCopy);
+    const int32_t points = std::clamp(chart::nGetLastCategory(chart), 0, kMostPoints);
+    // A description holds a series' source and settings, not its values: only a fetched series comes back whole.
+    Excuse("values of the stream");
+    Values copied = sweeps::ReadValues(program, kCopy, series, points),
+           own = sweeps::ReadValues(program, run.lastChart, series, points);
+    copied.labels = own.labels;
+    for (int32_t number = 1; number <= series; ++number) {
+        if (!fetched.contains(number)) copied.bySeries[number - 1] = own.bySeries[number - 1];
+    }
+    std::string copiedXml = ToUtf8(program.Call("ChartXML", kCopy).value.AsText());
+    if (IsDirect3D(DrawnType())) {
+        // The copy is drawn into a file, where Direct3D cannot draw.
+        Excuse("Direct3D fallback");
+        copiedXml = original.xml;
+    }
+    Report(CopyDiffers({original.xml, own, {}}, {copiedXml, copied, {}}));
+    program.Call("DeleteChart", kCopy);
+}
+
+int32_t Checker::ExpectedType(int32_t set, int32_t drawn) {
+    constexpr int32_t kFlatPies[] = {0, 23, 26}, kPieForms[] = {29, 30, 31, 36};
+    if (std::ranges::count(kFlatPies, set) && std::ranges::count(kPieForms, drawn)) {
+        Excuse("the form of a flat pie");
+        return drawn;
+    }
+    if (IsDirect3D(set) && !direct3D) {
+        Excuse("Direct3D fallback");
+        return static_cast<int32_t>(chart::nGet2DType(Control().Chart(), static_cast<ChartType>(set)));
+    }
+    return set;
+}
+
+}  // namespace qelmar::sweeps

@@ -1,0 +1,97 @@
+// A chart of a scene in a control, the steps that vary it, and the promises checked after each step.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/sweeps/consistency/promises.h"
+#include "tests/sweeps/scene_run.h"
+
+namespace qelmar::sweeps {
+
+// A setting with a getter.
+struct Knob {
+    std::string_view function;  // called as FUNCTION(chart, code, value), read as FUNCTION(chart, code)
+    int32_t code;
+    std::vector<devhost::Value> choices;
+    bool direct3DOnly = false;
+    bool visible = false;  // every chart shows it
+    std::string Key() const { return std::string(function) + ' ' + std::to_string(code); }
+};
+
+const std::vector<Knob>& Knobs();
+
+class Checker {
+public:
+    Checker(devhost::Host& host, Round& round, bool direct3D);
+
+    // Plays the scene and puts its chart into a control of that size, in a window if Direct3D may draw.
+    void SetUp(const Scene& scene, Size size);
+
+    // Draws through the control, then paints once more on a recorder; checks what every drawing must hold.
+    Drawing Observe(std::string what = "DrawChart");
+
+    // A step that writes no value: values stay.
+    void WithoutWriting(const std::string& what, const std::function<void()>& step);
+    // A call that may be refused: if it is, nothing has changed.
+    void MayRefuse(const std::string& what, const std::function<devhost::Outcome()>& call);
+    // Sets a knob, and remembers what it must read back.
+    void Set(const Knob& knob, const devhost::Value& value);  // once the end user has chosen, for the record only
+    // A change that every drawing shows: the next drawing must differ from the last.
+    void ExpectChange(const std::string& what) { pendingChange_ = what; }
+    // Draws twice more, and compares.
+    void DrawAgain();
+    // Hovers over a grid of pixels; each tooltip must stand where something is drawn, and name no point that the
+    // bounds hide.
+    void HoverEverywhere(int32_t step);
+    // The XML back into this chart, and with the stream into a new one. A test may break the chart between the
+    // saving and the loading.
+    void RoundTrip(const std::function<void()>& betweenSaveAndLoad = {});
+    // The end user changes settings, which then win over the program's at each drawing request.
+    void TakeSettingsAsTheyAre() { endUserChanged_ = true; }
+
+    devhost::Outcome Call(std::string_view function, const auto&... arguments) {
+        return run.host.program->Call(function, run.lastChart, arguments...);
+    }
+    devhost::Outcome CallWith(std::string_view function, std::vector<devhost::Value> arguments);
+
+    Values ReadValues();
+    Settings ReadSettings();
+    State ReadState();
+    int32_t DrawnType();
+    bool IsDirect3D(int32_t type) const { return type >= 11 && type <= 22; }
+    devhost::ChartControl& Control() { return **run.control; }
+
+    // Each promise reports its first finding in a round: what follows would mostly repeat it.
+    void Report(const std::string& finding);
+
+    Round& round;
+    SceneRun run;
+    const bool direct3D;
+
+    // What the sweep knows of the chart.
+    int32_t sceneType = 2;
+    Size size = {400, 260};
+    std::set<int32_t> fetched;  // series bound to a source that is fetched at each drawing
+    Settings set;               // by Knob::Key
+    std::optional<int32_t> typeSet;
+    std::optional<std::pair<double, double>> categoryBounds;
+    bool linked = false, ownColours = false, timeAxis = false, logarithmic = false, swapped = false, labelsOff = false,
+         ownAxisTexts = false;
+    std::optional<Drawing> last;
+    std::vector<std::string> findings;
+
+private:
+    void CheckDrawing(const Drawing& drawing);
+    void CheckAxes(const Drawing& drawing, int32_t type);
+    int32_t ExpectedType(int32_t set, int32_t drawn);
+
+    std::optional<std::string> pendingChange_;
+    bool endUserChanged_ = false;
+    std::set<std::string> reported_;
+};
+
+}  // namespace qelmar::sweeps

@@ -1,0 +1,46 @@
+#include "tests/sweeps/consistency/exceptions.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+
+namespace qelmar::sweeps {
+namespace {
+
+constexpr Exception kExceptions[] = {
+    {"linked series", 1,
+     "the series of a linked chart are copied afresh at every drawing: a value written into a copy goes"},
+    {"fetched series", 1, "a series bound to a source with refresh on takes the source's values at every drawing"},
+    {"camera of a flat chart", 3, "View3D answers only for a Direct3D chart; any other answers 0"},
+    {"Direct3D fallback", 3, "a Direct3D chart that cannot be drawn takes its 2D type for good, and reports 60014"},
+    {"the form of a flat pie", 3,
+     "a flat pie, donut or half pie is drawn as the mesh or multi-level form its options ask"},
+    {"gradient of a type without one", 3, "ParameterGradient reads false for a type that has no gradient"},
+    {"the end user's changes", 3, "a menu command is the end user's setting, and replaces the program's"},
+    {"values of the stream", 9,
+     "a series' description holds its source and settings, not its values or its categories"},
+    {"scenery at the edge", 5,
+     "a 3D scene fills its picture: its walls and floor may reach the edge, its marks may not"},
+    {"no margin", 5, "a chart too small for its margins is drawn without them, and says so with warning 60100"},
+    {"Direct3D device made anew", 8,
+     "a new Direct3D device may shade a few edge pixels otherwise: up to 1 in 2000 may differ"},
+    {"Direct3D points", 7, "a Direct3D chart tells nothing about its points (60027): the tooltip is its own"},
+};
+
+}  // namespace
+
+const Exception* ExceptionsBegin() { return std::begin(kExceptions); }
+const Exception* ExceptionsEnd() { return std::end(kExceptions); }
+
+const Exception& Excuse(std::string_view name) {
+    const auto* found = std::ranges::find(kExceptions, name, &Exception::name);
+    if (found == std::end(kExceptions)) {
+        std::printf("the sweep passes over a check with no exception named \"%.*s\"\n", static_cast<int>(name.size()),
+                    name.data());
+        std::abort();
+    }
+    return *found;
+}
+
+}  // namespace qelmar::sweeps

@@ -1,0 +1,318 @@
+#include "tests/sweeps/consistency/promises.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwctype>
+#include <map>
+
+#include "devhost/utf8.h"
+#include "tests/sweeps/consistency/exceptions.h"
+
+namespace qelmar::sweeps {
+namespace {
+
+using devhost::DrawnItem;
+using devhost::Image;
+using devhost::Pixel;
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+std::string Text(const std::wstring& text) { return '"' + devhost::ToUtf8(text) + '"'; }
+
+bool Same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+std::string FirstDifference(const Settings& expected, const Settings& read, std::string_view what) {
+    for (const auto& [name, value] : expected) {
+        const auto found = read.find(name);
+        const std::string answer = found == read.end() ? "nothing" : found->second;
+        if (answer != value) return std::string(what) + name + " reads " + answer + ", not " + value;
+    }
+    return {};
+}
+
+// Labels that name each point alone: a value belongs to its label, wherever a sort puts the point.
+bool NameEachPoint(const std::vector<std::wstring>& labels) {
+    const std::set<std::wstring> distinct(labels.begin(), labels.end());
+    return !labels.empty() && distinct.size() == labels.size() && !distinct.contains(L"");
+}
+
+std::string ValuesDiffer(const Values& before, const Values& after, const std::set<int32_t>& fetched,
+                         std::string_view how, bool sorted = false) {
+    if (before.labels.size() != after.labels.size()) {
+        return std::string(how) + "the chart had " + std::to_string(before.labels.size()) + " points, and has " +
+               std::to_string(after.labels.size());
+    }
+    const size_t points = before.labels.size();
+    std::vector<size_t> moved(points);
+    const bool byLabel = NameEachPoint(before.labels) && NameEachPoint(after.labels) &&
+                         std::is_permutation(before.labels.begin(), before.labels.end(), after.labels.begin());
+    // A sort by date keeps each point whole: its label and its value in every series.
+    const auto pointsOf = [](const Values& values) {
+        std::vector<std::vector<std::wstring>> whole;
+        for (size_t point = 0; point < values.labels.size(); ++point) {
+            std::vector<std::wstring>& one = whole.emplace_back(1, values.labels[point]);
+            for (const auto& row : values.bySeries) one.push_back(devhost::FromUtf8(Number(row[point])));
+        }
+        std::ranges::sort(whole);
+        return whole;
+    };
+    if (!byLabel && sorted && before.bySeries.size() == after.bySeries.size() && fetched.empty() &&
+        pointsOf(before) == pointsOf(after)) {
+        return {};
+    }
+    for (size_t point = 0; point < points; ++point) {
+        if (byLabel) {
+            moved[point] = std::ranges::find(after.labels, before.labels[point]) - after.labels.begin();
+        } else if (before.labels[point] != after.labels[point]) {
+            return std::string(how) + "point " + std::to_string(point + 1) + " was labelled " +
+                   Text(before.labels[point]) + ", and is now " + Text(after.labels[point]);
+        } else {
+            moved[point] = point;
+        }
+    }
+    const size_t series = std::min(before.bySeries.size(), after.bySeries.size());
+    for (size_t number = 0; number < series; ++number) {
+        if (fetched.contains(static_cast<int32_t>(number + 1))) continue;
+        for (size_t point = 0; point < points; ++point) {
+            const double was = before.bySeries[number][point], is = after.bySeries[number][moved[point]];
+            if (Same(was, is)) continue;
+            return std::string(how) + "series " + std::to_string(number + 1) + " at " + Text(before.labels[point]) +
+                   " (point " + std::to_string(point + 1) + ") read " + Number(was) + ", and now reads " + Number(is);
+        }
+    }
+    if (before.bySeries.size() != after.bySeries.size()) {
+        return std::string(how) + "the chart had " + std::to_string(before.bySeries.size()) + " series, and has " +
+               std::to_string(after.bySeries.size());
+    }
+    return {};
+}
+
+int32_t Difference(Pixel a, Pixel b) {
+    int32_t most = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        most =
+            std::max(most, std::abs(static_cast<int32_t>(a >> shift & 0xFF) - static_cast<int32_t>(b >> shift & 0xFF)));
+    }
+    return most;
+}
+
+RectF Visible(const DrawnItem& item) {
+    if (!item.clip) return item.bounds;
+    const RectF& clip = *item.clip;
+    const double left = std::max(item.bounds.x, clip.x), top = std::max(item.bounds.y, clip.y);
+    const double right = std::min(item.bounds.x + item.bounds.width, clip.x + clip.width);
+    const double bottom = std::min(item.bounds.y + item.bounds.height, clip.y + clip.height);
+    return {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
+}
+
+bool Overlap(const RectF& a, const RectF& b) {
+    constexpr double kTouch = 0.5;
+    return a.x + a.width - kTouch > b.x && b.x + b.width - kTouch > a.x && a.y + a.height - kTouch > b.y &&
+           b.y + b.height - kTouch > a.y;
+}
+
+struct Label {
+    double value;
+    RectF box;
+};
+
+// The labels that share an edge or a middle along the axis, as an axis draws them: of all such lines, the longest.
+std::vector<Label> LongestLine(const std::vector<Label>& labels, Lying axis) {
+    std::vector<Label> longest;
+    const auto keys = {+[](const RectF& box) { return box.x + box.width; }, +[](const RectF& box) { return box.x; },
+                       +[](const RectF& box) { return box.x + box.width / 2; }};
+    const auto across = {+[](const RectF& box) { return box.y + box.height / 2; },
+                         +[](const RectF& box) { return box.y; }};
+    for (auto key : axis == Lying::Upright ? std::vector(keys) : std::vector(across)) {
+        std::map<long, std::vector<Label>> lines;
+        for (const Label& label : labels) lines[std::lround(key(label.box))].push_back(label);
+        for (auto& [place, line] : lines) {
+            // A neighbour a pixel away belongs to the same line.
+            if (const auto next = lines.find(place + 1); next != lines.end()) {
+                line.insert(line.end(), next->second.begin(), next->second.end());
+            }
+            if (line.size() > longest.size()) longest = line;
+        }
+    }
+    return longest;
+}
+
+// Where two texts part, with a little of each.
+std::string WhereTheyDiffer(const std::string& a, const std::string& b) {
+    const size_t at = std::ranges::mismatch(a, b).in1 - a.begin();
+    const size_t from = at < 40 ? 0 : at - 40;
+    return "\n  " + a.substr(from, 120) + "\n  " + b.substr(from, 120);
+}
+
+}  // namespace
+
+std::string ValuesMoved(const Values& before, const Values& after, const std::set<int32_t>& fetched, bool sorted) {
+    return ValuesDiffer(before, after, fetched, "values stay: ", sorted);
+}
+
+std::string StateChanged(const State& before, const State& after) {
+    if (before.xml != after.xml)
+        return "a refused call changes nothing: the XML changed:" + WhereTheyDiffer(before.xml, after.xml);
+    if (auto moved = ValuesDiffer(before.values, after.values, {}, "a refused call changes nothing: "); !moved.empty())
+        return moved;
+    return FirstDifference(before.settings, after.settings, "a refused call changes nothing: ");
+}
+
+std::string SettingsLost(const Settings& set, const Settings& read) {
+    return FirstDifference(set, read, "settings survive: ");
+}
+
+std::string NoEffect(const Image& before, const Image& after) {
+    if (before.size.width != after.size.width || before.size.height != after.size.height) return {};
+    return before.pixels == after.pixels ? "settings take effect: the drawing did not change" : "";
+}
+
+std::string OutsideRectangle(const std::vector<DrawnItem>& items, Size size) {
+    for (const DrawnItem& item : items) {
+        const RectF box = Visible(item);
+        if (box.width <= 0 && box.height <= 0) continue;
+        const double slack = 1 + item.penWidth / 2;
+        if (box.x < -slack || box.y < -slack || box.x + box.width > size.width + slack ||
+            box.y + box.height > size.height + slack) {
+            return "the frame holds: " +
+                   std::string(item.kind == DrawnItem::Kind::Text ? "the text " + Text(item.text)
+                                                                  : std::string("a shape")) +
+                   " reaches " + Number(box.x) + ", " + Number(box.y) + " to " + Number(box.x + box.width) + ", " +
+                   Number(box.y + box.height) + ", outside " + std::to_string(size.width) + " x " +
+                   std::to_string(size.height);
+        }
+    }
+    return {};
+}
+
+Pixel BackgroundOf(const Image& picture) { return picture.At(0, 0); }
+
+// A colour of a series or a category, not of the greys of walls, frames, axes and text.
+bool IsColoured(Pixel pixel) {
+    const int32_t red = pixel >> 16 & 0xFF, green = pixel >> 8 & 0xFF, blue = pixel & 0xFF;
+    return std::max({red, green, blue}) - std::min({red, green, blue}) > 48;
+}
+
+std::string CutAtEdge(const Image& picture, Edge edge) {
+    constexpr int32_t kTolerance = 24;  // of a channel: a smooth edge or a faint gradient is no mark
+    const Pixel background = BackgroundOf(picture);
+    const int32_t width = picture.size.width, height = picture.size.height;
+    const auto isMark = [&](int32_t x, int32_t y) {
+        const Pixel pixel = picture.At(x, y);
+        return edge == Edge::MayHoldScenery ? IsColoured(pixel) : Difference(pixel, background) > kTolerance;
+    };
+    std::vector<Point> ring;
+    for (int32_t x = 0; x < width; ++x) ring.insert(ring.end(), {{x, 0}, {x, height - 1}});
+    for (int32_t y = 0; y < height; ++y) ring.insert(ring.end(), {{0, y}, {width - 1, y}});
+    for (const Point pixel : ring) {
+        if (!isMark(pixel.x, pixel.y)) continue;
+        return "the frame holds: a mark is cut by the picture's edge at " + std::to_string(pixel.x) + ", " +
+               std::to_string(pixel.y);
+    }
+    return {};
+}
+
+std::optional<double> NumberIn(const std::wstring& text) {
+    std::string digits;
+    for (const wchar_t c : text) {
+        if (c == L' ' || c == 0xA0 || c == 0x202F || c == L'\'') continue;
+        if (c == L',') {
+            digits += '.';
+        } else if (c == 0x2212) {
+            digits += '-';
+        } else if (c < 128 && (std::iswdigit(c) || c == L'.' || c == L'-' || c == L'+' || c == L'e' || c == L'E')) {
+            digits += static_cast<char>(c);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits.empty() || std::ranges::count(digits, '.') > 1) return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(digits.c_str(), &end);
+    if (end != digits.c_str() + digits.size()) return std::nullopt;
+    return value;
+}
+
+std::string UnreadableAxis(const std::vector<DrawnItem>& items, Lying axis) {
+    std::vector<Label> labels;
+    for (const DrawnItem& item : items) {
+        if (item.kind != DrawnItem::Kind::Text || item.angle != 0) continue;
+        if (const auto value = NumberIn(item.text)) labels.push_back({*value, Visible(item)});
+    }
+    std::vector<Label> line = LongestLine(labels, axis);
+    if (line.size() < 2) {
+        return "axes can be read: the value axis shows " + std::to_string(line.size()) + " label" +
+               (line.size() == 1 ? "" : "s");
+    }
+    const auto along = [&](const Label& label) { return axis == Lying::Upright ? label.box.y : label.box.x; };
+    std::ranges::sort(line, {}, along);
+    const bool rising = line.back().value > line.front().value;
+    for (size_t i = 1; i < line.size(); ++i) {
+        const Label &previous = line[i - 1], &label = line[i];
+        if (Overlap(previous.box, label.box)) {
+            return "axes can be read: the labels " + Number(previous.value) + " and " + Number(label.value) +
+                   " overlap";
+        }
+        if ((label.value > previous.value) != rising || label.value == previous.value) {
+            return "axes can be read: the labels " + Number(previous.value) + " and " + Number(label.value) +
+                   " are out of order";
+        }
+    }
+    return {};
+}
+
+std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& tooltip) {
+    // Untouched pixels keep the background exactly; the palest part of a gradient does not.
+    constexpr int32_t kNear = 12;  // a marker's hit zone reaches beyond it
+    if (tooltip.empty()) return {};
+    const Pixel background = BackgroundOf(picture);
+    for (int32_t y = pixel.y - kNear; y <= pixel.y + kNear; ++y) {
+        for (int32_t x = pixel.x - kNear; x <= pixel.x + kNear; ++x) {
+            if (x < 0 || y < 0 || x >= picture.size.width || y >= picture.size.height) continue;
+            if (picture.At(x, y) != background) return {};
+        }
+    }
+    return "hits agree with the picture: the tooltip " + Text(tooltip) + " at " + std::to_string(pixel.x) + ", " +
+           std::to_string(pixel.y) + " names a point where nothing is drawn";
+}
+
+std::string NotRepeated(const Drawing& first, const Drawing& second, bool direct3D) {
+    if (first.picture.pixels != second.picture.pixels) {
+        size_t differ = 0;
+        for (size_t i = 0; i < std::min(first.picture.pixels.size(), second.picture.pixels.size()); ++i) {
+            differ += first.picture.pixels[i] != second.picture.pixels[i];
+        }
+        if (direct3D && differ * 2000 < first.picture.pixels.size()) {
+            Excuse("Direct3D device made anew");
+            return {};
+        }
+        return "drawing repeats: drawn again, " + std::to_string(differ) + " pixels differ";
+    }
+    if (first.warnings != second.warnings) return "drawing repeats: drawn again, it gives other warnings";
+    return {};
+}
+
+std::string WarnedTwice(const std::vector<Status>& warnings) {
+    std::map<Status, int> counts;
+    for (const Status warning : warnings) {
+        if (++counts[warning] == 2) {
+            return "drawing repeats: one drawing reports warning " + std::to_string(static_cast<uint32_t>(warning)) +
+                   " more than once";
+        }
+    }
+    return {};
+}
+
+std::string CopyDiffers(const State& original, const State& copy) {
+    if (original.xml != copy.xml)
+        return "round trips: the copy's XML differs:" + WhereTheyDiffer(original.xml, copy.xml);
+    if (auto moved = ValuesDiffer(original.values, copy.values, {}, "round trips: in the copy, "); !moved.empty())
+        return moved;
+    return FirstDifference(original.settings, copy.settings, "round trips: in the copy, ");
+}
+
+}  // namespace qelmar::sweeps

@@ -1,0 +1,57 @@
+// The promises that hold for any chart, as checks over what the host has read. Each answers a finding, or an empty
+// text when the promise holds.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "qelmar/geometry.h"
+#include "tests/sweeps/consistency/readback.h"
+
+namespace qelmar::sweeps {
+
+// 1. A step that wrote no value leaves each value at its point and series, and the point with its label. Series whose
+// values are fetched from a source at each drawing are left out. On a time axis, that sorts its dates, whole points may
+// change places.
+std::string ValuesMoved(const Values& before, const Values& after, const std::set<int32_t>& fetched = {},
+                        bool sorted = false);
+
+// 2. A call that reported an error has changed nothing.
+std::string StateChanged(const State& before, const State& after);
+
+// 3. Each setting reads back as it was set.
+std::string SettingsLost(const Settings& set, const Settings& read);
+
+// 4. The drawing after a visible change differs from the one before it.
+std::string NoEffect(const devhost::Image& before, const devhost::Image& after);
+
+// 5. Nothing is drawn outside the chart's rectangle: not by the painter, and no mark is cut by the picture's edge,
+// whose outermost pixels all have the background's colour. A scene without a margin may have its walls and floor
+// there, in greys, but no mark in a colour of its own.
+std::string OutsideRectangle(const std::vector<devhost::DrawnItem>& items, Size size);
+enum class Edge { Clear, MayHoldScenery };
+std::string CutAtEdge(const devhost::Image& picture, Edge edge = Edge::Clear);
+
+// 6. An axis shows at least two labels, in order, apart. Its labels are the numbers that stand in a column (or, for
+// an axis that lies across, in a row).
+enum class Lying { Upright, Across };
+std::string UnreadableAxis(const std::vector<devhost::DrawnItem>& items, Lying axis);
+
+// 7. A tooltip at a pixel stands where something is drawn.
+std::string HitOnNothing(const devhost::Image& picture, Point pixel, const std::wstring& tooltip);
+
+// 8. Drawing again gives the same drawing, and each warning once.
+// Direct3D may shade a few edge pixels otherwise on a device made anew.
+std::string NotRepeated(const Drawing& first, const Drawing& second, bool direct3D = false);
+std::string WarnedTwice(const std::vector<Status>& warnings);
+
+// 9. What was read back from a copy is what the original answers.
+std::string CopyDiffers(const State& original, const State& copy);
+
+// The colour that surrounds the drawing.
+devhost::Pixel BackgroundOf(const devhost::Image& picture);
+// The numbers among a drawing's texts.
+std::optional<double> NumberIn(const std::wstring& text);
+
+}  // namespace qelmar::sweeps

@@ -1,0 +1,175 @@
+// Each promise of the consistency sweep, broken on purpose through a stand-in: none of its checks is one that cannot
+// fail.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/support/host_test.h"
+#include "tests/sweeps/consistency/checker.h"
+
+namespace qelmar::sweeps {
+namespace {
+
+using namespace devhost;
+
+class BrokenPromise : public HostTest {
+protected:
+    // The scene's chart in a control, drawn once.
+    Checker& Start(std::string_view name) {
+        const auto scene = std::ranges::find(Scenes(), name, &Scene::name);
+        EXPECT_NE(scene, Scenes().end());
+        checker.emplace(*host, round, /*direct3D=*/false);
+        checker->SetUp(*scene, {400, 260});
+        before_ = checker->findings.size();
+        return *checker;
+    }
+
+    // What was found since the start must include that promise's finding.
+    void ExpectBroken(std::string_view promise) {
+        const auto since = checker->findings.begin() + static_cast<ptrdiff_t>(before_);
+        EXPECT_TRUE(
+            std::any_of(since, checker->findings.end(), [&](const auto& found) { return found.starts_with(promise); }))
+            << "nothing found of: " << promise;
+    }
+
+    RoundOptions options;
+    Round round{0, options};
+    std::optional<Checker> checker;
+
+private:
+    size_t before_ = 0;
+};
+
+TEST_F(BrokenPromise, ValuesStay) {
+    Checker& line = Start("02-line");
+    line.WithoutWriting("a drawing that moves a value", [&] {
+        line.Observe();
+        line.Call("SeriesValue", 2, 5, 99);
+    });
+    ExpectBroken("values stay");
+}
+
+TEST_F(BrokenPromise, ValuesStayWithTheirDates) {
+    Checker& line = Start("02-line");
+    line.timeAxis = true;
+    line.WithoutWriting("a sort that takes one series along and leaves the other", [&] {
+        line.Call("CategoryLabel", 1, L"Feb");
+        line.Call("CategoryLabel", 2, L"Jan");
+        line.Call("SeriesValue", 1, 1, 12.7);
+        line.Call("SeriesValue", 1, 2, 11.6);
+    });
+    ExpectBroken("values stay");
+}
+
+TEST_F(BrokenPromise, RefusedCallChangesNothing) {
+    Checker& line = Start("02-line");
+    line.MayRefuse("a refused call that writes a value first", [&] {
+        line.Call("SeriesValue", 1, 1, -5);
+        return line.Call("LegendPosition", 9);
+    });
+    ExpectBroken("a refused call changes nothing");
+}
+
+TEST_F(BrokenPromise, SettingsSurvive) {
+    Checker& bars = Start("01-grouped-bar");
+    bars.Set({"ChartParameter", 29, {}}, Value(true));
+    bars.Call("ChartParameter", 29, false);  // behind the sweep's back: a setting that is lost
+    bars.Observe();
+    ExpectBroken("settings survive");
+}
+
+TEST_F(BrokenPromise, SettingsTakeEffect) {
+    Checker& bars = Start("01-grouped-bar");
+    bars.ExpectChange("a setting that the chart ignores");
+    bars.Observe();
+    ExpectBroken("settings take effect");
+}
+
+TEST_F(BrokenPromise, FrameHoldsOnThePainter) {
+    Checker& bars = Start("01-grouped-bar");
+    bars.size = {300, 200};  // the chart draws on more than the rectangle that the sweep gave it
+    bars.Observe();
+    ExpectBroken("the frame holds");
+}
+
+TEST_F(BrokenPromise, FrameHoldsAtThePicturesEdge) {
+    Checker& bars = Start("01-grouped-bar");
+    Image picture = bars.last->picture;
+    picture.At(picture.size.width / 2, picture.size.height - 1) = kOpaqueBlack;  // a bar that runs off the bottom
+    EXPECT_EQ(CutAtEdge(bars.last->picture), "");
+    EXPECT_TRUE(CutAtEdge(picture).starts_with("the frame holds"));
+}
+
+TEST_F(BrokenPromise, AxesCanBeRead) {
+    Checker& line = Start("02-line");
+    line.labelsOff = true;
+    line.Call("AxisDisplay", 0, 0);  // the value axis shows nothing
+    line.Observe();
+    ExpectBroken("axes can be read");
+}
+
+TEST_F(BrokenPromise, AxisLabelsApartAndInOrder) {
+    Checker& line = Start("02-line");
+    line.Call("DefaultLabelOption", 0, false);
+    const std::vector<DrawnItem> items = line.Observe().items;
+    EXPECT_EQ(UnreadableAxis(items, Lying::Upright), "");
+    const auto label = std::ranges::find_if(items, [](const DrawnItem& item) { return NumberIn(item.text) == 10; });
+    ASSERT_NE(label, items.end());
+    std::vector<DrawnItem> crowded = items, swapped = items;
+    DrawnItem& moved = crowded.emplace_back(*label);
+    moved.text = L"12";
+    moved.bounds.y += 2;
+    swapped[label - items.begin()].text = L"30";
+    EXPECT_TRUE(UnreadableAxis(crowded, Lying::Upright).ends_with("overlap"));
+    EXPECT_TRUE(UnreadableAxis(swapped, Lying::Upright).ends_with("out of order"));
+}
+
+TEST_F(BrokenPromise, HitsAgreeWithThePicture) {
+    Checker& bars = Start("01-grouped-bar");
+    bars.last->picture = Image(bars.last->picture.size, kOpaqueWhite);  // a picture without the bars it hits
+    bars.HoverEverywhere(10);
+    ExpectBroken("hits agree with the picture");
+}
+
+TEST_F(BrokenPromise, HiddenPointsAreNotHit) {
+    Checker& cloud = Start("38-point-cloud");
+    cloud.categoryBounds = {200, 300};  // the sweep believes that every point is hidden
+    cloud.Observe();
+    cloud.HoverEverywhere(6);
+    ExpectBroken("hits agree with the picture");
+}
+
+TEST_F(BrokenPromise, DrawingRepeats) {
+    Checker& line = Start("02-line");
+    double value = 0;
+    line.Control().beforePaint = [&] { line.Call("SeriesValue", 1, 1, value += 5); };
+    line.DrawAgain();
+    line.Control().beforePaint = nullptr;
+    ExpectBroken("drawing repeats");
+}
+
+TEST(WarnedTwice, OnlyWhenAWarningComesAgain) {
+    EXPECT_EQ(WarnedTwice({Status::FrameOff, Status::AutomaticCategoryStep}), "");
+    EXPECT_TRUE(WarnedTwice({Status::AutomaticCategoryStep, Status::FrameOff, Status::AutomaticCategoryStep})
+                    .starts_with("drawing repeats"));
+}
+
+TEST_F(BrokenPromise, RoundTripsOfDatedPoints) {
+    Checker& dated = Start("time-axis");
+    dated.RoundTrip();
+    EXPECT_EQ(std::ranges::count_if(dated.findings, [](const auto& found) { return found.starts_with("round trips"); }),
+              0);
+}
+
+TEST_F(BrokenPromise, RoundTrips) {
+    Checker& line = Start("02-line");
+    line.RoundTrip();
+    EXPECT_EQ(std::ranges::count_if(line.findings, [](const auto& found) { return found.starts_with("round trips"); }),
+              0);
+    line.RoundTrip([&] { line.Call("SeriesValue", 3, 4, 50); });  // what was saved is not what is read back
+    ExpectBroken("round trips");
+}
+
+}  // namespace
+}  // namespace qelmar::sweeps
