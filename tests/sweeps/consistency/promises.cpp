@@ -267,7 +267,8 @@ std::string UnreadableAxis(const std::vector<DrawnItem>& items, Lying axis) {
 
 std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& tooltip) {
     // Untouched pixels keep the background exactly; the palest part of a gradient does not.
-    constexpr int32_t kNear = 12;  // a marker's hit zone reaches beyond it
+    // A point's hit zone reaches beyond its mark: a line's point is hit across its category and half a value step.
+    constexpr int32_t kNear = 24;
     if (tooltip.empty()) return {};
     const Pixel background = BackgroundOf(picture);
     for (int32_t y = pixel.y - kNear; y <= pixel.y + kNear; ++y) {
