@@ -32,8 +32,8 @@ constexpr Sweep kSweeps[] = {
     {"failing", FailEachAttempt, 12, "allocations and host calls fail in turn; 32 rounds a scene reach them all"},
     {"kept", KeepNothing, 12, "a scene, and up to 1000 more charts made, drawn and deleted, leave nothing behind"},
     // Its short run keeps to seeds that pass until the faults that the others find are mended.
-    {"consistency", CheckConsistency, 3, "a scene varied away from its example; after each step, what users rely on",
-     242},
+    {"consistency", CheckConsistency, 8, "a scene varied away from its example; after each step, what users rely on",
+     169},
 };
 
 struct Request {
