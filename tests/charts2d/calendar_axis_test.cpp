@@ -294,5 +294,61 @@ TEST_F(CalendarAxis, AScatterChosenFromTheMenuMeasuresTheFirstSeriesAlongX) {
     EXPECT_GE(std::stod(numbers.back().text), 43.22);
 }
 
+// ---- Labels
+
+// The monthly changes of one stock's price in 2000, some below 0.
+constexpr double kChanges2000[] = {-3.46, 6.87, -14.85, -2.92, 7.09, -4.14, 0, -3.87, 3.49, -4.68, -5.69, 4.5};
+
+std::vector<DrawnItem> Named(const std::vector<DrawnItem>& texts, std::wstring_view name) {
+    std::vector<DrawnItem> found;
+    std::ranges::copy_if(texts, std::back_inserter(found), [&](const DrawnItem& item) { return item.text == name; });
+    return found;
+}
+
+TEST_F(CalendarAxis, TheFirstMonthIsNamedWhereTheValueAxisGoesBelowZero) {
+    for (const std::string_view type : {"TypeLine", "TypeGroupedBar"}) {
+        SCOPED_TRACE(type);
+        Draw(type, {600, 300}, "LegendPosition \"c\" PositionNone\n" + Monthly(1, 2000, 12, kChanges2000));
+        const auto texts = recorder.Items(DrawnItem::Kind::Text);
+        const auto januaries = Named(texts, L"January"), aprils = Named(texts, L"April");
+        ASSERT_FALSE(januaries.empty());
+        ASSERT_EQ(aprils.size(), 1u);
+        const DrawnItem& first = januaries.front();
+        EXPECT_NEAR(first.bounds.y, aprils[0].bounds.y, 1) << "in the row of the other months";
+        // Inside the plot, right of the value axis, which stands at 1 January.
+        EXPECT_GE(first.bounds.x, XOf(1) - 1);
+        if (type == "TypeLine") {
+            EXPECT_EQ(januaries.size(), 2u) << "and January 2001 at the end";
+            EXPECT_LT(first.bounds.x, XOf(2));
+        } else {
+            // A bar sums a quarter: -11.44 for the first.
+            const auto bars = recorder.Fills(kBars);
+            ASSERT_EQ(bars.size(), 4u);
+            EXPECT_NEAR(first.Centre().x, bars[0].Centre().x, 1.5) << "under the bar of January to March";
+        }
+    }
+}
+
+TEST_F(CalendarAxis, TurnedMonthsUpAVerticalAxisLeaveOutThoseThatWouldTouch) {
+    for (const int32_t height : {300, 900}) {
+        SCOPED_TRACE(height);
+        Draw("TypeHorizontalBar", {600, height}, Monthly(1, 2000, 12, kChanges2000));
+        std::vector<DrawnItem> months;
+        for (const DrawnItem& item : recorder.Items(DrawnItem::Kind::Text)) {
+            if (item.angle == 90 && item.text != L"2000") months.push_back(item);
+        }
+        std::ranges::sort(months, {}, [](const DrawnItem& item) { return item.bounds.y; });
+        ASSERT_GE(months.size(), 4u);
+        EXPECT_EQ(months.back().text, L"January") << "at the bottom";
+        for (size_t i = 1; i < months.size(); ++i) {
+            EXPECT_LE(months[i - 1].bounds.y + months[i - 1].bounds.height, months[i].bounds.y)
+                << ToUtf8(months[i - 1].text) << " and " << ToUtf8(months[i].text);
+        }
+        if (height == 900) {
+            EXPECT_EQ(months.size(), 12u) << "room for all";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

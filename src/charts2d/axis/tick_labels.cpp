@@ -102,8 +102,11 @@ private:
         for (const Tick& tick : ticks) {
             Label label = LabelOf(Axis::Category, tick);
             if (label.text.empty() || IsCrowdedEnd(graph_, Axis::Category, tick)) continue;
-            // At 0 the value axis runs on through the place of the label.
-            if (tick.value == 0 && axesCross) {
+            // At 0 the value axis runs on through the place of the label. On a time axis 0 is the earliest moment,
+            // where the value axis stands at the end: the label then begins there, inside the plot.
+            if (timed && tick.value == 0 && axesCross) {
+                if (label.pixel == tick.pixel) label.pixel += InwardHalfLength(label);
+            } else if (tick.value == 0 && axesCross) {
                 if (FirstTickValue(Axis::Category) == 0) continue;
                 label.pixel -= font_.Measure(label.text).width;
             }
@@ -116,14 +119,23 @@ private:
 
     bool RepeatsOrOverlaps(const Label& label, const Label& previous) const {
         const bool inLine = graph_.CategoriesHorizontal() && graph_.Scale(Axis::Category).horizontalLabels;
-        return label.text == previous.text ||
-               (inLine && std::abs(label.pixel - previous.pixel) < font_.Measure(previous.text).width);
+        const int32_t distance = std::abs(label.pixel - previous.pixel);
+        if (label.text == previous.text) return true;
+        if (inLine) return distance < font_.Measure(previous.text).width;
+        // Up a vertical axis, each label takes its length along the axis, half of it on either side of its place.
+        return !graph_.CategoriesHorizontal() && 2 * distance < LengthAlongAxis(label) + LengthAlongAxis(previous);
     }
 
     int32_t LengthAlongAxis(const Label& label) const {
         const Size size = font_.Measure(label.text);
         const bool runsAlong = IsHorizontal(graph_, label.axis) == graph_.Scale(label.axis).horizontalLabels;
         return runsAlong ? size.width : size.height;
+    }
+
+    // Half the label's length, towards larger values along its axis.
+    int32_t InwardHalfLength(const Label& label) const {
+        const int32_t half = LengthAlongAxis(label) / 2;
+        return graph_.Scale(label.axis).pixelScale < 0 ? -half : half;
     }
 
     bool FitsUpTo(const Label& label, double x) const {
