@@ -5,8 +5,10 @@
 #include <span>
 
 #include "devhost/painter/recorder.h"
+#include "devhost/program_data.h"
 #include "model/point_info.h"
 #include "qelmar/chart.h"
+#include "qelmar/data_sources.h"
 #include "qelmar/menu.h"
 #include "qelmar/settings.h"
 #include "runtime/numeric.h"
@@ -347,6 +349,56 @@ TEST_F(CalendarAxis, TurnedMonthsUpAVerticalAxisLeaveOutThoseThatWouldTouch) {
         if (height == 900) {
             EXPECT_EQ(months.size(), 12u) << "room for all";
         }
+    }
+}
+
+// Categories that a program fetches as dates alone have one row of whole dates.
+TEST_F(CalendarAxis, BarsOfDatesAloneFillTheDaysBetweenTheirTicks) {
+    devhost::ArrayData days;  // 1 April to 31 May 2024
+    std::string ones;
+    for (int32_t day = 1; day <= 61; ++day) {
+        wchar_t text[16];
+        std::swprintf(text, std::size(text), L"2024%02d%02d", day > 30 ? 5 : 4, day > 30 ? day - 30 : day);
+        days.rows.push_back({devhost::Value::Date(text)});
+        ones += day > 1 ? ";1" : "1";
+    }
+    Program().callInterface->data.arrays[L"Days"] = days;
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        RunScript("CreateChart \"c\" TypeGroupedBar\n:timeaxis \"c\" true\n" + std::string(kPlain) +
+                  "LegendPosition \"c\" PositionNone\nDefaultLabelOption \"c\" LabelValue true\n"
+                  "AxisDisplay \"c\" AxisValue 0\n" +
+                  (reversed ? "AxisOrientation \"c\" 1 2\n" : ""));
+        Do("CategorySource", "c", SourceKind::HostArray, "Days");
+        Do("SeriesSource", "c", 1, SourceKind::ValueList, ones);
+        control->Show(L"c");
+        recorder.Clear();
+        control->Paint();
+        const double axis = AxisY();
+        std::vector<DrawnItem> sums = TextsFrom(0, axis), labels = TextsFrom(axis, axis + 18);
+        // From 1 April on, whichever way the axis runs.
+        const auto fromApril = [&](const DrawnItem& item) { return reversed ? -item.bounds.x : item.bounds.x; };
+        std::ranges::sort(sums, {}, fromApril);
+        std::ranges::sort(labels, {}, fromApril);
+        // Three days a bar at this width, and 31 May alone.
+        std::vector<std::wstring> expected(20, L"3");
+        expected.push_back(L"1");
+        ASSERT_EQ(TextsOf(sums), expected);
+        ASSERT_EQ(labels.size(), sums.size());
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const int32_t day = Saturate(3 * i + 1);
+            EXPECT_EQ(ToUtf8(labels[i].text), day > 30 ? Date(2024, 5, day - 30).substr(8) + "/05/2024"
+                                                       : Date(2024, 4, day).substr(8) + "/04/2024");
+            EXPECT_NEAR(labels[i].Centre().x, sums[i].Centre().x, 1.5) << "under its bar " << i;
+        }
+        auto bars = recorder.Fills(kBars);
+        ASSERT_EQ(bars.size(), 21u);
+        std::ranges::sort(bars, {}, fromApril);
+        EXPECT_NEAR(bars[0].Centre().x, sums[0].Centre().x, 1.5);
+        control->Hover({Round(bars[0].Centre().x), Round(bars[0].Centre().y)});
+        EXPECT_EQ(control->tooltipText, L"01/04/2024 \u2013 03/04/2024\r\n3");
+        control->Hover({Round(bars[20].Centre().x), Round(bars[20].Centre().y)});
+        EXPECT_EQ(control->tooltipText, L"31/05/2024\r\n1");
     }
 }
 

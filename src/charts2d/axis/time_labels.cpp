@@ -154,9 +154,9 @@ std::wstring TimePeriodName(const CAxisGraph& graph, const Range& period) {
     constexpr std::wstring_view kDash = L" \u2013 ";
     const CTimeAxis& time = graph.timeAxis;
     if (time.GetKind() != Kind::DateTime || time.GetMode() != Mode::Normal) {
-        return FormatTimeLabel(graph, period.minimum, 0)
-            .append(kDash)
-            .append(FormatTimeLabel(graph, period.maximum, 0));
+        // A period of whole dates ends with the day before the next period.
+        const double end = time.GetMode() == Mode::DateOnly ? period.maximum - 1 : period.maximum;
+        return FormatTimeLabel(graph, period.minimum, 0).append(kDash).append(FormatTimeLabel(graph, end, 0));
     }
     const auto format = [&](double value, std::wstring_view mask) {
         return FormatDateTime(time.vValueToDateTime(value), mask, graph.pGetHostFormat());

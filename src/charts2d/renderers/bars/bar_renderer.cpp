@@ -92,8 +92,7 @@ TickRange CBarRenderer::PeriodTickRange(const CAxisGraph& graph, Range range) co
 }
 
 bool CBarRenderer::FillsPeriods(const CAxisGraph& graph) const {
-    return MergesCategories() && graph.bIsTimeAxis() && !graph.timeAxis.HasWholeLabels() &&
-           graph.Scale(Axis::Category).step > 0;
+    return MergesCategories() && graph.bIsTimeAxis() && graph.Scale(Axis::Category).step > 0;
 }
 
 void CBarRenderer::PrepareBars(CAxisGraph& graph) {
