@@ -402,5 +402,54 @@ TEST_F(CalendarAxis, BarsOfDatesAloneFillTheDaysBetweenTheirTicks) {
     }
 }
 
+// The lowest and highest temperatures of each quarter in Seattle, 2012 to 2015.
+constexpr double kQuarterLows[] = {-3.3, 1.7, 7.8,  -1.7, -4.4, 3.3, 7.2, -7.1,
+                                   -6.0, 4.4, 10.0, -4.9, -3.2, 2.8, 7.2, -3.8};
+constexpr double kQuarterHighs[] = {16.1, 26.7, 34.4, 23.9, 20.6, 33.9, 33.9, 22.8,
+                                    18.9, 29.4, 35.6, 25.6, 20.6, 33.3, 35.0, 23.3};
+
+TEST_F(CalendarAxis, AMinMaxBarSpansItsHalfYearFromTheLowestToTheHighest) {
+    std::string quarters;
+    for (int32_t i = 0; i < 16; ++i) {
+        const std::string day = Date(2012 + i / 4, i % 4 * 3 + 1, 1);
+        quarters += "ValueAtCategoryValue \"c\" 1 " + day + " " + Number(kQuarterLows[i]) + "\n" +
+                    "ValueAtCategoryValue \"c\" 2 " + day + " " + Number(kQuarterHighs[i]) + "\n";
+    }
+    RunScript("CreateChart \"c\" TypeMinMax\n" + std::string(kPlain) + "LegendPosition \"c\" PositionNone\n" +
+              quarters);
+    control->Show(L"c");
+    RunScript(":timeaxis \"c\" true");
+    recorder.Clear();
+    control->Paint();
+    const auto bars = recorder.Fills(kBars);
+    ASSERT_EQ(bars.size(), 8u);
+    const struct {
+        std::wstring period, low, high;
+    } halves[] = {
+        {L"January 2012 \u2013 June 2012", L"-3.3", L"26.7"}, {L"July 2012 \u2013 December 2012", L"-1.7", L"34.4"},
+        {L"January 2013 \u2013 June 2013", L"-4.4", L"33.9"}, {L"July 2013 \u2013 December 2013", L"-7.1", L"33.9"},
+        {L"January 2014 \u2013 June 2014", L"-6", L"29.4"},   {L"July 2014 \u2013 December 2014", L"-4.9", L"35.6"},
+        {L"January 2015 \u2013 June 2015", L"-3.2", L"33.3"}, {L"July 2015 \u2013 December 2015", L"-3.8", L"35"},
+    };
+    for (int32_t half = 0; half < 8; ++half) {
+        SCOPED_TRACE(half);
+        const DrawnItem& bar = bars[half];
+        const std::wstring tooltip =
+            halves[half].period + L"\r\nMinimum: " + halves[half].low + L"\r\nMaximum: " + halves[half].high;
+        // From the first of its first quarter to that of the next half year, whichever quarter is under the mouse.
+        EXPECT_NEAR(bar.bounds.x, XOf(2 * half + 1), 1);
+        if (half < 7) {
+            EXPECT_NEAR(bar.bounds.x + bar.bounds.width, XOf(2 * half + 3), 1);
+        }
+        for (const int32_t quarter : {1, 2}) {
+            control->Hover({XOf(2 * half + quarter) + 2, Round(bar.Centre().y)});
+            EXPECT_EQ(control->tooltipText, tooltip) << quarter;
+        }
+        EXPECT_EQ(
+            Do("PointProperty", "c", PointProperty::Value1, Round(bar.Centre().x), Round(bar.Centre().y)).AsText(),
+            halves[half].low);
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -285,9 +285,9 @@ std::wstring OwnTooltipMask(const CGraph& graph, const CPointInfo& element, Text
     return own.empty() ? graph.working.Text(kind) : own;
 }
 
-std::wstring BuildMultiValueText(CAxisGraph& graph, const CPointInfo& element) {
+std::wstring BuildMultiValueText(CAxisGraph& graph, const CPointInfo& element, std::optional<std::wstring> name) {
     const auto [low, high, open, close] = element.values;
-    const std::wstring label = graph.pszGetCategoryLabel(element.point);
+    const std::wstring label = name ? *name : graph.pszGetCategoryLabel(element.point);
     std::wstring mask = OwnTooltipMask(graph, element, TextKind::MinMaxTooltip);
     if (mask.empty()) {
         mask = MessageText(message::kStockTooltip, {label, label.empty() ? L"" : L"\r\n"});

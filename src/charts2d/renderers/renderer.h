@@ -206,7 +206,9 @@ std::wstring NumberText(const CNumberFormat& format, double value);
 // The point's own tooltip mask, else the chart's of that kind. It may be empty.
 std::wstring OwnTooltipMask(const CGraph& graph, const CPointInfo& element, TextKind kind);
 
-// The tooltip of an element whose values are the low, the high, the open and the close.
-std::wstring BuildMultiValueText(CAxisGraph& graph, const CPointInfo& element);
+// The tooltip of an element whose values are the low, the high, the open and the close. A name replaces the label of
+// its category.
+std::wstring BuildMultiValueText(CAxisGraph& graph, const CPointInfo& element,
+                                 std::optional<std::wstring> name = std::nullopt);
 
 }  // namespace qelmar

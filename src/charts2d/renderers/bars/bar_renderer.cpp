@@ -92,7 +92,7 @@ TickRange CBarRenderer::PeriodTickRange(const CAxisGraph& graph, Range range) co
 }
 
 bool CBarRenderer::FillsPeriods(const CAxisGraph& graph) const {
-    return MergesCategories() && graph.bIsTimeAxis() && graph.Scale(Axis::Category).step > 0;
+    return FillsPeriodsOfTime() && graph.bIsTimeAxis() && graph.Scale(Axis::Category).step > 0;
 }
 
 void CBarRenderer::PrepareBars(CAxisGraph& graph) {
@@ -245,7 +245,7 @@ bool CBarRenderer::bDrawLegendSymbol(CAxisGraph& graph, int32_t series, const Re
 CBarRenderer::Bars CBarRenderer::BarsUnder(const CAxisGraph& graph, const AxisCursor& cursor) const {
     if (slots_.width == 0) return {};
     const std::vector<int32_t> series = OwnSeries(graph);
-    if (!HasGroups()) {
+    if (!HasGroups() && !slots_.byPeriod) {
         // On a time axis a column begins at its category.
         const double half = columnWidth_.value_or(0) / 2;
         const auto category = graph.bIsTimeAxis() ? graph.timeAxis.nFindNearestCategory(cursor.x - half, half)
@@ -277,16 +277,23 @@ std::optional<Bar> CBarRenderer::BarAt(const CAxisGraph& graph, const AxisCursor
 
 // A bar that sums several categories of a time axis is named by its period.
 std::wstring CBarRenderer::GetTooltipText(CAxisGraph& graph, const CPointInfo& element) const {
-    if (!slots_.byPeriod || IsMissing(element.values[0])) return CBarRendererBase::GetTooltipText(graph, element);
+    if (IsMissing(element.values[0])) return CBarRendererBase::GetTooltipText(graph, element);
+    const auto period = PeriodName(graph, element.point);
+    return period ? bBuildTooltipText(graph, TooltipSubject::Point, element.series, element.point, element.values[0],
+                                      *period)
+                  : CBarRendererBase::GetTooltipText(graph, element);
+}
+
+std::optional<std::wstring> CBarRenderer::PeriodName(const CAxisGraph& graph, int32_t point) const {
+    if (!slots_.byPeriod) return std::nullopt;
     for (const auto& at : Columns(graph, drawn_)) {
         const CategoryRun* group = at.Group();
-        if (!group || element.point < group->from || element.point >= group->to) continue;
+        if (!group || point < group->from || point >= group->to) continue;
         const auto period = ColumnPeriod(graph, at);
         if (group->to - group->from < 2 || !period) break;
-        return bBuildTooltipText(graph, TooltipSubject::Point, element.series, element.point, element.values[0],
-                                 TimePeriodName(graph, *period));
+        return TimePeriodName(graph, *period);
     }
-    return CBarRendererBase::GetTooltipText(graph, element);
+    return std::nullopt;
 }
 
 CPointInfo CBarRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor, int32_t) const {

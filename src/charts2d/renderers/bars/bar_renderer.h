@@ -50,6 +50,8 @@ protected:
     virtual bool HasBarsOnlyAtValues() const { return true; }
     // Whether categories that are too close together may share a column.
     virtual bool MergesCategories() const { return true; }
+    // Whether a column on a time axis fills a period between two ticks, with all the categories that fall in it.
+    virtual bool FillsPeriodsOfTime() const { return MergesCategories(); }
     // Whether a bar counts as being under the cursor, however far along the value axis that is.
     virtual bool IsInReach(const Bar& bar, const AxisCursor& cursor) const { return bar.Covers(cursor.along.x); }
 
@@ -61,6 +63,8 @@ protected:
     // The nearest within half a step of its value axis.
     std::optional<Bar> BarAt(const CAxisGraph& graph, const AxisCursor& cursor) const;
     bool HasLabelledSeries(const CAxisGraph& graph) const;
+    // Of a column that holds several categories of a time axis: the period that it fills.
+    std::optional<std::wstring> PeriodName(const CAxisGraph& graph, int32_t point) const;
 
 private:
     static Grouping nGetGroupingMode(const CAxisGraph& graph);

@@ -6,11 +6,24 @@
 
 namespace qelmar {
 
-CBarRenderer::Bars CMinMaxRenderer::BarsOf(const CAxisGraph&, const BarColumn& column, SeriesNumbers series) const {
-    const auto low = column.at.Value(series.front());
-    const auto high = column.at.Value(series.front() + 1);
+CBarRenderer::Bars CMinMaxRenderer::BarsOf(const CAxisGraph& graph, const BarColumn& column,
+                                           SeriesNumbers series) const {
+    const int32_t lows = series.front();
+    std::optional<double> low, high;
+    if (const CategoryRun* group = column.at.Group()) {
+        // Only categories that have both values count.
+        for (int32_t category = group->from; category < group->to; ++category) {
+            const auto from = graph.bGetPointValue(lows, category), to = graph.bGetPointValue(lows + 1, category);
+            if (!from || !to) continue;
+            low = std::min(low.value_or(*from), *from);
+            high = std::max(high.value_or(*to), *to);
+        }
+    } else {
+        low = column.at.Value(lows);
+        high = column.at.Value(lows + 1);
+    }
     if (!low || !high) return {};
-    Bar bar = BarIn(column, 0, series.front(), *low);
+    Bar bar = BarIn(column, 0, lows, *low);
     bar.from = *low;
     bar.to = *high;
     return {bar};
@@ -48,7 +61,7 @@ CPointInfo CMinMaxRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor,
 }
 
 std::wstring CMinMaxRenderer::GetTooltipText(CAxisGraph& graph, const CPointInfo& element) const {
-    return BuildMultiValueText(graph, element);
+    return BuildMultiValueText(graph, element, PeriodName(graph, element.point));
 }
 
 std::optional<Point> CMinMaxRenderer::bGetCategoryPixel(CAxisGraph& graph, PixelQuery query, int32_t rank,

@@ -24,6 +24,8 @@ public:
 private:
     Bars BarsOf(const CAxisGraph& graph, const BarColumn& column, SeriesNumbers series) const override;
     Range MeasureValues(CAxisGraph& graph, Axis axis) override;
+    // A period of a time axis spans from the lowest low value of its categories to the highest high one.
+    bool FillsPeriodsOfTime() const override { return true; }
     // A bar whose low value lies above its high one is hit, but not shown.
     void ForEachShownBar(const CAxisGraph& graph, const std::function<void(const Bar&)>& visit) const;
 };
