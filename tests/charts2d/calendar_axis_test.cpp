@@ -451,5 +451,38 @@ TEST_F(CalendarAxis, AMinMaxBarSpansItsHalfYearFromTheLowestToTheHighest) {
     }
 }
 
+TEST_F(CalendarAxis, AWaterfallOnATimeAxisStepsByQuarters) {
+    constexpr double kChanges2001[] = {2, 3, -1, 4, 5, -2, 1, 1, -3, 2, 2, 1};
+    Draw("TypeWaterfall", {500, 300},
+         "DefaultLabelOption \"c\" LabelValue true\nAxisDisplay \"c\" AxisValue 0\n" +
+             Monthly(1, 2000, 12, kChanges2000) + Monthly(1, 2001, 12, kChanges2001));
+    const std::vector<std::wstring> sums = {L"-11.44", L"0.03", L"-0.38", L"-5.87", L"4", L"7", L"-1", L"5"};
+    EXPECT_EQ(TextsOf(TextsFrom(0, AxisY())), sums);
+    std::vector<DrawnItem> steps;
+    for (const Colour kind : {0xBD814F, 0x59BB9B, 0x0000FF})
+        std::ranges::copy(recorder.Fills(kind), back_inserter(steps));
+    std::ranges::sort(steps, {}, [](const DrawnItem& step) { return step.bounds.x; });
+    ASSERT_EQ(steps.size(), 8u);
+    EXPECT_EQ(steps[0].colour, 0xBD814Fu) << "the first is a start";
+    for (size_t quarter = 0; quarter < steps.size(); ++quarter) {
+        SCOPED_TRACE(quarter);
+        const DrawnItem& step = steps[quarter];
+        const int32_t month = Saturate(3 * quarter + 1);
+        const double sum = std::stod(ToUtf8(sums[quarter]));
+        EXPECT_NEAR(step.bounds.x, XOf(month), 1);
+        if (quarter > 0) {
+            EXPECT_EQ(step.colour, sum > 0 ? 0x59BB9Bu : 0x0000FFu) << "the colour of a rise or of a fall";
+        }
+        // Each month of the quarter is under it, and names its sum.
+        for (const int32_t in : {month, month + 2}) {
+            const auto value = Do("PointProperty", "c", PointProperty::Value1, XOf(in) + 2, Round(step.Centre().y));
+            EXPECT_NEAR(value.AsReal(), sum, 1e-9) << in;
+        }
+    }
+    // Just above the last step, within half a tick step, is still on it.
+    EXPECT_NEAR(Do("PointProperty", "c", PointProperty::Value1, XOf(24), Round(steps[7].bounds.y) - 2).AsReal(), 5,
+                1e-9);
+}
+
 }  // namespace
 }  // namespace qelmar

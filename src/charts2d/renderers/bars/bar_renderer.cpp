@@ -284,16 +284,20 @@ std::wstring CBarRenderer::GetTooltipText(CAxisGraph& graph, const CPointInfo& e
                   : CBarRendererBase::GetTooltipText(graph, element);
 }
 
-std::optional<std::wstring> CBarRenderer::PeriodName(const CAxisGraph& graph, int32_t point) const {
+std::optional<CategoryRun> CBarRenderer::PeriodOf(const CAxisGraph& graph, int32_t point) const {
     if (!slots_.byPeriod) return std::nullopt;
     for (const auto& at : Columns(graph, drawn_)) {
         const CategoryRun* group = at.Group();
-        if (!group || point < group->from || point >= group->to) continue;
-        const auto period = ColumnPeriod(graph, at);
-        if (group->to - group->from < 2 || !period) break;
-        return TimePeriodName(graph, *period);
+        if (group && group->from <= point && point < group->to) return *group;
     }
     return std::nullopt;
+}
+
+std::optional<std::wstring> CBarRenderer::PeriodName(const CAxisGraph& graph, int32_t point) const {
+    const auto run = PeriodOf(graph, point);
+    if (!run || run->to - run->from < 2) return std::nullopt;
+    const auto period = ColumnPeriod(graph, {graph, run->from, run->to - 1});
+    return period ? std::optional(TimePeriodName(graph, *period)) : std::nullopt;
 }
 
 CPointInfo CBarRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor, int32_t) const {

@@ -63,6 +63,8 @@ protected:
     // The nearest within half a step of its value axis.
     std::optional<Bar> BarAt(const CAxisGraph& graph, const AxisCursor& cursor) const;
     bool HasLabelledSeries(const CAxisGraph& graph) const;
+    // The categories of the column that fills a period of a time axis and holds the point.
+    std::optional<CategoryRun> PeriodOf(const CAxisGraph& graph, int32_t point) const;
     // Of a column that holds several categories of a time axis: the period that it fills.
     std::optional<std::wstring> PeriodName(const CAxisGraph& graph, int32_t point) const;
 

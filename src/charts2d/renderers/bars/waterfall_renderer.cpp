@@ -18,9 +18,12 @@ public:
 
     CWaterfallStep Next(WaterfallStep mark, std::optional<double> value) {
         const bool isFirst = std::exchange(isFirst_, false);
+        const double before = level_;
         CWaterfallStep step = mark == WaterfallStep::Total      ? Total()
                               : mark == WaterfallStep::Subtotal ? Subtotal()
                                                                 : Change(value);
+        step.before = before;
+        step.after = level_;
         // An unknown mark moves the level like none, but is labelled like a total.
         if (mark != WaterfallStep::Plain && mark != WaterfallStep::Subtotal) {
             step.number = step.high != 0 ? step.high : step.low;
@@ -75,6 +78,8 @@ private:
     std::optional<Group> group_;
 };
 
+std::optional<CWaterfallStep> CopyOf(const CWaterfallStep* step) { return step ? std::optional(*step) : std::nullopt; }
+
 std::vector<CWaterfallStep> BuildSteps(const CAxisGraph& graph) {
     const int32_t series = graph.nGetFirstSeriesOfType(ChartType::Waterfall);
     const auto [first, last] = graph.VisibleCategories();
@@ -110,8 +115,27 @@ const CWaterfallStep* CWaterfallRenderer::StepOf(int32_t category) const {
     return 0 <= index && index < std::ssize(steps_) ? &steps_[index] : nullptr;
 }
 
-CBarRenderer::Bars CWaterfallRenderer::BarsOf(const CAxisGraph&, const BarColumn& column, SeriesNumbers series) const {
-    const CWaterfallStep* step = StepOf(column.at.Category());
+std::optional<CWaterfallStep> CWaterfallRenderer::StepOf(const CAxisGraph& graph, const CategoryRun& run) const {
+    const CWaterfallStep* first = StepOf(run.from);
+    const CWaterfallStep* last = StepOf(run.to - 1);
+    if (!first || !last) return std::nullopt;
+    const auto mark = static_cast<WaterfallStep>(graph.seriesList.Categories().Entry(run.to - 1).attribute);
+    if (run.to - run.from < 2 || mark == WaterfallStep::Total || mark == WaterfallStep::Subtotal) return *last;
+    const bool starts = run.from == firstCategory_;
+    return CWaterfallStep{.low = std::min(first->before, last->after),
+                          .high = std::max(first->before, last->after),
+                          .number = last->after - first->before,
+                          .kind = starts                        ? WaterfallStep::Total
+                                  : last->after > first->before ? WaterfallStep::Increase
+                                                                : WaterfallStep::Decrease,
+                          .before = first->before,
+                          .after = last->after};
+}
+
+CBarRenderer::Bars CWaterfallRenderer::BarsOf(const CAxisGraph& graph, const BarColumn& column,
+                                              SeriesNumbers series) const {
+    const CategoryRun* group = column.at.Group();
+    const auto step = group ? StepOf(graph, *group) : CopyOf(StepOf(column.at.Category()));
     if (!step) return {};
     Bar bar = BarIn(column, 0, series.front(), step->number);
     bar.from = step->low;
@@ -164,7 +188,8 @@ bool CWaterfallRenderer::bDrawLegendSymbol(CAxisGraph& graph, int32_t series, co
 
 Colour CWaterfallRenderer::nGetSeriesColour(const CAxisGraph& graph, int32_t series, int32_t point) const {
     if (const Colour own = graph.nGetPointOwnColour(series, point); own != kColourNotSet) return own;
-    const CWaterfallStep* step = StepOf(point);
+    const auto run = PeriodOf(graph, point);
+    const auto step = run ? StepOf(graph, *run) : CopyOf(StepOf(point));
     const Colour ofKind = step ? graph.nGetWaterfallColour(step->kind) : kColourDefault;
     return ofKind == kColourDefault ? kColourNotSet : ofKind;
 }

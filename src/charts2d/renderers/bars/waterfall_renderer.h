@@ -9,6 +9,8 @@ struct CWaterfallStep {
     double high = 0;
     double number = 0;  // what its label and its tooltip say
     WaterfallStep kind = WaterfallStep::Plain;
+    double before = 0;  // the running level before it and after it
+    double after = 0;
 };
 
 // The values of the first series of its type as steps, each from where the one before it ended. A category that is
@@ -34,6 +36,9 @@ private:
     // Builds the steps too.
     Range MeasureValues(CAxisGraph& graph, Axis axis) override;
     const CWaterfallStep* StepOf(int32_t category) const;
+    // On a time axis the step of a period: its categories' changes together, or the total or subtotal that ends it.
+    std::optional<CWaterfallStep> StepOf(const CAxisGraph& graph, const CategoryRun& run) const;
+    bool FillsPeriodsOfTime() const override { return true; }
 
     std::vector<CWaterfallStep> steps_;  // of the visible categories, as last laid out
     int32_t firstCategory_ = 0;
