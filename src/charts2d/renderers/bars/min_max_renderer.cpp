@@ -10,7 +10,7 @@ CBarRenderer::Bars CMinMaxRenderer::BarsOf(const CAxisGraph& graph, const BarCol
                                            SeriesNumbers series) const {
     const int32_t lows = series.front();
     std::optional<double> low, high;
-    if (const CategoryRun* group = column.at.Group()) {
+    if (const CategoryRun* group = Slots().byPeriod ? column.at.Group() : nullptr) {
         // Only categories that have both values count.
         for (int32_t category = group->from; category < group->to; ++category) {
             const auto from = graph.bGetPointValue(lows, category), to = graph.bGetPointValue(lows + 1, category);

@@ -134,8 +134,8 @@ std::optional<CWaterfallStep> CWaterfallRenderer::StepOf(const CAxisGraph& graph
 
 CBarRenderer::Bars CWaterfallRenderer::BarsOf(const CAxisGraph& graph, const BarColumn& column,
                                               SeriesNumbers series) const {
-    const CategoryRun* group = column.at.Group();
-    const auto step = group ? StepOf(graph, *group) : CopyOf(StepOf(column.at.Category()));
+    const CategoryRun* period = Slots().byPeriod ? column.at.Group() : nullptr;
+    const auto step = period ? StepOf(graph, *period) : CopyOf(StepOf(column.at.Category()));
     if (!step) return {};
     Bar bar = BarIn(column, 0, series.front(), step->number);
     bar.from = step->low;
