@@ -239,16 +239,22 @@ int64_t CTimeAxis::GridPointAtOrBefore(double minimum, double step, double value
         return FloorDivide(month - FirstGridMonth(minimum, *months), *months) + 1;
     }
     if (!(step > 0)) return 1;
-    return Truncate<int64_t>(std::floor((value - FirstGridPoint(minimum, step)) / step)) + 1;
+    // Held far inside int64, so that callers may count on from it.
+    constexpr double kFarthest = 0x1p53;
+    return Truncate<int64_t>(
+        std::clamp(std::floor((value - FirstGridPoint(minimum, step)) / step) + 1, -kFarthest, kFarthest));
 }
 
 // The grid of steps runs through the next start of the unit above the earliest category: from 10:07, quarters of an
 // hour begin at 10:15. It is the same grid wherever the axis begins, so that a bar's period does not move with it.
 double CTimeAxis::FirstCalendarTick(double minimum, double step) const {
     const CXDateTime boundary = vNextUnitBoundary(origin_, std::min(UnitAbove(tickUnit_), upperUnit_));
-    const int64_t through = Truncate<int64_t>(dDateTimeToValue(boundary));
-    const int64_t length = std::max<int64_t>(Truncate<int64_t>(step), 1);
-    const int64_t from = Truncate<int64_t>(std::ceil(minimum)) - through;
+    // Far beyond any calendar, the grid need only stay finite: within 2^53 on each side, no sum below overflows.
+    static constexpr int64_t kFarthest = int64_t{1} << 53;
+    const auto held = [](double value) { return std::clamp(Truncate<int64_t>(value), -kFarthest, kFarthest); };
+    const int64_t through = held(dDateTimeToValue(boundary));
+    const int64_t length = std::clamp<int64_t>(Truncate<int64_t>(step), 1, kFarthest);
+    const int64_t from = held(std::ceil(minimum)) - through;
     const int64_t steps = from / length + (from % length > 0 ? 1 : 0);
     return static_cast<double>(through + steps * length);
 }
