@@ -80,9 +80,22 @@ void CGraphInterface::Detach() {
     // A chart that made this interface holds it, perhaps as the only one.
     const auto keepAlive = Share(this);
     const bool madeByChart = slot_->HasOwnInterface() && slot_->pGetOwnerInterface() == this;
+    // Its control can no longer take back the listener that it gave through here, and may be gone before the chart.
+    if (CGraph* graph = pGetGraph(); graph && listener_ && graph->rangeListener == listener_) {
+        graph->rangeListener = nullptr;
+    }
     if (!madeByChart) Unrecord();
     const HostRef<CGraphSlot> slot = std::move(slot_);
     if (role_.owner || madeByChart) slot->Delete();
+}
+
+void CGraphInterface::SetRangeListener(IRangeListener* listener) {
+    CGraphSlot* slot = GetSlot();
+    if (!slot) return;
+    listener_ = listener;
+    // The listener is the control's code, which may draw and so replace the graph.
+    const ChartInUse inUse(*slot);
+    slot->Graph()->SetRangeListener(listener);
 }
 
 // The copy is in no registry, so it goes with its interface.

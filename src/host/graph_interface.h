@@ -32,11 +32,15 @@ public:
     void Detach();
     HostRef<CGraphInterface> pClone() const;
 
+    // A control takes its listener back through the interface that gave it.
+    void SetRangeListener(IRangeListener* listener);
+
 private:
     void Unrecord();
 
     HostRef<CGraphSlot> slot_;
     Role role_;
+    IRangeListener* listener_ = nullptr;  // what was given through this interface
 };
 
 }  // namespace qelmar

@@ -127,6 +127,28 @@ TEST_P(AxisFunctions, BoundsByDateTellTheControlsZoomIfThereIsOne) {
     EXPECT_TRUE(listener.horizontalZoom);
 }
 
+// A control takes its listener back through the interface that it was given, which the program may detach while the
+// chart goes on by its name. The control may then be freed before the chart, which must not call it again.
+TEST_P(AxisFunctions, AListenerGivenThroughADetachedInterfaceHearsNoMore) {
+    for (int point = 1; point <= 9; ++point) Ok("SeriesValue", 1, point);
+    Paint();
+    RangeListener listener;
+    chart::SetZoomObject(handle, &listener);
+    Ok("AxisBoundsByDate", 2, 7);
+    EXPECT_EQ(listener.x, (Range{2, 7}));
+    chart::Detach(handle);
+    Do("AxisBoundsByDate", L"c", 3, 8);
+    Do("DrawChart", L"c");
+    EXPECT_EQ(listener.x, (Range{2, 7}));
+    EXPECT_EQ(listener.y, Range());
+    // Given through an interface that stays, it hears.
+    const auto again = Adopt(manager::pGetChartByName(devhost::ManagerOf(*host), L"c"));
+    chart::SetZoomObject(again, &listener);
+    Do("AxisBoundsByDate", L"c", 4, 6);
+    chart::SetZoomObject(again, nullptr);
+    EXPECT_EQ(listener.x, (Range{4, 6}));
+}
+
 TEST_P(AxisFunctions, RestoringUndoesAllZooms) {
     Ok("SeriesValue", 1, 5);
     Ok("AxisBounds", 0, 40, Axis::Value);

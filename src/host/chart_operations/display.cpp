@@ -71,7 +71,7 @@ bool SetDisplayImage(CGraph& graph, IHostControl* image) {
 
 void AddDisplayOperations(ChartTable& table) {
     table.Add(chart::SetHostObjects, OnGraph(Function<&SetHostObjects>))
-        .Add(chart::SetZoomObject, Forward<&CGraph::SetRangeListener>)
+        .Add(chart::SetZoomObject, Method<&CGraphInterface::SetRangeListener>)
         .Add(chart::SetSharedObject, Forward<&CGraph::SetSharedObject>)
         .Add(chart::SetCustomPalette, Forward<&CGraph::SetCustomPalette>)
         .Add(chart::bSetDisplayImage, OnGraph(Function<&SetDisplayImage>))
