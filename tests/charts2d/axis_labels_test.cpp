@@ -50,6 +50,10 @@ protected:
     int32_t AxisPixel(const std::wstring& chart, Axis axis, int32_t code, int32_t end) {
         return Do("AxisCoordinate", chart, axis, code, end).AsInteger();
     }
+
+    static bool Overlap(const RectF& a, const RectF& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    }
 };
 
 std::string LogLine(std::string_view bounds) {
@@ -341,6 +345,153 @@ TEST_F(AxisLabelsTest, AnEndLabelIsMeasuredAgainstItsOwnNeighbours) {
         Draw(chart);
         for (const std::wstring& text : c.shown) EXPECT_TRUE(recorder.HasText(text)) << c.minimum << ": " << text;
         for (const std::wstring& text : c.hidden) EXPECT_FALSE(recorder.HasText(text)) << c.minimum << ": " << text;
+    }
+}
+
+TEST_F(AxisLabelsTest, EveryLogarithmicAxisWithRoomShowsTwoLabels) {
+    const struct {
+        std::string_view type;
+        Size size;
+        std::string_view bounds;
+        Texts labels;
+    } cases[] = {
+        // Every second decade would be 100 alone.
+        {"TypeLine", {160, 60}, "", {L"10", L"1000"}},
+        {"TypeGroupedBar", {160, 60}, "", {L"10", L"1000"}},
+        // Every fifth decade would be 100000 alone.
+        {"TypeLine", {160, 60}, R"(AxisBounds "c" 10 100000 AxisValue)", {L"10", L"100000"}},
+        {"TypeLine", {160, 70}, R"(AxisBounds "c" 20 5000 AxisValue)", {L"100", L"1000"}},
+        {"TypeHorizontalBar", {110, 120}, R"(AxisBounds "c" 10 1000 AxisValue)", {L"10", L"100", L"1000"}},
+    };
+    for (const auto& c : cases) {
+        const std::wstring chart = RunScript("CreateChart \"c\" " + std::string(c.type) + R"(
+            SeriesValue "c" 1 15
+            SeriesValue "c" 1 200
+            SeriesValue "c" 1 900
+            :logscale "c" true
+        )" + std::string(c.bounds));
+        devhost::Recorder recorder;
+        Draw(chart, c.size);
+        Texts shown = NumbersUpwards(recorder);
+        std::ranges::sort(shown, {}, [](const std::wstring& text) { return std::stod(text); });
+        EXPECT_EQ(shown, c.labels) << c.type << " " << c.size.height << " " << c.bounds;
+        if (shown.size() == 2) {
+            EXPECT_FALSE(Overlap(recorder.Text(shown[0]).bounds, recorder.Text(shown[1]).bounds)) << c.bounds;
+        }
+        Do("DeleteChart", chart);
+    }
+}
+
+TEST_F(AxisLabelsTest, AStepOnALogarithmicAxisCountsDecadesOrValuesWithinOne) {
+    const struct {
+        std::string_view settings;
+        Texts labels;
+    } cases[] = {
+        {R"(AxisStep "c" 1 AxisValue)", {L"100", L"1000", L"10000", L"100000"}},
+        {R"(AxisStep "c" 2 AxisValue)", {L"100", L"10000"}},
+        {R"(AxisStep "c" 2.4 AxisValue)", {L"100", L"10000"}},
+        // From the lowest decade when no multiple but one lies within, and at the ends when the step is longer.
+        {R"(AxisStep "c" 3 AxisValue)", {L"100", L"100000"}},
+        {R"(AxisStep "c" 20 AxisValue)", {L"100", L"100000"}},
+        {R"(AxisStep "c" 0.3 AxisValue)", {L"100", L"1000", L"10000", L"100000"}},
+        {"AxisStep \"c\" 10 AxisValue\nAxisBounds \"c\" 300 340 AxisValue", {L"300", L"310", L"320", L"330", L"340"}},
+        {"AxisStep \"c\" -2e9 AxisValue\nAxisBounds \"c\" 300 340 AxisValue",
+         {L"300", L"305", L"310", L"315", L"320", L"325", L"330", L"335", L"340"}},
+    };
+    for (const auto& c : cases) {
+        const std::wstring chart = RunScript(LogLine(c.settings));
+        devhost::Recorder recorder;
+        Draw(chart);
+        EXPECT_EQ(NumbersUpwards(recorder), c.labels) << c.settings;
+        Do("DeleteChart", chart);
+    }
+}
+
+TEST_F(AxisLabelsTest, ValueLabelsOfTheOuterBarsStayClearOfTheValueAxisLabels) {
+    // Monthly closing prices of 2005: Microsoft, IBM and Apple.
+    std::string script = R"(
+        CreateChart "c" TypeGroupedBar
+        ChartRectangle "c" 0 0 480 260
+        DefaultLabelOption "c" LabelValue true
+    )";
+    const double prices[3][6] = {{24.11, 23.15, 22.24, 23.28, 23.82, 22.93},
+                                 {86.39, 85.78, 84.66, 70.77, 70.18, 68.93},
+                                 {38.45, 44.86, 41.67, 36.06, 39.76, 36.81}};
+    for (int series = 0; series < 3; ++series) {
+        for (int month = 0; month < 6; ++month) {
+            script += "SeriesValue \"c\" " + std::to_string(series + 1) + " " + std::to_string(month + 1) + " " +
+                      std::to_string(prices[series][month]) + "\n";
+        }
+    }
+    const std::wstring chart = RunScript(script);
+    const struct {
+        ChartType type;
+        int32_t horizontal;  // the direction of the horizontal axis
+    } cases[] = {
+        {ChartType::GroupedBar, 1},
+        {ChartType::GroupedBar, 2},
+        {ChartType::HorizontalBar, 1},
+        {ChartType::HorizontalBar, 2},
+    };
+    for (const auto& c : cases) {
+        Do("ChartType", chart, c.type);
+        Do("AxisOrientation", chart, 1, c.horizontal);
+        for (const Size size : {Size{480, 260}, Size{260, 160}}) {
+            devhost::Recorder recorder;
+            Draw(chart, size);
+            std::vector<DrawnItem> values, axis;
+            for (const DrawnItem& item : recorder.Items(DrawnItem::Kind::Text)) {
+                (item.text.find(L'.') != std::wstring::npos ? values : axis).push_back(item);
+            }
+            ASSERT_FALSE(values.empty());
+            for (const DrawnItem& value : values) {
+                for (const DrawnItem& label : axis) {
+                    EXPECT_FALSE(Overlap(value.bounds, label.bounds))
+                        << testing::PrintToString(value.text) << " over " << testing::PrintToString(label.text)
+                        << ", type " << int(c.type) << ", direction " << c.horizontal << ", " << size.width;
+                }
+            }
+            ExpectTextsWhole(recorder, size);
+        }
+    }
+}
+
+TEST_F(AxisLabelsTest, ALineShowsTheZeroOfItsValueAxisUnlessTheFirstCategoryLabelMeetsIt) {
+    const struct {
+        std::string_view first;
+        std::string_view settings;
+        bool zero;
+    } cases[] = {
+        {"January", "", false},
+        {"1", "", true},
+        {"", "", true},
+        {"January", R"(AxisCrossing "c" AxisCategory AtMaximum)", true},
+        // The value axis stands at the last category, or the first is at the right.
+        {"January", R"(AxisCrossing "c" AxisValue AtMaximum)", false},
+        {"January", R"(AxisOrientation "c" 1 2)", false},
+    };
+    for (const ChartType type : {ChartType::Line, ChartType::Area}) {
+        for (const auto& c : cases) {
+            const std::wstring chart = RunScript(R"(
+                CreateChart "c" TypeLine
+                ChartRectangle "c" 0 0 400 250
+                SeriesValue "c" 1 10
+                SeriesValue "c" 1 20
+                SeriesValue "c" 1 25
+                CategoryLabel "c" 2 "February"
+                CategoryLabel "c" 3 "March"
+                CategoryLabel "c" 1 ")" + std::string(c.first) +
+                                                 "\"\n" + std::string(c.settings));
+            Do("ChartType", chart, type);
+            devhost::Recorder recorder;
+            Draw(chart);
+            EXPECT_EQ(recorder.HasText(L"0"), c.zero) << c.first << " " << c.settings;
+            if (c.zero && !c.first.empty() && recorder.HasText(L"0")) {
+                const std::wstring first(c.first.begin(), c.first.end());
+                EXPECT_FALSE(Overlap(recorder.Text(L"0").bounds, recorder.Text(first).bounds)) << c.settings;
+            }
+            Do("DeleteChart", chart);
+        }
     }
 }
 

@@ -55,8 +55,9 @@ TEST_F(AxisLayoutTest, ThePlotShrinksByWhatItsLabelsNeed) {
     // three of its five pixels lie beyond it.
     EXPECT_EQ(graph->layout.plot, (Rect{14, 5, 397, 286}));
     EXPECT_EQ(LineEnds(1), (Points{{110, 61}, {206, 174}, {301, 117}, {397, 5}}));
-    EXPECT_EQ(recorder.Texts(), (Texts{L"A", L"B", L"C", L"D", L"E", L"5", L"10", L"15", L"20", L"25", L"30", L"35",
-                                       L"40", L"45", L"50"}));
+    // "A" is too narrow to meet the "0" at the corner.
+    EXPECT_EQ(recorder.Texts(), (Texts{L"A", L"B", L"C", L"D", L"E", L"0", L"5", L"10", L"15", L"20", L"25", L"30",
+                                       L"35", L"40", L"45", L"50"}));
     EXPECT_EQ(recorder.Text(L"50").bounds, (RectF{0, 0, 10, 10}));
     EXPECT_EQ(recorder.Text(L"C").bounds.y, 290);
 }
@@ -211,7 +212,7 @@ TEST_F(AxisLayoutTest, CrowdedLabelsAreTurnedThinnedOrDropped) {
     FixValues(Axes(), 0, 97.35);
     Axes().yStep = 20;
     Paint();
-    EXPECT_EQ(recorder.Texts(), (Texts{L"20", L"40", L"60", L"80"})) << "97.35 is too long";
+    EXPECT_EQ(recorder.Texts(), (Texts{L"0", L"20", L"40", L"60", L"80"})) << "97.35 is too long";
 
     FixValues(Axes(), 0, 85);
     Paint();

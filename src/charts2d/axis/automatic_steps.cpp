@@ -84,8 +84,8 @@ void ComputeAutomaticSteps(CAxisGraph& graph) {
         scale.horizontalLabels = HasHorizontalValueLabels(graph, scale, label.width);
         if (IsLogAxis(graph, axis)) {
             const int32_t across = graph.CategoriesHorizontal() ? label.height : label.width;
-            const int32_t spacing = std::max(graph.ScaleY(kValueSpacing), across + graph.nGetScaledLabelPadding());
-            if (ChooseLogTicks(graph, axis, spacing)) widened = true;
+            const int32_t least = across + graph.nGetScaledLabelPadding();
+            if (ChooseLogTicks(graph, axis, std::max(graph.ScaleY(kValueSpacing), least), least)) widened = true;
         } else if (IsAutomatic(graph, axis) && WidenStep(graph, scale, label.height)) {
             widened = true;
         }

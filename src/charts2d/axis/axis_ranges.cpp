@@ -108,7 +108,8 @@ void ComputeAxisSteps(CAxisGraph& graph) {
         graph.Scale(Axis::Secondary).step = DrawableStep(graph, Axis::Secondary, steps.secondary);
     }
     for (const Axis axis : {Axis::Value, Axis::Secondary}) {
-        if (IsLogAxis(graph, axis)) ChooseLogTicks(graph, axis, graph.ScaleY(kValueSpacing));
+        if (IsLogAxis(graph, axis))
+            ChooseLogTicks(graph, axis, graph.ScaleY(kValueSpacing), graph.ScaleY(kValueSpacing));
     }
 }
 

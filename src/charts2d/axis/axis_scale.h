@@ -31,12 +31,13 @@ struct LabelRow {
 // Where the ticks of a logarithmic value axis stand.
 struct LogTicks {
     enum class Kind {
-        Decades,     // 10 to the power of each multiple of the step
+        Decades,     // 10 to the power of the origin and of each multiple of the step from it
         OneTwoFive,  // 1, 2 and 5 times each power of ten
         Even,        // each multiple of the step
     };
     Kind kind = Kind::Decades;
     double step = 1;
+    int32_t origin = 0;  // in decades
 
     bool operator==(const LogTicks&) const = default;
 };

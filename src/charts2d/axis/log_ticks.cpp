@@ -84,23 +84,49 @@ Range LogDataRange(const CAxisGraph& graph, Axis axis, const Range& data) {
     return {low, high > low ? high : low * 10};
 }
 
-bool ChooseLogTicks(CAxisGraph& graph, Axis axis, int32_t spacing) {
+namespace {
+
+int64_t TickCount(CAxisScale& scale, const LogTicks& ticks) {
+    const LogTicks kept = scale.logTicks;
+    scale.logTicks = ticks;
+    const IndexRange indices = LogTickIndices(scale);
+    scale.logTicks = kept;
+    return int64_t{indices.last} - indices.first + 1;
+}
+
+// The user's step: in decades across two or more of them, else in the axis' values. Not rounded yet.
+std::optional<double> UserLogStep(const CAxisGraph& graph, Axis axis) {
+    const double setting = (axis == Axis::Secondary ? graph.working.secondaryAxes : graph.working.axes).yStep;
+    return std::isfinite(setting) && setting > 0 ? std::optional(setting) : std::nullopt;
+}
+
+// Every `step` decades from a multiple of it; but where that leaves one decade or none within the range and there is
+// room, from the lowest decade within it, every `step` decades or, if that is too far, at the two ends of those.
+LogTicks WholeDecades(CAxisScale& scale, double step, double lowest, double highest, bool anyDistance,
+                      double pixelsPerDecade, int32_t spacing) {
+    const LogTicks multiples{LogTicks::Kind::Decades, step};
+    if (TickCount(scale, multiples) >= 2) return multiples;
+    const double decades = highest - lowest;
+    if (!anyDistance && !(decades * pixelsPerDecade >= spacing)) return multiples;
+    return LogTicks{LogTicks::Kind::Decades, std::min(step, decades), Exponent(lowest)};
+}
+
+LogTicks LogTicksFor(CAxisGraph& graph, Axis axis, int32_t spacing) {
     CAxisScale& scale = graph.Scale(axis);
     const Decades decades = DecadesOf(graph, scale.range);
     const double span = decades.high - decades.low;
-    const LogTicks before = scale.logTicks;
-    if (!(span > 0) || !std::isfinite(span)) {
-        scale.logTicks = {};
-        return scale.logTicks != before;
-    }
+    if (!(span > 0) || !std::isfinite(span)) return LogTicks{};
 
+    const std::optional<double> user = UserLogStep(graph, axis);
     const double pixelsPerDecade = AxisLength(graph, scale, axis, span) / span;
-    const double decadesWithin = std::floor(decades.high + kSlack) - std::ceil(decades.low - kSlack) + 1;
-    if (decadesWithin >= 2) {
-        scale.logTicks = {LogTicks::Kind::Decades,
-                          std::max(1.0, dGetNiceStep(pixelsPerDecade, spacing, {.whole = true}))};
-        return scale.logTicks != before;
+    const double lowest = std::ceil(decades.low - kSlack);
+    const double highest = std::floor(decades.high + kSlack);
+    if (highest - lowest >= 1) {
+        const double step = user ? std::max(1.0, std::floor(*user + 0.5))
+                                 : std::max(1.0, dGetNiceStep(pixelsPerDecade, spacing, {.whole = true}));
+        return WholeDecades(scale, step, lowest, highest, user.has_value(), pixelsPerDecade, spacing);
     }
+    if (user && IsUsableStep(*user, scale.range.Span())) return LogTicks{LogTicks::Kind::Even, *user};
 
     // Where the values are largest, their steps are the closest on the screen.
     const double top = std::max(std::abs(scale.range.minimum), std::abs(scale.range.maximum));
@@ -108,18 +134,26 @@ bool ChooseLogTicks(CAxisGraph& graph, Axis axis, int32_t spacing) {
     const StepRules rules{.whole = graph.seriesList.Bounds().allInteger};
     double step = dGetNiceStep(pixelsPerUnit, spacing, rules);
     if (!IsUsableStep(step, scale.range.Span())) step = dGetNiceStep(1, scale.range.Span() / kMaxTicks, {});
-    scale.logTicks = {LogTicks::Kind::Even, step};
 
     // Whichever shows more.
-    const auto count = [&](const LogTicks& ticks) {
-        scale.logTicks = ticks;
-        const IndexRange indices = LogTickIndices(scale);
-        return int64_t{indices.last} - indices.first;
-    };
-    const LogTicks even = scale.logTicks;
+    const LogTicks even{LogTicks::Kind::Even, step};
+    const LogTicks oneTwoFive{LogTicks::Kind::OneTwoFive};
     const bool oneTwoFiveFit = kOneTwoFiveGap * pixelsPerDecade > spacing;
-    const bool oneTwoFiveShowMore = oneTwoFiveFit && count({LogTicks::Kind::OneTwoFive}) > count(even);
-    scale.logTicks = oneTwoFiveShowMore ? LogTicks{LogTicks::Kind::OneTwoFive} : even;
+    return oneTwoFiveFit && TickCount(scale, oneTwoFive) > TickCount(scale, even) ? oneTwoFive : even;
+}
+
+}  // namespace
+
+bool ChooseLogTicks(CAxisGraph& graph, Axis axis, int32_t spacing, int32_t least) {
+    CAxisScale& scale = graph.Scale(axis);
+    const LogTicks before = scale.logTicks;
+    scale.logTicks = LogTicksFor(graph, axis, spacing);
+    // Two labels that only just stand apart read better than one.
+    if (TickCount(scale, scale.logTicks) < 2 && least < spacing) {
+        if (const LogTicks closer = LogTicksFor(graph, axis, least); TickCount(scale, closer) >= 2) {
+            scale.logTicks = closer;
+        }
+    }
     return scale.logTicks != before;
 }
 
@@ -131,8 +165,8 @@ IndexRange LogTickIndices(const CAxisScale& scale) {
         case LogTicks::Kind::Decades: {
             const double low = std::min(Decade(range.minimum), Decade(range.maximum));
             const double high = std::max(Decade(range.minimum), Decade(range.maximum));
-            indices = {Exponent(std::ceil(low / ticks.step - kSlack)),
-                       Exponent(std::floor(high / ticks.step + kSlack))};
+            indices = {Exponent(std::ceil((low - ticks.origin) / ticks.step - kSlack)),
+                       Exponent(std::floor((high - ticks.origin) / ticks.step + kSlack))};
             break;
         }
         case LogTicks::Kind::OneTwoFive: indices = OneTwoFiveIndices(range); break;
@@ -147,7 +181,7 @@ IndexRange LogTickIndices(const CAxisScale& scale) {
 
 double LogTickValue(const LogTicks& ticks, int32_t index) {
     switch (ticks.kind) {
-        case LogTicks::Kind::Decades: return PowerOfTen(Exponent(index * ticks.step));
+        case LogTicks::Kind::Decades: return PowerOfTen(Exponent(ticks.origin + index * ticks.step));
         case LogTicks::Kind::OneTwoFive: {
             const int32_t decade = index >= 0 ? index / 3 : -((2 - index) / 3);
             return PowerOfTen(decade) * kMantissas[index - 3 * decade];

@@ -1,6 +1,7 @@
 #include "charts2d/axis/tick_labels.h"
 
 #include "charts2d/axis/axis_ticks.h"
+#include "charts2d/axis/log_ticks.h"
 #include "charts2d/axis/time_labels.h"
 #include "charts2d/renderers/renderer.h"
 #include "drawing/geometry.h"
@@ -176,27 +177,38 @@ private:
         return longest + 1;
     }
 
-    bool HidesZero(const Tick& tick) const {
+    // A line's 0 at the foot of its axis gives way to the first category label at the corner, where they would meet.
+    bool HidesZero(const Tick& tick, const Label& label) const {
         const double firstX = FirstTickValue(Axis::Category);
         const bool isFirst = tick.index == graph_.Scale(Axis::Value).ticks.first;
-        return firstX < 0 || (isFirst && (firstX == 0 || !graph_.Renderer().bDrawsZeroValueLabel()));
+        if (firstX < 0 || (isFirst && firstX == 0)) return true;
+        return isFirst && !graph_.Renderer().bDrawsZeroValueLabel() && MeetsCategoryLabel(label);
     }
 
-    bool HidesPrimaryLabel(const Tick& tick, const Tick* previous) const {
+    bool MeetsCategoryLabel(const Label& label) const {
+        const Rect box = CoveredBox(label);
+        const auto meets = [&](const Rect& other) {
+            return box.left < other.right && other.left < box.right && box.top < other.bottom && other.top < box.bottom;
+        };
+        return std::ranges::any_of(categoryBoxes_, meets);
+    }
+
+    bool HidesPrimaryLabel(const Tick& tick, const Tick* previous, const Label& label) const {
         constexpr int32_t kLeastDistance = 6;
         const bool tooClose = previous && std::abs(tick.pixel - previous->pixel) < kLeastDistance;
-        return (tooClose && graph_.Type() != ChartType::HeatMap) || (tick.value == 0 && HidesZero(tick)) ||
+        return (tooClose && graph_.Type() != ChartType::HeatMap) || (tick.value == 0 && HidesZero(tick, label)) ||
                IsCrowdedEnd(graph_, Axis::Value, tick);
     }
 
+    // The ends of a logarithmic axis are ticks of their own, one more digit for each decade.
     void LabelValues(Axis axis) {
         const auto [first, last] = graph_.Scale(axis).ticks;
-        const size_t longestEnd = LongestEndLabel(axis);
+        const size_t longestEnd = IsLogAxis(graph_, axis) ? SIZE_MAX : LongestEndLabel(axis);
         const std::vector<Tick> ticks = MarkedTicks(graph_, axis);
         for (size_t i = 0; i < ticks.size(); ++i) {
             const Tick& tick = ticks[i];
-            if (axis == Axis::Value && HidesPrimaryLabel(tick, i > 0 ? &ticks[i - 1] : nullptr)) continue;
             const Label label = LabelOf(axis, tick);
+            if (axis == Axis::Value && HidesPrimaryLabel(tick, i > 0 ? &ticks[i - 1] : nullptr, label)) continue;
             if ((tick.index != first && tick.index != last) || label.text.size() <= longestEnd) Show(label);
         }
     }
@@ -250,16 +262,22 @@ private:
         return FittedText(font_, label.text, longest);
     }
 
+    Rect CoveredBox(const Label& label) const {
+        const TextPlace place = PlaceOf(label);
+        return CoveredRect(MeasureTextBox(graph_, font_, ShownText(label), place), place);
+    }
+
     void Show(const Label& label) {
         if (label.text.empty()) return;
         MeasureRowHeight(label);
         const TextPlace place = PlaceOf(label);
         const std::wstring text = ShownText(label);
+        const Rect covered = CoveredRect(MeasureTextBox(graph_, font_, text, place), place);
+        if (label.axis == Axis::Category) categoryBoxes_.push_back(covered);
         if (pass_ == Pass::Draw) {
             DrawTextBox(graph_, font_, text, place);
         } else {
-            const TextBox measured = MeasureTextBox(graph_, font_, text, place);
-            graph_.layout.labelExtent = Union(graph_.layout.labelExtent, CoveredRect(measured, place));
+            graph_.layout.labelExtent = Union(graph_.layout.labelExtent, covered);
         }
     }
 
@@ -268,6 +286,7 @@ private:
     ChartFont font_;
     CNumberFormat format_;
     bool allBarsNegative_ = false;  // the labels then go above the axis, clear of the bars
+    std::vector<Rect> categoryBoxes_;
 };
 
 }  // namespace
