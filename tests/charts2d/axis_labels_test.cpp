@@ -493,6 +493,21 @@ TEST_F(AxisLabelsTest, ALineShowsTheZeroOfItsValueAxisUnlessTheFirstCategoryLabe
             Do("DeleteChart", chart);
         }
     }
+
+    // A time axis starts at 0 too, but writes a date there. Microsoft's closing prices of 2005.
+    const double prices[] = {24.11, 23.15, 22.24, 23.28, 23.82, 22.93, 23.64, 25.35, 23.83, 23.8, 25.71, 24.29};
+    std::string script = R"(
+        CreateChart "c" TypeGroupedBar
+        ChartRectangle "c" 0 0 400 250
+    )";
+    for (int month = 1; month <= 12; ++month) {
+        script += "ValueAtCategoryValue \"c\" 1 2005-" + std::string(month < 10 ? "0" : "") + std::to_string(month) +
+                  "-01 " + std::to_string(prices[month - 1]) + "\n";
+    }
+    const std::wstring chart = RunScript(script + ":timeaxis \"c\" true\n");
+    devhost::Recorder recorder;
+    Draw(chart);
+    EXPECT_TRUE(recorder.HasText(L"0"));
 }
 
 }  // namespace

@@ -177,12 +177,14 @@ private:
         return longest + 1;
     }
 
-    // A line's 0 at the foot of its axis gives way to the first category label at the corner, where they would meet.
+    // Where both axes start at 0, one 0 stands for both; but a time axis writes no 0 there. A line's 0 at the foot of
+    // its axis gives way to the first category label at the corner, where they would meet.
     bool HidesZero(const Tick& tick, const Label& label) const {
         const double firstX = FirstTickValue(Axis::Category);
         const bool isFirst = tick.index == graph_.Scale(Axis::Value).ticks.first;
-        if (firstX < 0 || (isFirst && firstX == 0)) return true;
-        return isFirst && !graph_.Renderer().bDrawsZeroValueLabel() && MeetsCategoryLabel(label);
+        if (firstX < 0 || (isFirst && firstX == 0 && !graph_.bIsTimeAxis())) return true;
+        const bool givesWay = firstX == 0 || !graph_.Renderer().bDrawsZeroValueLabel();
+        return isFirst && givesWay && MeetsCategoryLabel(label);
     }
 
     bool MeetsCategoryLabel(const Label& label) const {
