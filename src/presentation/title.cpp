@@ -5,6 +5,21 @@
 #include "presentation/text.h"
 
 namespace qelmar {
+namespace {
+
+// Each line of a title wider than its room is cut to that room, so that no title reaches past the chart's edges.
+std::wstring FittedLines(const ChartFont& font, std::wstring_view text, int32_t width) {
+    std::wstring fitted;
+    for (size_t start = 0;;) {
+        const size_t end = text.find(L"\r\n", start);
+        fitted += FittedText(font, text.substr(start, end - start), width);
+        if (end == text.npos) return fitted;
+        fitted += L"\r\n";
+        start = end + 2;
+    }
+}
+
+}  // namespace
 
 void DrawTitle(CGraph& graph) {
     const CParamRecord& chart = graph.working.chart;
@@ -18,7 +33,7 @@ void DrawTitle(CGraph& graph) {
         chart.freePlacement ? PlaceFloatingTitle(graph) : PlaceTitleRect(graph, font.Measure(text).height, layout.plot);
 
     const TextAlign align = chart.titlePosition == Position::Bottom ? TextAlign::BottomCentre : TextAlign::TopCentre;
-    DrawTextBox(graph, font, text, {layout.title, align});
+    DrawTextBox(graph, font, FittedLines(font, text, layout.title.Width()), {layout.title, align});
 }
 
 }  // namespace qelmar

@@ -41,6 +41,29 @@ TEST_F(WholeChartTest, AFloatingTitleAndLegendTakeNoRoomAndLieOverTheChart) {
     }
 }
 
+TEST_F(WholeChartTest, ATitleWiderThanTheChartIsCutToIt) {
+    const std::wstring title = L"Electricity generated, by source";
+    for (const ChartType type : {Pie, Line}) {
+        for (const Position position : {Position::Top, Position::Bottom}) {
+            SCOPED_TRACE(static_cast<int>(type));
+            NewChart(type, {10, 30, 50});
+            control->Resize({120, 90});
+            Do("ChartTitle", "c", title.c_str());
+            Params().titlePosition = position;
+            const std::vector<DrawnItem>& items = Record().Items();
+            const auto drawn = std::ranges::find_if(items, [&](const DrawnItem& item) {
+                return item.kind == DrawnItem::Kind::Text && item.text.starts_with(L"Elec");
+            });
+            ASSERT_NE(drawn, items.end());
+            EXPECT_TRUE(drawn->text.ends_with(L"\u2026")) << drawn->text;
+            EXPECT_GE(drawn->bounds.x, 0);
+            EXPECT_LE(drawn->bounds.x + drawn->bounds.width, 120);
+        }
+    }
+    control->Resize({640, 480});
+    EXPECT_TRUE(Record().HasText(title)) << "a title with room is whole";
+}
+
 class WholeChartAtDesignTime : public RoundChartTest {
 protected:
     WholeChartAtDesignTime() : RoundChartTest({.designTime = true}) {}
