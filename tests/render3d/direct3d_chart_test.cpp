@@ -227,5 +227,23 @@ TEST_F(Direct3DChart, LeavesOutTheCategoryLabelsThatWouldTouch) {
     EXPECT_GE(words, 3);
 }
 
+TEST_F(Direct3DChart, DrawsBarsToTheLastCategoryOfMoreThanASceneHolds) {
+    // Four years of days, as many as a scene holds bars for one and a half times: the bars reach the right end.
+    for (int32_t day = 1; day <= 1500; ++day) Do("SeriesValue", "c", 1, day, 5.0 + day % 3);
+    ShowInWindow();
+    for (const ChartType type : {ChartType::GroupedBar3D, ChartType::StackedCylinder3D}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Do("ChartType", "c", type);
+        const devhost::Image picture = Redraw();
+        Span red;
+        for (int32_t x = 0; x < picture.size.width; ++x) {
+            if (!RowsWhere(picture, x, IsRed).IsEmpty()) red.Add(x);
+        }
+        ASSERT_FALSE(red.IsEmpty());
+        EXPECT_GT(red.last, picture.size.width * 9 / 10);
+        EXPECT_LT(red.first, picture.size.width / 10);
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -3,6 +3,7 @@
 
 #include "drawing/geometry.h"
 #include "model/factory.h"
+#include "model/series/category_list.h"
 #include "render3d/direct3d/charts/scene_space.h"
 #include "render3d/direct3d/d3d_graph.h"
 #include "render3d/direct3d/device/glyphs.h"
@@ -315,10 +316,49 @@ TEST_F(Direct3DScene, AStepThatCannotBeWalkedBecomesTheAutomaticOne) {
     }
 }
 
-TEST_F(Direct3DScene, StopsAtItsLimits) {
-    const Values many = {std::vector<double>(1500, 1)};
-    Build(ChartType::GroupedBar3D, many);
-    EXPECT_EQ(scene.drawables.size(), 1003u);
+TEST_F(Direct3DScene, GroupsTheCategoriesOfBarsThatWouldBeMoreThanASceneHolds) {
+    // 1500 bars are more than the scene's 1000: each column stands for two categories and shows their sum. A stack
+    // also carries its totals, so that its columns stand for five.
+    std::vector<double> many(1500, 1);
+    many[1200] = 40;
+    const struct {
+        ChartType type;
+        size_t columns;
+        double sum;
+    } cases[] = {
+        {ChartType::GroupedBar3D, 750, 2}, {ChartType::DepthCylinder3D, 750, 2}, {ChartType::StackedBar3D, 300, 5}};
+    for (const auto& [type, columns, sum] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Build(type, {many});
+        std::vector<const CD3DSolid*> shown;
+        for (const auto* bar : All()) {
+            if (!bar->hidden) shown.push_back(bar);
+        }
+        ASSERT_EQ(shown.size(), columns);
+        EXPECT_NEAR(shown[0]->height, sum / (sum + 39), kClose);
+        EXPECT_NEAR(shown[1200 / (1500 / columns)]->height, 1, kClose) << "the peak's column is the highest";
+        EXPECT_NEAR(shown.back()->position.x, 0, kClose) << "the last category is drawn";
+        EXPECT_LE(scene.drawables.size(), Scene::kMaxDrawables);
+    }
+    Build(ChartType::GroupedBar3D, {many, many});
+    EXPECT_EQ(All().size(), 2 * 500u) << "three categories to a column";
+    // A column takes the label of its middle category.
+    graph->seriesList.Categories().bSetLabel(2, {L"second"});
+    scene = graph->pGetDirect3DGraph()->BuildScene({});
+    EXPECT_EQ(Floor().labels.at(0).text, L"second");
+}
+
+TEST_F(Direct3DScene, AGroupOfMinMaxBarsReachesOverAllItsRanges) {
+    std::vector<double> lows(1500, 10), highs(1500, 20);
+    lows[1001] = 5;
+    highs[1002] = 30;
+    Build(ChartType::MinMax3D, {lows, highs});
+    const auto bars = All();
+    ASSERT_EQ(bars.size(), 750u);
+    // On an axis from 5 to 30.
+    EXPECT_NEAR(bars[500]->position.y, 0, kClose);
+    EXPECT_NEAR(bars[500]->height, 0.6, kClose);
+    EXPECT_NEAR(bars[501]->height, 0.8, kClose);
 }
 
 TEST_F(Direct3DScene, DrawsEverySeriesToItsEnd) {
@@ -338,13 +378,36 @@ TEST_F(Direct3DScene, DrawsEverySeriesToItsEnd) {
         ASSERT_EQ(reach.size(), 5u);
         for (const auto& [colour, x] : reach) EXPECT_NEAR(x, 0, kClose) << colour;
     }
-    // When a ribbon for each pair of categories would be too many, each spans two.
-    Build(ChartType::Line3D, {std::vector<double>(1500, 1)});
-    const auto ribbons = All<CRibbonDrawable>();
-    ASSERT_EQ(ribbons.size(), 750u);
-    EXPECT_NEAR(ribbons.back()->position.x, 0, kClose);
-    EXPECT_NEAR(ribbons.back()->width, 1 / 1499.0, kClose);
-    EXPECT_NEAR(ribbons.front()->width, 2 / 1499.0, kClose);
+}
+
+TEST_F(Direct3DScene, KeepsEveryPeakOfASeriesTooLongForTheScene) {
+    // Of 1500 values, the ribbons keep the lowest and the highest of each bucket, wherever they lie.
+    std::vector<double> wave(1500);
+    for (size_t at = 0; at < wave.size(); ++at) wave[at] = 10 + static_cast<double>(at % 7);
+    wave[777] = 40;
+    wave[1203] = -5;
+    for (const ChartType type : {ChartType::Line3D, ChartType::DepthArea3D, ChartType::StackedArea3D}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Build(type, {wave});
+        const auto ribbons = All<CRibbonDrawable>();
+        ASSERT_LE(scene.drawables.size(), Scene::kMaxDrawables);
+        ASSERT_GT(ribbons.size(), 900u);
+        float top = -1, bottom = 2, last = 1;
+        for (const auto* ribbon : ribbons) {
+            const float value = ribbon->position.y + ribbon->height;
+            top = std::max(top, value), bottom = std::min(bottom, value);
+            last = std::min(last, ribbon->position.x);
+        }
+        // On an axis from -5 to 40.
+        EXPECT_NEAR(top, 1, kClose);
+        EXPECT_NEAR(bottom, 0, kClose);
+        EXPECT_NEAR(last, 0, kClose);
+    }
+    // Every series keeps its own peaks, and those of a stack are where its tops are.
+    Build(ChartType::StackedArea3D, {wave, std::vector<double>(1500, 1), wave});
+    float top = -1;
+    for (const auto* ribbon : All<CRibbonDrawable>()) top = std::max(top, ribbon->position.y + ribbon->height);
+    EXPECT_NEAR(top, 1, kClose) << "80 + 1 on an axis to 81";
 }
 
 TEST_F(Direct3DScene, AMinMaxBarNeedsTwoSeriesAndChecksTheOthers) {

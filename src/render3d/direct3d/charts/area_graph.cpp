@@ -20,18 +20,11 @@ C3DAreaGraph::C3DAreaGraph(Form form) : form_(form) {
     seriesList.bSetSeriesLineWidth(SeriesDefaults(), kEverySeries, kDefaultLineWidth);
 }
 
-// Every series runs to its end. When its ribbons would be more than a scene holds, each spans several categories,
-// and those between are passed over.
+// Every series runs to its end.
 Scene C3DAreaGraph::BuildScene(const SceneFinish& finish) {
     const SceneSpace space = ComputeAreaLayout();
     Site site(*this, space, PlanWalls(space), finish);
-    const int64_t last = nGetVisibleCategoryCount() - 1;
-    const int64_t ribbons = last * nGetSeriesCountOfType(ChartType::Any);
-    const int64_t room = Scene::kMaxDrawables - kWalls;
-    const int32_t stride = Saturate<int32_t>(std::max<int64_t>(1, (ribbons + room - 1) / room));
-    std::vector<int32_t> ranks;
-    for (int64_t rank = 0; rank < last; rank += stride) ranks.push_back(static_cast<int32_t>(rank));
-    if (last > 0) ranks.push_back(static_cast<int32_t>(last));
+    const std::vector<int32_t> ranks = KeptRanks();
     for (size_t at = 1; at < ranks.size(); ++at) {
         AddRibbons(site, {.rank = ranks[at],
                           .previous = ranks[at - 1],
@@ -39,6 +32,56 @@ Scene C3DAreaGraph::BuildScene(const SceneFinish& finish) {
                           .next = at + 1 < ranks.size() ? ranks[at + 1] : -1});
     }
     return std::move(site.scene);
+}
+
+// When a ribbon between each two neighbouring categories would be more than a scene holds, the categories are cut
+// into buckets, and of each bucket those are kept where a series is lowest and highest, so that no peak is lost. A
+// stacked series is lowest and highest where its top is.
+std::vector<int32_t> C3DAreaGraph::KeptRanks() const {
+    const int64_t count = nGetVisibleCategoryCount();
+    const int64_t series = std::max<int64_t>(nGetSeriesCountOfType(ChartType::Any), 1);
+    const int64_t room = Scene::kMaxDrawables - kWalls;
+    std::vector<int32_t> ranks;
+    if (count < 2) return ranks;
+    if ((count - 1) * series <= room) {
+        for (int32_t rank = 0; rank < count; ++rank) ranks.push_back(rank);
+        return ranks;
+    }
+    // The two ends, and at most two for each series in each bucket.
+    const int64_t kept = room / series + 1;
+    const int64_t buckets = std::max<int64_t>(1, (kept - 2) / (2 * series));
+    const int64_t inner = count - 2;
+    const int32_t first = nGetFirstVisibleCategory();
+    ranks.push_back(0);
+    for (int64_t bucket = 0; bucket < buckets; ++bucket) {
+        const auto from = static_cast<int32_t>(1 + bucket * inner / buckets);
+        const auto to = static_cast<int32_t>(1 + (bucket + 1) * inner / buckets);
+        std::vector<std::pair<double, int32_t>> lowest, highest;  // by series
+        for (int32_t rank = from; rank < to; ++rank) {
+            double top = 0;
+            size_t index = 0;
+            for (const int32_t number : CSeriesIterator(*this)) {
+                const auto value = bGetPointValue(number, first + rank);
+                if (form_ == Form::Stacked) top += value.value_or(0);
+                const size_t at = index++;
+                if (at >= lowest.size()) lowest.resize(at + 1, {INFINITY, -1}), highest.resize(at + 1, {-INFINITY, -1});
+                if (!value) continue;
+                const double height = form_ == Form::Stacked ? top : *value;
+                if (height < lowest[at].first) lowest[at] = {height, rank};
+                if (height > highest[at].first) highest[at] = {height, rank};
+            }
+        }
+        const size_t start = ranks.size();
+        for (const auto& extremes : {lowest, highest}) {
+            for (const auto& [height, rank] : extremes) {
+                if (rank >= 0) ranks.push_back(rank);
+            }
+        }
+        std::sort(ranks.begin() + static_cast<ptrdiff_t>(start), ranks.end());
+        ranks.erase(std::unique(ranks.begin() + static_cast<ptrdiff_t>(start), ranks.end()), ranks.end());
+    }
+    ranks.push_back(static_cast<int32_t>(count - 1));
+    return ranks;
 }
 
 SceneSpace C3DAreaGraph::ComputeAreaLayout() {

@@ -25,6 +25,7 @@ private:
         int32_t beforePrevious;
         int32_t next;
     };
+    std::vector<int32_t> KeptRanks() const;
     void AddRibbons(Site& site, const RibbonStep& step) const;
     bool HasValue(int32_t series, int32_t rank) const;
     void ThinToLine(CRibbonDrawable& ribbon, int32_t series) const;

@@ -7,16 +7,23 @@ namespace {
 
 constexpr double kSeriesGap = 0.1;
 
-// Series 3 and 4, an opening and a closing value, must lie inside the range where they are given.
-std::optional<Range> RangeAt(const CGraph& graph, int32_t category) {
-    const auto low = graph.bGetPointValue(1, category);
-    const auto high = graph.bGetPointValue(2, category);
-    if (!low || !high || !(*low <= *high)) return std::nullopt;
-    for (const int32_t series : {3, 4}) {
-        const double inner = graph.bGetPointValue(series, category).value_or(*low);
-        if (!(*low <= inner && inner <= *high)) return std::nullopt;
+constexpr int64_t kWalls = 3;
+// A stack also carries its totals, one at each end.
+constexpr int64_t kTotals = 2;
+
+// The data's reach, 0 included, over the columns.
+Range ColumnReach(const CGraph& graph, const BarColumns& columns, bool stacked) {
+    Range reach;
+    for (int32_t rank = 0; rank < columns.Count(); ++rank) {
+        double piles[2] = {};  // down and up
+        for (const int32_t series : CSeriesIterator(graph)) {
+            const double value = columns.Value(series, rank).value_or(0);
+            double& pile = piles[value >= 0];
+            pile = stacked ? pile + value : value;
+            reach = {std::min(reach.minimum, pile), std::max(reach.maximum, pile)};
+        }
     }
-    return Range{*low, *high};
+    return reach;
 }
 
 }  // namespace
@@ -30,18 +37,23 @@ C3DBarGraph::C3DBarGraph(Layout layout, Body body) : layout_(layout), body_(body
 }
 
 Scene C3DBarGraph::BuildScene(const SceneFinish& finish) {
-    const SceneSpace space = ComputeBarLayout();
-    Site site(*this, space, PlanWalls(space), finish);
-    for (int32_t rank = 0; rank < nGetVisibleCategoryCount() && !site.scene.IsFull(); ++rank) {
-        AddCategory(site, nGetFirstVisibleCategory() + rank, 1 - space.X(rank * CategoryPitch() + kBarWidth));
+    const int64_t series = nGetSeriesCountOfType(ChartType::Any);
+    const BarColumns columns(*this, series + (layout_ == Layout::Stacked ? kTotals : 0), Scene::kMaxDrawables - kWalls);
+    const SceneSpace space = ComputeBarLayout(columns);
+    Site site(*this, space, PlanWalls(space, columns), finish);
+    for (int32_t rank = 0; rank < columns.Count() && !site.scene.IsFull(); ++rank) {
+        AddColumn(site, columns, rank, 1 - space.X(rank * CategoryPitch() + kBarWidth));
     }
     return std::move(site.scene);
 }
 
-SceneSpace C3DBarGraph::ComputeBarLayout() {
-    const double categories = nGetVisibleCategoryCount();
+SceneSpace C3DBarGraph::ComputeBarLayout(const BarColumns& columns) {
+    const double categories = columns.Count();
     const double series = nGetSeriesCountOfType(ChartType::Any);
-    const Range reach = layout_ == Layout::Stacked ? StackReach(*this, Piling::BySign) : ReachFromZero(*this);
+    const bool stacked = layout_ == Layout::Stacked;
+    const Range reach = columns.IsGrouped() ? ColumnReach(*this, columns, stacked)
+                        : stacked           ? StackReach(*this, Piling::BySign)
+                                            : ReachFromZero(*this);
     const auto inLine = [](double bars) { return bars * kBarWidth + (bars - 1) * kBarGap; };
     return {.values = GetNiceAxisRange(*this, reach, Axis::Value),
             .xExtent = layout_ == Layout::SideBySide
@@ -55,10 +67,12 @@ double C3DBarGraph::CategoryPitch() const {
     return nGetSeriesCountOfType(ChartType::Any) * (kBarWidth + kSeriesGap) + kBarGap;
 }
 
-WallPlan C3DBarGraph::PlanWalls(const SceneSpace& space) const {
+WallPlan C3DBarGraph::PlanWalls(const SceneSpace& space, const BarColumns& columns) const {
     WallPlan plan = {.margin = kWallMargin, .backZ = -kWallMargin - space.Z(space.depthExtent - kBarWidth)};
-    plan.marks = CategoryMarks(*this, CategoryLabels::BetweenLines,
-                               [&](double rank) { return 1 - space.X(rank * CategoryPitch() - kBarGap / 2); });
+    plan.marks = CategoryMarks(
+        *this, CategoryLabels::BetweenLines,
+        [&](double rank) { return 1 - space.X(rank * CategoryPitch() - kBarGap / 2); }, columns.Count(),
+        [&](int32_t rank) { return columns.Run(rank - 1).category; });
     // A line behind each row; a single row needs none.
     if (layout_ == Layout::DepthRows) {
         for (const int32_t series : CSeriesIterator(*this)) {
@@ -68,14 +82,14 @@ WallPlan C3DBarGraph::PlanWalls(const SceneSpace& space) const {
     return plan;
 }
 
-void C3DBarGraph::AddCategory(Site& site, int32_t category, float x) const {
+void C3DBarGraph::AddColumn(Site& site, const BarColumns& columns, int32_t rank, float x) const {
     const bool stacked = layout_ == Layout::Stacked;
     Vector3f position = {x, site.space.Y(0), 0};
     double down = 0;
     double up = 0;
     CD3DSolid* top = nullptr;
     for (const int32_t series : CSeriesIterator(*this)) {
-        const auto value = bGetPointValue(series, category);
+        const auto value = columns.Value(series, rank);
         double& pile = value.value_or(0) < 0 ? down : up;
         if (stacked) position.y = site.space.Y(pile);
         if (CD3DSolid* bar = value ? AddBody(site, series, *value, position) : nullptr; bar && stacked) {
@@ -110,13 +124,28 @@ CD3DSolid* C3DBarGraph::AddBody(Site& site, int32_t series, double value, Vector
 
 Scene C3DMinMaxGraph::BuildScene(const SceneFinish& finish) {
     constexpr double kPitch = kBarWidth + kBarGap;
-    const SceneSpace space = {.values = GetNiceAxisRange(*this, {dGetDataMinimum(), dGetDataMaximum()}, Axis::Value),
-                              .xExtent = nGetVisibleCategoryCount() * kPitch,
+    const BarColumns columns(*this, 1, Scene::kMaxDrawables - kWalls);
+    Range reach = {dGetDataMinimum(), dGetDataMaximum()};
+    if (columns.IsGrouped()) {
+        // A group's bar reaches over its categories' whole ranges, which lie within the data.
+        reach = {reach.maximum, reach.minimum};
+        for (int32_t rank = 0; rank < columns.Count(); ++rank) {
+            if (const auto range = columns.MinMaxRange(rank)) {
+                reach = {std::min(reach.minimum, range->minimum), std::max(reach.maximum, range->maximum)};
+            }
+        }
+        if (reach.minimum > reach.maximum) reach = {dGetDataMinimum(), dGetDataMaximum()};
+    }
+    const SceneSpace space = {.values = GetNiceAxisRange(*this, reach, Axis::Value),
+                              .xExtent = columns.Count() * kPitch,
                               .depthExtent = kBarWidth};
     const auto lineAt = [&](double rank) { return 1 - space.X(rank * kPitch); };
-    Site site(*this, space, {.marks = CategoryMarks(*this, CategoryLabels::BetweenLines, lineAt)}, finish);
-    for (int32_t rank = 0; rank < nGetVisibleCategoryCount() && !site.scene.IsFull(); ++rank) {
-        if (const auto range = RangeAt(*this, nGetFirstVisibleCategory() + rank)) {
+    Site site(*this, space,
+              {.marks = CategoryMarks(*this, CategoryLabels::BetweenLines, lineAt, columns.Count(),
+                                      [&](int32_t rank) { return columns.Run(rank - 1).category; })},
+              finish);
+    for (int32_t rank = 0; rank < columns.Count() && !site.scene.IsFull(); ++rank) {
+        if (const auto range = columns.MinMaxRange(rank)) {
             const float x = lineAt(rank + 1) + space.X(kBarGap / 2);
             pAddBar<CD3DBox>(site, 1, range->Span(), {x, space.Y(range->minimum), 0});
         }

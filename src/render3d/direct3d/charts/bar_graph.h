@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render3d/direct3d/charts/bar_columns.h"
 #include "render3d/direct3d/charts/series_graph.h"
 
 namespace qelmar {
@@ -15,10 +16,10 @@ public:
     Scene BuildScene(const SceneFinish& finish) override;
 
 private:
-    SceneSpace ComputeBarLayout();
+    SceneSpace ComputeBarLayout(const BarColumns& columns);
     double CategoryPitch() const;
-    WallPlan PlanWalls(const SceneSpace& space) const;
-    void AddCategory(Site& site, int32_t category, float x) const;
+    WallPlan PlanWalls(const SceneSpace& space, const BarColumns& columns) const;
+    void AddColumn(Site& site, const BarColumns& columns, int32_t rank, float x) const;
     CD3DSolid* AddBody(Site& site, int32_t series, double value, Vector3f position) const;
 
     Layout layout_;

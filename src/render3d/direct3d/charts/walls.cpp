@@ -64,13 +64,20 @@ std::vector<Vector3f> CornersOf(Vector3f corner, Vector3f box) {
 
 std::vector<FloorMark> CategoryMarks(const CGraph& graph, CategoryLabels labels,
                                      const std::function<float(double rank)>& lineAt) {
-    const int32_t count = graph.nGetVisibleCategoryCount();
+    const int32_t first = graph.nGetFirstVisibleCategory();
+    return CategoryMarks(graph, labels, lineAt, graph.nGetVisibleCategoryCount(),
+                         [&](int32_t rank) { return first + rank - 1; });
+}
+
+std::vector<FloorMark> CategoryMarks(const CGraph& graph, CategoryLabels labels,
+                                     const std::function<float(double rank)>& lineAt, int32_t count,
+                                     const std::function<int32_t(int32_t rank)>& categoryOf) {
     const double stride = std::ceil(1.0 * count / kMaxTicks);
     std::vector<FloorMark> marks;
     for (const double rank : Ticks(1, count, stride)) {
         const float x = lineAt(rank);
         marks.push_back({x, labels == CategoryLabels::OnLines ? x : (lineAt(rank - 1) + x) / 2,
-                         graph.pszGetCategoryLabel(Truncate(graph.nGetFirstVisibleCategory() + rank - 1))});
+                         graph.pszGetCategoryLabel(categoryOf(Truncate(rank)))});
     }
     return marks;
 }

@@ -27,6 +27,10 @@ enum class CategoryLabels { BetweenLines, OnLines };
 // `lineAt` answers the x of the line that goes with the n-th visible category, from 1, and for 0 of the line before.
 std::vector<FloorMark> CategoryMarks(const CGraph& graph, CategoryLabels labels,
                                      const std::function<float(double rank)>& lineAt);
+// The same for `count` columns, of which the n-th, from 1, is labelled with that of `categoryOf(n)`.
+std::vector<FloorMark> CategoryMarks(const CGraph& graph, CategoryLabels labels,
+                                     const std::function<float(double rank)>& lineAt, int32_t count,
+                                     const std::function<int32_t(int32_t rank)>& categoryOf);
 
 // They are also what the automatic fit keeps in sight.
 void AddWalls(Scene& scene, const CGraph& graph, const SceneSpace& space, const WallPlan& plan);
