@@ -1,7 +1,9 @@
 // What a user sees of a Direct3D chart's camera and layout, read from its picture.
-#include "tests/render3d/direct3d_chart.h"
+#include <algorithm>
+
 #include "model/series/series_style.h"
 #include "qelmar/settings.h"
+#include "tests/render3d/direct3d_chart.h"
 
 namespace qelmar {
 namespace {
@@ -243,6 +245,31 @@ TEST_F(Direct3DChart, DrawsBarsToTheLastCategoryOfMoreThanASceneHolds) {
         EXPECT_GT(red.last, picture.size.width * 9 / 10);
         EXPECT_LT(red.first, picture.size.width / 10);
     }
+}
+
+TEST_F(Direct3DChart, DrawsTheGridLinesOfTheWallsWholeOverThem) {
+    // Depth rows of three series of three values, with the vertical grid: lines on a floor and a back wall.
+    constexpr Colour kBlue = 0xFF0000;
+    Do("ChartType", "c", ChartType::DepthBar3D);
+    for (int32_t series = 1; series <= 3; ++series) {
+        for (int32_t point = 1; point <= 3; ++point) Do("SeriesValue", "c", series, point, 2.0 + series * point % 5);
+    }
+    Do("GridLines", "c", true, 0);
+    Do("ChartColour", "c", ColourKind::Grid, kBlue);
+    ShowInWindow();
+    const auto lines = [&] {
+        const devhost::Image picture = Redraw();
+        return std::ranges::count_if(picture.pixels,
+                                     [](devhost::Pixel pixel) { return devhost::ColourOf(pixel) == kBlue; });
+    };
+    const auto onWalls = lines();
+    // Without walls nothing can cover a line, and what the bars hide of them is the same.
+    for (const ViewCode wall : {ViewCode::PlaneColourX, ViewCode::PlaneColourY, ViewCode::PlaneColourZ}) {
+        Do("View3D", "c", wall, static_cast<int64_t>(kTransparent));
+    }
+    const auto alone = lines();
+    ASSERT_GT(alone, 500);
+    EXPECT_GT(onWalls, alone * 95 / 100);
 }
 
 }  // namespace
