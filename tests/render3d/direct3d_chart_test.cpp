@@ -18,6 +18,7 @@ struct Span {
     bool IsEmpty() const { return last < first; }
     void Add(int32_t at) { first = std::min(first, at), last = std::max(last, at); }
     int32_t Middle() const { return (first + last) / 2; }
+    int32_t Height() const { return last - first + 1; }
 };
 
 template <class Test>
@@ -270,6 +271,24 @@ TEST_F(Direct3DChart, DrawsTheGridLinesOfTheWallsWholeOverThem) {
     const auto alone = lines();
     ASSERT_GT(alone, 500);
     EXPECT_GT(onWalls, alone * 95 / 100);
+}
+
+TEST_F(Direct3DChart, ShowsTheOnePeakOfAnAreaTooLongForTheScene) {
+    // 1500 values, more than a scene has ribbons for, of which one is four times as high as the others.
+    Do("ChartType", "c", ChartType::DepthArea3D);
+    for (int32_t day = 1; day <= 1500; ++day) Do("SeriesValue", "c", 1, day, day == 778 ? 40.0 : 10.0);
+    ShowInWindow();
+    const devhost::Image picture = Redraw();
+    Span plateau, top;
+    for (int32_t x = 0; x < picture.size.width; ++x) {
+        const Span red = RowsWhere(picture, x, IsRed);
+        if (red.IsEmpty()) continue;
+        top.Add(red.first);
+        if (x == picture.size.width / 4) plateau = red;
+    }
+    ASSERT_FALSE(plateau.IsEmpty());
+    // The peak rises three times as far above the plateau as that stands above the floor.
+    EXPECT_LT(top.first, plateau.first - 2 * plateau.Height());
 }
 
 }  // namespace
