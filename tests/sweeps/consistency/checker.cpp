@@ -197,6 +197,11 @@ void Checker::CheckDrawing(const Drawing& drawing) {
         Excuse("gradient of a type without one");
         expected.erase("ChartParameter 36");
     }
+    if (expected.contains("View3D 2") && IsDirect3D(type) && type != static_cast<int32_t>(ChartType::Pie3D) &&
+        Call("View3D", 1).value.AsReal() == 0 && Call("View3D", 7).value.AsBool()) {
+        Excuse("level view");
+        expected.erase("View3D 2");
+    }
     Report(SettingsLost(expected, ReadSettings()));
     const std::string ofType = " (type " + std::to_string(type) + ")";
     if (auto finding = OutsideRectangle(drawing.items, size); !finding.empty()) Report(finding + ofType);

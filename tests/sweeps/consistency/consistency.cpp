@@ -132,7 +132,10 @@ void GiveATitle(Checker& checker, Random& random) {
 void PlaceTheLegend(Checker& checker, Random& random) {
     const int32_t position = random.Between(0, 4);
     checker.round.Step("LegendPosition " + std::to_string(position));
-    checker.Call("LegendPosition", position);
+    // The legend's place is the setting that ChartParameter 34 reads back.
+    if (checker.Call("LegendPosition", position).level == ErrorLevel::None) {
+        checker.set["ChartParameter 34"] = std::to_string(position);
+    }
 }
 
 void ChangeAFont(Checker& checker, Random& random) {

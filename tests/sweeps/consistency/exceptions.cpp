@@ -13,6 +13,9 @@ constexpr Exception kExceptions[] = {
      "the series of a linked chart are copied afresh at every drawing: a value written into a copy goes"},
     {"fetched series", 1, "a series bound to a source with refresh on takes the source's values at every drawing"},
     {"camera of a flat chart", 3, "View3D answers only for a Direct3D chart; any other answers 0"},
+    {"level view", 3,
+     "seen from the front, a Direct3D chart that fits itself sets its elevation so that the eye is level with the "
+     "scene's centre"},
     {"Direct3D fallback", 3, "a Direct3D chart that cannot be drawn takes its 2D type for good, and reports 60014"},
     {"the form of a flat pie", 3,
      "a flat pie, donut or half pie is drawn as the mesh or multi-level form its options ask"},
