@@ -260,11 +260,12 @@ void Checker::MayRefuse(const std::string& what, const std::function<Outcome()>&
 
 void Checker::Set(const Knob& knob, const Value& value) {
     round.Step(std::string(knob.function) + ' ' + std::to_string(knob.code) + ' ' + Literal(value));
+    const std::string before = knob.visible ? Normalised(Call(knob.function, knob.code)) : std::string();
     const Outcome outcome = CallWith(knob.function, {Value(knob.code), value});
     if (outcome.level != ErrorLevel::None) return;
     set[knob.Key()] = knob.direct3DOnly ? Angle(value) : Normalised(value);
-    // The palette shows only in what takes its colours from it.
-    if (knob.visible && !ownColours) ExpectChange(knob.Key());
+    // The palette shows only in what takes its colours from it, and only when it is another palette than before.
+    if (knob.visible && !ownColours && before != set[knob.Key()]) ExpectChange(knob.Key());
 }
 
 void Checker::DrawAgain() {
