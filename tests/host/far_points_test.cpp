@@ -103,5 +103,34 @@ TEST_F(FarPoints, WithNothingBetweenThemDrawAsQuickly) {
     }
 }
 
+// A time axis sorts its dates when it is drawn. A missing category comes before any dated one, so the millions of
+// numbers between the two move down by one and the two dates take the last two numbers, in their order, with the values
+// of every series; the sort pays for the two, not for the numbers between.
+TEST_F(FarPoints, ATimeAxisSortsTwoDatesFarApartQuickly) {
+    for (const int32_t first : {1, -kLastPoint}) {
+        SCOPED_TRACE(first);
+        RunScript("CreateChart \"c\" TypeLine\n:timeaxis \"c\" true\nCategoryLabel \"c\" " + std::to_string(first) +
+                  " 2024-03-02\nCategoryLabel \"c\" " + std::to_string(kLastPoint) + " 2024-03-01");
+        const double before = PrivateBytes();
+        FillAt(first);
+        Do("SeriesValue", "c", 1, first + 1, -1.0);
+        for (int32_t series = 1; series <= kSeriesCount; ++series) Do("SeriesValue", "c", series, kLastPoint, -series);
+        EXPECT_LT(SecondsToDraw(), SecondsAllowed());
+        EXPECT_LT(SecondsToDraw(), SecondsAllowed()) << "the second drawing finds them in order";
+        EXPECT_LT(PrivateBytes() - before, kGigabyte);
+
+        for (const int32_t series : {1, 77, kSeriesCount}) {
+            EXPECT_EQ(ValueAt(series, kLastPoint - 1), -series) << "1 March comes first";
+            EXPECT_EQ(ValueAt(series, kLastPoint), series);
+            EXPECT_EQ(ValueAt(series, first + 1), 0);
+        }
+        EXPECT_EQ(ValueAt(1, first), -1) << "what stood at an empty number moves down with it";
+        Do("SeriesValue", "c", 2, kLastPoint, 1000.0);
+        Draw("c");
+        EXPECT_EQ(ValueAt(2, kLastPoint), 1000) << "a value written after the sort stays at its date";
+        EXPECT_EQ(ValueAt(2, kLastPoint - 1), -2);
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

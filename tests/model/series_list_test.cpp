@@ -302,13 +302,36 @@ TEST_F(TimeOrder, ValuesKeepTheirDatesWhicheverSideIsFetchedAgain) {
 }
 
 TEST(Rearrangement, ComposesOverDifferentRangesAndIsUndone) {
-    std::wstring letters = L"abcdef";
-    const auto exchange = [&](int32_t a, int32_t b) { std::swap(letters[a + 1], letters[b + 1]); };
+    // The letters stand at the numbers -1 to 4.
+    const std::wstring letters = L"abcdef";
+    const auto moved = [](const CRearrangement& order, const std::wstring& from) {
+        std::wstring to = from;
+        for (int32_t number = -1; number <= 4; ++number) to.at(order.nDestination(number) + 1) = from[number + 1];
+        return to;
+    };
     const CRearrangement both = CRearrangement(-1, {2, 0, 1}).Then({1, {3, 1, 0, 2}});
-    both.Apply(exchange);
-    EXPECT_EQ(letters, L"cafdbe");
-    both.Inverse().Apply(exchange);
-    EXPECT_EQ(letters, L"abcdef");
+    EXPECT_EQ(moved(both, letters), L"cafdbe");
+    EXPECT_EQ(moved(both.Inverse(), moved(both, letters)), letters);
+    EXPECT_EQ(moved(both.Then(both.Inverse()), letters), letters);
+    EXPECT_TRUE(both.Then(both.Inverse()).bIsIdentity());
+}
+
+TEST(Rearrangement, MovesLongStretchesWhole) {
+    // Two things at the ends of a long range change places, and all between moves up by one: three stretches.
+    constexpr int32_t kFar = 1 << 25;
+    const CRearrangement order({{1, kFar, 1}, {2, 1, kFar - 2}, {kFar, kFar - 1, 1}});
+    const struct {
+        int32_t number, destination;
+    } cases[] = {{0, 0},           {1, kFar},           {2, 1}, {kFar / 2, kFar / 2 - 1}, {kFar - 1, kFar - 2},
+                 {kFar, kFar - 1}, {kFar + 1, kFar + 1}};
+    const CRearrangement twice = order.Then(order);
+    for (const auto& [number, destination] : cases) {
+        EXPECT_EQ(order.nDestination(number), destination) << number;
+        EXPECT_EQ(order.Inverse().nDestination(destination), number) << number;
+        EXPECT_EQ(twice.nDestination(number), order.nDestination(destination)) << number;
+    }
+    EXPECT_EQ(order.Numbers().lowest, 1);
+    EXPECT_EQ(order.Numbers().highest, kFar);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "model/image_fill.h"
+#include "model/series/rearrangement.h"
 #include "model/sources/data_source.h"
 #include "qelmar/barrier.h"
 #include "qelmar/data_sources.h"
@@ -271,15 +272,29 @@ void CCategoryList::Reserve(int32_t count) {
     entries_.Trim(count);
 }
 
-void CCategoryList::MakeRoom(const CNumberRange& numbers) { entries_.Cover(numbers); }
-
-void CCategoryList::Swap(int32_t a, int32_t b) {
-    entries_.Swap(a, b);
-    for (const int32_t number : {a, b}) {
-        if (!entries_[number]) continue;
-        entries_[number]->number = number;
-        numbers_.Widen(number);
-    }
+std::function<void()> CCategoryList::PrepareMove(const CRearrangement& order) {
+    struct Move {
+        int32_t from, to;
+    };
+    auto moves = std::make_shared<std::vector<Move>>();
+    auto moved = std::make_shared<CSignedArray<std::unique_ptr<CCategoryEntry>>>();
+    CNumberRange numbers = numbers_;
+    entries_.ForEachSlot([&](int32_t number, const std::unique_ptr<CCategoryEntry>& entry) {
+        if (!entry) return;
+        const int32_t to = order.nDestination(number);
+        moves->push_back({number, to});
+        (*moved)[to];
+        numbers.Widen(to);
+    });
+    // Every slot that this reaches was made above.
+    return [this, moves = std::move(moves), moved = std::move(moved), numbers] {
+        for (const auto& [from, to] : *moves) {
+            std::unique_ptr<CCategoryEntry>& entry = (*moved)[to] = std::move(entries_[from]);
+            entry->number = to;
+        }
+        entries_ = std::move(*moved);
+        numbers_ = numbers;
+    };
 }
 
 void CCategoryList::ClearItems(ResetMode mode) {

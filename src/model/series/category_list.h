@@ -62,6 +62,13 @@ public:
     const std::wstring& pszGetLabel(int32_t number) const { return Entry(number).label.text; }
     std::optional<CXDateTime> GetDateTimeValue(int32_t number) const;
     std::optional<int64_t> GetDurationValue(int32_t number) const;
+    // Shows `visit` each number that holds a category, in rising order.
+    template <class Visit>
+    void ForEachCategory(Visit&& visit) const {
+        entries_.ForEachSlot([&](int32_t number, const std::unique_ptr<CCategoryEntry>& entry) {
+            if (entry) visit(number);
+        });
+    }
     // Nothing has been set for any category above this one.
     int32_t nLastWithSettings() const { return entries_.nLastSlot(); }
     // The cell's, else the category's.
@@ -99,8 +106,7 @@ public:
     bool bHasValue(int32_t number) const override { return !pszGetLabel(number).empty(); }
     // Drops the categories beyond `count`, which an earlier, longer fetch left.
     void Reserve(int32_t count) override;
-    void MakeRoom(const CNumberRange& numbers) override;
-    void Swap(int32_t a, int32_t b) override;
+    std::function<void()> PrepareMove(const CRearrangement& order) override;
 
 private:
     struct NoCase {

@@ -1,9 +1,10 @@
 #include "model/series/category_sort.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
-#include <numeric>
 #include <optional>
+#include <vector>
 
 #include "model/series/rearrangement.h"
 
@@ -12,28 +13,50 @@ namespace {
 
 using History = std::shared_ptr<const CRearrangement>;
 
-bool IsInOrder(const CCategoryList& categories, const CNumberRange& numbers) {
-    for (int32_t number = numbers.lowest; number < numbers.highest; ++number) {
-        if (categories.nCompareCategories(number + 1, number) < 0) return false;
-    }
-    return true;
-}
-
-History FindOrder(const CCategoryList& categories, const CNumberRange& numbers) {
-    std::vector<int32_t> from(numbers.highest - numbers.lowest + 1);
-    std::iota(from.begin(), from.end(), 0);
-    std::ranges::stable_sort(from, [&](int32_t a, int32_t b) {
-        return categories.nCompareCategories(numbers.lowest + a, numbers.lowest + b) < 0;
+// The numbers of the range that hold a category, in rising order.
+std::vector<int32_t> PresentWithin(const CCategoryList& categories, const CNumberRange& numbers) {
+    std::vector<int32_t> present;
+    categories.ForEachCategory([&](int32_t number) {
+        if (numbers.lowest <= number && number <= numbers.highest) present.push_back(number);
     });
-    return std::make_shared<CRearrangement>(numbers.lowest, std::move(from));
+    return present;
 }
 
-void Rearrange(CDataSequence& sequence, const CRearrangement& order) {
-    if (!sequence.Numbers().bIsEmpty()) order.Apply([&](int32_t a, int32_t b) { sequence.Swap(a, b); });
+// A stable sort in which a missing category comes before any other. The missing ones therefore only move down, each
+// by the number of categories before it, and the others take the end of the range in their order: the order is made
+// from the categories alone, whatever the distance between them.
+History FindOrder(const CCategoryList& categories, const CNumberRange& numbers) {
+    const std::vector<int32_t> present = PresentWithin(categories, numbers);
+    std::vector<int32_t> sorted = present;
+    std::ranges::stable_sort(sorted, [&](int32_t a, int32_t b) { return categories.nCompareCategories(a, b) < 0; });
+
+    const auto count = static_cast<int32_t>(present.size());
+    const int32_t firstPresent = numbers.highest - count + 1;
+    if (present.empty() || (present.front() == firstPresent && sorted == present)) return nullptr;
+
+    std::vector<CRearrangement::Stretch> stretches;
+    stretches.reserve(2 * present.size() + 1);
+    int32_t gapStart = numbers.lowest;
+    for (int32_t i = 0; i <= count; ++i) {
+        const int32_t gapEnd = i < count ? present[i] : numbers.highest + 1;
+        stretches.push_back({gapStart, gapStart - i, gapEnd - gapStart});
+        gapStart = gapEnd + 1;
+    }
+    for (int32_t rank = 0; rank < count; ++rank) stretches.push_back({sorted[rank], firstPresent + rank, 1});
+    return std::make_shared<CRearrangement>(std::move(stretches));
 }
 
-void MakeRoomFor(CDataSequence& sequence, const CRearrangement& order) {
-    if (!sequence.Numbers().bIsEmpty() && !order.Numbers().bIsEmpty()) sequence.MakeRoom(order.Numbers());
+// Moves all the sequences, or none when memory is short.
+void Rearrange(std::span<const HostRef<CDataSequence>> sequences,
+               const std::function<const CRearrangement*(const CDataSequence&)>& orderOf) {
+    std::vector<std::function<void()>> moves;
+    moves.reserve(sequences.size());
+    for (const auto& sequence : sequences) {
+        const CRearrangement* order = orderOf(*sequence);
+        if (order && !order->bIsIdentity() && !sequence->Numbers().bIsEmpty())
+            moves.push_back(sequence->PrepareMove(*order));
+    }
+    for (const auto& move : moves) move();
 }
 
 // Whatever was written since the last sort, by the program or by the host, was written in the order of the moment,
@@ -49,18 +72,18 @@ void AdoptCategoryOrder(const CCategoryList& categories, std::span<const HostRef
 void SortCategories(const CCategoryList& categories, const CNumberRange& numbers,
                     std::span<const HostRef<CDataSequence>> sequences) {
     AdoptCategoryOrder(categories, sequences);
-    if (IsInOrder(categories, numbers)) return;
+    if (numbers.bIsEmpty()) return;
     const History order = FindOrder(categories, numbers);
+    if (!order) return;
 
     // Most sequences share their history, and go on sharing it.
     std::map<History, History> extended = {{nullptr, order}};
     for (const auto& sequence : sequences) {
-        MakeRoomFor(*sequence, *order);
         History& history = extended[sequence->sortedBy];
         if (!history) history = std::make_shared<CRearrangement>(sequence->sortedBy->Then(*order));
     }
+    Rearrange(sequences, [&](const CDataSequence&) { return order.get(); });
     for (const auto& sequence : sequences) {
-        Rearrange(*sequence, *order);
         if (!sequence->Numbers().bIsEmpty()) sequence->sortedBy = extended.at(sequence->sortedBy);
     }
 }
@@ -70,13 +93,12 @@ void UndoCategorySort(const CCategoryList& categories, std::span<const HostRef<C
     std::map<History, CRearrangement> inverses;
     for (const auto& sequence : sequences) {
         const History& history = sequence->sortedBy;
-        if (!history) continue;
-        MakeRoomFor(*sequence, *history);
-        if (!inverses.contains(history)) inverses.emplace(history, history->Inverse());
+        if (history && !inverses.contains(history)) inverses.emplace(history, history->Inverse());
     }
-    for (const auto& sequence : sequences) {
-        if (const History history = std::move(sequence->sortedBy)) Rearrange(*sequence, inverses.at(history));
-    }
+    Rearrange(sequences, [&](const CDataSequence& sequence) -> const CRearrangement* {
+        return sequence.sortedBy ? &inverses.at(sequence.sortedBy) : nullptr;
+    });
+    for (const auto& sequence : sequences) sequence->sortedBy = nullptr;
 }
 
 void FollowCategoryOrder(CDataSequence& clone, const CCategoryList& source, const CCategoryList& target) {
@@ -84,14 +106,10 @@ void FollowCategoryOrder(CDataSequence& clone, const CCategoryList& source, cons
     const History& sorted = clone.sortedBy ? clone.sortedBy : source.sortedBy;
     const History& wanted = target.sortedBy;
     if (sorted != wanted) {
-        std::optional<CRearrangement> undo;
-        if (sorted) {
-            MakeRoomFor(clone, *sorted);
-            undo = sorted->Inverse();
-        }
-        if (wanted) MakeRoomFor(clone, *wanted);
-        if (undo) Rearrange(clone, *undo);
-        if (wanted) Rearrange(clone, *wanted);
+        const CRearrangement none;
+        const CRearrangement undo = sorted ? sorted->Inverse() : none;
+        const CRearrangement move = undo.Then(wanted ? *wanted : none);
+        if (!move.bIsIdentity()) clone.PrepareMove(move)();
     }
     clone.sortedBy = wanted;
 }

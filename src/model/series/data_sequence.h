@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -67,9 +68,9 @@ public:
 
     // ---- Sorting (category_sort.h)
 
-    // After this, Swap does not allocate for these numbers.
-    virtual void MakeRoom(const CNumberRange& numbers) = 0;
-    virtual void Swap(int32_t a, int32_t b) = 0;
+    // Moves each item to where `order` sends it, in two steps: this one makes all that the move needs, and may fail;
+    // the one that it answers cannot. Several objects are thus moved together, or none is.
+    virtual std::function<void()> PrepareMove(const CRearrangement& order) = 0;
     // How the items have been moved since they were delivered; null when they have not.
     std::shared_ptr<const CRearrangement> sortedBy;
 

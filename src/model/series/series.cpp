@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/graph.h"
+#include "model/series/rearrangement.h"
 #include "model/sources/data_source.h"
 #include "qelmar/barrier.h"
 #include "qelmar/data_sources.h"
@@ -111,13 +112,19 @@ bool CSeries::bAddFromText(std::wstring_view text) {
 // The count comes from outside, and pages are made as values arrive: nothing is set aside for it.
 void CSeries::Reserve(int32_t) {}
 
-void CSeries::MakeRoom(const CNumberRange& points) { WritableValues().Cover(points); }
-
-void CSeries::Swap(int32_t a, int32_t b) {
-    CPointValues& values = WritableValues();
-    values.Swap(a, b);
-    if (values.At(a)) numbers_.Widen(a);
-    if (values.At(b)) numbers_.Widen(b);
+std::function<void()> CSeries::PrepareMove(const CRearrangement& order) {
+    auto moved = std::make_shared<CPointValues>();
+    CNumberRange numbers = numbers_;
+    Values().ForEachSlot([&](int32_t point, const CPointValue& slot) {
+        if (IsMissing(slot.value)) return;
+        const int32_t to = order.nDestination(point);
+        (*moved)[to] = slot;
+        numbers.Widen(to);
+    });
+    return [this, moved = std::move(moved), numbers] {
+        values_ = moved;
+        numbers_ = numbers;
+    };
 }
 
 void CSeries::ClearItems(ResetMode) {

@@ -54,8 +54,7 @@ public:
     bool bAddFromText(std::wstring_view text) override;
     bool bHasValue(int32_t point) const override { return Values().At(point).has_value(); }
     void Reserve(int32_t count) override;
-    void MakeRoom(const CNumberRange& points) override;
-    void Swap(int32_t a, int32_t b) override;
+    std::function<void()> PrepareMove(const CRearrangement& order) override;
 
     CSeriesStyle style;
     CPlacementRecord imageRecord;
