@@ -140,16 +140,6 @@ public:
 
     T& operator[](int32_t number) { return halves_[number < 0][Index(number)]; }
 
-    // Gives both ends of the range a slot.
-    void Cover(const CNumberRange& numbers) {
-        for (const int32_t number : {numbers.lowest, numbers.highest}) (*this)[number];
-    }
-
-    void Swap(int32_t a, int32_t b) {
-        Cover({a, b});
-        std::swap((*this)[a], (*this)[b]);
-    }
-
     // Drops the slots outside -limit..limit.
     void Trim(int32_t limit) {
         const auto kept = static_cast<size_t>(limit);
