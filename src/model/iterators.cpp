@@ -102,6 +102,11 @@ void CCategoryIterator::vNextWithValue(std::span<const int32_t> series) {
     position_ = next;
 }
 
+void CCategoryIterator::vNextAt(int32_t category) {
+    if (list_ || !bIsValid() || (category - position_) * step_ <= 0) return vNext();
+    position_ = category;
+}
+
 int32_t CCategoryIterator::Category() const {
     if (!bIsValid()) return kNoPoint;
     return list_ ? list_->runs[position_].category : static_cast<int32_t>(position_);

@@ -84,6 +84,10 @@ public:
     // A plain range moves on, in its direction, to the next category where one of the series may have a value, so
     // that a walk passes over what was never written; a walk of runs takes its next step.
     void vNextWithValue(std::span<const int32_t> series);
+    // A plain range moves on to `category`, which lies ahead of it in its direction; a walk of runs takes its next
+    // step.
+    void vNextAt(int32_t category);
+    bool bIsPlainRange() const { return !list_; }
     void vRestart(Direction direction);
     // The number of steps of the whole walk.
     int64_t Count() const { return last_ < first_ ? 0 : last_ - first_ + 1; }

@@ -76,7 +76,8 @@ TEST_F(FarPoints, BelowZeroKeepTheirValuesThroughDrawingsAndATypeChange) {
 }
 
 // Millions of points between the first and the last hold nothing, and a drawing passes over them, either way along.
-// A whole chart lists only the categories that have a value where it draws nothing for the others.
+// A whole chart lists only the categories that have a value where it draws nothing for the others. A waterfall keeps
+// its level across the empty categories, and draws them once for each pixel that they share.
 TEST_F(FarPoints, WithNothingBetweenThemDrawAsQuickly) {
     const struct {
         ChartType type;
@@ -88,7 +89,9 @@ TEST_F(FarPoints, WithNothingBetweenThemDrawAsQuickly) {
                  {ChartType::StackedBar, -kLastPoint},
                  {ChartType::HorizontalBar, -kLastPoint},
                  {ChartType::Pie, 1},
-                 {ChartType::MeshDonut, -kLastPoint}};
+                 {ChartType::MeshDonut, -kLastPoint},
+                 {ChartType::Waterfall, 1},
+                 {ChartType::Waterfall, -kLastPoint}};
     for (const auto& [type, first, reduced] : cases) {
         SCOPED_TRACE(static_cast<int>(type));
         Do("CreateChart", "c", type);

@@ -69,6 +69,8 @@ public:
             if (entry) visit(number);
         });
     }
+    // The first number from `number` on, up to `last`, that may hold a category; past `last` when none does.
+    int32_t nNextCategory(int32_t number, int32_t last) const { return entries_.nNextSlot(number, last); }
     // Nothing has been set for any category above this one.
     int32_t nLastWithSettings() const { return entries_.nLastSlot(); }
     // The cell's, else the category's.

@@ -175,8 +175,27 @@ void CBarRenderer::WalkColumns(const CAxisGraph& graph, IndexRange categories,
     while (columns.bIsValid()) {
         const Bars bars = BarsAt(graph, columns, series);
         visit(bars);
-        bars.empty() && HasBarsOnlyAtValues() ? columns.vNextWithValue(series) : columns.vNext();
+        bars.empty() && HasBarsOnlyAtValues() ? columns.vNextWithValue(series)
+                                              : vNextApart(graph, columns, bars, series);
     }
+}
+
+void CBarRenderer::vNextApart(const CAxisGraph& graph, CCategoryIterator& at, const Bars& bars,
+                              SeriesNumbers series) const {
+    const int32_t category = at.Category();
+    const IndexRange like = LikeColumns(graph, category);
+    const bool forward = graph.CategoriesRunForward();
+    const int64_t beyond = forward ? int64_t{like.last} - category : int64_t{category} - like.first;
+    if (bars.empty() || beyond <= 0 || !at.bIsPlainRange()) return at.vNext();
+    const int32_t pixel = RoundPixel(bars.front().start);
+    const auto onPixel = [&](int64_t steps) {
+        const auto other = static_cast<int32_t>(forward ? category + steps : category - steps);
+        const Bars there = BarsAt(graph, CCategoryIterator(graph, other, other), series);
+        return !there.empty() && RoundPixel(there.front().start) == pixel;
+    };
+    // Along a run of like columns the pixels only move one way.
+    const int64_t steps = *std::ranges::partition_point(std::views::iota(int64_t{1}, beyond + 1), onPixel);
+    at.vNextAt(static_cast<int32_t>(forward ? category + steps : category - steps));
 }
 
 void CBarRenderer::ForEachColumn(const CAxisGraph& graph, const std::function<void(const Bars&)>& visit) const {

@@ -48,6 +48,8 @@ protected:
     virtual Range MeasureValues(CAxisGraph& graph, Axis axis);
     // Whether a column without a value of any of its series is empty, so that a walk may pass over it.
     virtual bool HasBarsOnlyAtValues() const { return true; }
+    // The categories around `category` whose bars are those of `category` but for their place.
+    virtual IndexRange LikeColumns(const CAxisGraph&, int32_t category) const { return {category, category}; }
     // Whether categories that are too close together may share a column.
     virtual bool MergesCategories() const { return true; }
     // Whether a column on a time axis fills a period between two ticks, with all the categories that fall in it.
@@ -79,6 +81,9 @@ private:
     void WalkColumns(const CAxisGraph& graph, IndexRange categories,
                      const std::function<void(const Bars&)>& visit) const;
     Bars BarsAt(const CAxisGraph& graph, const CCategoryIterator& at, SeriesNumbers series) const;
+    // Where a walk goes after the column `at` with these bars: past the like columns beyond it that start on the same
+    // pixel, which would only draw over it again.
+    void vNextApart(const CAxisGraph& graph, CCategoryIterator& at, const Bars& bars, SeriesNumbers series) const;
     Bars BarsUnder(const CAxisGraph& graph, const AxisCursor& cursor) const;
 
     BarSlots slots_;

@@ -80,21 +80,33 @@ private:
 
 std::optional<CWaterfallStep> CopyOf(const CWaterfallStep* step) { return step ? std::optional(*step) : std::nullopt; }
 
-std::vector<CWaterfallStep> BuildSteps(const CAxisGraph& graph) {
+std::vector<CWaterfallRun> BuildSteps(const CAxisGraph& graph) {
     const int32_t series = graph.nGetFirstSeriesOfType(ChartType::Waterfall);
     const auto [first, last] = graph.VisibleCategories();
+    const CCategoryList& categories = graph.seriesList.Categories();
     Staircase staircase(graph.nGetWaterfallColour(WaterfallStep::Subtotal) != kColourDefault);
-    std::vector<CWaterfallStep> steps;
-    for (const auto& at : CCategoryIterator(graph, first, last)) {
-        const auto mark = static_cast<WaterfallStep>(graph.seriesList.Categories().Entry(at.Category()).attribute);
-        steps.push_back(staircase.Next(mark, graph.bGetPointValue(series, at.Category())));
+    std::vector<CWaterfallRun> steps;
+    for (int32_t category = first; category <= last;) {
+        const auto mark = static_cast<WaterfallStep>(categories.Entry(category).attribute);
+        const auto value = graph.bGetPointValue(series, category);
+        const CWaterfallStep step = staircase.Next(mark, value);
+        // A category of its own, with its colour or its text, starts a run of its own.
+        const bool ownCategory = categories.nNextCategory(category, category) == category;
+        if (steps.empty() || ownCategory || !(steps.back().step == step)) steps.push_back({category, step});
+        if (value || mark != WaterfallStep::Plain || category == last) {
+            ++category;
+            continue;
+        }
+        // Up to the next value or category of its own, each category leaves the level where it is, as this one did.
+        category = std::min(graph.nNextPointWithValue(series, category + 1, last),
+                            categories.nNextCategory(category + 1, last));
     }
     return steps;
 }
 
-Range RangeOf(const std::vector<CWaterfallStep>& steps) {
+Range RangeOf(const std::vector<CWaterfallRun>& steps) {
     Range range;
-    for (const CWaterfallStep& step : steps) range = Union(range, {step.low, step.high});
+    for (const auto& [first, step] : steps) range = Union(range, {step.low, step.high});
     return range;
 }
 
@@ -103,16 +115,29 @@ Range RangeOf(const std::vector<CWaterfallStep>& steps) {
 Range CWaterfallRenderer::MeasureValues(CAxisGraph& graph, Axis axis) {
     if (axis != Axis::Value) return CXYRenderer::GetValueRange(graph, axis);
     steps_ = BuildSteps(graph);
-    firstCategory_ = graph.nGetFirstVisibleCategory();
+    categories_ = graph.VisibleCategories();
     if (!graph.animation.IsRunning()) return RangeOf(steps_);
     // The bars grow while the axis stays put.
     const FinalValues finished(graph);
     return RangeOf(BuildSteps(graph));
 }
 
+const CWaterfallRun* CWaterfallRenderer::RunOf(int32_t category) const {
+    if (!categories_.Contains(category)) return nullptr;
+    const auto after = std::ranges::upper_bound(steps_, category, {}, &CWaterfallRun::first);
+    return after == steps_.begin() ? nullptr : &*std::prev(after);
+}
+
 const CWaterfallStep* CWaterfallRenderer::StepOf(int32_t category) const {
-    const int64_t index = int64_t{category} - firstCategory_;
-    return 0 <= index && index < std::ssize(steps_) ? &steps_[index] : nullptr;
+    const CWaterfallRun* run = RunOf(category);
+    return run ? &run->step : nullptr;
+}
+
+IndexRange CWaterfallRenderer::LikeColumns(const CAxisGraph&, int32_t category) const {
+    const CWaterfallRun* run = RunOf(category);
+    if (!run) return {category, category};
+    const bool isLast = run == &steps_.back();
+    return {run->first, isLast ? categories_.last : std::next(run)->first - 1};
 }
 
 std::optional<CWaterfallStep> CWaterfallRenderer::StepOf(const CAxisGraph& graph, const CategoryRun& run) const {
@@ -121,7 +146,7 @@ std::optional<CWaterfallStep> CWaterfallRenderer::StepOf(const CAxisGraph& graph
     if (!first || !last) return std::nullopt;
     const auto mark = static_cast<WaterfallStep>(graph.seriesList.Categories().Entry(run.to - 1).attribute);
     if (run.to - run.from < 2 || mark == WaterfallStep::Total || mark == WaterfallStep::Subtotal) return *last;
-    const bool starts = run.from == firstCategory_;
+    const bool starts = run.from == categories_.first;
     return CWaterfallStep{.low = std::min(first->before, last->after),
                           .high = std::max(first->before, last->after),
                           .number = last->after - first->before,

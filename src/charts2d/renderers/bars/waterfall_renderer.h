@@ -11,6 +11,13 @@ struct CWaterfallStep {
     WaterfallStep kind = WaterfallStep::Plain;
     double before = 0;  // the running level before it and after it
     double after = 0;
+    bool operator==(const CWaterfallStep&) const = default;
+};
+
+// The steps of the categories from `first` up to the first of the next run.
+struct CWaterfallRun {
+    int32_t first = 0;
+    CWaterfallStep step;
 };
 
 // The values of the first series of its type as steps, each from where the one before it ended. A category that is
@@ -35,13 +42,17 @@ private:
     bool HasBarsOnlyAtValues() const override { return false; }
     // Builds the steps too.
     Range MeasureValues(CAxisGraph& graph, Axis axis) override;
+    IndexRange LikeColumns(const CAxisGraph& graph, int32_t category) const override;
+    const CWaterfallRun* RunOf(int32_t category) const;
     const CWaterfallStep* StepOf(int32_t category) const;
     // On a time axis the step of a period: its categories' changes together, or the total or subtotal that ends it.
     std::optional<CWaterfallStep> StepOf(const CAxisGraph& graph, const CategoryRun& run) const;
     bool FillsPeriodsOfTime() const override { return true; }
 
-    std::vector<CWaterfallStep> steps_;  // of the visible categories, as last laid out
-    int32_t firstCategory_ = 0;
+    // Of the visible categories, as last laid out. The categories between two values stand level, one step like the
+    // other, and share a run, however many they are.
+    std::vector<CWaterfallRun> steps_;
+    IndexRange categories_;
 };
 
 }  // namespace qelmar
