@@ -105,8 +105,11 @@ void CTimeAxis::ChooseMode(const CGraph& graph) {
 
 void CTimeAxis::ReadCategories(const CGraph& graph) {
     std::vector<TimedCategory> timed;
+    // Only a category that is there has a time: the numbers between are passed over.
     const int32_t last = graph.nGetLastVisibleCategory();
-    for (int32_t category = graph.nGetFirstVisibleCategory(); category <= last; ++category) {
+    const CCategoryList& categories = graph.seriesList.Categories();
+    for (int32_t category = categories.nNextCategory(graph.nGetFirstVisibleCategory(), last); category <= last;
+         category = categories.nNextCategory(category + 1, last)) {
         if (const auto instant = Instant(graph, category)) timed.push_back({*instant, category});
     }
     if (!std::ranges::is_sorted(timed)) std::ranges::sort(timed);

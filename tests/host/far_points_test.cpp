@@ -77,7 +77,8 @@ TEST_F(FarPoints, BelowZeroKeepTheirValuesThroughDrawingsAndATypeChange) {
 
 // Millions of points between the first and the last hold nothing, and a drawing passes over them, either way along.
 // A whole chart lists only the categories that have a value where it draws nothing for the others. A waterfall keeps
-// its level across the empty categories, and draws them once for each pixel that they share.
+// its level across the empty categories, and draws them once for each pixel that they share. A funnel, a pyramid, a
+// waffle and circles give empty categories a place, but no more of them than a chart can show.
 TEST_F(FarPoints, WithNothingBetweenThemDrawAsQuickly) {
     const struct {
         ChartType type;
@@ -91,7 +92,12 @@ TEST_F(FarPoints, WithNothingBetweenThemDrawAsQuickly) {
                  {ChartType::Pie, 1},
                  {ChartType::MeshDonut, -kLastPoint},
                  {ChartType::Waterfall, 1},
-                 {ChartType::Waterfall, -kLastPoint}};
+                 {ChartType::Waterfall, -kLastPoint},
+                 {ChartType::Funnel, 1},
+                 {ChartType::Pyramid, -kLastPoint},
+                 {ChartType::Waffle, 1},
+                 {ChartType::Circles, -kLastPoint},
+                 {ChartType::StackedColumn, 1}};
     for (const auto& [type, first, reduced] : cases) {
         SCOPED_TRACE(static_cast<int>(type));
         Do("CreateChart", "c", type);

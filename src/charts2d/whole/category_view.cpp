@@ -18,8 +18,15 @@ CategoryItem ItemOfRank(const CGraph& graph, int32_t rank) {
 
 std::vector<CategoryItem> ViewCategories(const CGraph& graph) {
     std::vector<CategoryItem> items;
-    for (int32_t rank = 1, count = graph.nGetVisibleCategoryCount(); rank <= count; ++rank) {
+    const int32_t count = graph.nGetVisibleCategoryCount();
+    int32_t empty = 0;
+    for (int32_t rank = 1; rank <= count; ++rank) {
+        if (empty == kEmptyCategoriesShown) {
+            rank = NextRankWithValue(graph, rank - 1);
+            if (rank < 0) break;
+        }
         items.push_back(ItemOfRank(graph, rank));
+        empty += !items.back().value;
     }
     return items;
 }

@@ -22,7 +22,11 @@ struct CategoryItem {
     int32_t offset = 0;      // CGraph::nGetSeriesWidthPercent: how far a slice is pushed out
 };
 
-// One item for each visible category, with or without a value.
+// Where a chart gives the categories without a value a place too, no more than this many of them are listed: no chart
+// shows more, and two stray category numbers can have millions of empty ones between them.
+inline constexpr int32_t kEmptyCategoriesShown = 1'000;
+
+// One item for each visible category with a value, and for each without one up to kEmptyCategoriesShown of them.
 std::vector<CategoryItem> ViewCategories(const CGraph& graph);
 // Only those with a value. Two stray category numbers can have millions of empty ones between them.
 std::vector<CategoryItem> ViewCategoriesWithValue(const CGraph& graph);
