@@ -112,6 +112,30 @@ TEST_F(FarPoints, WithNothingBetweenThemDrawAsQuickly) {
     }
 }
 
+// Every type, 2D and software 3D, drawn to a bitmap with four series that hold values only at the two ends. A
+// Direct3D type needs a control: on a bitmap it takes its 2D type, which is among these.
+TEST_F(FarPoints, EveryTypeDrawsValuesAtBothEndsQuickly) {
+    for (int32_t code = 0; code < kChartTypeCount; ++code) {
+        if (static_cast<int32_t>(ChartType::GroupedBar3D) <= code &&
+            code <= static_cast<int32_t>(ChartType::Scatter3D)) {
+            continue;
+        }
+        for (const int32_t first : {1, -kLastPoint}) {
+            SCOPED_TRACE(testing::Message() << "type " << code << " from " << first);
+            Do("CreateChart", "c", static_cast<ChartType>(code));
+            const double before = PrivateBytes();
+            for (int32_t series = 1; series <= 4; ++series) {
+                Do("SeriesValue", "c", series, first, series);
+                Do("SeriesValue", "c", series, kLastPoint, 2.0 * series);
+            }
+            const double seconds = SecondsToDraw();
+            const double bytes = PrivateBytes() - before;
+            EXPECT_LT(seconds, SecondsAllowed());
+            EXPECT_LT(bytes, kGigabyte / 4);
+        }
+    }
+}
+
 // A time axis sorts its dates when it is drawn. A missing category comes before any dated one, so the millions of
 // numbers between the two move down by one and the two dates take the last two numbers, in their order, with the values
 // of every series; the sort pays for the two, not for the numbers between.
