@@ -38,6 +38,32 @@ bool HoldsTimesOfDay(const CGraph& graph) {
     return type == ValueType::Time || type == ValueType::TimeA;
 }
 
+// The start of the second, minute, hour, day, month or year that holds the moment.
+CXDateTime UnitStart(CXDateTime moment, TimeUnit unit) {
+    switch (unit) {
+        case TimeUnit::Second:
+        case TimeUnit::Minute:
+        case TimeUnit::Hour: {
+            const auto length = static_cast<uint32_t>(nTimeUnitMilliseconds(unit));
+            return {moment.date, moment.milliseconds - moment.milliseconds % length};
+        }
+        case TimeUnit::Day: return {moment.date, 0};
+        case TimeUnit::Month: vSetDay(moment.date, 1); return {moment.date, 0};
+        case TimeUnit::Year:
+            vSetDay(moment.date, 1);
+            vSetMonth(moment.date, 1);
+            return {moment.date, 0};
+        default: return moment;
+    }
+}
+
+// Where a grid of `length` is anchored: on the next unit's start, as long as the period that holds the first moment
+// begins within the first moment's unit; else on the start of that unit.
+int64_t GridAnchor(int64_t unitStart, int64_t first, int64_t nextStart, int64_t length) {
+    const int64_t holding = nextStart + FloorDivide(first - nextStart, length) * length;
+    return holding < unitStart ? unitStart : nextStart;
+}
+
 }  // namespace
 
 int64_t nTimeUnitMilliseconds(TimeUnit unit) {
@@ -207,15 +233,17 @@ std::optional<int64_t> CTimeAxis::CalendarMonths(double step) const {
     return static_cast<int64_t>(count) * (tickUnit_ == TimeUnit::Year ? 12 : 1);
 }
 
-// Years start in years that the step divides, and months on the grid that runs through the next larger unit.
+// Years start in years that the step divides, and months on the grid that runs through a start of the next larger
+// unit, with the first period in the year of the earliest category.
 int64_t CTimeAxis::FirstGridMonth(double minimum, int64_t months) const {
     const CXDateTime start = vValueToDateTime(std::ceil(minimum));
     const bool startsMonth = start.date.day == 1 && start.milliseconds == 0;
     const int64_t first = MonthNumber(start.date) + (startsMonth ? 0 : 1);
-    const int64_t anchor =
-        tickUnit_ == TimeUnit::Year
-            ? 0
-            : MonthNumber(vNextUnitBoundary(origin_, std::min(UnitAbove(tickUnit_), upperUnit_)).date);
+    const TimeUnit above = std::min(UnitAbove(tickUnit_), upperUnit_);
+    const int64_t anchor = tickUnit_ == TimeUnit::Year
+                               ? 0
+                               : GridAnchor(MonthNumber(UnitStart(origin_, above).date), MonthNumber(origin_.date),
+                                            MonthNumber(vNextUnitBoundary(origin_, above).date), months);
     return first + ((anchor - first) % months + months) % months;
 }
 
@@ -249,14 +277,18 @@ int64_t CTimeAxis::GridPointAtOrBefore(double minimum, double step, double value
 }
 
 // The grid of steps runs through the next start of the unit above the earliest category: from 10:07, quarters of an
-// hour begin at 10:15. It is the same grid wherever the axis begins, so that a bar's period does not move with it.
+// hour begin at 10:15. A step that does not divide that unit could begin the earliest category's period in the unit
+// before, so that a band would name a day, month or year without data (weeks from 1 January on a grid through
+// 1 February begin on 28 December); the grid then runs through the start of the earliest category's unit. It is the
+// same grid wherever the axis begins, so that a bar's period does not move with it.
 double CTimeAxis::FirstCalendarTick(double minimum, double step) const {
-    const CXDateTime boundary = vNextUnitBoundary(origin_, std::min(UnitAbove(tickUnit_), upperUnit_));
+    const TimeUnit above = std::min(UnitAbove(tickUnit_), upperUnit_);
     // Far beyond any calendar, the grid need only stay finite: within 2^53 on each side, no sum below overflows.
     static constexpr int64_t kFarthest = int64_t{1} << 53;
     const auto held = [](double value) { return std::clamp(Truncate<int64_t>(value), -kFarthest, kFarthest); };
-    const int64_t through = held(dDateTimeToValue(boundary));
     const int64_t length = std::clamp<int64_t>(Truncate<int64_t>(step), 1, kFarthest);
+    const int64_t through = GridAnchor(held(dDateTimeToValue(UnitStart(origin_, above))), 0,
+                                       held(dDateTimeToValue(vNextUnitBoundary(origin_, above))), length);
     const int64_t from = held(std::ceil(minimum)) - through;
     const int64_t steps = from / length + (from % length > 0 ? 1 : 0);
     return static_cast<double>(through + steps * length);

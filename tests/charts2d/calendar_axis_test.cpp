@@ -177,6 +177,53 @@ TEST_F(CalendarAxis, EachDayLiesUnderTheBarThatSumsItUpToTheLastOne) {
     EXPECT_EQ(total, 100);
 }
 
+// Weeks do not divide a month: from 1 January they begin on 1 January, not in the week of 28 December, so nothing below
+// the axis names a day or a year before the data.
+TEST_F(CalendarAxis, WeeksFromTheFirstOfJanuaryBeginOnIt) {
+    const struct {
+        std::string_view type;
+        int32_t year, days;
+        bool reversed;
+    } cases[] = {
+        {"TypeGroupedBar", 2024, 100, false},
+        {"TypeGroupedBar", 2024, 100, true},
+        {"TypeLine", 2024, 100, false},
+        {"TypeGroupedBar", 2011, 120, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.year) + (c.reversed ? " reversed" : ""));
+        std::string script = c.reversed ? "AxisOrientation \"c\" 1 2\n" : "";
+        const int32_t lengths[] = {31, c.year % 4 == 0 ? 29 : 28, 31, 30, 31};
+        for (int32_t day = 0, month = 0, of = 0; day < c.days; ++day) {
+            script += "ValueAtCategoryValue \"c\" 1 " + Date(c.year, month + 1, of + 1) + " 1\n";
+            if (++of == lengths[month]) of = 0, ++month;
+        }
+        Draw(c.type, {400, 300}, script);
+        const double axis = AxisY();
+        std::vector<DrawnItem> days = TextsFrom(axis, axis + 18);
+        ASSERT_GE(days.size(), 10u);
+        std::ranges::sort(days, {}, [](const DrawnItem& item) { return item.bounds.x; });
+        if (c.reversed) std::ranges::reverse(days);
+        EXPECT_EQ(days[0].text, L"01");
+        EXPECT_EQ(days[1].text, L"08");
+        for (const DrawnItem& band : TextsFrom(axis + 18)) {
+            EXPECT_NE(band.text, std::to_wstring(c.year - 1));
+            EXPECT_NE(band.text, L"December");
+        }
+        EXPECT_EQ(TextsOf(TextsFrom(axis + 36)), std::vector<std::wstring>{std::to_wstring(c.year)});
+        if (c.type == "TypeGroupedBar") {
+            const auto bars = recorder.Fills(kBars);
+            ASSERT_FALSE(bars.empty());
+            const auto first = std::ranges::min_element(bars, {}, [&](const DrawnItem& bar) {
+                return c.reversed ? -bar.bounds.x - bar.bounds.width : bar.bounds.x;
+            });
+            // The first week is a whole week, from 1 January to 7 January.
+            EXPECT_NEAR(c.reversed ? first->bounds.x + first->bounds.width : first->bounds.x, XOf(1), 1);
+            EXPECT_NEAR(first->bounds.width, std::abs(XOf(8) - XOf(1)), 1.5);
+        }
+    }
+}
+
 // ---- Ticks and rows
 
 TEST_F(CalendarAxis, AMonthsTickStandsAtTheStartOfThatMonth) {

@@ -1,5 +1,7 @@
 #include "charts2d/renderers/bars/bar_geometry.h"
 
+#include <algorithm>
+
 #include "charts2d/renderers/renderer.h"
 
 namespace qelmar {
@@ -45,9 +47,11 @@ double SlotWidth(const CAxisGraph& graph, const BarSlots& slots, const CCategory
 
 }  // namespace
 
+// The pixels that the bar is drawn on, so that each of them hits it.
 bool Bar::Covers(int32_t pixel) const {
-    const double across = width == 0 ? -1 : (pixel - start) / width;
-    return 0 <= across && across < 1;
+    if (width == 0) return false;
+    const int32_t from = RoundPixel(start), to = RoundPixel(start + width);
+    return std::min(from, to) <= pixel && pixel < std::max(from, to);
 }
 
 BarSpan Bar::Span(const CAxisGraph& graph) const {
