@@ -60,6 +60,15 @@ bool HasOwnAxisTexts(const Scene& scene) {
     return false;
 }
 
+// A scene that puts its dates on a time axis has its points sorted by date at each drawing.
+bool PutsOnATimeAxis(const Scene& scene) {
+    for (size_t at = scene.text.find(":timeaxis"); at != std::string::npos; at = scene.text.find(":timeaxis", at + 1)) {
+        const size_t end = scene.text.find('\n', at);
+        if (scene.text.substr(at, end - at).find("true") != std::string::npos) return true;
+    }
+    return false;
+}
+
 // The camera's angles read back within 0 to 360 degrees.
 std::string Angle(const Value& degrees) {
     const double turned = std::fmod(std::fmod(degrees.AsReal(), 360) + 360, 360);
@@ -100,6 +109,7 @@ void Checker::SetUp(const Scene& scene, Size controlSize) {
     fetched = FetchedBy(scene);
     ownAxisTexts = HasOwnAxisTexts(scene);
     ownColours = GivesOwnColours(scene);
+    timeAxis = PutsOnATimeAxis(scene);
     const bool places = scene.text.find(":place") != std::string::npos;
     round.Step("the scene " + scene.name);
     for (const SceneAction& action : SetUpOf(scene, run.host.program->language, places)) {

@@ -51,17 +51,20 @@ std::string ValuesDiffer(const Values& before, const Values& after, const std::s
     const bool byLabel = NameEachPoint(before.labels) && NameEachPoint(after.labels) &&
                          std::is_permutation(before.labels.begin(), before.labels.end(), after.labels.begin());
     // A sort by date keeps each point whole: its label and its value in every series.
-    const auto pointsOf = [](const Values& values) {
+    // The values of a fetched series are the source's, in its own order, and are left out.
+    const auto pointsOf = [&fetched](const Values& values) {
         std::vector<std::vector<std::wstring>> whole;
         for (size_t point = 0; point < values.labels.size(); ++point) {
             std::vector<std::wstring>& one = whole.emplace_back(1, values.labels[point]);
-            for (const auto& row : values.bySeries) one.push_back(devhost::FromUtf8(Number(row[point])));
+            for (size_t number = 0; number < values.bySeries.size(); ++number) {
+                if (fetched.contains(static_cast<int32_t>(number + 1))) continue;
+                one.push_back(devhost::FromUtf8(Number(values.bySeries[number][point])));
+            }
         }
         std::ranges::sort(whole);
         return whole;
     };
-    if (!byLabel && sorted && before.bySeries.size() == after.bySeries.size() && fetched.empty() &&
-        pointsOf(before) == pointsOf(after)) {
+    if (!byLabel && sorted && before.bySeries.size() == after.bySeries.size() && pointsOf(before) == pointsOf(after)) {
         return {};
     }
     for (size_t point = 0; point < points; ++point) {

@@ -62,6 +62,39 @@ TEST_F(BrokenPromise, ValuesStayWithTheirDates) {
     ExpectBroken("values stay");
 }
 
+// A series fetched at each drawing takes its values from the source; the other points still move whole.
+TEST_F(BrokenPromise, ValuesStayWithTheirDatesBesideAFetchedSeries) {
+    Checker& line = Start("02-line");
+    line.timeAxis = true;
+    ASSERT_TRUE(line.Call("SeriesSource", 3, 0, "5;6;7").value.AsBool());
+    line.Call("SeriesSourceOption", 3, true);
+    line.fetched.insert(3);
+    line.Call("CategoryLabel", 1, Value::Date(L"20240203"));
+    line.Call("CategoryLabel", 2, Value::Date(L"20240101"));
+    line.Call("CategoryLabel", 3, Value::Date(L"20240305"));
+    line.Call("SeriesValue", 1, 40, 8);  // a point past the dates, which has none
+    const size_t quiet = checker->findings.size();
+    line.DrawAgain();
+    EXPECT_EQ(checker->findings.size(), quiet) << checker->findings.back();
+
+    line.WithoutWriting("a sort that takes one series along and leaves the other", [&] {
+        line.Call("CategoryLabel", 1, Value::Date(L"20240410"));
+        line.Call("SeriesValue", 1, 1, 12.7);
+        line.Call("SeriesValue", 1, 2, 11.6);
+    });
+    ExpectBroken("values stay");
+}
+
+// The scene's own time axis sorts too: a point written past its dates, which has none, comes first, whole.
+TEST_F(BrokenPromise, ValuesStayOnTheScenesTimeAxis) {
+    Checker& river = Start("time-axis");
+    EXPECT_TRUE(river.timeAxis);
+    const size_t quiet = checker->findings.size();
+    river.Call("SeriesValue", 1, 40, 8);
+    river.DrawAgain();
+    EXPECT_EQ(checker->findings.size(), quiet) << checker->findings.back();
+}
+
 TEST_F(BrokenPromise, RefusedCallChangesNothing) {
     Checker& line = Start("02-line");
     line.MayRefuse("a refused call that writes a value first", [&] {
