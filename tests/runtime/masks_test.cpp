@@ -241,6 +241,14 @@ TEST_F(Masks, DurationsShowTheFieldsThatMatter) {
     Check<CDurationMask>({{L"DureeProjetMask", L"1020300000", L"1 d 02 h "}}, format);
 }
 
+// A mask of hundredths alone takes the whole duration into them, which must hold at the ends of the range too.
+TEST_F(Masks, HundredthsAloneHoldTheLongestDurations) {
+    const CDurationMask hundredths(L"CC");
+    EXPECT_EQ(hundredths.nFormatValue(INT64_MAX), L"922337203685477581 cs");
+    EXPECT_EQ(hundredths.nFormatValue(INT64_MIN), L"-922337203685477581 cs");
+    EXPECT_EQ(hundredths.nFormatValue(-15), L"-02 cs");
+}
+
 TEST_F(Masks, NoMaskOrValueIsTooOdd) {
     std::mt19937 random(7);
     const auto randomText = [&](std::wstring_view alphabet) {

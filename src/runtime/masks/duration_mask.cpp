@@ -95,7 +95,9 @@ private:
         const auto has = [&](Unit unit) { return std::ranges::count(tokens_, unit, &Token::unit) > 0; };
         if (has(Unit::Days)) return;
         const uint64_t total = duration < 0 ? 0 - static_cast<uint64_t>(duration) : static_cast<uint64_t>(duration);
-        const auto fold = [&](int64_t length) { return static_cast<int64_t>(total / static_cast<uint64_t>(length)); };
+        const auto fold = [&](int64_t length) {
+            return static_cast<int64_t>(std::min<uint64_t>(total / static_cast<uint64_t>(length), INT64_MAX));
+        };
         parts_.days = 0;
         if (has(Unit::Hours)) {
             parts_.hours = fold(kMsPerHour);
@@ -150,7 +152,8 @@ private:
             case Unit::Seconds: return parts_.seconds;
             // Behind the seconds, a hundred hundredths would read as a tenth.
             case Unit::Hundredths:
-                if (millisecondsFolded_) return (parts_.milliseconds + 5) / 10;
+                // Rounded without adding, since the whole duration may be folded in.
+                if (millisecondsFolded_) return parts_.milliseconds / 10 + (parts_.milliseconds % 10 >= 5);
                 return std::min<int64_t>((parts_.milliseconds + 5) / 10, secondsShown_ ? 99 : 100);
             default: return parts_.milliseconds;
         }
