@@ -1,6 +1,8 @@
 // The furniture of an axis chart, drawn from the last mapping.
 #pragma once
 
+#include <optional>
+
 #include "charts2d/axis/axis_graph.h"
 
 namespace qelmar {
@@ -15,5 +17,8 @@ void DrawXGrid(CAxisGraph& graph);
 void DrawYGrid(CAxisGraph& graph);
 // With their tick marks.
 void DrawAxisLines(CAxisGraph& graph);
+
+// The room that the series are drawn in, as the last paint laid it out; none where they may reach beyond it.
+std::optional<Rect> SeriesClip(const CAxisGraph& graph);
 
 }  // namespace qelmar

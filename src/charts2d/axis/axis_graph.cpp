@@ -1,6 +1,7 @@
 // The axis graph's conversions, and the operations that it passes on to its renderer.
 #include "charts2d/axis/axis_graph.h"
 
+#include "charts2d/axis/axis_drawing.h"
 #include "charts2d/axis/log_ticks.h"
 #include "charts2d/renderers/renderer.h"
 #include "model/host_context.h"
@@ -186,6 +187,8 @@ void CAxisGraph::DrawLegendSymbol(int32_t entry, const Rect& rect) {
 // ---- What is at a pixel
 
 CPointInfo CAxisGraph::HitTest(Point pixel, int32_t seriesFilter) {
+    // Nothing of a series shows outside the room it is clipped to: a point beyond the bounds is not there to hover.
+    if (const auto room = SeriesClip(*this); room && !room->Contains(pixel)) return {};
     return renderer_->HitTest(*this, CursorAt(*this, pixel), seriesFilter);
 }
 

@@ -104,10 +104,7 @@ bool ClipsSeries(const CAxisGraph& graph) {
 void DrawSeries(CAxisGraph& graph) {
     const PainterGroup group(graph.Painter());
     const ScopeExit dropPictures([&] { graph.axisLayout.barPictures.clear(); });
-    if (ClipsSeries(graph)) {
-        const Rect room = WithRelief(graph, graph.layout.plot);
-        ClipToRect(graph.Painter(), {room.left, room.top, room.right + 1, room.bottom + 1});
-    }
+    if (const auto room = SeriesClip(graph)) ClipToRect(graph.Painter(), *room);
     graph.Renderer().Draw(graph);
 }
 
@@ -129,6 +126,12 @@ bool DrawChart(CAxisGraph& graph) {
 }
 
 }  // namespace
+
+std::optional<Rect> SeriesClip(const CAxisGraph& graph) {
+    if (!ClipsSeries(graph)) return std::nullopt;
+    const Rect room = WithRelief(graph, graph.layout.plot);
+    return Rect{room.left, room.top, room.right + 1, room.bottom + 1};
+}
 
 void CAxisGraph::Paint() {
     ForgetLastLayout(*this);

@@ -1,0 +1,96 @@
+// A hover names a point only where the point is drawn, through the DLL.
+#include "model/point_info.h"
+#include "qelmar/chart.h"
+#include "qelmar/settings.h"
+#include "tests/support/control_test.h"
+
+namespace qelmar {
+namespace {
+
+using enum ChartType;
+
+class Hits : public ControlTest {
+protected:
+    void Show(ChartType type, std::string_view data) {
+        control->Close();
+        Do("CreateChart", "c", type);
+        Transcript(data);
+        control->Show(L"c");
+        Params().legendPosition = Position::None;
+        control->Paint();
+    }
+
+    std::wstring TooltipAt(Point pixel) {
+        control->Hover(pixel);
+        return control->tooltipText;
+    }
+
+    Point PixelOf(double x, double value) const {
+        return {chart::nValueToPixelX(Chart(), x), chart::nValueToPixelY(Chart(), value)};
+    }
+};
+
+constexpr std::string_view kFourPoints = R"(
+    ChartTitle "c" "Four months"
+    CategoryLabel "c" 1 "Jan"
+    CategoryLabel "c" 2 "Feb"
+    CategoryLabel "c" 3 "Mar"
+    CategoryLabel "c" 4 "Apr"
+    SeriesValue "c" 1 -2
+    SeriesValue "c" 1 30
+    SeriesValue "c" 1 20
+    SeriesValue "c" 1 37)";
+
+// Bounds leave Jan and Apr out of the plot: where they would stand, under the title or among the category labels,
+// nothing of them shows.
+TEST_F(Hits, APointThatTheBoundsLeaveOutIsNotHit) {
+    const struct {
+        ChartType type;
+        std::string_view bounds;
+        Point hidden[2];  // category and value
+    } cases[] = {
+        {Line, R"(AxisBounds "c" 0 35 AxisValue)", {{1, -2}, {4, 37}}},
+        {Area, R"(AxisBounds "c" 0 35 AxisValue)", {{1, -2}, {4, 37}}},
+        {GroupedBar, R"(AxisBounds "c" 0 35 AxisValue)", {{1, -1}, {4, 37}}},
+        {Line, R"(AxisBounds "c" 2 3 AxisCategory)", {{1, -2}, {4, 37}}},
+        {GroupedBar, R"(AxisBounds "c" 2 3 AxisCategory)", {{1, -1}, {4, 20}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        Show(c.type, kFourPoints);
+        Transcript(c.bounds);
+        control->Paint();
+        // The bar of Feb stands from 0 to 30: its middle is at 15.
+        EXPECT_EQ(TooltipAt(PixelOf(2, c.type == GroupedBar ? 15 : 30)), L"Feb\r\n30");
+        for (const auto& [category, value] : c.hidden) {
+            const Point pixel = PixelOf(category, value);
+            EXPECT_EQ(TooltipAt(pixel), L"") << "category " << category << " at " << pixel.x << ", " << pixel.y;
+            EXPECT_EQ(Do("PointProperty", "c", PointProperty::Point, pixel.x, pixel.y).AsInteger(), -1);
+        }
+    }
+}
+
+// The points of a scatter chart beyond its X bounds, and a range above the plot, are not there to hover.
+TEST_F(Hits, NothingOutsideThePlotIsHit) {
+    Show(Scatter, R"(
+        PairValue "c" 1 10 15
+        PairValue "c" 1 20 30
+        PairValue "c" 1 -40 35
+        AxisBounds "c" 0 25 AxisCategory)");
+    EXPECT_EQ(TooltipAt(PixelOf(20, 30)), L"20\n30");
+    EXPECT_EQ(TooltipAt(PixelOf(-40, 35)), L"");
+
+    Show(ChartType::Range, R"(
+        PairValue "c" 1 2 5
+        PairValue "c" 1 -3 8
+        ChartTitle "c" "Ranges")");
+    const Point start = PixelOf(2, -3);
+    EXPECT_EQ(TooltipAt(start), L"-3 to 8");
+    Rect title;
+    chart::GetTitleRect(Chart(), &title);
+    EXPECT_EQ(TooltipAt({start.x, title.top + title.Height() / 2}), L"") << "over the title";
+    EXPECT_EQ(TooltipAt({start.x, 1}), L"") << "at the chart's top edge";
+}
+
+}  // namespace
+}  // namespace qelmar
