@@ -70,6 +70,38 @@ TEST_F(Hits, APointThatTheBoundsLeaveOutIsNotHit) {
     }
 }
 
+// A logarithmic axis from 1 to 1000: a step is a decade long, and a value ten times another is a step away from it.
+TEST_F(Hits, OnALogarithmicAxisTheReachIsMeasuredAlongIt) {
+    const struct {
+        ChartType type;
+        double on, closeBy,
+            farAway;  // the value at the middle of what is drawn of Feb, a little beyond it, well beyond
+    } cases[] = {
+        {Line, 3, 4, 30},
+        {GroupedBar, 1, 4, 30},
+        {Scatter, 3, 4, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        Show(c.type, c.type == Scatter ? R"(
+            PairValue "c" 1 1 500
+            PairValue "c" 1 2 3
+            :logscale "c" true
+            AxisBounds "c" 1 1000 AxisValue)"
+                                       : R"(
+            CategoryLabel "c" 2 "Feb"
+            SeriesValue "c" 1 500
+            SeriesValue "c" 1 3
+            :logscale "c" true
+            AxisBounds "c" 1 1000 AxisValue)");
+        control->Paint();
+        const std::wstring feb = c.type == Scatter ? L"2\n3" : L"Feb\r\n3";
+        EXPECT_EQ(TooltipAt(PixelOf(2, c.on)), feb);
+        EXPECT_EQ(TooltipAt(PixelOf(2, c.closeBy)), feb);
+        EXPECT_EQ(TooltipAt(PixelOf(2, c.farAway)), L"") << "a whole decade above";
+    }
+}
+
 // The points of a scatter chart beyond its X bounds, and a range above the plot, are not there to hover.
 TEST_F(Hits, NothingOutsideThePlotIsHit) {
     Show(Scatter, R"(

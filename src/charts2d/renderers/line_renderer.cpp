@@ -164,7 +164,8 @@ CPointInfo CLineRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor, i
 
     const Axis axis = graph.ValueAxisOf(nearest.series);
     const double tolerance = HitTolerance(graph, axis) * (graph.bIsTimeAxis() ? 2 : 1);
-    return std::abs(nearest.values[0] - cursor.Value(axis)) < tolerance ? nearest : CPointInfo{};
+    const double distance = std::abs(Linear(graph, axis, nearest.values[0]) - Linear(graph, axis, cursor.Value(axis)));
+    return distance < tolerance ? nearest : CPointInfo{};
 }
 
 std::optional<Point> CLineRenderer::bGetCategoryPixel(CAxisGraph& graph, PixelQuery query, int32_t series,

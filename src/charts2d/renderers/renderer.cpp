@@ -1,6 +1,7 @@
 #include "charts2d/renderers/renderer.h"
 
 #include "charts2d/axis/axis_ranges.h"
+#include "charts2d/axis/log_ticks.h"
 #include "charts2d/axis/nice_step.h"
 #include "charts2d/axis/time_labels.h"
 #include "model/number_format.h"
@@ -249,7 +250,22 @@ std::optional<int32_t> VisibleCategoryAt(const CAxisGraph& graph, const AxisCurs
     return category && graph.VisibleCategories().Contains(*category) ? category : std::nullopt;
 }
 
-double HitTolerance(const CAxisGraph& graph, Axis axis) { return std::abs(graph.Scale(axis).step) / 2; }
+double HitTolerance(const CAxisGraph& graph, Axis axis) {
+    const CAxisScale& scale = graph.Scale(axis);
+    if (!IsLogAxis(graph, axis)) return std::abs(scale.step) / 2;
+    // The ticks of a logarithmic axis stand unevenly: the closest two set the reach.
+    double closest = 1;
+    for (int32_t tick = scale.ticks.first; tick < scale.ticks.last; ++tick) {
+        const double gap = std::abs(Linear(graph, axis, graph.RegularTickValue(axis, tick + 1)) -
+                                    Linear(graph, axis, graph.RegularTickValue(axis, tick)));
+        if (gap > 0) closest = std::min(closest, gap);
+    }
+    return closest / 2;
+}
+
+double Linear(const CAxisGraph& graph, Axis axis, double value) {
+    return axis == Axis::Category ? value : graph.Linearised(value);
+}
 
 Range RangeOfData(const CAxisGraph& graph) {
     const Range data{graph.dGetDataMinimum(), graph.dGetDataMaximum()};

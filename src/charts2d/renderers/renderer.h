@@ -177,8 +177,11 @@ std::nullopt_t NoPosition(CXError* error, Status reason = Status::NoPointValue);
 // The visible category under the cursor.
 std::optional<int32_t> VisibleCategoryAt(const CAxisGraph& graph, const AxisCursor& cursor);
 
-// How far beside an element the cursor still finds it: half a step.
+// How far beside an element the cursor still finds it: half a step, in what the axis is linear in (on a logarithmic
+// axis, decades). Compare it with distances between Linear values.
 double HitTolerance(const CAxisGraph& graph, Axis axis);
+// A value of the axis as it is laid out along it.
+double Linear(const CAxisGraph& graph, Axis axis, double value);
 
 // How far `at` lies outside the span between `a` and `b`.
 inline double DistanceFromSpan(double at, double a, double b) {

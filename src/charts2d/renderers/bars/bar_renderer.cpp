@@ -285,7 +285,8 @@ std::optional<Bar> CBarRenderer::BarAt(const CAxisGraph& graph, const AxisCursor
     std::optional<Bar> nearest;
     double nearestDistance = HUGE_VAL;
     for (const Bar& bar : BarsUnder(graph, cursor)) {
-        const double distance = DistanceFromSpan(cursor.Value(bar.axis), bar.from, bar.to);
+        const auto linear = [&](double value) { return Linear(graph, bar.axis, value); };
+        const double distance = DistanceFromSpan(linear(cursor.Value(bar.axis)), linear(bar.from), linear(bar.to));
         if (IsInReach(bar, cursor) && distance < std::min(nearestDistance, HitTolerance(graph, bar.axis))) {
             nearest = bar;
             nearestDistance = distance;

@@ -106,7 +106,7 @@ CPointInfo CScatterRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor
     if (!nearest.IsElement()) return {};
 
     const auto isNear = [&](Axis axis, double value, double pointed) {
-        return std::abs(value - pointed) < HitTolerance(graph, axis);
+        return std::abs(Linear(graph, axis, value) - Linear(graph, axis, pointed)) < HitTolerance(graph, axis);
     };
     const Axis axis = graph.ValueAxisOf(nearest.series);
     const bool isHit =
