@@ -294,7 +294,7 @@ void Checker::HoverEverywhere(int32_t step) {
             Control().Hover({x, y});
             const std::wstring tooltip = Control().tooltipText;
             if (tooltip.empty()) continue;
-            if (const std::string finding = HitOnNothing(picture, {x, y}, tooltip); !finding.empty()) {
+            if (const std::string finding = HitOnNothing(picture, {x, y}, tooltip, HitZoneOf(type)); !finding.empty()) {
                 return Report(finding);
             }
             if (!categoryBounds || !(IsAxisType2D(type) || IsPointInSpace(type) || IsDirect3D(type))) continue;

@@ -30,6 +30,11 @@ constexpr Exception kExceptions[] = {
     {"Direct3D device made anew", 8,
      "a new Direct3D device may shade a few edge pixels otherwise: up to 1 in 2000 may differ"},
     {"Direct3D points", 7, "a Direct3D chart tells nothing about its points (60027): the tooltip is its own"},
+    {"a range's column", 7,
+     "a range is hit anywhere above or below its category, however far from its band: a click there selects it"},
+    {"a segment's box", 7,
+     "a funnel segment is hit across its box at its top width, and the single column across its picture's "
+     "rectangle: beside the narrowing body or the picture's transparent parts too"},
 };
 
 }  // namespace

@@ -268,17 +268,40 @@ std::string UnreadableAxis(const std::vector<DrawnItem>& items, Lying axis) {
     return {};
 }
 
-std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& tooltip) {
+HitZone HitZoneOf(int32_t type) {
+    constexpr int32_t kFunnel = 33, kRange = 41, kSingleColumn = 45;
+    switch (type) {
+        case kRange: return HitZone::Column;
+        case kFunnel:
+        case kSingleColumn: return HitZone::Row;
+        default: return HitZone::Near;
+    }
+}
+
+std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& tooltip, HitZone zone) {
     // Untouched pixels keep the background exactly; the palest part of a gradient does not.
     // A point's hit zone reaches beyond its mark: a line's point is hit across its category and half a value step.
     constexpr int32_t kNear = 24;
     if (tooltip.empty()) return {};
     const Pixel background = BackgroundOf(picture);
-    for (int32_t y = pixel.y - kNear; y <= pixel.y + kNear; ++y) {
-        for (int32_t x = pixel.x - kNear; x <= pixel.x + kNear; ++x) {
-            if (x < 0 || y < 0 || x >= picture.size.width || y >= picture.size.height) continue;
-            if (picture.At(x, y) != background) return {};
+    const auto anyIn = [&](int32_t left, int32_t top, int32_t right, int32_t bottom, auto&& isMark) {
+        for (int32_t y = std::max(top, 0); y <= std::min(bottom, picture.size.height - 1); ++y) {
+            for (int32_t x = std::max(left, 0); x <= std::min(right, picture.size.width - 1); ++x) {
+                if (isMark(picture.At(x, y))) return true;
+            }
         }
+        return false;
+    };
+    const auto drawn = [&](Pixel at) { return at != background; };
+    if (anyIn(pixel.x - kNear, pixel.y - kNear, pixel.x + kNear, pixel.y + kNear, drawn)) return {};
+    // A zone that spans the plot: a series' colour along it will do.
+    if (zone == HitZone::Column && anyIn(pixel.x - kNear, 0, pixel.x + kNear, picture.size.height - 1, IsColoured)) {
+        Excuse("a range's column");
+        return {};
+    }
+    if (zone == HitZone::Row && anyIn(0, pixel.y - kNear, picture.size.width - 1, pixel.y + kNear, IsColoured)) {
+        Excuse("a segment's box");
+        return {};
     }
     return "hits agree with the picture: the tooltip " + Text(tooltip) + " at " + std::to_string(pixel.x) + ", " +
            std::to_string(pixel.y) + " names a point where nothing is drawn";

@@ -39,7 +39,15 @@ enum class Lying { Upright, Across };
 std::string UnreadableAxis(const std::vector<devhost::DrawnItem>& items, Lying axis);
 
 // 7. A tooltip at a pixel stands where something is drawn.
-std::string HitOnNothing(const devhost::Image& picture, Point pixel, const std::wstring& tooltip);
+// How far from its mark a point of the type is hit, by its renderer's own rule.
+enum class HitZone {
+    Near,    // within a few steps of a pixel: the mark, or a line's reach of half a value step
+    Column,  // anywhere over its category, as a range is
+    Row,     // anywhere across its box, as a funnel segment or a section of the single column are
+};
+HitZone HitZoneOf(int32_t type);
+std::string HitOnNothing(const devhost::Image& picture, Point pixel, const std::wstring& tooltip,
+                         HitZone zone = HitZone::Near);
 
 // 8. Drawing again gives the same drawing, and each warning once.
 // Direct3D may shade a few edge pixels otherwise on a device made anew.

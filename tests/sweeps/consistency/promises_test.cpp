@@ -165,6 +165,24 @@ TEST_F(BrokenPromise, HitsAgreeWithThePicture) {
     ExpectBroken("hits agree with the picture");
 }
 
+// A range is hit over its category however far from its band, and a funnel segment across its box; a point of any
+// other type must be drawn near the mouse.
+TEST(HitZones, ReachAsFarAsTheirTypeSays) {
+    Image picture({200, 100}, kOpaqueWhite);
+    for (int32_t y = 80; y < 90; ++y) picture.pixels[y * 200 + 20] = 0xFF1F77B4;  // a coloured mark low at the left
+    const Point top{20, 5}, right{180, 85}, away{180, 5};
+    EXPECT_EQ(HitOnNothing(picture, top, L"a range", HitZoneOf(41)), "");
+    EXPECT_EQ(HitOnNothing(picture, right, L"a segment", HitZoneOf(33)), "");
+    EXPECT_EQ(HitOnNothing(picture, right, L"a section", HitZoneOf(45)), "");
+    for (const int32_t type : {41, 33, 45}) {
+        EXPECT_TRUE(HitOnNothing(picture, away, L"a point", HitZoneOf(type)).starts_with("hits agree")) << type;
+    }
+    for (const int32_t type : {1, 2, 24}) {
+        EXPECT_TRUE(HitOnNothing(picture, top, L"a point", HitZoneOf(type)).starts_with("hits agree")) << type;
+        EXPECT_TRUE(HitOnNothing(picture, right, L"a point", HitZoneOf(type)).starts_with("hits agree")) << type;
+    }
+}
+
 TEST_F(BrokenPromise, HiddenPointsAreNotHit) {
     Checker& cloud = Start("38-point-cloud");
     cloud.categoryBounds = {200, 300};  // the sweep believes that every point is hidden
