@@ -289,12 +289,15 @@ void Checker::HoverEverywhere(int32_t step) {
     const Image picture = last->picture;
     const int32_t type = DrawnType();
     round.Step("hover over every " + std::to_string(step) + "th pixel");
+    const Lying values = LiesAcross(type) != swapped ? Lying::Across : Lying::Upright;
+    const int32_t halfStep = IsAxisType2D(type) ? HalfValueStep(last->items, values) : 0;
     for (int32_t y = step / 2; y < size.height; y += step) {
         for (int32_t x = step / 2; x < size.width; x += step) {
             Control().Hover({x, y});
             const std::wstring tooltip = Control().tooltipText;
             if (tooltip.empty()) continue;
-            if (const std::string finding = HitOnNothing(picture, {x, y}, tooltip, HitZoneOf(type)); !finding.empty()) {
+            if (const std::string finding = HitOnNothing(picture, {x, y}, tooltip, HitZoneOf(type), halfStep, values);
+                !finding.empty()) {
                 return Report(finding);
             }
             if (!categoryBounds || !(IsAxisType2D(type) || IsPointInSpace(type) || IsDirect3D(type))) continue;

@@ -240,13 +240,22 @@ std::optional<double> NumberIn(const std::wstring& text) {
     return value;
 }
 
-std::string UnreadableAxis(const std::vector<DrawnItem>& items, Lying axis) {
+namespace {
+
+// The level texts that read as numbers.
+std::vector<Label> NumberLabels(const std::vector<DrawnItem>& items) {
     std::vector<Label> labels;
     for (const DrawnItem& item : items) {
         if (item.kind != DrawnItem::Kind::Text || item.angle != 0) continue;
         if (const auto value = NumberIn(item.text)) labels.push_back({*value, Visible(item)});
     }
-    std::vector<Label> line = LongestLine(labels, axis);
+    return labels;
+}
+
+}  // namespace
+
+std::string UnreadableAxis(const std::vector<DrawnItem>& items, Lying axis) {
+    std::vector<Label> line = LongestLine(NumberLabels(items), axis);
     if (line.size() < 2) {
         return "axes can be read: the value axis shows " + std::to_string(line.size()) + " label" +
                (line.size() == 1 ? "" : "s");
@@ -278,11 +287,30 @@ HitZone HitZoneOf(int32_t type) {
     }
 }
 
-std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& tooltip, HitZone zone) {
+int32_t HalfValueStep(const std::vector<DrawnItem>& items, Lying axis) {
+    std::vector<double> places;
+    for (const Label& label : LongestLine(NumberLabels(items), axis)) {
+        places.push_back(axis == Lying::Upright ? label.box.y + label.box.height / 2
+                                                : label.box.x + label.box.width / 2);
+    }
+    std::ranges::sort(places);
+    double closest = HUGE_VAL;
+    for (size_t i = 1; i < places.size(); ++i) {
+        if (places[i] - places[i - 1] >= 1) closest = std::min(closest, places[i] - places[i - 1]);
+    }
+    return std::isfinite(closest) ? static_cast<int32_t>(std::ceil(closest / 2)) : 0;
+}
+
+std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& tooltip, HitZone zone, int32_t halfStep,
+                         Lying axis) {
     // Untouched pixels keep the background exactly; the palest part of a gradient does not.
-    // A point's hit zone reaches beyond its mark: a line's point is hit across its category and half a value step.
+    // A point's hit zone reaches beyond its mark: a line's point is hit across its category and half a value step,
+    // which where the axis' labels stand far apart is more than these few pixels.
     constexpr int32_t kNear = 24;
     if (tooltip.empty()) return {};
+    const int32_t alongValues = std::max(kNear, halfStep + 2);
+    const int32_t reachX = axis == Lying::Across ? alongValues : kNear;
+    const int32_t reachY = axis == Lying::Upright ? alongValues : kNear;
     const Pixel background = BackgroundOf(picture);
     const auto anyIn = [&](int32_t left, int32_t top, int32_t right, int32_t bottom, auto&& isMark) {
         for (int32_t y = std::max(top, 0); y <= std::min(bottom, picture.size.height - 1); ++y) {
@@ -293,7 +321,7 @@ std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& 
         return false;
     };
     const auto drawn = [&](Pixel at) { return at != background; };
-    if (anyIn(pixel.x - kNear, pixel.y - kNear, pixel.x + kNear, pixel.y + kNear, drawn)) return {};
+    if (anyIn(pixel.x - reachX, pixel.y - reachY, pixel.x + reachX, pixel.y + reachY, drawn)) return {};
     // A zone that spans the plot: a series' colour along it will do.
     if (zone == HitZone::Column && anyIn(pixel.x - kNear, 0, pixel.x + kNear, picture.size.height - 1, IsColoured)) {
         Excuse("a range's column");

@@ -46,8 +46,11 @@ enum class HitZone {
     Row,     // anywhere across its box, as a funnel segment or a section of the single column are
 };
 HitZone HitZoneOf(int32_t type);
+// Half the distance between two neighbouring labels of the value axis, as drawn; 0 where there are not two.
+int32_t HalfValueStep(const std::vector<devhost::DrawnItem>& items, Lying axis);
+// `halfStep` widens the reach along the value axis, which lies as `axis` says.
 std::string HitOnNothing(const devhost::Image& picture, Point pixel, const std::wstring& tooltip,
-                         HitZone zone = HitZone::Near);
+                         HitZone zone = HitZone::Near, int32_t halfStep = 0, Lying axis = Lying::Upright);
 
 // 8. Drawing again gives the same drawing, and each warning once.
 // Direct3D may shade a few edge pixels otherwise on a device made anew.

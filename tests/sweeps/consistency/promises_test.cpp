@@ -183,6 +183,26 @@ TEST(HitZones, ReachAsFarAsTheirTypeSays) {
     }
 }
 
+// Half a value step, as far as the axis' labels stand apart, is still near a line's point or a bar's end.
+TEST(HitZones, ReachHalfAValueStepAlongTheAxis) {
+    Image picture({200, 300}, kOpaqueWhite);
+    picture.pixels[200 * 200 + 100] = kOpaqueBlack;  // the top of a bar at 100, 200
+    std::vector<DrawnItem> labels;
+    for (const int32_t value : {10, 100, 1000}) {
+        DrawnItem& label = labels.emplace_back();
+        label.kind = DrawnItem::Kind::Text;
+        label.text = std::to_wstring(value);
+        label.bounds = {10, 280.0 - 100 * (value == 10 ? 0 : value == 100 ? 1 : 2), 20, 10};
+    }
+    const int32_t halfStep = HalfValueStep(labels, Lying::Upright);
+    EXPECT_EQ(halfStep, 50);
+    EXPECT_EQ(HitOnNothing(picture, {100, 155}, L"a bar", HitZone::Near, halfStep), "");
+    EXPECT_TRUE(HitOnNothing(picture, {100, 140}, L"a bar", HitZone::Near, halfStep).starts_with("hits agree"));
+    EXPECT_TRUE(HitOnNothing(picture, {100, 155}, L"a bar").starts_with("hits agree"));
+    EXPECT_TRUE(HitOnNothing(picture, {145, 200}, L"a bar", HitZone::Near, halfStep).starts_with("hits agree"))
+        << "across the axis the reach stays";
+}
+
 TEST_F(BrokenPromise, HiddenPointsAreNotHit) {
     Checker& cloud = Start("38-point-cloud");
     cloud.categoryBounds = {200, 300};  // the sweep believes that every point is hidden
