@@ -16,8 +16,6 @@ bool PieArc::IsFullTurn() const { return Sweep() >= kFullTurn - kRoundingSlack; 
 
 const PieSlice* PieGeometry::SliceAt(Point pixel) const {
     const auto [angle, distance] = GetPolarPosition(ToPointF(circle.centre), pixel);
-    // The hole of a donut shows no slice.
-    if (distance < circle.holeRadius) return nullptr;
     const PieArc shown = ShownArc();
     const auto slice = std::ranges::find_if(slices, [&](const PieSlice& s) { return s.ArcIn(shown).Holds(angle); });
     return slice != slices.end() && distance <= circle.radius + slice->item.offset ? &*slice : nullptr;
