@@ -278,8 +278,9 @@ std::string UnreadableAxis(const std::vector<DrawnItem>& items, Lying axis) {
 }
 
 HitZone HitZoneOf(int32_t type) {
-    constexpr int32_t kFunnel = 33, kRange = 41, kSingleColumn = 45;
+    constexpr int32_t kDonut = 23, kFunnel = 33, kRange = 41, kSingleColumn = 45;
     switch (type) {
+        case kDonut: return HitZone::Ring;
         case kRange: return HitZone::Column;
         case kFunnel:
         case kSingleColumn: return HitZone::Row;
@@ -330,6 +331,14 @@ std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& 
     if (zone == HitZone::Row && anyIn(0, pixel.y - kNear, picture.size.width - 1, pixel.y + kNear, IsColoured)) {
         Excuse("a segment's box");
         return {};
+    }
+    if (zone == HitZone::Ring) {
+        const int32_t w = picture.size.width - 1, h = picture.size.height - 1;
+        if (anyIn(0, pixel.y, pixel.x, pixel.y, IsColoured) && anyIn(pixel.x, pixel.y, w, pixel.y, IsColoured) &&
+            anyIn(pixel.x, 0, pixel.x, pixel.y, IsColoured) && anyIn(pixel.x, pixel.y, pixel.x, h, IsColoured)) {
+            Excuse("a donut's hole");
+            return {};
+        }
     }
     return "hits agree with the picture: the tooltip " + Text(tooltip) + " at " + std::to_string(pixel.x) + ", " +
            std::to_string(pixel.y) + " names a point where nothing is drawn";

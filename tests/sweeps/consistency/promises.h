@@ -44,6 +44,7 @@ enum class HitZone {
     Near,    // within a few steps of a pixel: the mark, or a line's reach of half a value step
     Column,  // anywhere over its category, as a range is
     Row,     // anywhere across its box, as a funnel segment or a section of the single column are
+    Ring,    // in the hole that it rings too, as a donut's slice is
 };
 HitZone HitZoneOf(int32_t type);
 // Half the distance between two neighbouring labels of the value axis, as drawn; 0 where there are not two.

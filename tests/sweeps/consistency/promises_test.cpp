@@ -183,6 +183,20 @@ TEST(HitZones, ReachAsFarAsTheirTypeSays) {
     }
 }
 
+// A donut's slice is hit in the hole that its ring closes round, and nowhere else where nothing is drawn.
+TEST(HitZones, ADonutsSliceReachesIntoItsHole) {
+    Image picture({200, 200}, kOpaqueWhite);
+    for (int32_t y = 0; y < 200; ++y) {
+        for (int32_t x = 0; x < 200; ++x) {
+            const int32_t d2 = (x - 100) * (x - 100) + (y - 100) * (y - 100);
+            if (d2 >= 40 * 40 && d2 <= 80 * 80) picture.pixels[y * 200 + x] = 0xFF1F77B4;
+        }
+    }
+    EXPECT_EQ(HitOnNothing(picture, {100, 100}, L"a slice", HitZoneOf(23)), "");
+    EXPECT_TRUE(HitOnNothing(picture, {100, 100}, L"a slice", HitZoneOf(0)).starts_with("hits agree"));
+    EXPECT_TRUE(HitOnNothing(picture, {195, 5}, L"a slice", HitZoneOf(23)).starts_with("hits agree"));
+}
+
 // Half a value step, as far as the axis' labels stand apart, is still near a line's point or a bar's end.
 TEST(HitZones, ReachHalfAValueStepAlongTheAxis) {
     Image picture({200, 300}, kOpaqueWhite);
