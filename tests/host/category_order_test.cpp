@@ -69,6 +69,29 @@ TEST_F(CategoryOrder, WhatIsWrittenBetweenTwoSortsFollowsBoth) {
     }
 }
 
+// Emptying the series leaves only the fetched values, at fewer points than there are dates: every date keeps its
+// place all the same.
+TEST_F(CategoryOrder, DatesStayInOrderWhenTheValuesCoverFewerPoints) {
+    RunScript("CreateChart \"c\" TypeLine\n:timeaxis \"c\" true\n" + OutOfOrder("c", "2024-03", {"30", "10", "20"}) +
+              "SeriesSource \"c\" 2 SourceValueList \"5;6\"\nSeriesSourceOption \"c\" 2 true");
+    const auto labels = [&] {
+        std::vector<std::wstring> read;
+        for (const int32_t point : {1, 2, 3}) read.push_back(Do("CategoryLabel", "c", point).AsText());
+        return read;
+    };
+    Draw("c");
+    const std::vector<std::wstring> sorted = labels();
+    EXPECT_TRUE(sorted[0] < sorted[1] && sorted[1] < sorted[2]) << "not sorted by day";
+    EXPECT_EQ(Read("c", 2), (Values{6, 0, 5}));
+    Do("DeleteSeries", "c", -1);
+    for (int drawing = 0; drawing < 2; ++drawing) {
+        Draw("c");
+        EXPECT_EQ(labels(), sorted);
+        EXPECT_EQ(Read("c", 1), (Values{0, 0, 0}));
+        EXPECT_EQ(Read("c", 2), (Values{6, 0, 5}));
+    }
+}
+
 // Chart "a" has its values at 3, 1 and 2 January; "b" shows them over its own, whichever is drawn first.
 class LinkedOrder : public CategoryOrder, public testing::WithParamInterface<bool> {
 protected:

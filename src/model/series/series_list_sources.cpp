@@ -41,7 +41,8 @@ bool CSeriesList::bComputeBounds(CGraph& graph) {
     for (const auto& sequence : sequences) {
         if (sequence->Source().refresh) sequence->Source().pending = true;
     }
-    if (std::ranges::any_of(sequences, WillDeliverUnsorted)) UndoCategorySort(*categories_, sequences);
+    const bool undone = std::ranges::any_of(sequences, WillDeliverUnsorted);
+    if (undone) UndoCategorySort(*categories_, sequences);
     Guarded([&] { RefreshDataFiles(graph, sequences); });  // what it leaves pending is fetched singly
 
     ResetBounds();
@@ -49,7 +50,13 @@ bool CSeriesList::bComputeBounds(CGraph& graph) {
     fetched &= bFetchAndWiden(graph, true);
     fetched &= bFetchCategorySource(graph);
 
-    if (SortsCategories(graph, categories_->nGetValueType())) SortCategories(*categories_, bounds_.points, Sequences());
+    if (SortsCategories(graph, categories_->nGetValueType())) {
+        // What was undone must be sorted again, the dates beyond the values as well: fewer values than before
+        // would leave them in the order they were given.
+        CNumberRange sorted = bounds_.points;
+        if (undone) sorted.Widen(categories_->Numbers());
+        SortCategories(*categories_, sorted, Sequences());
+    }
     return fetched;
 }
 
