@@ -18,6 +18,8 @@ using namespace devhost;
 
 constexpr int32_t kMostSeries = 9;
 constexpr int32_t kMostPoints = 40;
+// A sort by date moves the points without a category to the front: the dated ones may go far down.
+constexpr int32_t kMostSortedPoints = 240;
 constexpr wchar_t kCopy[] = L"consistency copy";
 
 bool IsAxisType2D(int32_t type) {
@@ -73,6 +75,11 @@ bool PutsOnATimeAxis(const Scene& scene) {
 std::string Angle(const Value& degrees) {
     const double turned = std::fmod(std::fmod(degrees.AsReal(), 360) + 360, 360);
     return Normalised(Value(std::round(turned * 1e4) / 1e4));
+}
+
+// Missing values last, as the same pattern.
+void InRisingOrder(std::vector<double>& values) {
+    std::ranges::sort(values, [](double a, double b) { return std::isnan(b) ? !std::isnan(a) : a < b; });
 }
 
 std::vector<Value> Booleans() { return {Value(true), Value(false)}; }
@@ -144,7 +151,7 @@ Values Checker::ReadValues() {
     IChart* chart = run.control ? Control().Chart() : nullptr;
     if (!chart) return {};
     const int32_t series = std::min(chart::nGetSeriesCount(chart), kMostSeries);
-    const int32_t points = std::clamp(chart::nGetLastCategory(chart), 0, kMostPoints);
+    const int32_t points = std::clamp(chart::nGetLastCategory(chart), 0, timeAxis ? kMostSortedPoints : kMostPoints);
     return sweeps::ReadValues(*run.host.program, run.lastChart, series, points);
 }
 
@@ -351,14 +358,26 @@ void Checker::RoundTrip(const std::function<void()>& betweenSaveAndLoad) {
         chart::bSetSeriesObject(copy, index, read);
     }
     program.Call("DrawChart", kCopy);
-    const int32_t points = std::clamp(chart::nGetLastCategory(chart), 0, kMostPoints);
-    // A description holds a series' source and settings, not its values: only a fetched series comes back whole.
+    const int32_t points = std::clamp(chart::nGetLastCategory(chart), 0, timeAxis ? kMostSortedPoints : kMostPoints);
+    // A description holds a series' source and settings, not its values: only a series fetched at each drawing comes
+    // back whole.
     Excuse("values of the stream");
     Values copied = sweeps::ReadValues(program, kCopy, series, points),
            own = sweeps::ReadValues(program, run.lastChart, series, points);
     copied.labels = own.labels;
     for (int32_t number = 1; number <= series; ++number) {
-        if (!fetched.contains(number)) copied.bySeries[number - 1] = own.bySeries[number - 1];
+        // A source fetched once has given its values to the first drawing; what was written since is not in it.
+        if (linked) {
+            Excuse("a copy without the link");
+            copied.bySeries[number - 1] = own.bySeries[number - 1];
+        } else if (!fetched.contains(number) || fetchedOnce.contains(number)) {
+            copied.bySeries[number - 1] = own.bySeries[number - 1];
+        } else if (timeAxis) {
+            // The copy has no dates to sort by: its fetched values stand in the order that the source delivers them.
+            Excuse("fetched values unsorted");
+            InRisingOrder(copied.bySeries[number - 1]);
+            InRisingOrder(own.bySeries[number - 1]);
+        }
     }
     std::string copiedXml = ToUtf8(program.Call("ChartXML", kCopy).value.AsText());
     if (IsDirect3D(DrawnType())) {

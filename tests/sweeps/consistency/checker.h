@@ -75,8 +75,9 @@ public:
     // What the sweep knows of the chart.
     int32_t sceneType = 2;
     Size size = {400, 260};
-    std::set<int32_t> fetched;  // series bound to a source that is fetched at each drawing
-    Settings set;               // by Knob::Key
+    std::set<int32_t> fetched;      // series bound to a source that is fetched at each drawing
+    std::set<int32_t> fetchedOnce;  // of those, the ones whose source fetches at its first drawing only
+    Settings set;                   // by Knob::Key
     std::optional<int32_t> typeSet;
     std::optional<std::pair<double, double>> categoryBounds;
     bool linked = false, ownColours = false, timeAxis = false, logarithmic = false, swapped = false, labelsOff = false,

@@ -97,8 +97,10 @@ void BindASource(Checker& checker, Random& random) {
     const int32_t series = SeriesCount(checker) + 1;
     checker.round.Step("SeriesSource " + std::to_string(series) + " SourceValueList, fetched at each drawing");
     if (checker.Call("SeriesSource", series, 0, "5;6;7").value.AsBool()) {
-        checker.Call("SeriesSourceOption", series, random.OneIn(4) ? false : true);
+        const bool refresh = !random.OneIn(4);
+        checker.Call("SeriesSourceOption", series, refresh);
         checker.fetched.insert(series);
+        if (!refresh) checker.fetchedOnce.insert(series);
     }
 }
 

@@ -24,6 +24,11 @@ constexpr Exception kExceptions[] = {
      "what the end user chooses from the menu is saved, and loaded over the program's settings at each drawing"},
     {"values of the stream", 9,
      "a series' description holds its source and settings, not its values or its categories"},
+    {"a copy without the link", 9,
+     "the link is no setting: the series a linked chart copies come back empty, and the series that follow them "
+     "change places with them at each drawing"},
+    {"fetched values unsorted", 9,
+     "without the categories, a copy cannot sort a fetched series by date: its values come back, in delivery order"},
     {"scenery at the edge", 5,
      "a 3D scene fills its picture: its walls and floor may reach the edge, its marks may not"},
     {"no margin", 5, "a chart too small for its margins is drawn without them, and says so with warning 60100"},

@@ -33,6 +33,19 @@ protected:
             << "nothing found of: " << promise;
     }
 
+    // A line with its first three points dated out of order, and a third series fetched from "5;6;7".
+    Checker& DatesBesideAFetchedSeries() {
+        Checker& line = Start("02-line");
+        line.timeAxis = true;
+        EXPECT_TRUE(line.Call("SeriesSource", 3, 0, "5;6;7").value.AsBool());
+        line.Call("SeriesSourceOption", 3, true);
+        line.fetched.insert(3);
+        line.Call("CategoryLabel", 1, Value::Date(L"20240203"));
+        line.Call("CategoryLabel", 2, Value::Date(L"20240101"));
+        line.Call("CategoryLabel", 3, Value::Date(L"20240305"));
+        return line;
+    }
+
     RoundOptions options;
     Round round{0, options};
     std::optional<Checker> checker;
@@ -64,14 +77,7 @@ TEST_F(BrokenPromise, ValuesStayWithTheirDates) {
 
 // A series fetched at each drawing takes its values from the source; the other points still move whole.
 TEST_F(BrokenPromise, ValuesStayWithTheirDatesBesideAFetchedSeries) {
-    Checker& line = Start("02-line");
-    line.timeAxis = true;
-    ASSERT_TRUE(line.Call("SeriesSource", 3, 0, "5;6;7").value.AsBool());
-    line.Call("SeriesSourceOption", 3, true);
-    line.fetched.insert(3);
-    line.Call("CategoryLabel", 1, Value::Date(L"20240203"));
-    line.Call("CategoryLabel", 2, Value::Date(L"20240101"));
-    line.Call("CategoryLabel", 3, Value::Date(L"20240305"));
+    Checker& line = DatesBesideAFetchedSeries();
     line.Call("SeriesValue", 1, 40, 8);  // a point past the dates, which has none
     const size_t quiet = checker->findings.size();
     line.DrawAgain();
@@ -245,6 +251,18 @@ TEST_F(BrokenPromise, RoundTripsOfDatedPoints) {
     dated.RoundTrip();
     EXPECT_EQ(std::ranges::count_if(dated.findings, [](const auto& found) { return found.starts_with("round trips"); }),
               0);
+}
+
+// The copy has no dates: a fetched series comes back in the order the source delivers it, the original's sorted.
+TEST_F(BrokenPromise, RoundTripsOfAFetchedSeriesSortedByDate) {
+    Checker& line = DatesBesideAFetchedSeries();
+    const auto roundTrips = [&] {
+        return std::ranges::count_if(line.findings, [](const auto& found) { return found.starts_with("round trips"); });
+    };
+    line.RoundTrip();
+    EXPECT_EQ(roundTrips(), 0) << line.findings.back();
+    line.RoundTrip([&] { line.Call("SeriesSource", 3, 0, "5;6;8"); });  // the copy fetches other values
+    ExpectBroken("round trips");
 }
 
 TEST_F(BrokenPromise, RoundTrips) {
