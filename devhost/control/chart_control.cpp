@@ -205,6 +205,7 @@ IPainter* ChartControl::NewPainter() const {
 void ChartControl::Resize(Size size) {
     if (!IsBitmapSize(size) || size == canvas_->GetSize()) return;
     canvas_ = std::make_unique<Canvas>(size);
+    if (window_) window_->SetClientSize(size);  // its own WM_SIZE finds the canvas of that size already
     if (!Relay(WM_SIZE, SIZE_RESTORED, MAKELPARAM(size.width, size.height))) Paint();
 }
 

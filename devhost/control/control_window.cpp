@@ -98,6 +98,16 @@ ControlWindow::~ControlWindow() {
     --openWindows;
 }
 
+void ControlWindow::SetClientSize(Size clientSize) {
+    RECT client = {};
+    if (!handle_ || !GetClientRect(handle_, &client)) return;
+    if (client.right == clientSize.width && client.bottom == clientSize.height) return;  // the window was resized
+    RECT frame = {0, 0, clientSize.width, clientSize.height};
+    AdjustWindowRect(&frame, static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_STYLE)), FALSE);
+    SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void ControlWindow::StartFrames() {
     if (handle_) SetTimer(handle_, kFrameTimer, kFrameMilliseconds, nullptr);
 }

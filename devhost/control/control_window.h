@@ -22,6 +22,8 @@ public:
     HWND Handle() const { return handle_; }
     // Steps the control's animation on a timer, until that ends.
     void StartFrames();
+    // As a host does when its control is resized: the window's client area takes the control's size.
+    void SetClientSize(Size clientSize);
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -76,6 +76,21 @@ TEST_F(Direct3DChart, KeepsTheCameraThatWasChosenThroughTypeChanges) {
     EXPECT_TRUE(Redraw().pixels == turned.pixels) << "and back again";
 }
 
+// The host sizes its window with the control: the scene fills the new size, and shrinks with it again.
+TEST_F(Direct3DChart, FillsTheControlAfterEachResize) {
+    ShowInWindow();
+    Redraw();
+    for (const Size size : {Size{1100, 800}, Size{300, 200}}) {
+        control->Resize(size);
+        const devhost::Image picture = Redraw();
+        ASSERT_EQ(picture.size.width, size.width);
+        EXPECT_TRUE(ShowsTheBar(picture)) << size.width;
+        const std::vector<Span> bars = RedColumns(picture);
+        ASSERT_EQ(bars.size(), 1u) << size.width;
+        EXPECT_NEAR(bars[0].Middle(), size.width / 2, size.width / 10) << size.width;
+    }
+}
+
 TEST_F(Direct3DChart, TakesTheCameraOfItsNewTypeUnlessTheUserTurnedIt) {
     ShowInWindow();
     Do("ChartType", "c", ChartType::DepthBar3D);
