@@ -77,6 +77,10 @@ std::string Angle(const Value& degrees) {
     return Normalised(Value(std::round(turned * 1e4) / 1e4));
 }
 
+bool IsBlank(const Image& picture) {
+    return std::ranges::all_of(picture.pixels, [&](Pixel pixel) { return pixel == picture.pixels.front(); });
+}
+
 // Missing values last, as the same pattern.
 void InRisingOrder(std::vector<double>& values) {
     std::ranges::sort(values, [](double a, double b) { return std::isnan(b) ? !std::isnan(a) : a < b; });
@@ -231,7 +235,9 @@ void Checker::CheckDrawing(const Drawing& drawing) {
         Report(finding + ofType);
     }
     CheckAxes(drawing, type);
-    if (pendingChange_ && last) {
+    if (pendingChange_ && last && IsDirect3D(type) && IsBlank(drawing.picture)) {
+        Excuse("Direct3D without data");
+    } else if (pendingChange_ && last) {
         const std::string finding = NoEffect(last->picture, drawing.picture);
         if (!finding.empty()) Report(finding + " after " + *pendingChange_);
     }

@@ -34,6 +34,8 @@ constexpr Exception kExceptions[] = {
     {"no margin", 5, "a chart too small for its margins is drawn without them, and says so with warning 60100"},
     {"Direct3D device made anew", 8,
      "a new Direct3D device may shade a few edge pixels otherwise: up to 1 in 2000 may differ"},
+    {"Direct3D without data", 4,
+     "a Direct3D chart with nothing its type can show draws nothing at all, its title and legend neither"},
     {"Direct3D points", 7, "a Direct3D chart tells nothing about its points (60027): the tooltip is its own"},
     {"a range's column", 7,
      "a range is hit anywhere above or below its category, however far from its band: a click there selects it"},
