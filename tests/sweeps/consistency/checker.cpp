@@ -221,6 +221,8 @@ void Checker::CheckDrawing(const Drawing& drawing) {
     if (expected.contains("View3D 2") && IsDirect3D(type) && type != static_cast<int32_t>(ChartType::Pie3D) &&
         Call("View3D", 1).value.AsReal() == 0 && Call("View3D", 7).value.AsBool()) {
         Excuse("level view");
+        // The elevation stays as the level view left it, when the chart is turned afterwards too.
+        set["View3D 2"] = Angle(Call("View3D", 2).value);
         expected.erase("View3D 2");
     }
     Report(SettingsLost(expected, ReadSettings()));
@@ -237,6 +239,9 @@ void Checker::CheckDrawing(const Drawing& drawing) {
     CheckAxes(drawing, type);
     if (pendingChange_ && last && IsDirect3D(type) && IsBlank(drawing.picture)) {
         Excuse("Direct3D without data");
+    } else if (pendingChange_ == "ChartParameter 15" && last && !HasColour(last->picture) &&
+               !HasColour(drawing.picture)) {
+        Excuse("nothing in the palette's colours");
     } else if (pendingChange_ && last) {
         const std::string finding = NoEffect(last->picture, drawing.picture);
         if (!finding.empty()) Report(finding + " after " + *pendingChange_);

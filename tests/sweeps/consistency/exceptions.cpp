@@ -36,6 +36,9 @@ constexpr Exception kExceptions[] = {
      "a new Direct3D device may shade a few edge pixels otherwise: up to 1 in 2000 may differ"},
     {"Direct3D without data", 4,
      "a Direct3D chart with nothing its type can show draws nothing at all, its title and legend neither"},
+    {"nothing in the palette's colours", 4,
+     "a chart with nothing coloured to show (no values, or a multi-level pie refusing a negative one) shows no "
+     "palette"},
     {"Direct3D points", 7, "a Direct3D chart tells nothing about its points (60027): the tooltip is its own"},
     {"a range's column", 7,
      "a range is hit anywhere above or below its category, however far from its band: a click there selects it"},

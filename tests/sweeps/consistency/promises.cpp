@@ -200,6 +200,8 @@ bool IsColoured(Pixel pixel) {
     return std::max({red, green, blue}) - std::min({red, green, blue}) > 48;
 }
 
+bool HasColour(const Image& picture) { return std::ranges::any_of(picture.pixels, IsColoured); }
+
 std::string CutAtEdge(const Image& picture, Edge edge) {
     constexpr int32_t kTolerance = 24;  // of a channel: a smooth edge or a faint gradient is no mark
     const Pixel background = BackgroundOf(picture);

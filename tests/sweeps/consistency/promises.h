@@ -61,6 +61,9 @@ std::string WarnedTwice(const std::vector<Status>& warnings);
 // 9. What was read back from a copy is what the original answers.
 std::string CopyDiffers(const State& original, const State& copy);
 
+// Whether any pixel has a colour of a series or a category, not a grey of walls, frames, axes or text.
+bool HasColour(const devhost::Image& picture);
+
 // The colour that surrounds the drawing.
 devhost::Pixel BackgroundOf(const devhost::Image& picture);
 // The numbers among a drawing's texts.

@@ -125,6 +125,23 @@ TEST_F(BrokenPromise, SettingsTakeEffect) {
     ExpectBroken("settings take effect");
 }
 
+// A palette shows in what is coloured: a pie emptied of its values has nothing to show it in, a full one has.
+TEST_F(BrokenPromise, PaletteTakesEffectWhereThereIsColour) {
+    Checker& pie = Start("00-pie");
+    const Knob& palette = *std::ranges::find(Knobs(), std::string("ChartParameter 15"), &Knob::Key);
+    pie.Call("DeleteSeries", -1);
+    pie.Observe();
+    pie.Set(palette, Value(0));
+    pie.Observe();
+    EXPECT_EQ(std::ranges::count_if(pie.findings, [](const auto& found) { return found.starts_with("settings"); }), 0);
+    pie.Call("SeriesValue", 1, 40);
+    pie.Call("SeriesValue", 1, 60);
+    pie.Observe();
+    pie.ExpectChange("ChartParameter 15");  // but the palette stays as it was
+    pie.Observe();
+    ExpectBroken("settings take effect");
+}
+
 TEST_F(BrokenPromise, FrameHoldsOnThePainter) {
     Checker& bars = Start("01-grouped-bar");
     bars.size = {300, 200};  // the chart draws on more than the rectangle that the sweep gave it
