@@ -377,11 +377,11 @@ void Checker::RoundTrip(const std::function<void()>& betweenSaveAndLoad) {
            own = sweeps::ReadValues(program, run.lastChart, series, points);
     copied.labels = own.labels;
     for (int32_t number = 1; number <= series; ++number) {
-        // A source fetched once has given its values to the first drawing; what was written since is not in it.
         if (linked) {
             Excuse("a copy without the link");
             copied.bySeries[number - 1] = own.bySeries[number - 1];
         } else if (!fetched.contains(number) || fetchedOnce.contains(number)) {
+            // A source fetched once gave its values to the first drawing; what was written since is in no description.
             copied.bySeries[number - 1] = own.bySeries[number - 1];
         } else if (timeAxis) {
             // The copy has no dates to sort by: its fetched values stand in the order that the source delivers them.
