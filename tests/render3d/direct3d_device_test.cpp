@@ -1,6 +1,7 @@
 // Direct3D charts in a window and on a real device.
 #include "devhost/files.h"
 #include "devhost/painter/image_file.h"
+#include "devhost/painter/recorder.h"
 #include "devhost/print_component.h"
 #include "drawing/colours.h"
 #include "model/factory.h"
@@ -101,6 +102,26 @@ TEST_F(Direct3DChart, FallsBackTo2DWithoutAWindow) {
     EXPECT_EQ(Call("DrawChart", "c").status, Status::DrawingFailed);
     EXPECT_EQ(DrawnType(), ChartType::GroupedBar);
     EXPECT_TRUE(devhost::ReadImageFile(file.Path()));
+}
+
+TEST_F(Direct3DChart, SaysWhyItFallsBackWithinTheChartsWidth) {
+    const std::wstring message = L"This 3D chart can only be drawn in a window.";
+    for (const Size size : {Size{120, 90}, Size{640, 480}}) {
+        SCOPED_TRACE(size.width);
+        control->Resize(size);
+        Do("ChartType", "c", ChartType::GroupedBar3D);
+        const devhost::Recorder recorder;
+        control->Show(L"c");
+        const auto& items = recorder.Items();
+        const auto said = std::ranges::find_if(items, [](const devhost::DrawnItem& item) {
+            return item.kind == devhost::DrawnItem::Kind::Text && item.text.starts_with(L"This 3D");
+        });
+        ASSERT_NE(said, items.end());
+        EXPECT_GE(said->bounds.x, 0);
+        EXPECT_LE(said->bounds.x + said->bounds.width, size.width);
+        EXPECT_EQ(said->text == message, size.width == 640) << said->text;
+        EXPECT_TRUE(said->text == message || said->text.ends_with(L"\u2026")) << said->text;
+    }
 }
 
 TEST_F(Direct3DChart, IsPrintedAndStillFollowsTheMouseAfterwards) {

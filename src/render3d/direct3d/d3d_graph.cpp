@@ -93,7 +93,9 @@ void CD3DGraph::Paint() {
 void CD3DGraph::ShowD3DMessage(uint32_t messageId) {
     status = Status::DrawingFailed;
     const ChartFont font = pSelectFont(*this, FontRole::Labels).In(working.Font(FontRole::Title).colour);
-    DrawTextInRect(*this, font, MessageText(messageId), Centre(GetDrawingRect(*this)), TextAlign::Centre);
+    const Rect drawing = GetDrawingRect(*this);
+    DrawTextInRect(*this, font, FittedText(font, MessageText(messageId), drawing.Width()), Centre(drawing),
+                   TextAlign::Centre);
 }
 
 bool CD3DGraph::AcquireDevice(HWND window) {
