@@ -32,6 +32,13 @@ Size LabelWriter::Measure(const LabelBlock& block) const {
     return MeasureTextLines(nameFont, numberFont, block.name, block.value, block.percent);
 }
 
+LabelBlock LabelWriter::Fitted(const LabelBlock& block, int32_t width) const {
+    const auto fitted = [&](const ChartFont& font, const std::wstring& line) {
+        return line.empty() ? line : FittedText(font, line, width);
+    };
+    return {fitted(nameFont, block.name), fitted(numberFont, block.value), fitted(numberFont, block.percent)};
+}
+
 int32_t LabelWriter::Draw(const LabelBlock& block, Point top, TextAlign align) const {
     const auto drawLine = [&](const ChartFont& font, const std::wstring& line) {
         if (!line.empty()) top.y = ClampPixel(int64_t{top.y} + DrawTextInRect(graph_, font, line, top, align).height);

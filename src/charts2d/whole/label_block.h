@@ -50,6 +50,8 @@ public:
     // The lines that are shown. One whose number is absent is left out.
     LabelBlock Build(std::wstring_view name, std::optional<double> value, std::optional<double> percent = {}) const;
     Size Measure(const LabelBlock& block) const;
+    // Each line, or as much of it as fits in `width` with an ellipsis after it.
+    LabelBlock Fitted(const LabelBlock& block, int32_t width) const;
     // From `top` downward, each line aligned on it by one of the three Top alignments. Answers the y below the block.
     int32_t Draw(const LabelBlock& block, Point top, TextAlign align = TextAlign::TopLeft) const;
 

@@ -22,8 +22,11 @@ LabelBlock BlockOf(const LabelWriter& labels, const MeshSlice& slice) {
 // Finds each label its place among those before it.
 class LabelPlacer {
 public:
-    LabelPlacer(const CParamRecord& settings, const Projection& projection)
-        : projection_(projection), outside_(settings.classicPie), keepAll_(settings.keepOverlappingLabels) {}
+    LabelPlacer(const CParamRecord& settings, const Projection& projection, const Rect& room)
+        : projection_(projection),
+          room_(room),
+          outside_(settings.classicPie),
+          keepAll_(settings.keepOverlappingLabels) {}
 
     // The top left corner; none for a label that is left out. Even that one keeps later labels away.
     std::optional<Point> Place(const Sector& sector, Size size) {
@@ -44,11 +47,14 @@ public:
     }
 
 private:
+    // A label near the chart's edge moves in until it is whole.
     CRectXYWH BoxOf(const Sector& sector, Size size, int32_t steps) const {
         const Point centre = outside_ ? BeyondRim(sector, size)
                                       : projection_.ptProjectThrough(sector.ptLabelAnchor(steps * kInwardStep));
         const Point corner = {centre.x - size.width / 2, centre.y - size.height / 2};
-        return ToBox(RectAt(outside_ || sector.bHitTest(projection_, corner) ? corner : centre, size));
+        const Point chosen = outside_ || sector.bHitTest(projection_, corner) ? corner : centre;
+        return {KeptWithin(chosen.x, size.width, room_.left, room_.right),
+                KeptWithin(chosen.y, size.height, room_.top, room_.bottom), size.width, size.height};
     }
 
     // So far out that no corner of the label touches the rim.
@@ -64,6 +70,7 @@ private:
     }
 
     const Projection& projection_;
+    Rect room_;
     bool outside_;
     bool keepAll_;
     std::vector<CRectXYWH> taken_;
@@ -115,9 +122,10 @@ void DrawMeshPieLabels(const CGraph& graph, std::span<const MeshSlice> slices, c
     const CParamRecord& settings = graph.working.chart;
     const LabelWriter plain(graph);
     LabelWriter labels = plain;
-    LabelPlacer placer(settings, projection);
+    const Rect& room = graph.layout.frame;
+    LabelPlacer placer(settings, projection, room);
     for (const MeshSlice& slice : slices) {
-        const LabelBlock block = BlockOf(labels, slice);
+        const LabelBlock block = labels.Fitted(BlockOf(labels, slice), room.Width());
         if (block.IsEmpty()) continue;
         const auto corner = placer.Place(slice.sector, labels.Measure(block));
         if (!corner) continue;

@@ -15,7 +15,8 @@ struct MeshSlice {
 // The part of the plot in which a pie that is seen from above leaves room for labels around it; empty without room.
 Rect RoomInsideLabels(const CGraph& graph, std::span<const MeshSlice> slices, const Rect& plot, bool half);
 
-// A label that meets an earlier one moves toward the centre, or is left out.
+// A label that meets an earlier one moves toward the centre, or is left out. Each stays inside the plot, cut to its
+// width where it is wider.
 void DrawMeshPieLabels(const CGraph& graph, std::span<const MeshSlice> slices, const Projection& projection);
 
 }  // namespace qelmar

@@ -118,6 +118,40 @@ TEST_F(SolidChart, PieLabelsContrastOnlyOnTheirSlices) {
     EXPECT_EQ(recorder.Text(L"B").colour, kWhite);
 }
 
+TEST_F(SolidChart, PieLabelsStayWholeInsideASmallChart) {
+    const struct {
+        ChartType type;
+        Size size;
+        bool outside;
+    } cases[] = {
+        {ChartType::MeshDonut, {120, 90}, true},
+        {ChartType::MeshDonut, {120, 90}, false},
+        {ChartType::MeshHalfPie, {400, 260}, true},
+        {ChartType::MeshPie, {90, 200}, true},
+    };
+    for (const auto& [type, size, outside] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        control->Close();
+        Call("DeleteChart", "c");
+        control->Resize(size);
+        Create(type, {1, 1000, 1, 900});
+        Do("CategoryLabel", "c", 1, "Newsletter and other mail");
+        Do("DefaultLabelOption", "c", LabelPart::Percentage, true);
+        Params().classicPie = outside;
+        Params().keepOverlappingLabels = true;
+        Paint();
+        const std::vector<std::wstring> texts = recorder.Texts();
+        ASSERT_EQ(texts.size(), 8u);
+        EXPECT_TRUE(texts[0] == L"Newsletter and other mail" || texts[0].ends_with(L"\u2026")) << texts[0];
+        for (const devhost::DrawnItem& text : recorder.Items(devhost::DrawnItem::Kind::Text)) {
+            const RectF box = text.bounds;
+            EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= size.width &&
+                        box.y + box.height <= size.height)
+                << std::string(text.text.begin(), text.text.end()) << " at " << box.x << ", " << box.y;
+        }
+    }
+}
+
 TEST_F(SolidChart, PieHidesCrowdedLabelsUnlessItKeepsThem) {
     Create(ChartType::MeshPie, {1000, 1, 1, 1, 1, 1});
     Paint();
