@@ -3,7 +3,7 @@
 #include <string>
 
 #include "devhost/painter/recorder.h"
-#include "tests/support/host_test.h"
+#include "tests/support/control_test.h"
 
 namespace qelmar {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using devhost::DrawnItem;
 using Texts = std::vector<std::wstring>;
 
-class AxisLabelsTest : public HostTest {
+class AxisLabelsTest : public ControlTest {
 protected:
     // The texts of that many characters or fewer that consist of digits alone, from the bottom of the picture up.
     static Texts NumbersUpwards(const devhost::Recorder& recorder) {
@@ -284,6 +284,21 @@ TEST_F(AxisLabelsTest, TurnedCategoryLabelsStopShortOfTheAxisTitle) {
     // The longest is cut to half the plot's height, and says so.
     EXPECT_FALSE(recorder.HasText(L"Professional and business services"));
     EXPECT_TRUE(recorder.HasText(L"Mining and logging"));
+}
+
+// Below an axis that crosses at zero inside the plot.
+TEST_F(AxisLabelsTest, TurnedCategoryLabelsOfASmallChartEndAboveItsEdge) {
+    const std::wstring chart = RunExample("01-grouped-bar");
+    Do("LegendPosition", chart, 0);
+    Do("SeriesValue", chart, 3, 1, -21);
+    control->Show(chart);
+    for (const Size size : {Size{320, 200}, Size{400, 260}}) {
+        control->Resize(size);
+        devhost::Recorder recorder;
+        control->Paint();
+        ExpectTextsWhole(recorder, size);
+        EXPECT_TRUE(recorder.HasText(L"Fourth quarter") == (size.width == 400));
+    }
 }
 
 TEST_F(AxisLabelsTest, EveryLineOfTheAxesStandsWithinTheChart) {

@@ -1,5 +1,7 @@
 #include "charts2d/axis/tick_labels.h"
 
+#include <algorithm>
+
 #include "charts2d/axis/axis_ticks.h"
 #include "charts2d/axis/log_ticks.h"
 #include "charts2d/axis/time_labels.h"
@@ -256,12 +258,18 @@ private:
     }
 
     // A turned label across a horizontal axis counts as at most half the plot high. A longer one is cut to that, as it
-    // was measured when the plot made room for it, so that it does not run into the axis title.
+    // was measured when the plot made room for it, so that it does not run into the axis title. Drawn from an axis
+    // that crosses inside a plot that could not make room enough, it is also cut where it would pass the chart's edge.
     std::wstring ShownText(const Label& label) const {
         if (!IsHorizontal(graph_, label.axis) || graph_.Scale(label.axis).horizontalLabels) return label.text;
         int32_t& longest = graph_.axisLayout.longestTurnedLabel;
         if (longest == 0) longest = std::max(graph_.layout.plot.Height() / 2, 1);
-        return FittedText(font_, label.text, longest);
+        if (pass_ != Pass::Draw) return FittedText(font_, label.text, longest);
+        const TextPlace place = PlaceOf(label);
+        const Rect& frame = graph_.layout.frame;
+        const int32_t room =
+            place.align == TextAlign::TopCentre ? frame.bottom - place.rect.top : place.rect.top - frame.top;
+        return FittedText(font_, label.text, std::clamp(room, 1, longest));
     }
 
     Rect CoveredBox(const Label& label) const {
