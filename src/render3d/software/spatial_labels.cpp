@@ -11,6 +11,22 @@ namespace {
 constexpr int32_t kGap = 5;
 constexpr int32_t kTickGap = 3;
 
+// Centred across its anchor, and below it (TopCentre), above it (BottomCentre) or turned to its left (MiddleRight).
+// An axis of a small or far-turned cube may stand near the chart's edge or beyond it: the title then moves in until it
+// is whole, cut with an ellipsis where it is longer than the chart.
+void DrawTitleWithin(const CGraph& graph, const ChartFont& font, std::wstring_view title, Point at, TextAlign align,
+                     TextDirection direction, const Rect& room) {
+    const bool turned = direction == TextDirection::Turned;
+    const std::wstring text = FittedText(font, title, turned ? room.Height() : room.Width());
+    const auto [length, height] = font.Measure(text);
+    const Size covered = turned ? Size{height, length} : Size{length, height};
+    const Point corner = turned ? Point{at.x - height, at.y - length / 2}
+                                : Point{at.x - length / 2, align == TextAlign::TopCentre ? at.y : at.y - height};
+    const int32_t dx = KeptWithin(corner.x, covered.width, room.left, room.right) - corner.x;
+    const int32_t dy = KeptWithin(corner.y, covered.height, room.top, room.bottom) - corner.y;
+    DrawTextInRect(graph, font, text, {at.x + dx, at.y + dy}, align, direction);
+}
+
 }  // namespace
 
 // An edge of the cube along which an axis is labelled.
@@ -134,10 +150,13 @@ void SpatialLabels::Draw(const SpatialAxes& axes, const Projection& projection) 
         DrawTickLabels(z, TextAlign::MiddleRight, lastX);
     }
 
-    const auto drawTitle = [&](TextKind title, const AxisEdge& edge, Point offset, auto... placement) {
+    const auto drawTitle = [&](TextKind title, const AxisEdge& edge, Point offset, TextAlign align,
+                               TextDirection direction = TextDirection::Horizontal) {
+        const std::wstring& text = graph_.working.Text(title);
+        if (text.empty()) return;
         const Point tick = edge.MiddleTickPixel();
-        DrawTextInRect(graph_, titleFont_, graph_.working.Text(title), {tick.x + offset.x, tick.y + offset.y},
-                       placement...);
+        DrawTitleWithin(graph_, titleFont_, text, {tick.x + offset.x, tick.y + offset.y}, align, direction,
+                        graph_.layout.frame);
     };
     drawTitle(TextKind::CategoryAxisTitle, x, {0, xHeight_ + kGap}, TextAlign::TopCentre);
     drawTitle(TextKind::ValueAxisTitle, y, {0, -yBand_.height}, TextAlign::BottomCentre);

@@ -86,5 +86,33 @@ TEST_F(SpatialLabelsTest, TicksStandAtMultiplesOfAnEvenStepOrOfTheUsersOwn) {
     }
 }
 
+// Near the edge of a small chart, or of one whose cube is turned far.
+TEST_F(SpatialLabelsTest, AxisTitlesStayWholeInsideTheChart) {
+    const std::wstring chart = RunScript(std::string(kMonthlyHighs) + R"(
+        AxisTitle "s" "Month of the year" AxisCategory
+        AxisTitle "s" "Year of the measure" AxisValue
+        AxisTitle "s" "Degrees Celsius" AxisDepth
+    )");
+    const struct {
+        Size size;
+        double turn;
+    } cases[] = {{{120, 90}, 0}, {{400, 260}, 0}, {{400, 260}, 80}, {{90, 200}, 300}};
+    for (const auto& [size, turn] : cases) {
+        SCOPED_TRACE(size.width);
+        Do("SpatialRotation", chart, kZAxisCode, turn);
+        devhost::Recorder recorder;
+        Draw(chart, size);
+        size_t titles = 0;
+        for (const devhost::DrawnItem& text : recorder.Items(devhost::DrawnItem::Kind::Text)) {
+            const RectF box = text.bounds;
+            EXPECT_TRUE(box.x >= -1e-6 && box.y >= -1e-6 && box.x + box.width <= size.width + 1e-6 &&
+                        box.y + box.height <= size.height + 1e-6)
+                << testing::PrintToString(text.text) << " at " << box.x << ", " << box.y;
+            titles += text.text.starts_with(L"Mo") || text.text.starts_with(L"Ye") || text.text.starts_with(L"De");
+        }
+        EXPECT_EQ(titles, 3u);
+    }
+}
+
 }  // namespace
 }  // namespace qelmar
