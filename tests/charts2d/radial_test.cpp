@@ -64,6 +64,24 @@ TEST_F(RadialTest, ACornerIsHitWithinThePointSize) {
     }
 }
 
+TEST_F(RadialTest, ScaleLabelsEndBeforeTheRightEdgeOfASmallChart) {
+    for (const Size size : {Size{120, 90}, Size{640, 480}}) {
+        NewChart(Radar, {200, 500, 350});
+        Do("AxisStep", "c", 100.0, Axis::Category);
+        Do("DefineFont", 1, 39, 0, "Arial");
+        Do("LabelFont", "c", 1);
+        control->Resize(size);
+        Record();
+        const std::vector<devhost::DrawnItem> texts = recorder->Items(devhost::DrawnItem::Kind::Text);
+        ASSERT_EQ(texts.size(), 5u);
+        for (const devhost::DrawnItem& text : texts) {
+            EXPECT_LE(text.bounds.x + text.bounds.width, size.width) << testing::PrintToString(text.text);
+            EXPECT_TRUE(text.text.ends_with(L"00") || (size.width == 120 && text.text.ends_with(L"\u2026")))
+                << testing::PrintToString(text.text);
+        }
+    }
+}
+
 TEST_F(RadialTest, TheScaleReachesZeroAndBoundsOnlyWidenIt) {
     const struct {
         Values values;

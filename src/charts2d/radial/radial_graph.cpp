@@ -1,5 +1,7 @@
 #include "charts2d/radial/radial_graph.h"
 
+#include <algorithm>
+
 #include "charts2d/axis/nice_step.h"
 #include "charts2d/whole/whole_graph.h"
 #include "model/number_format.h"
@@ -99,7 +101,9 @@ void CRadialGraph::DrawScaleLabels() const {
         const int32_t drop = ring == web_.scale.ringCount ? TopScaleLabelDrop() : 0;
         const Point at =
             TruncatePoint({web_.centre.x + ScaleLabelIndent(), web_.centre.y - web_.RadiusOfRing(ring) + drop});
-        DrawTextInRect(*this, font, text, {at.x, at.y - font.Measure(text).height / 2});
+        // In a chart narrower than its labels, a label ends with an ellipsis at the chart's edge.
+        const std::wstring shown = FittedText(font, text, std::max(layout.frame.right - at.x, 0));
+        DrawTextInRect(*this, font, shown, {at.x, at.y - font.Measure(shown).height / 2});
     }
 }
 
