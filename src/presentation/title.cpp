@@ -32,8 +32,11 @@ void DrawTitle(CGraph& graph) {
     layout.title =
         chart.freePlacement ? PlaceFloatingTitle(graph) : PlaceTitleRect(graph, font.Measure(text).height, layout.plot);
 
+    // A title taller than the chart cannot be shown in part, and is left out.
+    const std::wstring fitted = FittedLines(font, text, layout.title.Width());
+    if (font.Measure(fitted).height > layout.title.Height()) return;
     const TextAlign align = chart.titlePosition == Position::Bottom ? TextAlign::BottomCentre : TextAlign::TopCentre;
-    DrawTextBox(graph, font, FittedLines(font, text, layout.title.Width()), {layout.title, align});
+    DrawTextBox(graph, font, fitted, {layout.title, align});
 }
 
 }  // namespace qelmar

@@ -64,6 +64,27 @@ TEST_F(WholeChartTest, ATitleWiderThanTheChartIsCutToIt) {
     EXPECT_TRUE(Record().HasText(title)) << "a title with room is whole";
 }
 
+TEST_F(WholeChartTest, ATitleTallerThanTheChartIsLeftOut) {
+    Do("DefineFont", 1, 37, 0, "Arial");
+    for (const Position position : {Position::Top, Position::Bottom}) {
+        for (const Size size : {Size{40, 30}, Size{120, 90}}) {
+            SCOPED_TRACE(size.width);
+            NewChart(Pie, {10, 30, 50});
+            control->Resize(size);
+            Do("ChartTitle", "c", "Rainfall");
+            Do("TitleFont", "c", 1);
+            Params().titlePosition = position;
+            const devhost::Recorder& recorder = Record();
+            const std::vector<devhost::DrawnItem> texts = recorder.Items(devhost::DrawnItem::Kind::Text);
+            for (const devhost::DrawnItem& text : texts) {
+                EXPECT_TRUE(text.bounds.y >= 0 && text.bounds.y + text.bounds.height <= size.height)
+                    << testing::PrintToString(text.text);
+            }
+            EXPECT_EQ(texts.empty(), size.height == 30);
+        }
+    }
+}
+
 class WholeChartAtDesignTime : public RoundChartTest {
 protected:
     WholeChartAtDesignTime() : RoundChartTest({.designTime = true}) {}
