@@ -525,5 +525,123 @@ TEST_F(AxisLabelsTest, ALineShowsTheZeroOfItsValueAxisUnlessTheFirstCategoryLabe
     EXPECT_TRUE(recorder.HasText(L"0"));
 }
 
+// The numbers of the value axis with their boxes, in the order they stand along it: up or to the right.
+std::vector<std::pair<double, RectF>> ValueLabels(const devhost::Recorder& recorder, bool across) {
+    std::vector<std::pair<double, RectF>> labels;
+    for (const DrawnItem& item : recorder.Items(DrawnItem::Kind::Text)) {
+        wchar_t* end = nullptr;
+        const double value = std::wcstod(item.text.c_str(), &end);
+        if (item.text.empty() || *end != 0) continue;
+        labels.emplace_back(value, item.bounds);
+    }
+    std::ranges::sort(labels, {}, [&](const auto& label) { return across ? label.second.x : -label.second.y; });
+    return labels;
+}
+
+// At least two labels, rising along the axis, of which none touches the next.
+void ExpectReadable(const std::vector<std::pair<double, RectF>>& labels, const std::string& what) {
+    ASSERT_GE(labels.size(), 2u) << what;
+    for (size_t i = 1; i < labels.size(); ++i) {
+        const auto& [low, below] = labels[i - 1];
+        const auto& [high, above] = labels[i];
+        EXPECT_LT(low, high) << what;
+        EXPECT_FALSE(below.x < above.x + above.width && above.x < below.x + below.width &&
+                     below.y < above.y + above.height && above.y < below.y + below.height)
+            << what << ": " << low << " and " << high;
+    }
+}
+
+TEST_F(AxisLabelsTest, AStepTooFineForItsLabelsHasEveryFewTicksLabelledAtRoundValues) {
+    const struct {
+        std::string_view settings;
+        bool across;
+        std::vector<double> some;  // of the labels shown
+    } cases[] = {
+        // A step of 0.5 over hundreds: ticks under a pixel apart.
+        {"AxisBounds \"c\" 81 279 AxisValue", false, {100, 150, 200, 250}},
+        {"AxisBounds \"c\" -279 -81 AxisValue", false, {-250, -200, -150, -100}},
+        // Labels of 30 pixels on a lying axis with a step of 50, which first had room for them.
+        {"ChartType \"c\" TypeStackedHorizontalBar\nAxisStep \"c\" 50 AxisValue\nDefineFont 1 30 0 \"Arial\"\n"
+         "LabelFont \"c\" 1\nAxisBounds \"c\" 0 300 AxisValue",
+         true,
+         {0, 100, 200, 300}},
+    };
+    for (const auto& c : cases) {
+        const std::wstring chart = RunScript(R"(
+            CreateChart "c" TypeArea
+            ValueByCategoryName "c" "North" 120
+            ValueByCategoryName "c" "East" 180
+            ValueByCategoryName "c" "South" 240
+            AxisStep "c" 0.5 AxisValue
+        )" + std::string(c.settings));
+        devhost::Recorder recorder;
+        Draw(chart, {400, 260});
+        const auto labels = ValueLabels(recorder, c.across);
+        ExpectReadable(labels, std::string(c.settings));
+        for (const double value : c.some) {
+            EXPECT_TRUE(std::ranges::count(labels, value, &std::pair<double, RectF>::first))
+                << c.settings << ": " << value;
+        }
+        // Those shown are multiples of one step, all but the ends.
+        if (labels.size() < 3) continue;
+        const double stride = labels[2].first - labels[1].first;
+        for (size_t i = 2; i + 1 < labels.size(); ++i) EXPECT_EQ(labels[i].first - labels[i - 1].first, stride);
+        Do("DeleteChart", chart);
+    }
+}
+
+TEST_F(AxisLabelsTest, AnEndOfTheAxisGivesWayToTheLabelItWouldRunInto) {
+    const struct {
+        std::string_view type;
+        double minimum, maximum;
+        bool across;
+        double gone;
+    } cases[] = {
+        {"TypeGroupedBar", -183, 169, false, 169},
+        {"TypeStackedHorizontalBar", 77, 465, true, 465},
+        {"TypeGroupedBar", -193, 160, false, -193},
+    };
+    for (const auto& c : cases) {
+        const std::wstring chart = RunScript("CreateChart \"c\" " + std::string(c.type) + R"(
+            ValueByCategoryName "c" "North" 120
+            ValueByCategoryName "c" "East" -80
+            ValueByCategoryName "c" "South" 150
+            AxisStep "c" 20 AxisValue
+        )");
+        Do("AxisBounds", chart, c.minimum, c.maximum, Axis::Value);
+        devhost::Recorder recorder;
+        Draw(chart, {400, 260});
+        const auto labels = ValueLabels(recorder, c.across);
+        const std::string what = std::string(c.type) + " " + std::to_string(c.maximum);
+        ExpectReadable(labels, what);
+        EXPECT_FALSE(std::ranges::count(labels, c.gone, &std::pair<double, RectF>::first)) << what;
+        Do("DeleteChart", chart);
+    }
+}
+
+TEST_F(AxisLabelsTest, AnAxisWithNothingToSpanStillRunsFromZeroToOne) {
+    const struct {
+        std::string_view script;
+    } cases[] = {
+        {"CreateChart \"c\" TypeLine\nSeriesValue \"c\" 1 0\nSeriesValue \"c\" 1 0"},
+        {"CreateChart \"c\" TypeGroupedBar\nValueByCategoryName \"c\" \"North\" 0"},
+        // Values that make no quote: a stock chart has no series of its own to draw.
+        {"CreateChart \"c\" TypeStockBar\nSeriesValue \"c\" 1 240\nSeriesValue \"c\" 1 170"},
+        {"CreateChart \"c\" TypeCandlestick\nSeriesValue \"c\" 1 240\nSeriesValue \"c\" 1 170"},
+    };
+    for (const auto& c : cases) {
+        const std::wstring chart = RunScript(c.script);
+        devhost::Recorder recorder;
+        Draw(chart, {400, 260});
+        const auto labels = ValueLabels(recorder, false);
+        ExpectReadable(labels, std::string(c.script));
+        if (!labels.empty()) {
+            EXPECT_EQ(labels.front().first, 0) << c.script;
+            EXPECT_EQ(labels.back().first, 1) << c.script;
+        }
+        Do("DeleteChart", chart);
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

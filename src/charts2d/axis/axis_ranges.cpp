@@ -113,13 +113,22 @@ void ComputeAxisSteps(CAxisGraph& graph) {
     }
 }
 
+// A value axis of no extent would have one tick, and a single label says nothing about its scale. It reaches to 0,
+// or to 1 from a 0, as the value axes of most charts do.
+Range WithExtent(Range data) {
+    if (data.minimum != data.maximum) return data;
+    if (data.minimum > 0) return {0, data.maximum};
+    return {data.minimum, data.maximum < 0 ? 0.0 : 1.0};
+}
+
 void ComputeTicks(CAxisGraph& graph, Axis axis, bool minimumFixed, bool maximumFixed) {
     CAxisScale& scale = graph.Scale(axis);
     if (IsLogAxis(graph, axis)) {
         scale.ticks = LogTickIndices(scale);
         return;
     }
-    const TickRange found = graph.Renderer().GetTickRange(graph, axis, scale.range);
+    const bool free = axis != Axis::Category && !minimumFixed && !maximumFixed;
+    const TickRange found = graph.Renderer().GetTickRange(graph, axis, free ? WithExtent(scale.range) : scale.range);
     // The step was chosen for the range alone. Mixed renderers count from different origins, and may span more.
     constexpr int32_t kTicksFromRounding = 4;
     const int32_t furthest = Truncate(found.ticks.first + TickLimit(graph, axis) + kTicksFromRounding);

@@ -9,6 +9,7 @@
 #include "drawing/geometry.h"
 #include "model/number_format.h"
 #include "presentation/text.h"
+#include "runtime/ticks.h"
 
 namespace qelmar {
 namespace {
@@ -179,12 +180,14 @@ private:
         return longest + 1;
     }
 
-    // Where both axes start at 0, one 0 stands for both; but a time axis writes no 0 there. A line's 0 at the foot of
-    // its axis gives way to the first category label at the corner, where they would meet.
+    // Where both axes start at 0, one 0 stands for both, if the categories are labelled at all; but a time axis writes
+    // no 0 there. A line's 0 at the foot of its axis gives way to the first category label at the corner, where they
+    // would meet.
     bool HidesZero(const Tick& tick, const Label& label) const {
         const double firstX = FirstTickValue(Axis::Category);
         const bool isFirst = tick.index == graph_.Scale(Axis::Value).ticks.first;
-        if (firstX < 0 || (isFirst && firstX == 0 && !graph_.bIsTimeAxis())) return true;
+        const bool oneForBoth = isFirst && firstX == 0 && !graph_.bIsTimeAxis() && !categoryBoxes_.empty();
+        if (firstX < 0 || oneForBoth) return true;
         const bool givesWay = firstX == 0 || !graph_.Renderer().bDrawsZeroValueLabel();
         return isFirst && givesWay && MeetsCategoryLabel(label);
     }
@@ -204,17 +207,72 @@ private:
                IsCrowdedEnd(graph_, Axis::Value, tick);
     }
 
+    // Where the labels of every tick would run into each other, only every second, fifth or tenth one is labelled
+    // (and so on), so that those shown still fall on round values. The step, and with it the grid, stays.
+    int32_t LabelStride(Axis axis, const std::vector<Tick>& ticks) const {
+        const double spacing = graph_.Scale(axis).PixelsPerStep();
+        if (IsLogAxis(graph_, axis) || !(spacing > 0)) return 1;
+        int32_t longest = 0;
+        for (const Tick& tick : ticks) longest = std::max(longest, LengthAlongAxis(LabelOf(axis, tick)));
+        constexpr int32_t kFactors[] = {1, 2, 5};
+        for (int64_t power = 1; power <= kMaxTicks; power *= 10) {
+            for (const int32_t factor : kFactors) {
+                if (spacing * static_cast<double>(factor * power) >= longest) return Saturate(factor * power);
+            }
+        }
+        return kMaxTicks;
+    }
+
+    static std::vector<Tick> EveryNth(const std::vector<Tick>& ticks, int32_t stride) {
+        if (stride <= 1) return ticks;
+        std::vector<Tick> kept;
+        for (const Tick& tick : ticks) {
+            if (tick.index % stride == 0) kept.push_back(tick);
+        }
+        return kept;
+    }
+
+    bool Collide(const Label& a, const Label& b) const {
+        const Rect one = CoveredBox(a), other = CoveredBox(b);
+        return one.left < other.right && other.left < one.right && one.top < other.bottom && other.top < one.bottom;
+    }
+
+    // No two labels of an axis overlap. An end of the axis that is no multiple of the step gives way to its
+    // neighbour, and otherwise the later of two gives way.
+    std::vector<Label> Apart(std::vector<Label> labels, const std::vector<bool>& isEnd) const {
+        if (labels.size() >= 2 && isEnd.front() && Collide(labels[0], labels[1])) labels.erase(labels.begin());
+        if (labels.size() >= 2 && isEnd.back() && Collide(labels.back(), labels[labels.size() - 2])) labels.pop_back();
+        std::vector<Label> apart;
+        for (Label& label : labels) {
+            if (apart.empty() || !Collide(apart.back(), label)) apart.push_back(std::move(label));
+        }
+        return apart;
+    }
+
     // The ends of a logarithmic axis are ticks of their own, one more digit for each decade.
     void LabelValues(Axis axis) {
         const auto [first, last] = graph_.Scale(axis).ticks;
         const size_t longestEnd = IsLogAxis(graph_, axis) ? SIZE_MAX : LongestEndLabel(axis);
-        const std::vector<Tick> ticks = MarkedTicks(graph_, axis);
+        const std::vector<Tick> all = MarkedTicks(graph_, axis);
+        std::vector<Tick> ticks = EveryNth(all, LabelStride(axis, all));
+        // An end is labelled even where the stride passes it by.
+        if (!all.empty() && (ticks.empty() || ticks.front().index != all.front().index)) {
+            ticks.insert(ticks.begin(), all.front());
+        }
+        if (!all.empty() && ticks.back().index != all.back().index) ticks.push_back(all.back());
+        std::vector<Label> labels;
+        std::vector<bool> isEnd;
         for (size_t i = 0; i < ticks.size(); ++i) {
             const Tick& tick = ticks[i];
-            const Label label = LabelOf(axis, tick);
+            Label label = LabelOf(axis, tick);
             if (axis == Axis::Value && HidesPrimaryLabel(tick, i > 0 ? &ticks[i - 1] : nullptr, label)) continue;
-            if ((tick.index != first && tick.index != last) || label.text.size() <= longestEnd) Show(label);
+            const bool end = tick.index == first || tick.index == last;
+            if (label.text.empty() || (end && label.text.size() > longestEnd)) continue;
+            const double multiple = tick.value / graph_.Scale(axis).step;
+            isEnd.push_back(end && !IsLogAxis(graph_, axis) && multiple != std::round(multiple));
+            labels.push_back(std::move(label));
         }
+        for (const Label& label : Apart(std::move(labels), isEnd)) Show(label);
     }
 
     // ---- One label

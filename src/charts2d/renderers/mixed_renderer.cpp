@@ -134,7 +134,8 @@ TickSteps CMixedRenderer::ComputeTickSteps(CAxisGraph& graph) const {
         finest = {std::min(steps.category, others.category), std::min(steps.value, others.value),
                   std::min(steps.secondary, others.secondary)};
     }
-    return finest.value_or(TickSteps{});
+    // With no series of its types, a chart still has axes, with the steps of any.
+    return finest ? *finest : CSeriesRenderer::ComputeTickSteps(graph);
 }
 
 TickRange CMixedRenderer::GetTickRange(const CAxisGraph& graph, Axis axis, Range range) const {
@@ -143,7 +144,7 @@ TickRange CMixedRenderer::GetTickRange(const CAxisGraph& graph, Axis axis, Range
         const TickRange own = renderer->GetTickRange(graph, axis, all ? all->range : range);
         all = all ? TickRange{Union(all->ticks, own.ticks), Union(all->range, own.range)} : own;
     }
-    return all.value_or(TickRange{{}, range});
+    return all ? *all : CSeriesRenderer::GetTickRange(graph, axis, range);
 }
 
 double CMixedRenderer::dGetAxisCrossing(const CAxisGraph& graph, Axis axis) const {
@@ -160,7 +161,9 @@ void CMixedRenderer::PrepareBars(CAxisGraph& graph) {
 
 std::wstring CMixedRenderer::GetTickLabelText(const CAxisGraph& graph, Axis axis, int32_t tick, int32_t row,
                                               const CNumberFormat& format) const {
-    if (!primary_) return {};
+    if (!primary_)
+        return axis == Axis::Category ? std::wstring()
+                                      : CSeriesRenderer::GetTickLabelText(graph, axis, tick, row, format);
     std::wstring text = primary_->GetTickLabelText(graph, axis, tick, row, format);
     // A time axis has the same texts for all: where the bars leave the end of the axis unnamed, it stays so.
     if (axis == Axis::Category && graph.bIsTimeAxis()) return text;
@@ -172,7 +175,7 @@ std::wstring CMixedRenderer::GetTickLabelText(const CAxisGraph& graph, Axis axis
 }
 
 double CMixedRenderer::dGetCategoryX(const CAxisGraph& graph, Axis axis, double value, int32_t row) const {
-    return primary_ ? primary_->dGetCategoryX(graph, axis, value, row) : 0;
+    return primary_ ? primary_->dGetCategoryX(graph, axis, value, row) : value;
 }
 
 int32_t CMixedRenderer::nGetTickLabelChars() const { return primary_ ? primary_->nGetTickLabelChars() : 0; }

@@ -247,8 +247,10 @@ namespace {
 // The level texts that read as numbers.
 std::vector<Label> NumberLabels(const std::vector<DrawnItem>& items) {
     std::vector<Label> labels;
+    // An axis lying across turns its labels where they would not stand side by side.
+    const auto isReadable = [&](double angle) { return angle == 0 || (axis == Lying::Across && angle == 90); };
     for (const DrawnItem& item : items) {
-        if (item.kind != DrawnItem::Kind::Text || item.angle != 0) continue;
+        if (item.kind != DrawnItem::Kind::Text || !isReadable(item.angle)) continue;
         if (const auto value = NumberIn(item.text)) labels.push_back({*value, Visible(item)});
     }
     return labels;

@@ -181,6 +181,21 @@ TEST_F(BrokenPromise, AxisLabelsApartAndInOrder) {
     EXPECT_TRUE(UnreadableAxis(swapped, Lying::Upright).ends_with("out of order"));
 }
 
+TEST_F(BrokenPromise, LabelsTurnedAcrossALyingAxisCount) {
+    std::vector<DrawnItem> labels;
+    for (int32_t i = 0; i < 4; ++i) {
+        DrawnItem& label = labels.emplace_back();
+        label.kind = DrawnItem::Kind::Text;
+        label.text = std::to_wstring(i * 100'000'000);
+        label.angle = 90;
+        label.bounds = {40.0 + 30 * i, 200, 11, 54};
+    }
+    EXPECT_EQ(UnreadableAxis(labels, Lying::Across), "");
+    EXPECT_EQ(UnreadableAxis(labels, Lying::Upright), "axes can be read: the value axis shows 0 labels");
+    labels[2].bounds.x = labels[1].bounds.x + 5;
+    EXPECT_TRUE(UnreadableAxis(labels, Lying::Across).ends_with("overlap"));
+}
+
 TEST_F(BrokenPromise, HitsAgreeWithThePicture) {
     Checker& bars = Start("01-grouped-bar");
     bars.last->picture = Image(bars.last->picture.size, kOpaqueWhite);  // a picture without the bars it hits
