@@ -643,5 +643,30 @@ TEST_F(AxisLabelsTest, AnAxisWithNothingToSpanStillRunsFromZeroToOne) {
     }
 }
 
+TEST_F(AxisLabelsTest, WhereTheAxesMeetAtTheTopTheValueLabelsKeepClearOfTheXLabels) {
+    // Every X and every value negative: the X axis runs along the top, the value axis down the right.
+    std::string script = R"(
+        CreateChart "c" TypeScatter
+        AxisStep "c" 20 AxisValue
+    )";
+    for (int32_t point = 1; point <= 6; ++point) {
+        script += "SeriesValue \"c\" 1 " + std::to_string(-20 * point) + "\n";
+        script += "SeriesValue \"c\" 2 " + std::to_string(-50 * point) + "\n";
+    }
+    const std::wstring chart = RunScript(script);
+    for (const Size size : {Size{400, 260}, Size{400, 200}, Size{300, 320}}) {
+        devhost::Recorder recorder;
+        Draw(chart, size);
+        const auto labels = ValueLabels(recorder, false);
+        for (size_t i = 0; i < labels.size(); ++i) {
+            for (size_t j = i + 1; j < labels.size(); ++j) {
+                const RectF &a = labels[i].second, &b = labels[j].second;
+                EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height)
+                    << size.height << ": " << labels[i].first << " and " << labels[j].first;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

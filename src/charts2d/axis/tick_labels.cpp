@@ -268,6 +268,8 @@ private:
             if (axis == Axis::Value && HidesPrimaryLabel(tick, i > 0 ? &ticks[i - 1] : nullptr, label)) continue;
             const bool end = tick.index == first || tick.index == last;
             if (label.text.empty() || (end && label.text.size() > longestEnd)) continue;
+            // Where the axes meet, the labels of the categories were there first.
+            if (MeetsCategoryLabel(label)) continue;
             const double multiple = tick.value / graph_.Scale(axis).step;
             isEnd.push_back(end && !IsLogAxis(graph_, axis) && multiple != std::round(multiple));
             labels.push_back(std::move(label));

@@ -253,7 +253,8 @@ void Checker::CheckDrawing(const Drawing& drawing) {
 void Checker::CheckAxes(const Drawing& drawing, int32_t type) {
     if (!IsAxisType2D(type) || !labelsOff || ownAxisTexts || timeAxis || drawing.failed) return;
     if (size.width < 300 || size.height < 200) return;
-    const bool across = LiesAcross(type) != swapped;
+    // A lying bar chart lies whatever the orientation setting says.
+    const bool across = LiesAcross(type) || swapped;
     Report(UnreadableAxis(drawing.items, across ? Lying::Across : Lying::Upright));
 }
 
