@@ -262,17 +262,26 @@ private:
         if (!all.empty() && ticks.back().index != all.back().index) ticks.push_back(all.back());
         std::vector<Label> labels;
         std::vector<bool> isEnd;
+        bool footMeets = false;
         for (size_t i = 0; i < ticks.size(); ++i) {
             const Tick& tick = ticks[i];
             Label label = LabelOf(axis, tick);
             if (axis == Axis::Value && HidesPrimaryLabel(tick, i > 0 ? &ticks[i - 1] : nullptr, label)) continue;
             const bool end = tick.index == first || tick.index == last;
             if (label.text.empty() || (end && label.text.size() > longestEnd)) continue;
-            // Where the axes meet, the labels of the categories were there first.
-            if (MeetsCategoryLabel(label)) continue;
+            // Where the axes meet, the labels of the categories were there first; but at the foot a label that would
+            // leave its axis with fewer than two stays.
+            if (MeetsCategoryLabel(label)) {
+                if (tick.index != first) continue;
+                footMeets = true;
+            }
             const double multiple = tick.value / graph_.Scale(axis).step;
             isEnd.push_back(end && !IsLogAxis(graph_, axis) && multiple != std::round(multiple));
             labels.push_back(std::move(label));
+        }
+        if (footMeets && labels.size() > 2) {
+            labels.erase(labels.begin());
+            isEnd.erase(isEnd.begin());
         }
         for (const Label& label : Apart(std::move(labels), isEnd)) Show(label);
     }
