@@ -628,6 +628,9 @@ TEST_F(AxisLabelsTest, AnAxisWithNothingToSpanStillRunsFromZeroToOne) {
         // Values that make no quote: a stock chart has no series of its own to draw.
         {"CreateChart \"c\" TypeStockBar\nSeriesValue \"c\" 1 240\nSeriesValue \"c\" 1 170"},
         {"CreateChart \"c\" TypeCandlestick\nSeriesValue \"c\" 1 240\nSeriesValue \"c\" 1 170"},
+        // X values alone, within bounds far from 0: the value axis stands at the bounds' start.
+        {"CreateChart \"c\" TypeScatter\nSeriesValue \"c\" 1 34\nSeriesValue \"c\" 1 15\n"
+         "AxisBounds \"c\" 15 15.5 AxisCategory"},
     };
     for (const auto& c : cases) {
         const std::wstring chart = RunScript(c.script);

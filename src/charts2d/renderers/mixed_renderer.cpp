@@ -148,7 +148,7 @@ TickRange CMixedRenderer::GetTickRange(const CAxisGraph& graph, Axis axis, Range
 }
 
 double CMixedRenderer::dGetAxisCrossing(const CAxisGraph& graph, Axis axis) const {
-    return primary_ ? primary_->dGetAxisCrossing(graph, axis) : 0;
+    return primary_ ? primary_->dGetAxisCrossing(graph, axis) : CSeriesRenderer::dGetAxisCrossing(graph, axis);
 }
 
 IndexRange CMixedRenderer::GetDrawnCategoryRange(const CAxisGraph& graph) const {
