@@ -245,7 +245,7 @@ std::optional<double> NumberIn(const std::wstring& text) {
 namespace {
 
 // The level texts that read as numbers.
-std::vector<Label> NumberLabels(const std::vector<DrawnItem>& items) {
+std::vector<Label> NumberLabels(const std::vector<DrawnItem>& items, Lying axis) {
     std::vector<Label> labels;
     // An axis lying across turns its labels where they would not stand side by side.
     const auto isReadable = [&](double angle) { return angle == 0 || (axis == Lying::Across && angle == 90); };
@@ -259,7 +259,7 @@ std::vector<Label> NumberLabels(const std::vector<DrawnItem>& items) {
 }  // namespace
 
 std::string UnreadableAxis(const std::vector<DrawnItem>& items, Lying axis) {
-    std::vector<Label> line = LongestLine(NumberLabels(items), axis);
+    std::vector<Label> line = LongestLine(NumberLabels(items, axis), axis);
     if (line.size() < 2) {
         return "axes can be read: the value axis shows " + std::to_string(line.size()) + " label" +
                (line.size() == 1 ? "" : "s");
@@ -294,7 +294,7 @@ HitZone HitZoneOf(int32_t type) {
 
 int32_t HalfValueStep(const std::vector<DrawnItem>& items, Lying axis) {
     std::vector<double> places;
-    for (const Label& label : LongestLine(NumberLabels(items), axis)) {
+    for (const Label& label : LongestLine(NumberLabels(items, axis), axis)) {
         places.push_back(axis == Lying::Upright ? label.box.y + label.box.height / 2
                                                 : label.box.x + label.box.width / 2);
     }
