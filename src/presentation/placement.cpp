@@ -94,13 +94,19 @@ Rect PlaceTitleRect(CGraph& graph, int32_t textHeight, Rect& available) {
 
 Rect PlaceLegendRect(CGraph& graph, Size measured, Rect& available, bool inset) {
     const Position position = graph.working.chart.legendPosition;
-    const int32_t margin = inset ? graph.ScaledMargin(Margin::LegendOuter) : 0;
+    // A legend larger than the room takes all of it, as a title does, and no more; nor does its inset turn it inside
+    // out.
+    const auto inner = [&](int32_t thickness) {
+        return std::min(inset ? graph.ScaledMargin(Margin::LegendOuter) : 0, std::max(thickness, 0) / 2);
+    };
     Rect rect;
     if (IsAtSide(position)) {
-        rect = Inset(Dock(graph, position, measured.width, available), margin, 0);
+        const int32_t width = std::min(measured.width, available.Width());
+        rect = Inset(Dock(graph, position, width, available), inner(width), 0);
         CentreIn(rect.top, rect.bottom, measured.height);
     } else {
-        rect = Inset(Dock(graph, position, measured.height, available), 0, margin);
+        const int32_t height = std::min(measured.height, available.Height());
+        rect = Inset(Dock(graph, position, height, available), 0, inner(height));
         CentreIn(rect.left, rect.right, measured.width);
     }
     Remember(graph, &CParamRecord::legendRect, rect);
