@@ -160,16 +160,22 @@ void DrawTickMarks(CAxisGraph& graph, const MarkStyle& style, std::span<const in
     }
 }
 
-void DrawLabelRowLine(CAxisGraph& graph, int32_t offset) {
-    const Rect& plot = graph.layout.plot;
+// Where the rule at that distance from the category axis stands across it.
+int32_t LabelRowLinePosition(const CAxisGraph& graph, int32_t offset) {
     const CParamRecord& chart = graph.working.chart;
     const auto [x, y] = graph.axisLayout.valueOrigin;
+    if (graph.CategoriesHorizontal())
+        return ClampPixel(chart.verticalRunsUp ? int64_t{y} + offset : int64_t{y} - offset);
+    return ClampPixel(chart.horizontalRunsRight ? int64_t{x} - offset : int64_t{x} + offset);
+}
+
+void DrawLabelRowLine(CAxisGraph& graph, int32_t offset) {
+    const Rect& plot = graph.layout.plot;
+    const int32_t position = LabelRowLinePosition(graph, offset);
     if (graph.CategoriesHorizontal()) {
-        DrawHorizontalStrip(graph, plot.left, plot.right, chart.verticalRunsUp ? y + offset : y - offset,
-                            AxisColours(graph));
+        DrawHorizontalStrip(graph, plot.left, plot.right, position, AxisColours(graph));
     } else {
-        DrawVerticalStrip(graph, plot.top, plot.bottom, chart.horizontalRunsRight ? x - offset : x + offset,
-                          AxisColours(graph));
+        DrawVerticalStrip(graph, plot.top, plot.bottom, position, AxisColours(graph));
     }
 }
 
@@ -251,6 +257,18 @@ void DrawYGrid(CAxisGraph& graph) {
     const CPenRecord pen = GridPen(graph, graph.working.axes.yGridStyle);
     DrawGrid(graph, pen, graph.layout.plot, Axis::Value);
     if (graph.IsTwoSided()) DrawGrid(graph, pen, graph.layout.plot, Axis::Secondary);
+}
+
+Rect LabelRowRules(const CAxisGraph& graph) {
+    const CAxisScale& scale = graph.Scale(Axis::Category);
+    if (scale.rows.size() < 2 || !ShowsLine(graph, Axis::Category)) return {};
+    const Rect& plot = graph.layout.plot;
+    const int32_t near = LabelRowLinePosition(graph, scale.nGetRowOffset(1));
+    const int32_t far = LabelRowLinePosition(graph, scale.nGetRowOffset(scale.rows.size()));
+    const auto [from, to] = std::minmax(near, far);
+    // A rule covers the pixel that it stands on.
+    if (graph.CategoriesHorizontal()) return {plot.left, from, plot.right, ClampPixel(int64_t{to} + 1)};
+    return {from, plot.top, ClampPixel(int64_t{to} + 1), plot.bottom};
 }
 
 void DrawAxisLines(CAxisGraph& graph) {
