@@ -81,5 +81,19 @@ TEST_F(FrameTest, ALegendLargerThanTheChartStaysInsideIt) {
     }
 }
 
+// A stock chart of three series has no complete quote and so nothing to draw; its value axis still crosses the
+// categories within the bounds that the user set.
+TEST_F(FrameTest, AnAxisOfAChartWithNothingToDrawCrossesWithinTheBounds) {
+    for (const char* type : {"TypeStockBar", "TypeCandlestick"}) {
+        SCOPED_TRACE(type);
+        RunExample("09-stacked-bar");
+        RunScript(std::string("AxisBounds \"power\" 4 8 AxisCategory\nChartType \"power\" ") + type);
+        const Recorder recorder;
+        Draw("power", {400, 260});
+        EXPECT_FALSE(recorder.Strokes().empty());
+        for (const DrawnItem& item : Outside(recorder, {400, 260})) ADD_FAILURE() << Described(item);
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

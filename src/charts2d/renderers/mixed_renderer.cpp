@@ -148,6 +148,7 @@ TickRange CMixedRenderer::GetTickRange(const CAxisGraph& graph, Axis axis, Range
 }
 
 double CMixedRenderer::dGetAxisCrossing(const CAxisGraph& graph, Axis axis) const {
+    // Without series to draw, an axis still crosses the other within its range.
     return primary_ ? primary_->dGetAxisCrossing(graph, axis) : CSeriesRenderer::dGetAxisCrossing(graph, axis);
 }
 
