@@ -95,5 +95,18 @@ TEST_F(FrameTest, AnAxisOfAChartWithNothingToDrawCrossesWithinTheBounds) {
     }
 }
 
+// Funnel segments stand a gap apart. The last one, thinner than the gap, would otherwise hang below the funnel.
+TEST_F(FrameTest, AFunnelSegmentThinnerThanTheGapStaysWithinTheFunnel) {
+    for (const char* last : {"1e-9", "0"}) {
+        SCOPED_TRACE(last);
+        RunExample("33-funnel");
+        RunScript(std::string("LegendPosition \"hiring\" 0\nSeriesValue \"hiring\" 1 6 ") + last);
+        const Recorder recorder;
+        Draw("hiring", {400, 260});
+        EXPECT_EQ(recorder.Fills().size() > 0, true);
+        for (const DrawnItem& item : Outside(recorder, {400, 260})) ADD_FAILURE() << Described(item);
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -57,15 +57,18 @@ double DepthOfShare(const FunnelBody& body, FunnelMode mode, double share) {
 
 // The gap moves the bend of the segment that enters the neck a little down the slope. The segments below it keep the
 // width that it has there, so the neck stays straight.
-void CutSegments(Funnel& funnel, double wholeSize, FunnelMode mode, int32_t gap) {
+void CutSegments(Funnel& funnel, double wholeSize, FunnelMode mode, int32_t fullGap) {
     const FunnelBody& body = funnel.body;
     const double neckStart = body.SlopeHeight();
     double neckWidth = body.neckWidth;
     double share = 0;
     double top = 0;
+    double gap = fullGap;
     for (CFunnelSegment& segment : funnel.segments) {
         share += std::abs(StageValue(segment.stage)) / wholeSize;
         const double bottom = DepthOfShare(body, mode, share);
+        // A segment thinner than the gap keeps no height, rather than reaching below its bottom upside down.
+        gap = std::min<double>(fullGap, bottom - top);
         segment.top += top + gap;
         if (top >= neckStart) {
             segment.neckHeight = bottom - top - gap;
