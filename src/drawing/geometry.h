@@ -56,6 +56,10 @@ constexpr Rect UnionOfEdges(const Rect& a, const Rect& b) {
 }
 // The same, but an empty one adds nothing.
 Rect Union(const Rect& a, const Rect& b);
+// What the two have in common; empty when nothing.
+constexpr Rect Intersection(const Rect& a, const Rect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
 
 // The box of a circle.
 constexpr RectF SquareAround(PointF centre, double radius) {

@@ -106,5 +106,14 @@ TEST_F(FrameTest, AFunnelSegmentThinnerThanTheGapStaysWithinTheFunnel) {
     }
 }
 
+// Bounds on the columns or rows of a heat map hide the cells beyond them, as they hide the points of other types.
+TEST_F(FrameTest, HeatMapCellsBeyondTheBoundsAreHidden) {
+    for (const char* bounds : {"2 4 AxisCategory", "-3 2 AxisCategory", "2 3 AxisValue"}) {
+        SCOPED_TRACE(bounds);
+        const auto items = DrawnWithin("37-heat-map", std::string("AxisBounds \"shop\" ") + bounds, "shop", {400, 260});
+        EXPECT_TRUE(HasText(items, L"Customers an hour"));
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -28,6 +28,13 @@ Rect CellRect(const CAxisGraph& graph, double x, double y) {
     return Normalised({inner.x, inner.y, outer.x, outer.y});
 }
 
+// Of a column or row beyond the axes' bounds, as much as lies within the plot, which may be nothing: the series of a
+// heat map are not clipped.
+Rect VisibleCell(const CAxisGraph& graph, const Rect& cell) {
+    const Rect& plot = graph.layout.plot;
+    return Intersection(cell, {plot.left, plot.top, plot.right + 1, plot.bottom + 1});
+}
+
 void AddDefaultStops(CColorScale& scale, const Range& values) {
     scale.vAddStop(values.minimum, Rgb(0, 255, 0));
     scale.vAddStop((values.minimum + values.maximum) / 2, Rgb(255, 255, 0));
@@ -113,10 +120,13 @@ void CHeatMapRenderer::DrawCells(const CAxisGraph& graph, int32_t series) const 
         const auto triple = values.At(point);
         if (!triple) continue;
         const auto [x, y, z] = *triple;
-        const Rect cell = CellRect(graph, x, y);
+        const Rect whole = CellRect(graph, x, y);
+        const Rect cell = VisibleCell(graph, whole);
+        if (cell.IsEmpty()) continue;
         const auto scaled = colourScale_.bGetColour(z);
         DrawRectangleWithoutPen(graph.Painter(), SolidBrush(scaled ? *scaled : colours.Fill(point)), cell);
-        captions.Draw(point, z, graph.GetPointPixel(IntoCell(x, 0.5), IntoCell(y, 0.5)), {cell.Width(), cell.Height()});
+        const Point centre = cell == whole ? graph.GetPointPixel(IntoCell(x, 0.5), IntoCell(y, 0.5)) : Centre(cell);
+        captions.Draw(point, z, centre, {cell.Width(), cell.Height()});
     }
 }
 
@@ -146,7 +156,8 @@ CPointInfo CHeatMapRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor
             const auto triple = values.At(point);
             if (!triple) continue;
             const auto [x, y, z] = *triple;
-            if (bRectContainsPoint(ToBox(CellRect(graph, x, y)), cursor.pixel))
+            const Rect cell = VisibleCell(graph, CellRect(graph, x, y));
+            if (!cell.IsEmpty() && bRectContainsPoint(ToBox(cell), cursor.pixel))
                 return ElementOf(series, point, *triple);
         }
     }
