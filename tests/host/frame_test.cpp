@@ -115,5 +115,18 @@ TEST_F(FrameTest, HeatMapCellsBeyondTheBoundsAreHidden) {
     }
 }
 
+// A logarithmic axis maps a negative bound by its magnitude, so that a stock chart's category axis, which crosses at
+// the lowest value, would cross beyond the top of the plot. It stands at the plot's edge instead.
+TEST_F(FrameTest, AnAxisCrossingBeyondTheRangeStandsAtThePlotsEdge) {
+    for (const char* type : {"TypeCandlestick", "TypeStockBar"}) {
+        SCOPED_TRACE(type);
+        const auto items = DrawnWithin("24-area",
+                                       std::string("ChartType \"power\" ") + type +
+                                           "\nAxisBounds \"power\" -55 12 AxisValue\n:logscale \"power\" true",
+                                       "power", {400, 260});
+        EXPECT_TRUE(HasText(items, L"Kilowatts"));
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -145,6 +145,7 @@ private:
     bool TicksOnCategories(Axis axis) const;
     int32_t WidestCategoryLabel();
     void PlaceOrigins(double slot);
+    Point OriginInPlot(Point origin) const;
     std::optional<int32_t> AxisEndPixel(Axis axis, int32_t end) const;
 
     std::array<CAxisScale, 3> scales_;

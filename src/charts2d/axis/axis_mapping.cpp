@@ -73,16 +73,23 @@ void CAxisGraph::ComputeAxisMapping() {
     PlaceOrigins(slot);
 }
 
+// An axis that crosses the other beyond the range shown stands at the plot's edge, not outside the chart.
+Point CAxisGraph::OriginInPlot(Point origin) const {
+    const Rect& plot = layout.plot;
+    if (plot.IsEmpty()) return origin;
+    return {std::clamp(origin.x, plot.left, plot.right), std::clamp(origin.y, plot.top, plot.bottom)};
+}
+
 void CAxisGraph::PlaceOrigins(double slot) {
     // Beside bars a value axis stands on the outer edge of its slot.
     const double toEdge = slot / 2;
     const double baseline = Scale(Axis::Category).crossing;
-    axisLayout.valueOrigin = GetPointPixel(Scale(Axis::Value).crossing - toEdge, baseline);
+    axisLayout.valueOrigin = OriginInPlot(GetPointPixel(Scale(Axis::Value).crossing - toEdge, baseline));
     if (!HasSecondaryAxis()) return;
 
     const double crossing = Scale(Axis::Secondary).crossing;
-    axisLayout.secondaryOrigin = IsTwoSided() ? GetPointPixel(crossing - toEdge, baseline, Axis::Secondary)
-                                              : GetPointPixel(crossing + toEdge, baseline);
+    axisLayout.secondaryOrigin = OriginInPlot(IsTwoSided() ? GetPointPixel(crossing - toEdge, baseline, Axis::Secondary)
+                                                           : GetPointPixel(crossing + toEdge, baseline));
 }
 
 // The first mapping of a pass splits the plot in the middle. Later ones keep to where it put the axes, so that the
