@@ -128,5 +128,19 @@ TEST_F(FrameTest, AnAxisCrossingBeyondTheRangeStandsAtThePlotsEdge) {
     }
 }
 
+// Without labels the pie fills its room, and a slice pushed out of it must still find room beyond the others.
+TEST_F(FrameTest, APushedOutSliceOfAPieWithoutLabelsStaysInside) {
+    for (const char* size : {"16", "40"}) {
+        SCOPED_TRACE(size);
+        const auto items = DrawnWithin("00-pie",
+                                       std::string("DefaultLabelOption \"budget\" LabelCategory false\n"
+                                                   "DefaultLabelOption \"budget\" LabelPercentage false\n"
+                                                   "SeriesWidth \"budget\" 4 ") +
+                                           size,
+                                       "budget", {400, 260});
+        EXPECT_TRUE(HasText(items, L"Housing"));
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

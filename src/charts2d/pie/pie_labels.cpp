@@ -84,17 +84,21 @@ bool CoversTooMuch(const Rect& label, const Rect& earlier) {
 
 }  // namespace
 
+// Without labels, only a slice pushed out of the pie needs room beyond it.
 int32_t FitRadiusToLabels(const CGraph& graph, const PieGeometry& pie) {
     int32_t radius = pie.circle.radius;
-    if (!LabelOptions::Of(graph).Any()) return radius;
+    const bool labelled = LabelOptions::Of(graph).Any();
+    const auto pushedOut = [](const PieSlice& slice) { return slice.item.offset > 0; };
+    if (!labelled && std::ranges::none_of(pie.slices, pushedOut)) return radius;
 
     const LabelWriter labels(graph);
     const SizeF reach = FreeReach(graph, FlatSideOf(pie));
-    const int32_t gap = graph.ScaledMargin(Margin::OuterLabel);
+    const int32_t gap = labelled ? graph.ScaledMargin(Margin::OuterLabel) : 0;
     for (const PieSlice& slice : pie.slices) {
+        if (!labelled && !pushedOut(slice)) continue;
         const ClockAngle middle = slice.ArcIn(pie.arc).Middle();
         const TextAlign align = nGetLabelAlignment(middle);
-        Size size = labels.Measure(LabelOf(labels, pie, slice));
+        Size size = labelled ? labels.Measure(LabelOf(labels, pie, slice)) : Size{};
         if (HorizontalPart(align) == TextAlign::TopCentre) size.width /= 2;
         if (VerticalPart(align) == TextAlign::MiddleLeft) size.height /= 2;
 
