@@ -57,7 +57,8 @@ protected:
 // The rows of days, months and years stand beside the axis, ruled like a table: the rule past the last row is part of
 // what the plot makes room for, on whichever side the rows stand.
 TEST_F(FrameTest, TheRulesOfATimeAxisLabelRowsStayInside) {
-    for (const char* orientation : {"1 1 3", "1 1 4", "0 1 4", "0 2 3"}) {
+    for (const char* orientation : {"1 1 3", "1 1 4", "0 1 4", "0 2 3", "0 1 3\nAxisCrossing \"shop\" 1 -20002",
+                                    "1 1 3\nAxisCrossing \"shop\" 1 -20002"}) {
         SCOPED_TRACE(orientation);
         const auto items = DrawnWithin("secondary-axis", std::string(R"(
             :timeaxis "shop" true

@@ -160,13 +160,12 @@ void DrawTickMarks(CAxisGraph& graph, const MarkStyle& style, std::span<const in
     }
 }
 
-// Where the rule at that distance from the category axis stands across it.
+// Where the rule at that distance from the category axis stands across it: on the side of the labels that it rules.
 int32_t LabelRowLinePosition(const CAxisGraph& graph, int32_t offset) {
-    const CParamRecord& chart = graph.working.chart;
-    const auto [x, y] = graph.axisLayout.valueOrigin;
-    if (graph.CategoriesHorizontal())
-        return ClampPixel(chart.verticalRunsUp ? int64_t{y} + offset : int64_t{y} - offset);
-    return ClampPixel(chart.horizontalRunsRight ? int64_t{x} - offset : int64_t{x} + offset);
+    const AxisLayout& axes = graph.axisLayout;
+    const auto [x, y] = axes.valueOrigin;
+    if (graph.CategoriesHorizontal()) return ClampPixel(axes.labelsAbove ? int64_t{y} - offset : int64_t{y} + offset);
+    return ClampPixel(axes.labelsRight ? int64_t{x} + offset : int64_t{x} - offset);
 }
 
 void DrawLabelRowLine(CAxisGraph& graph, int32_t offset) {
