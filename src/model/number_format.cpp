@@ -1,5 +1,7 @@
 #include "model/number_format.h"
 
+#include <bit>
+
 #include "model/graph.h"
 #include "runtime/masks/regional_settings.h"
 #include "runtime/text/code_pages.h"
@@ -49,6 +51,14 @@ CNumberFormat::CNumberFormat(const CGraph& graph, TextKind kind, std::wstring_vi
 }
 
 std::wstring CNumberFormat::Format(double value) const {
+    // By bits, so that -0 and 0 stay apart, and a NaN is found again.
+    if (!last_ || std::bit_cast<uint64_t>(last_->first) != std::bit_cast<uint64_t>(value)) {
+        last_.emplace(value, FormatAnew(value));
+    }
+    return last_->second;
+}
+
+std::wstring CNumberFormat::FormatAnew(double value) const {
     if (!mask_) return nFormatFixedDecimals(value, kPlainDecimals, decimalSeparator_);
 
     // The chart counts in percent; a percentage mask takes a fraction.

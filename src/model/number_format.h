@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "qelmar/settings.h"
 #include "runtime/masks/number_mask.h"
@@ -23,9 +24,14 @@ public:
     std::wstring Format(double value) const;
 
 private:
+    std::wstring FormatAnew(double value) const;
+
     std::optional<CNumMask> mask_;
     bool trimsMaskedText_ = false;
     wchar_t decimalSeparator_ = L'.';
+    // Labels of equal values come in runs, the missing values of a series above all, and a long mask or a number of
+    // hundreds of digits is dear to write.
+    mutable std::optional<std::pair<double, std::wstring>> last_;
 };
 
 inline std::wstring nFormatNumberAsKind(const CGraph& graph, double value, TextKind kind) {

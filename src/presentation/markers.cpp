@@ -74,8 +74,10 @@ void DrawPointValueLabel(const CGraph& graph, const PlottedPoint& at, const Mark
     const bool above = fitsAbove && ((style.aboveMarker && inside) || !fitsBelow);
     const Point corner{fitsRight || !fitsLeft ? marker.right + 1 : marker.left - size.width,
                        above ? topWhenAbove : marker.bottom + 1};
+    const TextDirection direction = HorizontalIf(inside);
+    if (style.written && !style.written->bIsNew(text, corner, TextAlign::TopLeft, direction)) return;
     DrawTextInRect(graph, style.font.In(graph.working.Font(FontRole::Values).colour), text, corner, TextAlign::TopLeft,
-                   HorizontalIf(inside));
+                   direction);
 }
 
 }  // namespace qelmar

@@ -48,11 +48,14 @@ void DrawMarkerShape(IPainter* target, MarkerShape shape, const MarkerInk& ink, 
 std::optional<int32_t> nDrawPointMarker(const CGraph& graph, const PlottedPoint& at, const MarkerInk& ink,
                                         int32_t halfSize = 0);
 
+class TextsWritten;
+
 struct ValueLabelStyle {
     const ChartFont& font;
     const CNumberFormat& format;
     bool shown = true;
-    bool aboveMarker = false;  // while the chart keeps its labels inside, and there is room
+    bool aboveMarker = false;         // while the chart keeps its labels inside, and there is room
+    TextsWritten* written = nullptr;  // the pass's, so that labels that fall on one another are written once
 };
 
 // The marker, then the value beside it if the series shows its values.

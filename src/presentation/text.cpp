@@ -172,4 +172,15 @@ Size DrawTextInRect(const CGraph& graph, const ChartFont& font, std::wstring_vie
     return DrawTextBox(graph, font, text, {RectAt(at), align, direction}).size;
 }
 
+bool TextsWritten::bIsNew(std::wstring_view text, Point at, TextAlign align, TextDirection direction) {
+    const uint32_t place[] = {static_cast<uint32_t>(at.x), static_cast<uint32_t>(at.y), static_cast<uint32_t>(align),
+                              static_cast<uint32_t>(direction)};
+    key_.clear();
+    for (const uint32_t number : place) key_.append({static_cast<wchar_t>(number >> 16), static_cast<wchar_t>(number)});
+    key_.append(text);
+    if (written_.contains(key_)) return false;
+    written_.insert(key_);
+    return true;
+}
+
 }  // namespace qelmar

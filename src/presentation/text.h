@@ -5,6 +5,9 @@
 //     DrawTextInRect(graph, font.In(kWhite), label, centre, TextAlign::Centre);
 #pragma once
 
+#include <string>
+#include <unordered_set>
+
 #include "presentation/fonts.h"
 
 namespace qelmar {
@@ -57,5 +60,18 @@ TextBox DrawTextBox(const CGraph& graph, const ChartFont& font, std::wstring_vie
 // At a point. Answers the text's size before any turn.
 Size DrawTextInRect(const CGraph& graph, const ChartFont& font, std::wstring_view text, Point at,
                     TextAlign align = TextAlign::TopLeft, TextDirection direction = TextDirection::Horizontal);
+
+// The labels of one pass, in one font, by where they were written. A label that would cover one of the same text on
+// exactly the same pixels adds nothing to the picture; thousands of them, such as the values of missing points that all
+// sit at one centre, would each cost the host its typesetting.
+class TextsWritten {
+public:
+    // True the first time, false for the same text written the same way at the same point.
+    bool bIsNew(std::wstring_view text, Point at, TextAlign align, TextDirection direction);
+
+private:
+    std::unordered_set<std::wstring> written_;
+    std::wstring key_;
+};
 
 }  // namespace qelmar

@@ -1,5 +1,7 @@
 // The smallest cases of what the sweep of hostile calls has found.
 
+#include <algorithm>
+
 #include "devhost/control/chart_control.h"
 #include "devhost/files.h"
 #include "devhost/painter/recorder.h"
@@ -136,6 +138,60 @@ TEST_F(HostileCase, LongMasksStillWriteWhatTheirStartSays) {
     const std::wstring spaces(50'000, L' ');
     EXPECT_EQ(labels(L"9 999,9 kg" + spaces), (std::vector<std::wstring>{L"1.5 kg", L"3.0 kg"}));
     EXPECT_EQ(labels(L"0 000 kg" + spaces), (std::vector<std::wstring>{L"0 002 kg", L"0 003 kg"}));
+}
+
+// A radar of 100 series on 100 spokes, with one value in each of two series. The points without a value sit at the
+// centre with the scale's minimum, here about -1e194, which the value labels write as overflow, on the very same
+// pixels.
+class RadarOfMissingPoints : public HostileCase {
+protected:
+    void SetUp() override {
+        HostileCase::SetUp();
+        RunScript(R"(
+            CreateChart "c" TypeRadar
+            DefaultLabelOption "c" LabelValue true
+            SeriesValue "c" 1 100 -15.4
+            SeriesValue "c" 100 3 10.3
+            AxisStep "c" 1e194)");
+    }
+
+    static size_t Count(const std::vector<std::wstring>& texts, std::wstring_view beginning) {
+        return std::ranges::count_if(texts, [&](const std::wstring& text) { return text.starts_with(beginning); });
+    }
+};
+
+TEST_F(RadarOfMissingPoints, WritesTheLabelThatTheyShareOnce) {
+    const Recorder recorder;
+    Draw("c");
+    const std::vector<std::wstring> texts = recorder.Texts();
+    EXPECT_EQ(Count(texts, L"+++++"), 1u) << "9,998 points without a value";
+    EXPECT_EQ(Count(texts, L"-15.4"), 1u);
+    EXPECT_EQ(Count(texts, L"10.3"), 1u);
+}
+
+TEST_F(HostileCase, EqualLabelsInDifferentPlacesAreEachWritten) {
+    RunScript(R"(
+        CreateChart "c" TypeRadar
+        DefaultLabelOption "c" LabelValue true
+        SeriesValue "c" 1 7.3
+        SeriesValue "c" 1 7.3
+        SeriesValue "c" 1 7.3
+        SeriesValue "c" 2 7.3
+        SeriesValue "c" 2 0
+        SeriesValue "c" 2 7.3
+        CreateChart "bars" TypeGroupedBar
+        DefaultLabelOption "bars" LabelValue true
+        SeriesValue "bars" 1 7.3
+        SeriesValue "bars" 1 7.3
+        SeriesValue "bars" 2 7.3)");
+    const auto labels = [&](const char* chart) {
+        const Recorder recorder;
+        Draw(chart);
+        return std::ranges::count(recorder.Texts(), std::wstring(L"7.3"));
+    };
+    // The radar's second series lies on the first at spokes 1 and 3.
+    EXPECT_EQ(labels("c"), 3);
+    EXPECT_EQ(labels("bars"), 3);
 }
 
 // Mixed series that make no whole group left the renderers empty, and each step of the legend's walk grouped them anew.

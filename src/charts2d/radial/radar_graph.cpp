@@ -3,6 +3,7 @@
 #include "charts2d/whole/label_block.h"
 #include "drawing/colours.h"
 #include "presentation/shapes.h"
+#include "presentation/text.h"
 
 namespace qelmar {
 
@@ -16,7 +17,10 @@ void CRadarGraph::Paint() {
 void CRadarGraph::DrawAllSeries() {
     const ChartFont font = pSelectFont(*this, FontRole::Values);
     const CNumberFormat format(*this, TextKind::ValueMask);
-    for (const int32_t series : CSeriesIterator(*this)) DrawSeries(series, {font, format});
+    TextsWritten written;
+    for (const int32_t series : CSeriesIterator(*this)) {
+        DrawSeries(series, {.font = font, .format = format, .written = &written});
+    }
 }
 
 void CRadarGraph::DrawSeries(int32_t series, const ValueLabelStyle& labels) {

@@ -5,6 +5,7 @@
 #include "drawing/colours.h"
 #include "model/number_format.h"
 #include "presentation/shapes.h"
+#include "presentation/text.h"
 
 namespace qelmar {
 namespace {
@@ -69,7 +70,11 @@ void DrawSeriesMarkers(CAxisGraph& graph, const LineInk& ink, const std::vector<
     if (points.empty()) return;
     const ChartFont font = pSelectFont(graph, FontRole::Values);
     const CNumberFormat format(graph, TextKind::ValueMask);
-    for (const auto& [at, value] : points) DrawPointValueLabel(graph, at, ink.Marker(at.point), value, {font, format});
+    TextsWritten written;
+    for (const auto& [at, value] : points) {
+        DrawPointValueLabel(graph, at, ink.Marker(at.point), value,
+                            {.font = font, .format = format, .written = &written});
+    }
 }
 
 }  // namespace

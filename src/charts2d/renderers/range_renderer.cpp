@@ -3,6 +3,7 @@
 #include "charts2d/axis/strips.h"
 #include "charts2d/renderers/series_values.h"
 #include "model/number_format.h"
+#include "presentation/text.h"
 #include "runtime/errors/messages.h"
 #include "runtime/text/placeholders.h"
 
@@ -63,11 +64,12 @@ void DrawRangeMarkers(CAxisGraph& graph, int32_t series, const LineInk& ink, std
     if (ranges.empty()) return;
     const ChartFont font = pSelectFont(graph, FontRole::Values);
     const CNumberFormat format(graph, TextKind::ValueMask);
+    TextsWritten written;
     for (const MarkedRange& range : ranges) {
         const MarkerInk marker = ink.Marker(range.category);
         const auto draw = [&](const RangeEnd& end, bool isGreater) {
             DrawPointValueLabel(graph, {series, range.category, end.pixel}, marker, end.value,
-                                {.font = font, .format = format, .aboveMarker = isGreater});
+                                {.font = font, .format = format, .aboveMarker = isGreater, .written = &written});
         };
         const bool falls = range.start.value > range.end.value;
         draw(range.start, falls);

@@ -51,8 +51,10 @@ void BarLabeller::Write(const Bar& bar, double level, double number, Point shift
     const int32_t pixel = graph_.nValueToPixelY(level, bar.axis);
     if (!IsOnAxis(graph_, bar.axis, pixel)) return;
     const Point anchor = graph_.Oriented({bar.Centre(), pixel});
-    DrawTextInRect(graph_, font_, format_.Format(number), {anchor.x + shift.x, anchor.y + shift.y}, align,
-                   HorizontalIf(graph_.working.chart.labelsInside));
+    const Point at{anchor.x + shift.x, anchor.y + shift.y};
+    const std::wstring text = format_.Format(number);
+    const TextDirection direction = HorizontalIf(graph_.working.chart.labelsInside);
+    if (written_.bIsNew(text, at, align, direction)) DrawTextInRect(graph_, font_, text, at, align, direction);
 }
 
 }  // namespace qelmar

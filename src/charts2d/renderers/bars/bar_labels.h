@@ -26,6 +26,7 @@ private:
     ChartFont font_;
     CNumberFormat format_;
     int32_t margin_;
+    mutable TextsWritten written_;
 };
 
 }  // namespace qelmar
