@@ -60,6 +60,10 @@ Rect Union(const Rect& a, const Rect& b);
 constexpr Rect Intersection(const Rect& a, const Rect& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
+// True when the two share a pixel; edges that only touch share none.
+constexpr bool bRectsMeet(const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
 
 // The box of a circle.
 constexpr RectF SquareAround(PointF centre, double radius) {

@@ -194,6 +194,25 @@ TEST_F(HostileCase, EqualLabelsInDifferentPlacesAreEachWritten) {
     EXPECT_EQ(labels("bars"), 3);
 }
 
+// Inside margins far below 0 the value axis runs on for a hundred labels above and below the drawing. Those that no
+// one can see are not written; the few beside the part of the axis in view are.
+TEST_F(HostileCase, TickLabelsBeyondTheDrawingAreNotWritten) {
+    Do("CreateChart", "c", ChartType::Line);
+    for (const double value : {-300.0, 1000.0, 450.0}) Do("SeriesValue", "c", 1, value);
+    Show(L"c");
+    Settings().freePlacement = true;
+    Settings().margins = {.left = 40, .right = 20, .top = -2'000, .bottom = -2'000};
+    const Recorder recorder;
+    control->Paint();
+    const std::vector<DrawnItem> texts = recorder.Items(DrawnItem::Kind::Text);
+    const auto inView = [](const DrawnItem& text) {
+        const RectF& box = text.bounds;
+        return box.x < 320 && box.x + box.width > 0 && box.y < 200 && box.y + box.height > 0;
+    };
+    EXPECT_TRUE(std::ranges::all_of(texts, inView)) << texts.size() << " texts";
+    EXPECT_GE(std::ranges::count_if(texts, inView), 2) << "the labels of the axis in view";
+}
+
 // Mixed series that make no whole group left the renderers empty, and each step of the legend's walk grouped them anew.
 TEST_F(HostileCase, SeriesOfIncompleteGroupsAreGroupedOncePerDrawing) {
     constexpr int32_t kSeriesCount = 600;

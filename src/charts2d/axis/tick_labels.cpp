@@ -8,6 +8,7 @@
 #include "charts2d/renderers/renderer.h"
 #include "drawing/geometry.h"
 #include "model/number_format.h"
+#include "presentation/chart_frame.h"
 #include "presentation/text.h"
 #include "runtime/ticks.h"
 
@@ -56,7 +57,11 @@ Rect CoveredRect(const TextBox& text, const TextPlace& place) {
 class TickLabeller {
 public:
     TickLabeller(CAxisGraph& graph, Pass pass)
-        : graph_(graph), pass_(pass), font_(pSelectFont(graph, FontRole::Labels)), format_(graph, TextKind::AxisMask) {}
+        : graph_(graph),
+          pass_(pass),
+          font_(pSelectFont(graph, FontRole::Labels)),
+          format_(graph, TextKind::AxisMask),
+          drawing_(GetDrawingRect(graph, FrameInset::Without)) {}
 
     void LabelAxes() {
         const CAxesRecord& axes = graph_.working.axes;
@@ -194,10 +199,7 @@ private:
 
     bool MeetsCategoryLabel(const Label& label) const {
         const Rect box = CoveredBox(label);
-        const auto meets = [&](const Rect& other) {
-            return box.left < other.right && other.left < box.right && box.top < other.bottom && other.top < box.bottom;
-        };
-        return std::ranges::any_of(categoryBoxes_, meets);
+        return std::ranges::any_of(categoryBoxes_, [&](const Rect& other) { return bRectsMeet(box, other); });
     }
 
     bool HidesPrimaryLabel(const Tick& tick, const Tick* previous, const Label& label) const {
@@ -354,7 +356,7 @@ private:
         const Rect covered = CoveredRect(MeasureTextBox(graph_, font_, text, place), place);
         if (label.axis == Axis::Category) categoryBoxes_.push_back(covered);
         if (pass_ == Pass::Draw) {
-            DrawTextBox(graph_, font_, text, place);
+            if (bRectsMeet(covered, drawing_)) DrawTextBox(graph_, font_, text, place);
         } else {
             graph_.layout.labelExtent = Union(graph_.layout.labelExtent, covered);
         }
@@ -364,6 +366,9 @@ private:
     Pass pass_;
     ChartFont font_;
     CNumberFormat format_;
+    // What the chart is given to draw in. An axis that runs far beyond it, as one inside margins far below 0 does, has
+    // labels that no one can see: they are laid out, but the host is not asked to write them.
+    Rect drawing_;
     bool allBarsNegative_ = false;  // the labels then go above the axis, clear of the bars
     std::vector<Rect> categoryBoxes_;
 };
