@@ -69,6 +69,7 @@ struct GraphLayout {
     Rect plot;   // a paint starts with the whole drawing; the title, the legend and the axes take their room from it
     Rect frame;  // what the control is told of
     mutable Rect labelExtent;  // grows around each text that is drawn, for an axis chart to make room for its labels
+    bool measuringLabels = false;  // texts then only grow the extent: the host is not asked to write them
     Rect title;
     Rect legend;
     std::array<Rect, kZoneCount> zones;

@@ -155,6 +155,8 @@ TextBox DrawTextBox(const CGraph& graph, const ChartFont& font, std::wstring_vie
     if (!CanWrite(graph, font, text)) return {};
     const Size size = CountedSize(graph, font, text, place);
     const Setting setting = SetText(graph, size, place);
+    graph.layout.labelExtent = Union(graph.layout.labelExtent, setting.box);
+    if (graph.layout.measuringLabels) return {size, setting.box};
 
     // A painter that writes with GDI uses the device's background mode as it finds it.
     const HDC dc = graph.TargetDC();
@@ -163,7 +165,6 @@ TextBox DrawTextBox(const CGraph& graph, const ChartFont& font, std::wstring_vie
         if (previousMode == OPAQUE) SetBkMode(dc, OPAQUE);
     });
     Write(graph, font, std::wstring(text), place, setting);
-    graph.layout.labelExtent = Union(graph.layout.labelExtent, setting.box);
     return {size, setting.box};
 }
 

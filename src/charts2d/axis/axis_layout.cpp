@@ -45,6 +45,8 @@ bool FitLabels(CAxisGraph& graph, const Rect& room) {
     extent = WithRelief(graph, plot);
     {
         const PainterGroup hidden(graph.Painter(), {0, 0, 1, 1});
+        graph.layout.measuringLabels = true;
+        const ScopeExit shown([&] { graph.layout.measuringLabels = false; });
         MeasureTickLabels(graph);
         graph.Renderer().DrawValueLabels(graph);
     }
