@@ -113,7 +113,8 @@ bool KeepOwnMarkers(const CGraph& graph, int32_t series, const Stretch& bucket, 
     const MarkerShape usual = graph.nGetSeriesOption(series);
     const size_t before = kept.size();
     const int32_t end = std::min(bucket.end, categories.nLastWithSettings() + 1);
-    for (int32_t category = bucket.first; category < end; ++category) {
+    for (int32_t category = categories.nNextCategory(bucket.first, end - 1); category < end;
+         category = categories.nNextCategory(category + 1, end - 1)) {
         const auto own = static_cast<MarkerShape>(categories.nGetMarkerShape(series, category));
         if (own != MarkerShape::NotSet && own != MarkerShape::None && own != usual) kept.push_back(KeptPoint(category));
     }

@@ -136,6 +136,27 @@ TEST_F(FarPoints, EveryTypeDrawsValuesAtBothEndsQuickly) {
     }
 }
 
+// Two category labels at the ends of the whole range, on a line, bars and an area: each label stands at its category,
+// and the ticks between cost only the pixels that they fall on.
+TEST_F(FarPoints, CategoryLabelsAtBothEndsDrawQuickly) {
+    for (const ChartType type : {ChartType::Line, ChartType::GroupedBar, ChartType::Area}) {
+        for (const int32_t first : {1, -kLastPoint}) {
+            SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(type) << " from " << first);
+            Do("CreateChart", "c", type);
+            Do("CategoryLabel", "c", first, "first");
+            Do("CategoryLabel", "c", kLastPoint, "last");
+            for (int32_t series = 1; series <= 4; ++series) {
+                Do("SeriesValue", "c", series, first, series);
+                Do("SeriesValue", "c", series, kLastPoint, -series);
+            }
+            const double before = PrivateBytes();
+            EXPECT_LT(SecondsToDraw(), SecondsAllowed());
+            EXPECT_LT(SecondsToDraw(), SecondsAllowed()) << "a second drawing";
+            EXPECT_LT(PrivateBytes() - before, kGigabyte / 4);
+        }
+    }
+}
+
 // A time axis sorts its dates when it is drawn. A missing category comes before any dated one, so the millions of
 // numbers between the two move down by one and the two dates take the last two numbers, in their order, with the values
 // of every series; the sort pays for the two, not for the numbers between.

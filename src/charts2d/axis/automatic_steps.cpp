@@ -1,4 +1,5 @@
 #include "charts2d/axis/axis_ranges.h"
+#include "charts2d/axis/axis_ticks.h"
 #include "charts2d/axis/log_ticks.h"
 #include "charts2d/axis/nice_step.h"
 #include "charts2d/axis/tick_labels.h"
@@ -29,8 +30,8 @@ Size LargestLabel(CAxisGraph& graph, Axis axis, const CNumberFormat& format) {
     const Size padding = padded ? Size{graph.nGetScaledLabelPadding(), graph.ScaleX(2)} : Size{};
     Size largest;
     for (const auto [first, last] : MeasuredTicks(graph, graph.Scale(axis).ticks)) {
-        for (int64_t tick = first; tick <= last; ++tick) {
-            const Size size = font.Measure(graph.Renderer().GetTickLabelText(graph, axis, Saturate(tick), 0, format));
+        for (const int32_t tick : SeenTickIndices(graph, axis, {first, last})) {
+            const Size size = font.Measure(graph.Renderer().GetTickLabelText(graph, axis, tick, 0, format));
             largest = {std::max(largest.width, size.width + padding.width),
                        std::max(largest.height, size.height + padding.height)};
         }

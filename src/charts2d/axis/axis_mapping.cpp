@@ -122,10 +122,18 @@ int32_t CAxisGraph::WidestCategoryLabel() {
 
     const ChartFont font = pSelectFont(*this, FontRole::Labels);
     const int32_t padding = 2 * nGetScaledLabelPadding();
+    // The numbers that hold no category all measure as an empty label.
     const auto [first, last] = VisibleCategories();
-    for (int32_t category = first; category <= last; ++category) {
-        widest = std::max(widest, font.Measure(seriesList.Categories().pszGetLabel(category)).width + padding);
+    const CCategoryList& categories = seriesList.Categories();
+    bool hasBlank = false;
+    for (int64_t category = first; category <= last; ++category) {
+        const int32_t next = categories.nNextCategory(Saturate(category), last);
+        hasBlank = hasBlank || next > category;
+        if (next > last) break;
+        widest = std::max(widest, font.Measure(categories.pszGetLabel(next)).width + padding);
+        category = next;
     }
+    if (hasBlank) widest = std::max(widest, font.Measure(L"").width + padding);
     return widest;
 }
 

@@ -1,5 +1,6 @@
 #include "charts2d/axis/axis_ticks.h"
 
+#include "model/series/category_list.h"
 #include "runtime/ticks.h"
 
 namespace qelmar {
@@ -9,12 +10,57 @@ Tick TickAt(const CAxisGraph& graph, Axis axis, int32_t index) {
     return {index, value, graph.ValueToPixel(axis, value)};
 }
 
+namespace {
+
+// The first number after `from`, up to `last` + 1, for which `holds` is true, where it is true for every number after
+// one that it is true for.
+template <class Holds>
+int64_t FirstWhere(int64_t from, int64_t last, Holds holds) {
+    int64_t low = from + 1;
+    int64_t high = last + 1;
+    while (low < high) {
+        const int64_t middle = low + (high - low) / 2;
+        if (holds(Saturate(middle))) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
+}
+
+}  // namespace
+
+std::vector<int32_t> SeenTickIndices(const CAxisGraph& graph, Axis axis, IndexRange ticks) {
+    std::vector<int32_t> indices;
+    if (axis != Axis::Category || graph.bIsTimeAxis() || int64_t{ticks.last} - ticks.first <= kMaxTicks) {
+        for (int64_t index = ticks.first; index <= ticks.last; ++index) indices.push_back(Saturate(index));
+        return indices;
+    }
+    const CCategoryList& categories = graph.seriesList.Categories();
+    const int32_t lastCategory = graph.nGetLastVisibleCategory();
+    for (int64_t index = ticks.first; index <= ticks.last;) {
+        indices.push_back(Saturate(index));
+        const Tick tick = TickAt(graph, axis, Saturate(index));
+        const int64_t nextPixel = FirstWhere(
+            index, ticks.last, [&](int32_t later) { return TickAt(graph, axis, later).pixel != tick.pixel; });
+        // A label stands at the tick whose value, made whole, is its category's number.
+        const int32_t labelled = categories.nNextCategory(Saturate(int64_t{Truncate(tick.value)} + 1), lastCategory);
+        const int64_t nextLabel =
+            labelled > lastCategory ? ticks.last + 1 : FirstWhere(index, ticks.last, [&](int32_t later) {
+                return graph.TickValue(axis, later) >= labelled - 1.0;
+            });
+        index = std::min(nextPixel, nextLabel);
+    }
+    return indices;
+}
+
 std::vector<Tick> AxisTicks(const CAxisGraph& graph, Axis axis) {
     const CAxisScale& scale = graph.Scale(axis);
     const bool mayStray = axis == Axis::Category || graph.bIsLogScale();
     std::vector<Tick> ticks;
-    for (int64_t index = scale.ticks.first; index <= scale.ticks.last; ++index) {
-        const Tick tick = TickAt(graph, axis, Saturate(index));
+    for (const int32_t index : SeenTickIndices(graph, axis, scale.ticks)) {
+        const Tick tick = TickAt(graph, axis, index);
         const bool repeats = !ticks.empty() && tick.value == ticks.back().value;
         const bool isOutside = tick.value < scale.range.minimum || tick.value > scale.range.maximum;
         if (!mayStray || !(repeats || isOutside)) ticks.push_back(tick);

@@ -15,6 +15,11 @@ struct Tick {
 
 Tick TickAt(const CAxisGraph& graph, Axis axis, int32_t index);
 
+// The indices from `ticks.first` to `ticks.last`; but of a category axis with more ticks than any plot has pixels, one
+// for each pixel that they fall on, and each that a category's label may stand at. The others would only draw over
+// what those draw.
+std::vector<int32_t> SeenTickIndices(const CAxisGraph& graph, Axis axis, IndexRange ticks);
+
 // From the first to the last. A logarithmic or a time axis may repeat a tick, and the last step may pass the user's
 // bound of a category axis: such ticks are left out, as are all outside the range.
 std::vector<Tick> AxisTicks(const CAxisGraph& graph, Axis axis);
