@@ -93,6 +93,8 @@ std::wstring CGraph::GetVisibleCategoryLabel(int32_t entry) const {
     return pszGetCategoryLabel(Saturate(int64_t{entry} + nGetFirstVisibleCategory() - 1));
 }
 
+LegendRun CGraph::GetBlankEntries(int32_t) const { return {}; }
+
 int32_t CGraph::nGetLegendMode() const { return 0; }
 
 // ---- Axes

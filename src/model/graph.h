@@ -32,6 +32,11 @@ class CTimeAxis;
 class CTooltip;
 class CXError;
 class FontMemory;
+
+struct LegendRun {
+    int32_t count = 1;
+    int32_t step = 1;
+};
 struct CGraphLinks;
 struct ICallInterface;
 struct IDataEngine;
@@ -240,6 +245,10 @@ public:
     virtual int32_t nGetLegendEntryCount() const;
     virtual int32_t nGetNextCategory(int32_t entry) const;
     virtual std::wstring GetVisibleCategoryLabel(int32_t entry) const;
+    // The entries from `entry` on, `step` apart, that stand for numbers without a series: they keep their places and
+    // show alike but for their colours, and the entry after them is nGetNextCategory of the last. Just `entry` when
+    // it stands for something.
+    virtual LegendRun GetBlankEntries(int32_t entry) const;
     // Not 0 for the compact form of a colour scale: a text at each end of a row of symbols.
     virtual int32_t nGetLegendMode() const;
 

@@ -47,9 +47,11 @@ void CGraph::ClearAllSeries() {
     for (int32_t series = nGetSeriesCount(); series >= 1; --series) seriesList.bClearSeries(series);
 }
 
+// A number without a series keeps none: it would cost a series for every number up to the far one that a program
+// used, and the walks one step for each.
 void CGraph::ApplySeriesAttribute(ChartType type, bool toAll) {
     const auto apply = [&](int32_t series) {
-        if (seriesList.bIsSeriesCloneMarked(series)) return;
+        if (!seriesList.bHasSeries(series) || seriesList.bIsSeriesCloneMarked(series)) return;
         Stored(seriesList.bSetStyle(SeriesDefaults(PaletteKind::Chart), series, &CSeriesStyle::type, type));
     };
     if (toAll) {
@@ -101,7 +103,7 @@ int32_t CGraph::nGetVisibleRank(int32_t series) const {
 bool CGraph::bHasMixedSeriesTypes() const {
     if (!bPointsBelongToSeries()) return false;
     for (const int32_t series : CSeriesIterator(*this)) {
-        if (nGetSeriesType(series) != nGetSeriesType(1)) return true;
+        if (seriesList.bHasSeries(series) && nGetSeriesType(series) != nGetSeriesType(1)) return true;
     }
     return false;
 }

@@ -58,11 +58,31 @@ bool CSeriesIterator::IsOfOtherType(int32_t series) const {
     return filter_ != ChartType::Any && list.bHasSeries(series) && list.Style(series).type != filter_;
 }
 
+void CSeriesIterator::vPassBeyond(int32_t series) {
+    const CSeriesList& list = graph_->seriesList;
+    const bool forward = direction_ == Direction::Forward;
+    const auto isBeyond = [&] { return forward ? current_ > series : current_ < series; };
+    while (bIsValid() && !isBeyond()) {
+        // The numbers between `current_` and the nearest series ahead hold none: all but the last step among them
+        // can be taken at once. A step back is as wide as the number before.
+        const int32_t left = forward ? current_ : current_ - 1;
+        if (!stepByOne_ && !list.bHasSeries(left)) {
+            int64_t target = forward ? std::min<int64_t>({int64_t{series} + 1, list.nNextSeries(left), last_ + 1})
+                                     : std::max<int64_t>({int64_t{series} - 1, list.nPreviousSeries(left), first_ - 1});
+            const int64_t width = Width(left);
+            const int64_t steps = (std::abs(target - current_) + width - 1) / width;
+            if (steps > 1) current_ = Saturate(current_ + (forward ? 1 : -1) * (steps - 1) * width);
+        }
+        vNext();
+    }
+}
+
+int32_t CSeriesIterator::Width(int32_t series) const { return std::max(graph_->nGetValuesPerPoint(series), 1); }
+
 int32_t CSeriesIterator::Following(int32_t series, Direction direction) const {
-    const auto width = [&](int32_t member) { return std::max(graph_->nGetValuesPerPoint(member), 1); };
     do {
         // A step back passes over the series before, which may be of another type and width.
-        series += direction == Direction::Forward ? width(series) : -width(series - 1);
+        series += direction == Direction::Forward ? Width(series) : -Width(series - 1);
     } while (IsOfOtherType(series));
     return series;
 }

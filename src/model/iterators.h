@@ -40,6 +40,9 @@ public:
     void vNext();
     // From now on a step goes to the neighbouring internal series, whatever its type.
     void StepByOne() { stepByOne_ = true; }
+    // Steps on until the walk stands beyond `series` in its direction, as the steps one by one would, but passing over
+    // a stretch of numbers without a series at once: each of them keeps its place, and all are alike.
+    void vPassBeyond(int32_t series);
 
     int32_t operator*() const { return current_; }
     WalkCursor<CSeriesIterator> begin() { return {this}; }
@@ -49,6 +52,7 @@ private:
     bool IsValid(int32_t series) const;
     bool IsOfOtherType(int32_t series) const;
     int32_t Following(int32_t series, Direction direction) const;
+    int32_t Width(int32_t series) const;
     int32_t LastComplete() const;
 
     const CGraph* graph_;

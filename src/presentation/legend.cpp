@@ -15,9 +15,14 @@ namespace {
 constexpr int32_t kNoMoreEntries = -1;
 constexpr int32_t kCornerRadius = 10;
 
+// Entries in a row that show the same text, `step` apart from `number` on: one for most, many for the numbers
+// without a series between two far apart.
 struct Entry {
     int32_t number;
     std::wstring text;
+    LegendRun run;
+
+    int32_t Number(int64_t index) const { return Saturate(number + index * run.step); }
 };
 
 struct PlacedLegend {
@@ -38,20 +43,41 @@ std::wstring EntryText(const CGraph& graph, int32_t entry) {
     return MessageText(graph.bIsWholeChart() ? message::kSampleCategoryName : message::kSampleSeriesName, {entry});
 }
 
+// A run of blank entries counts as one only when its last entry shows what its first does.
+LegendRun BlankEntries(const CGraph& graph, int32_t entry, const std::wstring& text) {
+    const LegendRun run = graph.GetBlankEntries(entry);
+    if (run.count <= 1 || run.step == 0) return {};
+    const Entry entries{entry, {}, run};
+    return EntryText(graph, entries.Number(run.count - 1)) == text ? run : LegendRun{};
+}
+
 std::vector<Entry> CollectEntries(const CGraph& graph) {
     std::vector<Entry> entries;
     std::unordered_set<int32_t> seen;
-    for (int32_t entry = graph.nGetNextCategory(0); entry != kNoMoreEntries && seen.insert(entry).second;
-         entry = graph.nGetNextCategory(entry)) {
-        entries.push_back({entry, EntryText(graph, entry)});
+    for (int32_t entry = graph.nGetNextCategory(0); entry != kNoMoreEntries && seen.insert(entry).second;) {
+        std::wstring text = EntryText(graph, entry);
+        const LegendRun run = BlankEntries(graph, entry, text);
+        entries.push_back({entry, std::move(text), run});
+        entry = graph.nGetNextCategory(entries.back().Number(run.count - 1));
     }
     return entries;
+}
+
+// The entry of each place in the legend, as far as `places` go.
+std::vector<std::pair<int32_t, const Entry*>> EntriesInPlace(std::span<const Entry> entries, size_t places) {
+    std::vector<std::pair<int32_t, const Entry*>> found;
+    for (auto entry = entries.begin(); entry != entries.end() && found.size() < places; ++entry) {
+        for (int64_t index = 0; index < entry->run.count && found.size() < places; ++index) {
+            found.emplace_back(entry->Number(index), &*entry);
+        }
+    }
+    return found;
 }
 
 LegendLayout MeasureLegend(const CGraph& graph, std::span<const Entry> entries, const Rect& room) {
     const ChartFont font = pSelectFont(graph, FontRole::Legend);
     std::vector<Size> sizes;
-    for (const Entry& entry : entries) sizes.push_back(font.Measure(entry.text));
+    for (const Entry& entry : entries) sizes.insert(sizes.end(), entry.run.count, font.Measure(entry.text));
     const LegendMetrics metrics{.outerMargin = graph.ScaledMargin(Margin::LegendOuter),
                                 .symbolWidth = graph.ScaledMargin(Margin::LegendSymbol),
                                 .gap = graph.ScaledMargin(Margin::LegendGap),
@@ -95,10 +121,11 @@ void DrawLegend(CGraph& graph, Rect& available) {
     if (graph.working.zoomX == 1) ClipToRect(graph.Painter(), frame);
     const ChartFont font = pSelectFont(graph, FontRole::Legend);
     const std::vector<LegendItem> items = layout.Items(frame);
-    for (size_t i = 0; i < items.size(); ++i) {
-        graph.DrawLegendSymbol(entries[i].number, items[i].symbol);
-        DrawTextBox(graph, font, entries[i].text,
-                    {.rect = items[i].text, .align = TextAlign::MiddleLeft, .clipped = true});
+    const auto placed = EntriesInPlace(entries, items.size());
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const auto [number, entry] = placed[i];
+        graph.DrawLegendSymbol(number, items[i].symbol);
+        DrawTextBox(graph, font, entry->text, {.rect = items[i].text, .align = TextAlign::MiddleLeft, .clipped = true});
     }
 }
 

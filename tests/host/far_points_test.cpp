@@ -136,6 +136,40 @@ TEST_F(FarPoints, EveryTypeDrawsValuesAtBothEndsQuickly) {
     }
 }
 
+// A program may number a series far beyond its others. The numbers between hold no series, and no drawing makes any:
+// the bars of a mixed chart keep the width that the bar series give them, and the legend lists the numbers between as
+// empty entries only as far as its room goes.
+TEST_F(FarPoints, ASeriesNumberedFarAwayLeavesTheNumbersBetweenEmpty) {
+    constexpr int32_t kBarColour = 0x2040C0;
+    RunScript(R"(CreateChart "c" TypeGroupedBar
+LegendPosition "c" PositionRight
+Gradient "c" false
+SeriesName "c" 1 "near"
+SeriesColour "c" 1 0x2040C0
+SeriesValue "c" 1 1 -3
+SeriesValue "c" 1 2 -4
+SeriesName "c" 131072 "far"
+SeriesKind "c" 131072 TypeLine
+SeriesValue "c" 131072 1 -5
+SeriesValue "c" 131072 2 -2)");
+    const double before = PrivateBytes();
+    for (const ChartType type : {ChartType::GroupedBar, ChartType::Line, ChartType::GroupedBar}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Do("ChartType", "c", type);
+        EXPECT_LT(SecondsToDraw(), SecondsAllowed());
+        EXPECT_LT(SecondsToDraw(), SecondsAllowed()) << "a second drawing";
+    }
+    EXPECT_LT(PrivateBytes() - before, kGigabyte / 4);
+
+    // A type for the chart is one for all its series: the far one becomes a line again.
+    Do("SeriesKind", "c", 131072, ChartType::Line);
+    // The first bar hangs from 0 down to -3 over the first half of the plot: a quarter in, a third of the way down.
+    const devhost::Image image = Draw("c", {640, 400});
+    EXPECT_EQ(image.ColourAt(150, 140), kBarColour) << "one bar series, one slot";
+    EXPECT_EQ(ValueAt(131072, 2), -2);
+    EXPECT_EQ(ValueAt(65536, 1), 0);
+}
+
 // Two category labels at the ends of the whole range, on a line, bars and an area: each label stands at its category,
 // and the ticks between cost only the pixels that they fall on.
 TEST_F(FarPoints, CategoryLabelsAtBothEndsDrawQuickly) {

@@ -104,7 +104,8 @@ TEST_F(HostileCase, SeriesThatNoRendererDrawsDoNotStallTheLegend) {
     const Recorder recorder;
     Do("CreateChart", "c", ChartType::Line);
     Do("LegendPosition", "c", Position::Right);
-    Do("SeriesValue", "c", kSeriesCount, 5);
+    // A drawing makes no series at the numbers that a program leaves out: each is made here.
+    for (int32_t series = kSeriesCount; series >= 1; --series) Do("SeriesValue", "c", series, 5);
     Show(L"c");
     for (int32_t index = 0; index < kSeriesCount; ++index) {
         data_handle::SetChartType(Adopt(chart::pGetSeries(control->Chart(), index)), ChartType::Pie);

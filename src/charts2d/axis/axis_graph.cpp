@@ -177,6 +177,7 @@ int32_t CAxisGraph::nGetLegendEntryCount() const { return renderer_->nGetSeriesC
 int32_t CAxisGraph::nGetNextCategory(int32_t entry) const { return renderer_->nGetNextSeries(*this, entry); }
 
 std::wstring CAxisGraph::GetVisibleCategoryLabel(int32_t entry) const { return renderer_->GetLegendText(*this, entry); }
+LegendRun CAxisGraph::GetBlankEntries(int32_t entry) const { return renderer_->GetBlankEntries(*this, entry); }
 
 int32_t CAxisGraph::nGetLegendMode() const { return renderer_->nGetLegendMode(); }
 

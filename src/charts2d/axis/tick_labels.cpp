@@ -20,10 +20,18 @@ enum class Pass { Measure, Draw };
 // Every series is of bars, and those of the category that are not 0 are negative. There is at least one.
 bool HasOnlyNegativeBars(const CAxisGraph& graph, int32_t category) {
     bool any = false;
-    for (const int32_t series : CSeriesIterator(graph)) {
+    const CSeriesList& list = graph.seriesList;
+    for (CSeriesIterator walk(graph); walk.bIsValid();) {
+        const int32_t series = walk.Current();
+        // A number without a series holds no bar.
+        if (!graph.ShowsSampleSeries() && !list.bHasSeries(series)) {
+            walk.vPassBeyond(list.nNextSeries(series) - 1);
+            continue;
+        }
         const double value = graph.bGetPointValue(series, category).value_or(0);
         if (!IsPlainBarType(graph.nGetSeriesType(series)) || value > 0) return false;
         any = any || value < 0;
+        walk.vNext();
     }
     return any;
 }

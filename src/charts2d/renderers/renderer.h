@@ -108,6 +108,8 @@ public:
     virtual int32_t nGetSeriesCount(const CAxisGraph& graph) const;
     virtual int32_t nGetNextSeries(const CAxisGraph& graph, int32_t entry) const;
     virtual std::wstring GetLegendText(const CAxisGraph& graph, int32_t entry) const;
+    // Entries that stand for series numbers without a series, in the order of nGetNextSeries.
+    virtual LegendRun GetBlankEntries(const CAxisGraph& graph, int32_t entry) const;
     virtual int32_t nGetLegendMode() const { return 0; }
     // False leaves it to the graph.
     virtual bool bDrawLegendSymbol(CAxisGraph&, int32_t /*entry*/, const Rect&) const { return false; }

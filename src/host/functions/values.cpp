@@ -183,10 +183,13 @@ double XYZValueAt(Call& call, const CGraph& chart, int32_t point, int32_t which)
 
 // Of several values for one cell, the last is the one that shows.
 double HeatMapValueAt(const CGraph& chart, int32_t column, int32_t row) {
+    constexpr int32_t kValueSeries = 3;
     const int32_t first = chart.nGetFirstVisibleCategory();
-    for (int64_t category = chart.nGetLastVisibleCategory(); category >= first; --category) {
+    // Only a category where the cell's value may be is read.
+    for (int64_t category = chart.nPreviousPointWithValue(kValueSeries, chart.nGetLastVisibleCategory(), first);
+         category >= first; category = chart.nPreviousPointWithValue(kValueSeries, Saturate(category - 1), first)) {
         const auto read = [&](int32_t series) { return chart.bGetPointValue(series, static_cast<int32_t>(category)); };
-        const auto x = read(1), y = read(2), value = read(3);
+        const auto x = read(1), y = read(2), value = read(kValueSeries);
         if (x && y && value && Truncate(*x) == column && Truncate(*y) == row) return *value;
     }
     return 0;

@@ -48,6 +48,21 @@ CSeries* CSeriesList::pGetOrCreateSeries(const CSeriesDefaults& defaults, int32_
     return series_[series - 1] = Guarded([&] { return NewSeries(defaults, series); });
 }
 
+int32_t CSeriesList::nNextSeries(int32_t series) const {
+    const auto from = series_.begin() + std::clamp(series, 0, nGetCount());
+    return static_cast<int32_t>(std::find_if(from, series_.end(), [](const auto& each) { return each.Get(); }) -
+                                series_.begin()) +
+           1;
+}
+
+int32_t CSeriesList::nPreviousSeries(int32_t series) const {
+    for (auto number = static_cast<int32_t>(std::min<int64_t>(int64_t{series} - 1, nGetCount())); number >= 1;
+         --number) {
+        if (bHasSeries(number)) return number;
+    }
+    return 0;
+}
+
 int32_t CSeriesList::nGetFirstSeriesOfType(ChartType type) const {
     for (int32_t series = 1; type != ChartType::Any && series <= nGetCount(); ++series) {
         if (Style(series).type == type) return series;

@@ -66,6 +66,10 @@ public:
     // By index from 0. The series learns its index, and with it the automatic colour that it tells the host.
     CSeries* pGetSeriesAt(int32_t index) const;
     CSeries* pGetOrCreateSeries(const CSeriesDefaults& defaults, int32_t series);
+    // The first number after `series` that holds a series; the count + 1 when none does.
+    int32_t nNextSeries(int32_t series) const;
+    // The last number before `series` that holds a series; 0 when none does.
+    int32_t nPreviousSeries(int32_t series) const;
     int32_t nGetFirstSeriesOfType(ChartType type) const;  // 1 for Any or when none matches
     int32_t nGetLastSeriesOfType(ChartType type) const;   // the count for Any or when none matches
     // Puts the host's own object, or null, at an index from 0.

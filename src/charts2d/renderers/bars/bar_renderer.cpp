@@ -238,10 +238,9 @@ void CBarRenderer::DrawValueLabels(CAxisGraph& graph) {
 // Horizontal bars are piled from the bottom up, and the legend lists them as they lie.
 int32_t CBarRenderer::nGetNextSeries(const CAxisGraph& graph, int32_t entry) const {
     if (graph.Type() != ChartType::HorizontalBar) return CBarRendererBase::nGetNextSeries(graph, entry);
-    for (const int32_t series : CSeriesIterator(graph, nGetChartType(), Direction::Backward)) {
-        if (entry == 0 || series < entry) return series;
-    }
-    return kAnySeries;
+    CSeriesIterator walk(graph, nGetChartType(), Direction::Backward);
+    if (entry != 0) walk.vPassBeyond(entry);
+    return walk.bIsValid() ? walk.Current() : kAnySeries;
 }
 
 // Three rising bars.
