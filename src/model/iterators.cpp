@@ -58,10 +58,11 @@ bool CSeriesIterator::IsOfOtherType(int32_t series) const {
     return filter_ != ChartType::Any && list.bHasSeries(series) && list.Style(series).type != filter_;
 }
 
-void CSeriesIterator::vPassBeyond(int32_t series) {
+int64_t CSeriesIterator::vPassBeyond(int32_t series) {
     const CSeriesList& list = graph_->seriesList;
     const bool forward = direction_ == Direction::Forward;
     const auto isBeyond = [&] { return forward ? current_ > series : current_ < series; };
+    int64_t taken = 0;
     while (bIsValid() && !isBeyond()) {
         // The numbers between `current_` and the nearest series ahead hold none: all but the last step among them
         // can be taken at once. A step back is as wide as the number before.
@@ -71,10 +72,15 @@ void CSeriesIterator::vPassBeyond(int32_t series) {
                                      : std::max<int64_t>({int64_t{series} - 1, list.nPreviousSeries(left), first_ - 1});
             const int64_t width = Width(left);
             const int64_t steps = (std::abs(target - current_) + width - 1) / width;
-            if (steps > 1) current_ = Saturate(current_ + (forward ? 1 : -1) * (steps - 1) * width);
+            if (steps > 1) {
+                current_ = Saturate(current_ + (forward ? 1 : -1) * (steps - 1) * width);
+                taken += steps - 1;
+            }
         }
         vNext();
+        ++taken;
     }
+    return taken;
 }
 
 int32_t CSeriesIterator::Width(int32_t series) const { return std::max(graph_->nGetValuesPerPoint(series), 1); }

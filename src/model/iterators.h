@@ -41,8 +41,9 @@ public:
     // From now on a step goes to the neighbouring internal series, whatever its type.
     void StepByOne() { stepByOne_ = true; }
     // Steps on until the walk stands beyond `series` in its direction, as the steps one by one would, but passing over
-    // a stretch of numbers without a series at once: each of them keeps its place, and all are alike.
-    void vPassBeyond(int32_t series);
+    // a stretch of numbers without a series at once: each of them keeps its place, and all are alike. Answers the
+    // number of steps.
+    int64_t vPassBeyond(int32_t series);
 
     int32_t operator*() const { return current_; }
     WalkCursor<CSeriesIterator> begin() { return {this}; }

@@ -126,10 +126,24 @@ std::wstring CBarRenderer::GetTickLabelText(const CAxisGraph& graph, Axis axis, 
 
 // ---- The walk
 
-std::vector<int32_t> CBarRenderer::OwnSeries(const CAxisGraph& graph) const {
-    std::vector<int32_t> numbers;
-    for (const int32_t series : CSeriesIterator(graph, nGetChartType())) numbers.push_back(series);
-    return numbers;
+CBarRenderer::SeriesInSlots CBarRenderer::OwnSeries(const CAxisGraph& graph) const {
+    const CSeriesList& list = graph.seriesList;
+    const bool sample = graph.ShowsSampleSeries();
+    SeriesInSlots found;
+    int64_t slot = 0;
+    CSeriesIterator walk(graph, nGetChartType());
+    if (walk.bIsValid()) found.first = walk.Current();
+    while (walk.bIsValid()) {
+        const int32_t series = walk.Current();
+        if (!sample && !list.bHasSeries(series)) {
+            slot += walk.vPassBeyond(list.nNextSeries(series) - 1);
+            continue;
+        }
+        found.numbers.push_back(series);
+        found.slots.push_back(Saturate(slot++));
+        walk.vNext();
+    }
+    return found;
 }
 
 CCategoryIterator CBarRenderer::Columns(const CAxisGraph& graph, IndexRange categories) const {
@@ -146,42 +160,45 @@ CCategoryIterator CBarRenderer::Columns(const CAxisGraph& graph, IndexRange cate
                                  leastWidth);
 }
 
-CBarRenderer::Bars CBarRenderer::BarsOf(const CAxisGraph& graph, const BarColumn& column, SeriesNumbers series) const {
+CBarRenderer::Bars CBarRenderer::BarsOf(const CAxisGraph& graph, const BarColumn& column,
+                                        const SeriesInSlots& series) const {
     Bars bars;
-    for (int32_t slot = 0; const int32_t number : series) {
+    for (size_t i = 0; i < series.numbers.size(); ++i) {
+        const int32_t number = series.numbers[i];
         if (const auto value = column.at.Value(number)) {
-            Bar& bar = bars.emplace_back(BarIn(column, slot, number, *value));
+            Bar& bar = bars.emplace_back(BarIn(column, series.slots[i], number, *value));
             bar.axis = graph.ValueAxisOf(number);
             bar.from = Baseline(graph, bar.axis);
             bar.to = *value;
         }
-        ++slot;
     }
     return bars;
 }
 
 CBarRenderer::Bars CBarRenderer::BarsAt(const CAxisGraph& graph, const CCategoryIterator& at,
-                                        SeriesNumbers series) const {
+                                        const SeriesInSlots& series) const {
     const auto column = ColumnAt(graph, slots_, at);
-    return column && !series.empty() ? BarsOf(graph, *column, series) : Bars();
+    return column && series.first != kAnySeries ? BarsOf(graph, *column, series) : Bars();
 }
 
 void CBarRenderer::WalkColumns(const CAxisGraph& graph, IndexRange categories,
                                const std::function<void(const Bars&)>& visit) const {
     if (!graph.bHasDataToDraw()) return;
-    const std::vector<int32_t> series = OwnSeries(graph);
+    const SeriesInSlots series = OwnSeries(graph);
+    // Only numbers without a series: no value anywhere.
+    if (series.numbers.empty() && HasBarsOnlyAtValues()) return;
     CCategoryIterator columns = Columns(graph, categories);
     columns.vRestart(graph.CategoriesRunForward() ? Direction::Forward : Direction::Backward);
     while (columns.bIsValid()) {
         const Bars bars = BarsAt(graph, columns, series);
         visit(bars);
-        bars.empty() && HasBarsOnlyAtValues() ? columns.vNextWithValue(series)
+        bars.empty() && HasBarsOnlyAtValues() ? columns.vNextWithValue(series.numbers)
                                               : vNextApart(graph, columns, bars, series);
     }
 }
 
 void CBarRenderer::vNextApart(const CAxisGraph& graph, CCategoryIterator& at, const Bars& bars,
-                              SeriesNumbers series) const {
+                              const SeriesInSlots& series) const {
     const int32_t category = at.Category();
     const IndexRange like = LikeColumns(graph, category);
     const bool forward = graph.CategoriesRunForward();
@@ -218,7 +235,7 @@ void CBarRenderer::Draw(CAxisGraph& graph) {
 }
 
 bool CBarRenderer::HasLabelledSeries(const CAxisGraph& graph) const {
-    return std::ranges::any_of(OwnSeries(graph),
+    return std::ranges::any_of(OwnSeries(graph).numbers,
                                [&](int32_t series) { return graph.nGetSeriesLabelOption(series, LabelPart::Value); });
 }
 
@@ -262,7 +279,7 @@ bool CBarRenderer::bDrawLegendSymbol(CAxisGraph& graph, int32_t series, const Re
 
 CBarRenderer::Bars CBarRenderer::BarsUnder(const CAxisGraph& graph, const AxisCursor& cursor) const {
     if (slots_.width == 0) return {};
-    const std::vector<int32_t> series = OwnSeries(graph);
+    const SeriesInSlots series = OwnSeries(graph);
     if (!HasGroups() && !slots_.byPeriod) {
         // On a time axis a column begins at its category.
         const double half = columnWidth_.value_or(0) / 2;

@@ -41,9 +41,16 @@ public:
 protected:
     using Bars = std::vector<Bar>;
     using SeriesNumbers = std::span<const int32_t>;
+    // The places of the renderer's type in a column: the series there, each with its slot, and the number of the
+    // first place, which may hold no series. A number without a series has a slot, but no bar.
+    struct SeriesInSlots {
+        int32_t first = kAnySeries;
+        std::vector<int32_t> numbers;
+        std::vector<int32_t> slots;
+    };
 
-    // `series` are those of the renderer's type, and there is at least one. A point without a value has no bar.
-    virtual Bars BarsOf(const CAxisGraph& graph, const BarColumn& column, SeriesNumbers series) const;
+    // `series` has at least one place. A point without a value has no bar.
+    virtual Bars BarsOf(const CAxisGraph& graph, const BarColumn& column, const SeriesInSlots& series) const;
     // The range of a value axis.
     virtual Range MeasureValues(CAxisGraph& graph, Axis axis);
     // Whether a column without a value of any of its series is empty, so that a walk may pass over it.
@@ -75,15 +82,16 @@ private:
     // On a time axis each column fills the period between two ticks, and holds the categories that fall within it.
     bool FillsPeriods(const CAxisGraph& graph) const;
     TickRange PeriodTickRange(const CAxisGraph& graph, Range range) const;
-    std::vector<int32_t> OwnSeries(const CAxisGraph& graph) const;
+    SeriesInSlots OwnSeries(const CAxisGraph& graph) const;
     bool HasGroups() const { return columnWidth_ && MergesCategories(); }
     CCategoryIterator Columns(const CAxisGraph& graph, IndexRange categories) const;
     void WalkColumns(const CAxisGraph& graph, IndexRange categories,
                      const std::function<void(const Bars&)>& visit) const;
-    Bars BarsAt(const CAxisGraph& graph, const CCategoryIterator& at, SeriesNumbers series) const;
+    Bars BarsAt(const CAxisGraph& graph, const CCategoryIterator& at, const SeriesInSlots& series) const;
     // Where a walk goes after the column `at` with these bars: past the like columns beyond it that start on the same
     // pixel, which would only draw over it again.
-    void vNextApart(const CAxisGraph& graph, CCategoryIterator& at, const Bars& bars, SeriesNumbers series) const;
+    void vNextApart(const CAxisGraph& graph, CCategoryIterator& at, const Bars& bars,
+                    const SeriesInSlots& series) const;
     Bars BarsUnder(const CAxisGraph& graph, const AxisCursor& cursor) const;
 
     BarSlots slots_;

@@ -7,8 +7,8 @@
 namespace qelmar {
 
 CBarRenderer::Bars CMinMaxRenderer::BarsOf(const CAxisGraph& graph, const BarColumn& column,
-                                           SeriesNumbers series) const {
-    const int32_t lows = series.front();
+                                           const SeriesInSlots& series) const {
+    const int32_t lows = series.first;
     std::optional<double> low, high;
     if (const CategoryRun* group = Slots().byPeriod ? column.at.Group() : nullptr) {
         // Only categories that have both values count.

@@ -22,7 +22,7 @@ public:
                                            CXError* error) const override;
 
 private:
-    Bars BarsOf(const CAxisGraph& graph, const BarColumn& column, SeriesNumbers series) const override;
+    Bars BarsOf(const CAxisGraph& graph, const BarColumn& column, const SeriesInSlots& series) const override;
     Range MeasureValues(CAxisGraph& graph, Axis axis) override;
     // A period of a time axis spans from the lowest low value of its categories to the highest high one.
     bool FillsPeriodsOfTime() const override { return true; }

@@ -45,14 +45,14 @@ void LabelTotals(const CAxisGraph& graph, const BarLabeller& labeller, const std
 }  // namespace
 
 CBarRenderer::Bars CStackedBarRenderer::BarsOf(const CAxisGraph& graph, const BarColumn& column,
-                                               SeriesNumbers series) const {
+                                               const SeriesInSlots& series) const {
     const bool twoSided = graph.IsTwoSided();
     // On a time axis a stack keeps its gap too, after its time.
     BarColumn place = column;
     if (graph.bIsTimeAxis()) place.start += Slots().gap;
     Bars segments;
     StackSums sums;
-    for (const int32_t number : series) {
+    for (const int32_t number : series.numbers) {
         const auto value = column.at.Value(number);
         if (!value) continue;
         Bar& segment = segments.emplace_back(BarIn(place, 0, number, *value));

@@ -21,7 +21,7 @@ public:
     std::wstring GetDefaultLabelMask() const override { return L"[%CATEGORIE%] - [%VALEUR%]"; }
 
 private:
-    Bars BarsOf(const CAxisGraph& graph, const BarColumn& column, SeriesNumbers series) const override;
+    Bars BarsOf(const CAxisGraph& graph, const BarColumn& column, const SeriesInSlots& series) const override;
     Range MeasureValues(CAxisGraph& graph, Axis axis) override;
     bool IsInReach(const Bar& segment, const AxisCursor& cursor) const override;
 };

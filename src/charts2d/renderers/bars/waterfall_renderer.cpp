@@ -158,11 +158,11 @@ std::optional<CWaterfallStep> CWaterfallRenderer::StepOf(const CAxisGraph& graph
 }
 
 CBarRenderer::Bars CWaterfallRenderer::BarsOf(const CAxisGraph& graph, const BarColumn& column,
-                                              SeriesNumbers series) const {
+                                              const SeriesInSlots& series) const {
     const CategoryRun* period = Slots().byPeriod ? column.at.Group() : nullptr;
     const auto step = period ? StepOf(graph, *period) : CopyOf(StepOf(column.at.Category()));
     if (!step) return {};
-    Bar bar = BarIn(column, 0, series.front(), step->number);
+    Bar bar = BarIn(column, 0, series.first, step->number);
     bar.from = step->low;
     bar.to = step->high;
     return {bar};

@@ -37,7 +37,7 @@ public:
     bool bDrawLegendSymbol(CAxisGraph& graph, int32_t series, const Rect& rect) const override;
 
 private:
-    Bars BarsOf(const CAxisGraph& graph, const BarColumn& column, SeriesNumbers series) const override;
+    Bars BarsOf(const CAxisGraph& graph, const BarColumn& column, const SeriesInSlots& series) const override;
     // A total stands where no value is.
     bool HasBarsOnlyAtValues() const override { return false; }
     // Builds the steps too.
