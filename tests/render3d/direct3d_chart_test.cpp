@@ -1,6 +1,7 @@
 // What a user sees of a Direct3D chart's camera and layout, read from its picture.
 #include <algorithm>
 
+#include "devhost/work_time.h"
 #include "model/series/series_style.h"
 #include "qelmar/settings.h"
 #include "tests/render3d/direct3d_chart.h"
@@ -304,6 +305,15 @@ TEST_F(Direct3DChart, ShowsTheOnePeakOfAnAreaTooLongForTheScene) {
     ASSERT_FALSE(plateau.IsEmpty());
     // The peak rises three times as far above the plateau as that stands above the floor.
     EXPECT_LT(top.first, plateau.first - 2 * plateau.Height());
+}
+
+TEST_F(Direct3DChart, BucketsAnAreaByTheValuesThatItHolds) {
+    // A far series number and a far category: all but a few of the cells between them are empty.
+    Do("ChartType", "c", ChartType::DepthArea3D);
+    Do("SeriesValue", "c", 1, 2, 40.0);
+    Do("SeriesValue", "c", 3000, -30'000, 5.0);
+    ShowInWindow();
+    EXPECT_LT(devhost::WorkOn([&] { Redraw(); }), std::chrono::milliseconds(1000));
 }
 
 }  // namespace

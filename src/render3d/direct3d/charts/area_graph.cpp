@@ -1,5 +1,7 @@
 #include "render3d/direct3d/charts/area_graph.h"
 
+#include <map>
+
 #include "render3d/direct3d/scene/solids.h"
 
 namespace qelmar {
@@ -57,18 +59,21 @@ std::vector<int32_t> C3DAreaGraph::KeptRanks() const {
         const auto from = static_cast<int32_t>(1 + bucket * inner / buckets);
         const auto to = static_cast<int32_t>(1 + (bucket + 1) * inner / buckets);
         std::vector<std::pair<double, int32_t>> lowest, highest;  // by series
-        for (int32_t rank = from; rank < to; ++rank) {
-            double top = 0;
-            size_t index = 0;
-            for (const int32_t number : CSeriesIterator(*this)) {
-                const auto value = bGetPointValue(number, first + rank);
-                if (form_ == Form::Stacked) top += value.value_or(0);
-                const size_t at = index++;
-                if (at >= lowest.size()) lowest.resize(at + 1, {INFINITY, -1}), highest.resize(at + 1, {-INFINITY, -1});
-                if (!value) continue;
-                const double height = form_ == Form::Stacked ? top : *value;
-                if (height < lowest[at].first) lowest[at] = {height, rank};
-                if (height > highest[at].first) highest[at] = {height, rank};
+        std::map<int32_t, double> tops;                           // by rank, of the series so far
+        const int32_t last = first + to - 1;
+        for (const int32_t number : CSeriesIterator(*this)) {
+            auto& low = lowest.emplace_back(INFINITY, -1);
+            auto& high = highest.emplace_back(-INFINITY, -1);
+            // Only the points that hold a value: a series may stand far from the others, or have a few points only.
+            for (int32_t category = nNextPointWithValue(number, first + from, last); category <= last;
+                 category = nNextPointWithValue(number, category + 1, last)) {
+                if (const auto value = bGetPointValue(number, category)) {
+                    const int32_t rank = category - first;
+                    const double height = form_ == Form::Stacked ? tops[rank] += *value : *value;
+                    if (height < low.first) low = {height, rank};
+                    if (height > high.first) high = {height, rank};
+                }
+                if (category == last) break;
             }
         }
         const size_t start = ranks.size();
