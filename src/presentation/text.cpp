@@ -129,20 +129,36 @@ Size MeasureTextLines(const ChartFont& firstFont, const ChartFont& otherFont, st
     return block;
 }
 
-std::wstring FittedText(const ChartFont& font, std::wstring_view text, int32_t width) {
-    if (font.Measure(text).width <= width) return std::wstring(text);
-    // The longest beginning that fits, found by halving; each measure is remembered by the font.
+std::wstring FittedText(std::wstring_view text, int32_t width, const TextWidth& widthOf) {
+    if (widthOf(text) <= width) return std::wstring(text);
+    // The longest beginning that fits, found by halving.
     size_t fits = 0;
     for (size_t low = 0, high = text.size(); low < high;) {
         const size_t middle = (low + high + 1) / 2;
         const std::wstring trial = std::wstring(text.substr(0, middle)) + L'\u2026';
-        if (font.Measure(trial).width <= width) {
+        if (widthOf(trial) <= width) {
             fits = low = middle;
         } else {
             high = middle - 1;
         }
     }
     return std::wstring(text.substr(0, fits)) + L'\u2026';
+}
+
+std::wstring FittedText(const ChartFont& font, std::wstring_view text, int32_t width) {
+    // Each measure is remembered by the font.
+    return FittedText(text, width, [&](std::wstring_view trial) { return font.Measure(trial).width; });
+}
+
+std::wstring FittedLines(std::wstring_view text, int32_t width, const TextWidth& widthOf) {
+    std::wstring fitted;
+    for (size_t start = 0;;) {
+        const size_t end = text.find(L"\r\n", start);
+        fitted += FittedText(text.substr(start, end - start), width, widthOf);
+        if (end == text.npos) return fitted;
+        fitted += L"\r\n";
+        start = end + 2;
+    }
 }
 
 TextBox MeasureTextBox(const CGraph& graph, const ChartFont& font, std::wstring_view text, const TextPlace& place) {

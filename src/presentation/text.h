@@ -5,6 +5,7 @@
 //     DrawTextInRect(graph, font.In(kWhite), label, centre, TextAlign::Centre);
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_set>
 
@@ -52,6 +53,11 @@ Size MeasureTextLines(const ChartFont& firstFont, const ChartFont& otherFont, st
 
 // The text, or as much of it as fits in `width` with an ellipsis after it; the ellipsis alone when nothing more fits.
 std::wstring FittedText(const ChartFont& font, std::wstring_view text, int32_t width);
+// The same with another measure of a text's width.
+using TextWidth = std::function<int32_t(std::wstring_view)>;
+std::wstring FittedText(std::wstring_view text, int32_t width, const TextWidth& widthOf);
+// Each line of a text fitted so; the lines end with CR LF.
+std::wstring FittedLines(std::wstring_view text, int32_t width, const TextWidth& widthOf);
 
 // Where DrawTextBox would put the text.
 TextBox MeasureTextBox(const CGraph& graph, const ChartFont& font, std::wstring_view text, const TextPlace& place);

@@ -5,21 +5,6 @@
 #include "presentation/text.h"
 
 namespace qelmar {
-namespace {
-
-// Each line of a title wider than its room is cut to that room, so that no title reaches past the chart's edges.
-std::wstring FittedLines(const ChartFont& font, std::wstring_view text, int32_t width) {
-    std::wstring fitted;
-    for (size_t start = 0;;) {
-        const size_t end = text.find(L"\r\n", start);
-        fitted += FittedText(font, text.substr(start, end - start), width);
-        if (end == text.npos) return fitted;
-        fitted += L"\r\n";
-        start = end + 2;
-    }
-}
-
-}  // namespace
 
 void DrawTitle(CGraph& graph) {
     const CParamRecord& chart = graph.working.chart;
@@ -33,7 +18,8 @@ void DrawTitle(CGraph& graph) {
         chart.freePlacement ? PlaceFloatingTitle(graph) : PlaceTitleRect(graph, font.Measure(text).height, layout.plot);
 
     // A title taller than the chart cannot be shown in part, and is left out.
-    const std::wstring fitted = FittedLines(font, text, layout.title.Width());
+    const auto widthOf = [&](std::wstring_view line) { return font.Measure(line).width; };
+    const std::wstring fitted = FittedLines(text, layout.title.Width(), widthOf);
     if (font.Measure(fitted).height > layout.title.Height()) return;
     const TextAlign align = chart.titlePosition == Position::Bottom ? TextAlign::BottomCentre : TextAlign::TopCentre;
     DrawTextBox(graph, font, fitted, {layout.title, align});

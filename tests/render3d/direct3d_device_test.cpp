@@ -3,6 +3,7 @@
 #include "devhost/painter/image_file.h"
 #include "devhost/painter/recorder.h"
 #include "devhost/print_component.h"
+#include "devhost/work_time.h"
 #include "drawing/colours.h"
 #include "model/factory.h"
 #include "model/graph.h"
@@ -77,9 +78,25 @@ TEST_F(Direct3DChart, WritesATitleOfMoreGlyphsThanItsAtlasHolds) {
     const auto euro = titled(L"\u20AC");
     EXPECT_TRUE(euro != titled(L" "));
     std::wstring crowd;
-    for (wchar_t unit = 0x4E00; crowd.size() < 3000; ++unit) crowd += unit;
+    // In short lines, since a line is cut to the drawing's width.
+    for (wchar_t unit = 0x4E00; unit < 0x4E00 + 3000; ++unit)
+        crowd += (unit % 10 ? L"" : L"\r\n") + std::wstring(1, unit);
     titled(crowd);
     EXPECT_TRUE(euro == titled(L"\u20AC"));
+}
+
+TEST_F(Direct3DChart, WritesOfALongTitleWhatTheDrawingHasRoomFor) {
+    Do("View3D", "c", ViewCode::Intro, 15);
+    Do("ChartTitle", "c", std::wstring(1 << 17, L'W'));
+    EXPECT_LT(devhost::WorkOn([&] { ShowInWindow(); }), std::chrono::milliseconds(1000));
+    CParamRecord* settings = nullptr;
+    chart::bGetParams(control->Chart(), &settings);
+    const FloatingRect title = settings->titleRect;
+    RECT client = {};
+    GetClientRect(control->Window(), &client);
+    EXPECT_GE(title.left, 0);
+    EXPECT_LE(title.right, client.right);
+    EXPECT_GT(title.right - title.left, client.right / 2);
 }
 
 TEST_F(Direct3DChart, SurvivesItsWindowShrinkingToNothing) {

@@ -8,6 +8,7 @@
 #include "presentation/display.h"
 #include "presentation/legend.h"
 #include "presentation/placement.h"
+#include "presentation/text.h"
 #include "render3d/direct3d/device/frame_copy.h"
 #include "render3d/direct3d/device/renderer.h"
 #include "render3d/direct3d/frame_layout.h"
@@ -123,18 +124,23 @@ void CD3DGraph::LayOut() {
     const Rect area = overlaid ? drawing : GetSceneArea(chart, drawing, PlaceLegend(*this, available), layout.title);
     const bool confined =
         chart.freePlacement || chart.legendPosition != Position::None || chart.titlePosition != Position::None;
-    stage_ = {.viewport = confined && !overlaid ? Within(inBuffer(area), buffer) : RectAt({}, buffer)};
+    stage_.viewport = confined && !overlaid ? Within(inBuffer(area), buffer) : RectAt({}, buffer);
 }
 
 void CD3DGraph::PlaceTitle() {
     const std::wstring& text = working.Text(TextKind::Title);
     Rect& title = layout.title = {};
+    stage_.title.clear();
     if (working.chart.titlePosition == Position::None || text.empty()) return;
+    // Each frame writes the title again: what the drawing cannot show is not written at all.
+    const auto widthOf = [&](std::wstring_view line) { return renderer_->MeasureText(FontRole::Title, line).width; };
     if (working.chart.freePlacement) {
         title = PlaceFloatingTitle(*this);
+        stage_.title = FittedLines(text, title.Width(), widthOf);
     } else {
-        title = GetD3DTitleRect(working.chart.titlePosition, layout.plot, renderer_->MeasureText(FontRole::Title, text),
-                                ScaledMargin(Margin::Title));
+        stage_.title = FittedLines(text, layout.plot.Width(), widthOf);
+        title = GetD3DTitleRect(working.chart.titlePosition, layout.plot,
+                                renderer_->MeasureText(FontRole::Title, stage_.title), ScaledMargin(Margin::Title));
         stored.chart.titleRect = working.chart.titleRect = {title.top, title.left, title.bottom, title.right};
     }
     layout[Zone::Chart] = {0, title.top, title.right, title.bottom};
@@ -168,7 +174,7 @@ bool CD3DGraph::Render(const Scene& scene, const CViewRecord& view, bool showsLa
                               .viewport = stage_.viewport,
                               .background = background_,
                               .light = LightSource(view),
-                              .title = titled ? working.Text(TextKind::Title) : std::wstring_view(),
+                              .title = titled ? std::wstring_view(stage_.title) : std::wstring_view(),
                               .titleCorner = {layout.title.left, layout.title.top},
                               .showsLabels = showsLabels,
                               .valueDirection = HorizontalIf(working.chart.labelsInside)});

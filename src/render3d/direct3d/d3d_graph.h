@@ -41,6 +41,7 @@ private:
     // the legend with, and draws there again.
     struct Stage {
         Rect viewport;
+        std::wstring title;  // cut to the drawing's width, as a flat chart's is
     };
 
     // d3d_graph.cpp
