@@ -59,7 +59,8 @@ Size CD3DFont::vMeasureText(std::wstring_view text) const {
     return {ClampPixel(box.right), ClampPixel(box.bottom)};
 }
 
-void CD3DFont::nDrawText(VertexStream& stream, std::wstring_view text, Point at, Argb colour, TextDirection direction) {
+void CD3DFont::nDrawText(VertexStream& stream, std::wstring_view text, Point at, Argb colour, TextDirection direction,
+                         Size target) {
     if (!texture_) return;
     device_.SetTexture(0, texture_);
     TextPen pen{at, direction, colour, side_, scale_};
@@ -69,7 +70,16 @@ void CD3DFont::nDrawText(VertexStream& stream, std::wstring_view text, Point at,
         pending.clear();
     };
 
-    while (!text.empty()) {
+    // How far along its line, and across the lines, a glyph may start and still be seen.
+    const bool upward = direction == TextDirection::Turned;
+    const auto along = static_cast<float>(upward ? at.y : int64_t{target.width} - at.x);
+    const auto across = static_cast<float>(upward ? int64_t{target.width} - at.x : int64_t{target.height} - at.y);
+    while (!text.empty() && pen.across <= across) {
+        if (pen.along > along) {
+            const size_t end = text.find(L'\n');
+            if (end == text.npos) break;
+            text.remove_prefix(end);
+        }
         const std::wstring_view character = TakeCharacter(text);
         if (character[0] == L'\n') pen.NewLine(atlas_.LineHeight());
         if (character[0] < L' ') continue;

@@ -13,7 +13,9 @@ public:
     // By GDI, so that layouts match those of the 2D charts.
     Size vMeasureText(std::wstring_view text) const;
     // The device must be in the state for text.
-    void nDrawText(VertexStream& stream, std::wstring_view text, Point at, Argb colour, TextDirection direction);
+    // Nothing is written of what starts outside a target of that size.
+    void nDrawText(VertexStream& stream, std::wstring_view text, Point at, Argb colour, TextDirection direction,
+                   Size target);
 
 private:
     bool UploadNewGlyphs();

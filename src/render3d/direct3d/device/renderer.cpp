@@ -191,7 +191,8 @@ void CD3DRenderer::Write(std::wstring_view text, Point at, FontRole font, FontRo
     savedState_->Capture();
     const ScopeExit restore([&] { savedState_->Apply(); });
     textState_->Apply();
-    pGetD3DFont(font).nDrawText(stream_, text, at, ToArgb(fontRecords_[static_cast<size_t>(colour)].colour), direction);
+    pGetD3DFont(font).nDrawText(stream_, text, at, ToArgb(fontRecords_[static_cast<size_t>(colour)].colour), direction,
+                                BackBufferSize());
 }
 
 }  // namespace qelmar
