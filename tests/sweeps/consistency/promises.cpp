@@ -87,9 +87,19 @@ std::string ValuesDiffer(const Values& before, const Values& after, const std::s
                    " (point " + std::to_string(point + 1) + ") read " + Number(was) + ", and now reads " + Number(is);
         }
     }
-    if (before.bySeries.size() != after.bySeries.size()) {
-        return std::string(how) + "the chart had " + std::to_string(before.bySeries.size()) + " series, and has " +
-               std::to_string(after.bySeries.size());
+    // Empty series past the last that holds a value are no values: a new chart type takes over only the series up to
+    // that one, as a copy of the list does.
+    const auto holding = [](const Values& values) {
+        size_t count = values.bySeries.size();
+        const auto isEmpty = [](const std::vector<double>& row) {
+            return std::ranges::all_of(row, [](double value) { return value == 0 || std::isnan(value); });
+        };
+        while (count > 0 && isEmpty(values.bySeries[count - 1])) --count;
+        return count;
+    };
+    if (holding(before) != holding(after)) {
+        return std::string(how) + "the chart had " + std::to_string(holding(before)) + " series, and has " +
+               std::to_string(holding(after));
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "tests/support/host_test.h"
 #include "tests/sweeps/consistency/checker.h"
@@ -61,6 +62,19 @@ TEST_F(BrokenPromise, ValuesStay) {
         line.Call("SeriesValue", 2, 5, 99);
     });
     ExpectBroken("values stay");
+}
+
+// A series with values that goes is found; empty ones past the last that holds a value are none.
+TEST(ValuesMoved, CountsTheSeriesUpToTheLastThatHoldsAValue) {
+    const Values three{{L"Jan", L"Feb"}, {{1, 2}, {3, 4}, {5, 6}}};
+    Values trailing = three;
+    trailing.bySeries.push_back({0, 0});
+    trailing.bySeries.push_back({NAN, NAN});
+    EXPECT_EQ(ValuesMoved(trailing, three), "");
+    EXPECT_EQ(ValuesMoved(three, trailing), "");
+    const Values two{{L"Jan", L"Feb"}, {{1, 2}, {3, 4}}};
+    EXPECT_TRUE(ValuesMoved(three, two).starts_with("values stay: the chart had 3 series, and has 2"))
+        << ValuesMoved(three, two);
 }
 
 TEST_F(BrokenPromise, ValuesStayWithTheirDates) {
