@@ -89,12 +89,15 @@ std::string ValuesDiffer(const Values& before, const Values& after, const std::s
     }
     // Empty series past the last that holds a value are no values: a new chart type takes over only the series up to
     // that one, as a copy of the list does.
-    const auto holding = [](const Values& values) {
+    // A series fetched from a source counts wherever it stands, since it may deliver nothing yet.
+    const auto holding = [&](const Values& values) {
         size_t count = values.bySeries.size();
-        const auto isEmpty = [](const std::vector<double>& row) {
-            return std::ranges::all_of(row, [](double value) { return value == 0 || std::isnan(value); });
+        const auto isEmpty = [&](size_t number) {
+            return !fetched.contains(static_cast<int32_t>(number)) &&
+                   std::ranges::all_of(values.bySeries[number - 1],
+                                       [](double value) { return value == 0 || std::isnan(value); });
         };
-        while (count > 0 && isEmpty(values.bySeries[count - 1])) --count;
+        while (count > 0 && isEmpty(count)) --count;
         return count;
     };
     if (holding(before) != holding(after)) {
