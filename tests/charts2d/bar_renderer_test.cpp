@@ -362,6 +362,34 @@ TEST_F(BarTest, ATwoSidedChartGrowsBothWaysOnOneScale) {
     EXPECT_EQ(BoundsOf(recorder.Text(L"15")).right, 44);
 }
 
+// Each panel's axis holds the negative range too, from the middle outwards: a negative bar reaches from the zero line
+// towards the middle and ends at its panel's inner edge, not in the other panel or between the two.
+TEST_F(BarTest, ANegativeTwoSidedBarGrowsTowardsTheMiddleInsideItsPanel) {
+    PrepareFreeAxis(TwoSidedBar);
+    FixValues(Axes(), -10, 30);
+    Axes().yStep = graph->working.secondaryAxes.yStep = 10;
+    AddSeries({-6});
+    AddSeries({-4}).axis = 1;
+    for (int drawing = 0; drawing < 2; ++drawing) {
+        Paint();
+        // 200 pixels for 40 units on each side: the zero lines at 250 and 150, -10 at 200.
+        EXPECT_EQ(Bars(1), (Rects{{220, 0, 250, 300}}));
+        EXPECT_EQ(Bars(2), (Rects{{150, 0, 170, 300}}));
+        EXPECT_EQ(ElementAt({235, 150}), Element(1, 1));
+        EXPECT_EQ(ElementAt({160, 150}), Element(2, 1));
+        EXPECT_EQ(ElementAt({300, 150}), kNoElement);
+    }
+
+    // With the labels between the panels, nothing reaches into their column.
+    Chart().secondaryAxisMode = SecondaryMode::AroundLabels;
+    Label({L"sixteen letters."});
+    Paint();
+    // The panels are 156 pixels wide, beside a column of 80 + 2 x 4: 3.9 pixels a unit.
+    EXPECT_EQ(Bars(1), (Rects{{260, 0, 283, 300}}));
+    EXPECT_EQ(Bars(2), (Rects{{117, 0, 133, 300}}));
+    EXPECT_EQ(ElementAt({200, 150}), kNoElement);
+}
+
 // ---- Mixed charts
 
 TEST_F(BarTest, BarsOfTwoKindsAndALineShareTheCategories) {

@@ -17,6 +17,9 @@ class CSeriesRenderer;
 struct AxisLayout {
     Point valueOrigin;  // the screen pixel at which the value axis meets the category axis
     Point secondaryOrigin;
+    // Of the two panels of a two-sided chart, where the first mapping of a pass put them; 0 until then.
+    int32_t primaryInnerEdge = 0;
+    int32_t secondaryInnerEdge = 0;
     bool labelsAbove = false;                      // of the axis that is horizontal on the screen
     bool labelsRight = false;                      // of the vertical one
     IndexRange drawn;                              // the categories to draw

@@ -14,6 +14,7 @@ namespace {
 void ForgetLastLayout(CAxisGraph& graph) {
     for (const Axis axis : {Axis::Category, Axis::Value, Axis::Secondary}) graph.Scale(axis).rows.assign(1, {});
     graph.axisLayout.valueOrigin = graph.axisLayout.secondaryOrigin = {};
+    graph.axisLayout.primaryInnerEdge = graph.axisLayout.secondaryInnerEdge = 0;
     graph.axisLayout.widestLabel = graph.axisLayout.longestTurnedLabel = 0;
 }
 

@@ -50,10 +50,15 @@ void EqualiseUnits(CAxisGraph& graph) {
 
 void CAxisGraph::ComputeAxisMapping() {
     const Rect panel = GetPanelRect(Axis::Value);
+    const Rect secondaryPanel = GetPanelRect(Axis::Secondary);
     const PixelSpan categorySpan = SpanIn(*this, panel, Axis::Category);
     const PixelSpan valueSpan = SpanIn(*this, panel, Axis::Value);
-    PixelSpan secondarySpan = SpanIn(*this, GetPanelRect(Axis::Secondary), Axis::Secondary);
-    if (IsTwoSided()) secondarySpan = secondarySpan.Reversed();
+    PixelSpan secondarySpan = SpanIn(*this, secondaryPanel, Axis::Secondary);
+    if (IsTwoSided()) {
+        secondarySpan = secondarySpan.Reversed();
+        axisLayout.primaryInnerEdge = panel.left;
+        axisLayout.secondaryInnerEdge = secondaryPanel.right;
+    }
 
     const double slot = renderer_->CategorySlotWidth(*this);
     CAxisScale& categories = Scale(Axis::Category);
@@ -92,16 +97,16 @@ void CAxisGraph::PlaceOrigins(double slot) {
                                                            : GetPointPixel(crossing + toEdge, baseline));
 }
 
-// The first mapping of a pass splits the plot in the middle. Later ones keep to where it put the axes, so that the
-// column of labels between them stays as wide while the plot shrinks.
+// The first mapping of a pass splits the plot in the middle. Later ones keep to where it put the panels, so that the
+// column of labels between them stays as wide while the plot shrinks. The panel's edge, not its axis line: with
+// negative values the zero line stands inside the panel, and the negative range lies between it and the middle.
 Rect CAxisGraph::GetPanelRect(Axis valueAxis) {
     Rect panel = layout.plot;
     if (!IsTwoSided()) return panel;
 
     const bool isLeft = valueAxis == Axis::Secondary;
-    const Point origin = isLeft ? axisLayout.secondaryOrigin : axisLayout.valueOrigin;
-    int32_t innerEdge = origin.x;
-    if (origin.x == 0 || origin.y == 0 || !ValuesRunForward() || origin.x <= panel.left || origin.x >= panel.right) {
+    int32_t innerEdge = isLeft ? axisLayout.secondaryInnerEdge : axisLayout.primaryInnerEdge;
+    if (innerEdge == 0 || !ValuesRunForward() || innerEdge <= panel.left || innerEdge >= panel.right) {
         const int32_t halfColumn = GetSecondaryMode() == SecondaryMode::AroundLabels ? WidestCategoryLabel() / 2 : 0;
         innerEdge = panel.left + panel.Width() / 2 + (isLeft ? -halfColumn : halfColumn);
     }
