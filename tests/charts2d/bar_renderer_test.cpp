@@ -390,6 +390,28 @@ TEST_F(BarTest, ANegativeTwoSidedBarGrowsTowardsTheMiddleInsideItsPanel) {
     EXPECT_EQ(ElementAt({200, 150}), kNoElement);
 }
 
+// The plot holds both panels, so its clip does not keep a bar beyond its bounds out of the other panel.
+TEST_F(BarTest, ATwoSidedBarBeyondTheBoundsStaysOutOfTheOtherPanel) {
+    PrepareFreeAxis(TwoSidedBar);
+    Axes().yStep = graph->working.secondaryAxes.yStep = 10;
+    AddSeries({-5});
+    AddSeries({10}).axis = 1;
+    FixValues(Axes(), -2, 30);
+    Paint();
+    // 6.25 pixels a unit from -2 at the middle: -5 is cut at -2. The free left side has whole steps, -10 to 30.
+    EXPECT_EQ(Bars(1), (Rects{{200, 0, 213, 300}}));
+    EXPECT_EQ(Bars(2), (Rects{{100, 0, 150, 300}}));
+    EXPECT_EQ(ElementAt({206, 150}), Element(1, 1));
+    EXPECT_EQ(ElementAt({194, 150}), kNoElement);
+    EXPECT_EQ(ElementAt({125, 150}), Element(2, 1));
+
+    // Bounds that leave out the whole bar: it is neither drawn nor found.
+    FixValues(Axes(), 5, 35);
+    Paint();
+    EXPECT_EQ(Bars(1), Rects());
+    for (int32_t x = 0; x < 400; x += 5) EXPECT_NE(ElementAt({x, 150}), Element(1, 1)) << x;
+}
+
 // ---- Mixed charts
 
 TEST_F(BarTest, BarsOfTwoKindsAndALineShareTheCategories) {

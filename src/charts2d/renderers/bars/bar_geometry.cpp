@@ -55,8 +55,24 @@ bool Bar::Covers(int32_t pixel) const {
 }
 
 BarSpan Bar::Span(const CAxisGraph& graph) const {
-    return {RoundPixel(start), graph.nValueToPixelY(from, axis), RoundPixel(start + width),
-            graph.nValueToPixelY(to, axis)};
+    const auto range = PanelRange(graph, axis);
+    const auto kept = [&](double value) { return range ? std::clamp(value, range->minimum, range->maximum) : value; };
+    return {RoundPixel(start), graph.nValueToPixelY(kept(from), axis), RoundPixel(start + width),
+            graph.nValueToPixelY(kept(to), axis)};
+}
+
+bool Bar::IsShown(const CAxisGraph& graph) const {
+    const auto range = PanelRange(graph, axis);
+    if (!range) return true;
+    const auto [low, high] = std::minmax(from, to);
+    if (low == high) return range->minimum <= low && low <= range->maximum;
+    return high > range->minimum && low < range->maximum;
+}
+
+std::optional<Range> PanelRange(const CAxisGraph& graph, Axis axis) {
+    if (!graph.IsTwoSided()) return std::nullopt;
+    const Range range = graph.Scale(axis).range;
+    return range.minimum <= range.maximum ? std::optional(range) : std::nullopt;
 }
 
 Bar BarIn(const BarColumn& column, int32_t slot, int32_t series, double value) {

@@ -40,7 +40,13 @@ struct Bar {
     double Middle() const { return from / 2 + to / 2; }
     bool Covers(int32_t pixel) const;
     BarSpan Span(const CAxisGraph& graph) const;
+    // False for a bar of a two-sided chart that lies wholly beyond its axis' range.
+    bool IsShown(const CAxisGraph& graph) const;
 };
+
+// A two-sided chart cannot clip its bars to the plot: that holds the other panel and the labels between them. Each
+// panel keeps the bars of its axis to that axis' range instead. No range for other charts.
+std::optional<Range> PanelRange(const CAxisGraph& graph, Axis axis);
 
 // A bar of no length yet. `slot` counts from the column's `firstSlot`.
 Bar BarIn(const BarColumn& column, int32_t slot, int32_t series, double value);

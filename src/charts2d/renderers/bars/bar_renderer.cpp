@@ -27,6 +27,13 @@ double MiddleOfMonth(const CTimeAxis& time, double value) {
     return std::max(time.dDateTimeToValue({{kMiddleDay, date.month, date.year}, 0}), time.dGetMin());
 }
 
+// Outside its panel a two-sided chart shows nothing of a bar: not in the other panel, nor between the two.
+bool IsInPanel(const CAxisGraph& graph, Axis axis, const AxisCursor& cursor) {
+    const auto range = PanelRange(graph, axis);
+    const double value = cursor.Value(axis);
+    return !range || (range->minimum <= value && value <= range->maximum);
+}
+
 }  // namespace
 
 // ---- The layout
@@ -223,7 +230,9 @@ void CBarRenderer::ForEachColumn(const CAxisGraph& graph, const std::function<vo
 
 void CBarRenderer::Draw(CAxisGraph& graph) {
     BarInk ink(graph, BarInk::Corners::AsChart);
-    const auto draw = [&](const Bar& bar) { ink.DrawBarShape(bar); };
+    const auto draw = [&](const Bar& bar) {
+        if (bar.IsShown(graph)) ink.DrawBarShape(bar);
+    };
     // Each bar covers the relief of the one to its left, or below it.
     ForEachColumn(graph, [&](const Bars& bars) {
         if (graph.CategoriesRunForward()) {
@@ -301,6 +310,7 @@ std::optional<Bar> CBarRenderer::BarAt(const CAxisGraph& graph, const AxisCursor
     std::optional<Bar> nearest;
     double nearestDistance = HUGE_VAL;
     for (const Bar& bar : BarsUnder(graph, cursor)) {
+        if (!bar.IsShown(graph) || !IsInPanel(graph, bar.axis, cursor)) continue;
         const auto linear = [&](double value) { return Linear(graph, bar.axis, value); };
         const double distance = DistanceFromSpan(linear(cursor.Value(bar.axis)), linear(bar.from), linear(bar.to));
         if (IsInReach(bar, cursor) && distance < std::min(nearestDistance, HitTolerance(graph, bar.axis))) {

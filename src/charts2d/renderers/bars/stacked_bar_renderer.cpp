@@ -73,7 +73,7 @@ void CStackedBarRenderer::Draw(CAxisGraph& graph) {
     BarInk ink(graph, graph.Type() == ChartType::TwoSidedBar ? BarInk::Corners::AsChart : BarInk::Corners::Square);
     ForEachColumn(graph, [&](const Bars& segments) {
         for (const Bar& segment : InPaintingOrder(graph, segments)) {
-            if (segment.value != 0) ink.DrawBarShape(segment);
+            if (segment.value != 0 && segment.IsShown(graph)) ink.DrawBarShape(segment);
         }
     });
 }
