@@ -178,6 +178,30 @@ TEST_F(AxisLayoutTest, TwoSidedCategoryLabelsStandBetweenTheTwoAxes) {
     EXPECT_EQ(std::ranges::count(recorder.Texts(), L"20"), 2);
 }
 
+// Negative values put the zero lines inside the panels; the labels keep to the middle, and the value axes reach it.
+TEST_F(AxisLayoutTest, TwoSidedCategoryLabelsStayInTheMiddleWithNegativeValues) {
+    for (const SecondaryMode mode : {SecondaryMode::BackToBack, SecondaryMode::AroundLabels}) {
+        NewChart(ChartType::TwoSidedBar);
+        Label({L"young", L"old"});
+        AddSeries({-30, 40});
+        AddSeries({30, -20}).axis = 1;
+        Chart().categoriesHorizontal = false;
+        Chart().secondaryAxisMode = mode;
+        Paint();
+        const Rect& plot = graph->layout.plot;
+        const int32_t middle = (plot.left + plot.right) / 2;
+        const double centre = recorder.Text(L"old").Centre().x;
+        EXPECT_NEAR(centre, mode == SecondaryMode::BackToBack ? middle - 4 : middle, 2);
+        // The smallest value, -30, lies on each side of the labels; 0 at least a fifth of the panel further out.
+        const int32_t right = graph->nValueToPixelY(-30, Axis::Value),
+                      left = graph->nValueToPixelY(-30, Axis::Secondary);
+        EXPECT_LE(left, middle);
+        EXPECT_GE(right, middle);
+        EXPECT_GT(graph->nValueToPixelY(0, Axis::Value), right + (plot.right - right) / 5);
+        EXPECT_LT(graph->nValueToPixelY(0, Axis::Secondary), left - (left - plot.left) / 5);
+    }
+}
+
 TEST_F(AxisLayoutTest, ALogarithmicAxisHasATickForEachDecadeInItsRange) {
     AddSeries({1, 100, 1000});
     Chart().logarithmic = true;

@@ -93,8 +93,11 @@ void DrawHorizontalAxes(CAxisGraph& graph) {
     const Point primary = graph.axisLayout.valueOrigin;
     const Point secondary = graph.axisLayout.secondaryOrigin;
     if (graph.IsTwoSided()) {
-        draw(room.left, std::min(primary.x, secondary.x) - graph.axisLayout.endReserve, primary.y);
-        draw(std::max(primary.x, secondary.x), room.right, secondary.y);
+        // Each along its whole panel: with negative values the zero line stands inside it.
+        const int32_t left = std::min(graph.GetPanelRect(Axis::Secondary).right, std::min(primary.x, secondary.x));
+        const int32_t right = std::max(graph.GetPanelRect(Axis::Value).left, std::max(primary.x, secondary.x));
+        draw(room.left, left - graph.axisLayout.endReserve, primary.y);
+        draw(right, room.right, secondary.y);
     } else {
         draw(room.left, room.right, primary.y);
         if (graph.HasSecondaryAxis() && !graph.CategoriesHorizontal()) draw(room.left, room.right, secondary.y);

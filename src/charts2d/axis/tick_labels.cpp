@@ -328,11 +328,14 @@ private:
             return at(origin.x + gap + depth, label.pixel - depth, TextAlign::MiddleLeft);
         }
         const SecondaryMode mode = graph_.GetSecondaryMode();
-        if (const int32_t column = std::abs(origin.x - axes.secondaryOrigin.x);
+        // Between the panels, not between the zero lines, which negative values move into the panels.
+        const bool twoSided = graph_.IsTwoSided() && axes.primaryInnerEdge != 0;
+        const int32_t middle = twoSided ? axes.primaryInnerEdge : origin.x;
+        if (const int32_t column = std::abs(middle - (twoSided ? axes.secondaryInnerEdge : axes.secondaryOrigin.x));
             mode == SecondaryMode::AroundLabels && column > 0) {
-            return at((2 * (origin.x - rowOffset) - column) / 2, label.pixel, TextAlign::Centre);
+            return at((2 * (middle - rowOffset) - column) / 2, label.pixel, TextAlign::Centre);
         }
-        return at(origin.x - gap, label.pixel,
+        return at(middle - gap, label.pixel,
                   mode == SecondaryMode::BackToBack ? TextAlign::Centre : TextAlign::MiddleRight);
     }
 
