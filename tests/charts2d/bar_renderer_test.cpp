@@ -388,6 +388,21 @@ TEST_F(BarTest, ANegativeTwoSidedBarGrowsTowardsTheMiddleInsideItsPanel) {
     EXPECT_EQ(Bars(1), (Rects{{260, 0, 283, 300}}));
     EXPECT_EQ(Bars(2), (Rects{{117, 0, 133, 300}}));
     EXPECT_EQ(ElementAt({200, 150}), kNoElement);
+
+    // Nor do the totals. One that has room before the column stands there, the other beyond 0 instead.
+    for (const auto& [value, text, beyondZero] : {std::tuple{-6, L"-6", false}, {-9, L"-9", true}}) {
+        PrepareFreeAxis(TwoSidedBar);
+        FixValues(Axes(), -10, 30);
+        AddSeries({static_cast<double>(value)});
+        AddSeries({5}).axis = 1;
+        Chart().secondaryAxisMode = SecondaryMode::AroundLabels;
+        Label({L"sixteen letters."});
+        ShowValues();
+        Paint();
+        const Rect label = BoundsOf(recorder.Text(text));
+        EXPECT_GE(label.left, 244) << value;
+        EXPECT_EQ(label.left > 283, beyondZero) << value;
+    }
 }
 
 // The plot holds both panels, so its clip does not keep a bar beyond its bounds out of the other panel.

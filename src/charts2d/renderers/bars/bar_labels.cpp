@@ -25,8 +25,23 @@ BarLabeller::BarLabeller(const CAxisGraph& graph)
       margin_(graph.ScaledMargin(Margin::InnerLabel)) {}
 
 void BarLabeller::PlaceValueLabel(const Bar& bar, double level, double number) const {
-    const int32_t past = PastCategoryAxis(graph_, bar.axis, graph_.nValueToPixelY(level, bar.axis));
-    WriteBeside(bar, level, number, past == 0 ? graph_.ValuesRunForward() : past > 0, 3 * margin_);
+    const int32_t pixel = graph_.nValueToPixelY(level, bar.axis);
+    const int32_t past = PastCategoryAxis(graph_, bar.axis, pixel);
+    const bool forward = past == 0 ? graph_.ValuesRunForward() : past > 0;
+    if (PassesInnerEdge(bar, pixel, number, forward)) {
+        // Beyond the end of a negative bar lie the category labels: the number stands on the other side of 0.
+        return WriteBeside(bar, bar.from, number, !forward, 3 * margin_);
+    }
+    WriteBeside(bar, level, number, forward, 3 * margin_);
+}
+
+bool BarLabeller::PassesInnerEdge(const Bar& bar, int32_t pixel, double number, bool forward) const {
+    const AxisLayout& axes = graph_.axisLayout;
+    if (!graph_.IsTwoSided() || !graph_.ValuesRunForward() || axes.primaryInnerEdge == 0) return false;
+    const bool isLeft = bar.axis == Axis::Secondary;
+    if (forward != isLeft) return false;
+    const int32_t width = font_.Measure(format_.Format(number)).width + 3 * margin_;
+    return isLeft ? pixel + width > axes.secondaryInnerEdge : pixel - width < axes.primaryInnerEdge;
 }
 
 void BarLabeller::PlaceInMiddle(const Bar& bar) const { Write(bar, bar.Middle(), bar.value, {}, TextAlign::Centre); }

@@ -18,6 +18,8 @@ public:
     void DrawRangeLabels(const Bar& bar) const;
 
 private:
+    // Whether a number beside a bar of a two-sided chart would reach past its panel, towards the middle.
+    bool PassesInnerEdge(const Bar& bar, int32_t pixel, double number, bool forward) const;
     // `forward` is above or to the right.
     void WriteBeside(const Bar& bar, double level, double number, bool forward, int32_t sideMargin) const;
     void Write(const Bar& bar, double level, double number, Point shift, TextAlign align) const;
