@@ -85,6 +85,24 @@ TEST_F(WholeChartTest, ATitleTallerThanTheChartIsLeftOut) {
     }
 }
 
+TEST_F(WholeChartTest, ATitlePlacedByHandKeepsInsideASmallerChart) {
+    for (const ChartType type : {Pie, Line}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        NewChart(type, {10, 30, 50});
+        Do("ChartTitle", "c", "Electricity generated, by source");
+        Params().freePlacement = true;
+        Params().titleRect = {0, 0, 400, 20};
+        control->Resize({120, 90});
+        const std::vector<DrawnItem> texts = Record().Items(DrawnItem::Kind::Text);
+        const auto drawn =
+            std::ranges::find_if(texts, [](const DrawnItem& item) { return item.text.starts_with(L"E"); });
+        ASSERT_NE(drawn, texts.end());
+        EXPECT_TRUE(drawn->text.ends_with(L"\u2026")) << drawn->text;
+        EXPECT_GE(drawn->bounds.x, 0);
+        EXPECT_LE(drawn->bounds.x + drawn->bounds.width, 120);
+    }
+}
+
 class WholeChartAtDesignTime : public RoundChartTest {
 protected:
     WholeChartAtDesignTime() : RoundChartTest({.designTime = true}) {}
