@@ -33,6 +33,8 @@ constexpr Vector3d kOverheadEye = {0.5, 1.5, 2.5};
 constexpr double kHalfPieDrop = 0.3;
 constexpr double kFillingHalfPieDrop = 0.25;
 
+constexpr double kShrinkStep = 0.97;
+
 constexpr double kTiltedHighlight = 3;
 constexpr Vector3d kTiltedLight = {-1, 0, 0};
 
@@ -62,6 +64,20 @@ Lighting PieLighting(const MeshPieSettings& settings, bool tilted) {
 
 bool IsExploded(const MeshSlice& slice) { return slice.item.offset > 0; }
 
+// Whether the rims of the slices, and the outlines drawn on them, lie within the room.
+bool RimsWithin(const Rect& room, std::span<const MeshSlice> slices, const Projection& projection) {
+    constexpr double kRimStep = kPi / 32;
+    const Rect inside = Inset(room, kOutlineReach, kOutlineReach);
+    for (const MeshSlice& slice : slices) {
+        for (const Vector3d& point : slice.sector.OuterRim(kRimStep)) {
+            const Point pixel = projection.ptProjectThrough(point);
+            if (pixel.x < inside.left || pixel.x >= inside.right || pixel.y < inside.top || pixel.y >= inside.bottom)
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 CMeshPieGraph::CMeshPieGraph(Form form)
@@ -80,7 +96,7 @@ void CMeshPieGraph::Paint() {
     const Rect room =
         chart.convertedPie && chart.classicPie ? RoomInsideLabels(*this, slices, layout.plot, half_) : layout.plot;
     if (!room.IsEmpty()) {
-        SetUpScene(room, std::ranges::any_of(slices, IsExploded));
+        SetUpScene(room, slices);
         DrawSlices(slices, room);
         DrawMeshPieLabels(*this, slices, scene_.projection);
         slices_ = std::move(slices);
@@ -154,14 +170,22 @@ Matrix4d CMeshPieGraph::Placement() const {
     return placement;
 }
 
-void CMeshPieGraph::SetUpScene(const Rect& room, bool exploded) {
+// The margin that the focal length leaves is a share of the room, while the outlines keep their width in pixels: in a
+// small room the pie is made smaller until its rims and their outlines lie within it.
+void CMeshPieGraph::SetUpScene(const Rect& room, std::span<const MeshSlice> slices) {
     const bool tilted = bIs3DView();
     const Sizing& sizing = FillsRoom() ? kFillingRoom : kWithMargin;
-    const CCamera3D camera = {
-        tilted ? Matrix4d::Translation(kTiltedEye) * Matrix4d::RotationX(kTiltedEyePitch)
-               : Matrix4d::Translation(kOverheadEye),
-        Truncate(SizeFactor(room) * (exploded ? sizing.explodedFocalLength : sizing.focalLength))};
-    scene_.projection = {Placement(), camera, pRectCentre(ToBox(room))};
+    const bool exploded = std::ranges::any_of(slices, IsExploded);
+    CCamera3D camera = {tilted ? Matrix4d::Translation(kTiltedEye) * Matrix4d::RotationX(kTiltedEyePitch)
+                               : Matrix4d::Translation(kOverheadEye),
+                        Truncate(SizeFactor(room) * (exploded ? sizing.explodedFocalLength : sizing.focalLength))};
+    const Point origin = pRectCentre(ToBox(room));
+    scene_.projection = {Placement(), camera, origin};
+    for (int32_t reduced = camera.focalLength; reduced > 1 && !RimsWithin(room, slices, scene_.projection);) {
+        reduced = std::min(reduced - 1, Truncate(reduced * kShrinkStep));
+        camera.focalLength = reduced;
+        scene_.projection = {Placement(), camera, origin};
+    }
     scene_.lighting = PieLighting(working.meshPie, tilted);
     scene_.shadingMode = ShadingMode::SmoothWithHighlights;
 }

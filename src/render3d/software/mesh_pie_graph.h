@@ -32,7 +32,7 @@ private:
     bool IsFlatHalfDisc() const;
     double SizeFactor(const Rect& room) const;
     Matrix4d Placement() const;
-    void SetUpScene(const Rect& room, bool exploded);
+    void SetUpScene(const Rect& room, std::span<const MeshSlice> slices);
     void DrawSlices(std::span<MeshSlice> slices, const Rect& room);
 
     bool half_;

@@ -14,6 +14,7 @@ constexpr double kLargestBevelRatio = 0.2;
 
 // The outlines have the colour of the slice: they are there to smooth the edges of its triangles.
 constexpr int32_t kOutlineWidth = 2;
+static_assert(kOutlineReach >= kOutlineWidth / 2 + 1);
 constexpr uint8_t kSideLineAlpha = 50;
 constexpr double kInnerLineOverhang = 0.0029;  // into the hole
 
@@ -184,6 +185,14 @@ Vector3d Sector::ptLabelAnchor(double inward) const {
 }
 
 Vector3d Sector::RimAnchor(double height) const { return PointOn(Centre(), {kRadius, height}, MiddleAngle(*this)); }
+
+std::vector<Vector3d> Sector::OuterRim(double step) const {
+    const Vector3d base = Centre();
+    std::vector<Vector3d> rim;
+    for (const double angle : ArcAngles(*this, step))
+        for (const double height : {0.0, kThickness}) rim.push_back(PointOn(base, {kRadius, height}, angle));
+    return rim;
+}
 
 bool Sector::bHitTest(const Projection& projection, Point pixel) const {
     const Vector3d base = Centre();

@@ -31,9 +31,14 @@ struct Sector {
     // These two lie on the middle angle: halfway across the top face and then `inward`, and on the outer wall.
     Vector3d ptLabelAnchor(double inward) const;
     Vector3d RimAnchor(double height) const;
+    // Around the outer wall, at its foot and at the height of the top, by steps of at most `step`.
+    std::vector<Vector3d> OuterRim(double step) const;
     // Whether the pixel lies on the top face, or on the hole within it.
     bool bHitTest(const Projection& projection, Point pixel) const;
 };
+
+// How far the outline that smooths a sector's edges reaches past them, in pixels, its own smoothing included.
+inline constexpr int32_t kOutlineReach = 2;
 
 void AddSector(CMesh3D& mesh, const Sector& sector);
 

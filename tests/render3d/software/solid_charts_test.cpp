@@ -231,5 +231,34 @@ TEST_F(SolidPicture, SolidsHaveNoCracks) {
     }
 }
 
+// A colour of a slice, not the white, greys and black of the legend, the title and the ground.
+bool IsSliceColour(Colour colour) {
+    const int32_t red = Red(colour), green = Green(colour), blue = Blue(colour);
+    return std::max({red, green, blue}) - std::min({red, green, blue}) > 48;
+}
+
+// The first pixel of the picture's border that shows a slice, as "x, y", or nothing.
+std::string SliceOnTheEdge(const devhost::Image& picture) {
+    const int32_t width = picture.size.width, height = picture.size.height;
+    for (int32_t x = 0; x < width; ++x)
+        for (const int32_t y : {0, height - 1})
+            if (IsSliceColour(picture.ColourAt(x, y))) return std::to_string(x) + ", " + std::to_string(y);
+    for (int32_t y = 0; y < height; ++y)
+        for (const int32_t x : {0, width - 1})
+            if (IsSliceColour(picture.ColourAt(x, y))) return std::to_string(x) + ", " + std::to_string(y);
+    return {};
+}
+
+TEST_F(SolidPicture, PieStaysInsideEvenATinyPicture) {
+    const std::wstring chart = RunExample("29-mesh-donut");
+    for (const Size size : {Size{120, 90}, Size{60, 40}, Size{400, 260}, Size{30, 30}, Size{14, 14}}) {
+        for (const Position legend : {Position::Right, Position::None, Position::Top}) {
+            Do("LegendPosition", chart, legend);
+            EXPECT_EQ(SliceOnTheEdge(Draw(chart, size)), "")
+                << size.width << " x " << size.height << " legend " << static_cast<int>(legend);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qelmar
