@@ -42,14 +42,26 @@ void Projection::FitCube(const Rect& rect) {
 
 void Projection::FitPoints(const Rect& rect, std::span<const Vector3d> points) {
     // A projected pixel is truncated: measured small, the picture would come out some pixels larger than scaled.
-    // Scaling twice takes the second measure at nearly the final size.
+    // Scaling twice takes the second measure at nearly the final size; what is then still a pixel too large, and
+    // would pass the rectangle once centred, is scaled down until it fits.
     constexpr int kRounds = 2;
+    constexpr int kMostShrinks = 8;
+    constexpr double kShrink = 0.5;  // of a pixel, below the room's size
     const Rect room = Inset(rect, 1, 1);
     scale_ = {1, 1};
     for (int round = 0; round < kRounds; ++round) {
         const Rect natural = BoundsOf(points);
         if (natural.IsEmpty() || room.IsEmpty()) return;
         scale_ = {scale_.width * room.Width() / natural.Width(), scale_.height * room.Height() / natural.Height()};
+    }
+    for (int round = 0; round < kMostShrinks; ++round) {
+        const Rect measured = BoundsOf(points);
+        if (measured.Width() <= room.Width() && measured.Height() <= room.Height()) break;
+        const auto shrink = [&](int64_t fit, int64_t size) {
+            return size <= fit ? 1.0 : std::max(0.0, (static_cast<double>(fit) - kShrink) / static_cast<double>(size));
+        };
+        scale_ = {scale_.width * shrink(room.Width(), measured.Width()),
+                  scale_.height * shrink(room.Height(), measured.Height())};
     }
     const Rect stretched = BoundsOf(points);
     origin_ = {ClampPixel(int64_t{origin_.x} + (room.left + room.right - stretched.left - stretched.right) / 2),

@@ -260,5 +260,13 @@ TEST_F(SolidPicture, PieStaysInsideEvenATinyPicture) {
     }
 }
 
+TEST_F(SolidPicture, PyramidStaysInsideThePicture) {
+    const std::wstring chart = RunExample("23-donut");
+    Do("ChartType", chart, ChartType::Pyramid);
+    for (const Size size : {Size{320, 200}, Size{120, 90}, Size{640, 480}, Size{40, 30}}) {
+        EXPECT_EQ(SliceOnTheEdge(Draw(chart, size)), "") << size.width << " x " << size.height;
+    }
+}
+
 }  // namespace
 }  // namespace qelmar
