@@ -219,6 +219,28 @@ TEST_F(Direct3DChart, KeepsEveryCameraFreeOfWallsAndAllItDrawsInsideThePicture) 
     }
 }
 
+TEST_F(Direct3DChart, KeepsItsSolidsInsideATinyPictureOrLeavesThemOut) {
+    for (int32_t point = 1; const double value : {-4, 9, 6}) Do("SeriesValue", "c", 1, point++, value);
+    Do("DefaultLabelOption", "c", LabelPart::Value, true);
+    Do("ChartTitle", "c", "Temperature swing from night to day");
+    ShowInWindow();
+    // The title leaves a strip of a few pixels, or room beside large labels, or room enough.
+    const struct {
+        Size size;
+        int32_t labelFont;
+    } cases[] = {{{40, 30}, 8}, {{40, 22}, 8}, {{60, 60}, 40}, {{120, 90}, 60}, {{200, 150}, 8}};
+    for (const ChartType type : {ChartType::GroupedBar3D, ChartType::DepthBar3D, ChartType::MinMax3D}) {
+        for (const auto& [size, labelFont] : cases) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " in " << size.width << " x " << size.height);
+            Do("ChartType", "c", type);
+            Do("DefineFont", 2, labelFont, 0, "Arial");
+            Do("LabelFont", "c", 2);
+            control->Resize(size);
+            EXPECT_TRUE(IsInside(Redraw()));
+        }
+    }
+}
+
 TEST_F(Direct3DChart, LeavesOutTheCategoryLabelsThatWouldTouch) {
     Do("ChartType", "c", ChartType::Line3D);
     for (int32_t month = 1; month <= 123; ++month) {

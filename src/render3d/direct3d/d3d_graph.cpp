@@ -80,7 +80,8 @@ void CD3DGraph::Paint() {
     LayOut();
     scene_ = BuildScene(FinishAtRest());
     shiftX_ = shiftY_ = 0;
-    if (stored.view.autoZoom) FitScene();
+    // A scene that no distance brings whole into its viewport is left out rather than cut by the picture's edge.
+    if (stored.view.autoZoom && !FitScene()) scene_ = {};
     PlayIntro();
     if (CopyFrameToDC()) {
         DrawLegendOverFrame();
@@ -147,13 +148,14 @@ void CD3DGraph::PlaceTitle() {
 }
 
 // Every solid and every label stays inside the viewport in which the scene is drawn.
-void CD3DGraph::FitScene() {
+bool CD3DGraph::FitScene() {
     const SceneExtent extent(scene_, HorizontalIf(working.chart.labelsInside),
                              [&](const std::wstring& text) { return renderer_->MeasureText(FontRole::Labels, text); });
     CameraRig rig = Rig();
-    qelmar::FitScene(stored.view, rig, extent, stage_.viewport, kFitMargin);
+    const bool fitted = qelmar::FitScene(stored.view, rig, extent, stage_.viewport, kFitMargin);
     shiftX_ = rig.shiftX;
     shiftY_ = rig.shiftY;
+    return fitted;
 }
 
 void CD3DGraph::PlayIntro() {

@@ -50,7 +50,7 @@ private:
     SceneFinish FinishAtRest() const;
     void LayOut();
     void PlaceTitle();
-    void FitScene();
+    bool FitScene();
     void PlayIntro();
     bool Render(const Scene& scene, const CViewRecord& view, bool showsLabels);
     bool Present();

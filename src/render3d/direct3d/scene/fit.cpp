@@ -52,20 +52,22 @@ std::optional<Rect> SceneExtent::Bounds(const Camera& camera, const Rect& viewpo
     return bounds;
 }
 
-void FitScene(CViewRecord& view, CameraRig& rig, const SceneExtent& extent, const Rect& viewport, int32_t margin) {
+bool FitScene(CViewRecord& view, CameraRig& rig, const SceneExtent& extent, const Rect& viewport, int32_t margin) {
     rig.shiftX = rig.shiftY = 0;
     const Rect room = Inset(viewport, margin, margin);
-    if (room.IsEmpty()) return;
-    FitDistance(view, rig, [&](const Camera& camera) {
+    if (room.IsEmpty()) return false;
+    const auto fits = [&](const Camera& camera) {
         const auto bounds = extent.Bounds(camera, viewport);
         return bounds && bounds->Width() <= room.Width() && bounds->Height() <= room.Height();
-    });
+    };
+    if (!FitDistance(view, rig, fits)) return false;
     if (const auto bounds = extent.Bounds(SetupCamera(view, rig), viewport)) {
         const Point from = Centre(*bounds);
         const Point to = Centre(room);
         rig.shiftX = ToScene(2.0 * (to.x - from.x) / viewport.Width());
         rig.shiftY = ToScene(-2.0 * (to.y - from.y) / viewport.Height());
     }
+    return true;
 }
 
 }  // namespace qelmar

@@ -26,7 +26,8 @@ private:
     std::map<std::wstring, Size> axisLabelSizes_;
 };
 
-// Inside `viewport` less `margin` on each side. The rig takes the shift that centres the picture.
-void FitScene(CViewRecord& view, CameraRig& rig, const SceneExtent& extent, const Rect& viewport, int32_t margin);
+// Inside `viewport` less `margin` on each side. The rig takes the shift that centres the picture. False when no
+// distance brings it whole inside, and the viewport's edge would cut it.
+bool FitScene(CViewRecord& view, CameraRig& rig, const SceneExtent& extent, const Rect& viewport, int32_t margin);
 
 }  // namespace qelmar

@@ -67,13 +67,17 @@ void CameraDrag::Steer(CViewRecord& view, const CameraRig& rig, Point to, int32_
     }
 }
 
-void FitDistance(CViewRecord& view, const CameraRig& rig, const std::function<bool(const Camera&)>& fits) {
+bool FitDistance(CViewRecord& view, const CameraRig& rig, const std::function<bool(const Camera&)>& fits) {
     double tooNear = kNearestFit;
     double farEnough = kFarthestFit;
+    bool fitted = false;
     while (farEnough - tooNear >= kFitPrecision) {
         SetDistance(view, rig, (tooNear + farEnough) / 2);
-        (fits(SetupCamera(view, rig)) ? farEnough : tooNear) = view.distance;
+        const bool holds = fits(SetupCamera(view, rig));
+        fitted = fitted || holds;
+        (holds ? farEnough : tooNear) = view.distance;
     }
+    return fitted;
 }
 
 void FitDistance(CViewRecord& view, const CameraRig& rig, std::span<const Vector3f> outline, const Rect& viewport,

@@ -26,8 +26,9 @@ struct CameraDrag {
     void Steer(CViewRecord& view, const CameraRig& rig, Point to, int32_t windowHeight, Steering steering) const;
 };
 
-// Brings the camera as near, between 1 and 3, as `fits` allows; it must hold from some distance on.
-void FitDistance(CViewRecord& view, const CameraRig& rig, const std::function<bool(const Camera&)>& fits);
+// Brings the camera as near, between 1 and 3, as `fits` allows; it must hold from some distance on. False when it
+// holds at none of them.
+bool FitDistance(CViewRecord& view, const CameraRig& rig, const std::function<bool(const Camera&)>& fits);
 // As near as leaves all of `outline` inside `bounds`.
 void FitDistance(CViewRecord& view, const CameraRig& rig, std::span<const Vector3f> outline, const Rect& viewport,
                  const Rect& bounds);
