@@ -241,6 +241,28 @@ TEST_F(Direct3DChart, KeepsItsSolidsInsideATinyPictureOrLeavesThemOut) {
     }
 }
 
+TEST_F(Direct3DChart, KeepsAThinPulledOutSliceInsideThePicture) {
+    ShowInWindow();
+    Do("ChartType", "c", ChartType::Pie3D);
+    // The thin slice is pulled out toward a different side each time; the values are negative, too.
+    Do("DefaultLabelOption", "c", LabelPart::Category, true);
+    Do("DefaultLabelOption", "c", LabelPart::Percentage, true);
+    Do("LegendPosition", "c", Position::Bottom);
+    const struct {
+        int32_t thin;
+        int32_t percent;
+    } cases[] = {{1, 20}, {2, 50}, {3, 35}, {4, 80}, {5, 20}, {7, 20}, {8, 40}};
+    for (const auto& [thin, percent] : cases) {
+        SCOPED_TRACE(testing::Message() << "slice " << thin << " out by " << percent);
+        for (int32_t point = 1; point <= 9; ++point) {
+            Do("CategoryColour", "c", point, 0x0000FF);
+            Do("SeriesValue", "c", 1, point, point == thin ? -8e-9 : -10.0 * point);
+            Do("SeriesWidth", "c", point, point == thin ? percent : 0);
+        }
+        EXPECT_TRUE(IsInside(Redraw()));
+    }
+}
+
 TEST_F(Direct3DChart, LeavesOutTheCategoryLabelsThatWouldTouch) {
     Do("ChartType", "c", ChartType::Line3D);
     for (int32_t month = 1; month <= 123; ++month) {

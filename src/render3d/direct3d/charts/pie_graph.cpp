@@ -42,16 +42,19 @@ std::vector<Slice> CutSlices(const CGraph& graph) {
     return slices;
 }
 
-// Points all around both rims, pushed out with their slices.
+// Points all around both rims, each slice's own pushed out with it along its middle, however thin the slice.
 std::vector<Vector3f> RimOf(std::span<const Slice> slices) {
+    constexpr float kStep = kWholeTurn / kRimSamples;
     std::vector<Vector3f> rim;
-    for (int sample = 0; sample < kRimSamples && !slices.empty(); ++sample) {
-        const float angle = slices[0].start + kWholeTurn * static_cast<float>(sample) / kRimSamples;
-        const auto slice = std::ranges::find_if(slices, [&](const Slice& s) { return angle <= s.start + s.sweep; });
-        const float explode = slice == slices.end() ? 0 : slice->explode;
-        const Vector3f bottom = kSceneCentre + Radial(angle + kHalfTurn) * (kRadius + explode);
-        rim.push_back(bottom);
-        rim.push_back(bottom + Vector3f{0, kThickness, 0});
+    for (const Slice& slice : slices) {
+        const Vector3f centre = kSceneCentre + Radial(slice.start + slice.sweep / 2 + kHalfTurn) * slice.explode;
+        const auto add = [&](float angle) {
+            const Vector3f bottom = centre + Radial(angle + kHalfTurn) * kRadius;
+            rim.push_back(bottom);
+            rim.push_back(bottom + Vector3f{0, kThickness, 0});
+        };
+        for (float along = 0; along < slice.sweep; along += kStep) add(slice.start + along);
+        add(slice.start + slice.sweep);
     }
     return rim;
 }
