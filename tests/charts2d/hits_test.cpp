@@ -70,6 +70,36 @@ TEST_F(Hits, APointThatTheBoundsLeaveOutIsNotHit) {
     }
 }
 
+// Value bounds 40 to 100 leave out a value of 35 and one of 105: nothing of them is drawn inside the plot either,
+// so a hover just inside its edge, within half a step (10) of where they would stand, finds nothing.
+TEST_F(Hits, APointBeyondTheValueBoundsIsNotHitFromInside) {
+    const struct {
+        ChartType type;
+        double value, hover;  // the hidden value of Feb, and where inside the plot the mouse is
+    } cases[] = {
+        {Line, 35, 42},       {Line, 105, 98},  {Area, 35, 42},
+        {GroupedBar, 35, 42}, {Line, -105, 98},  // drawn as 105 on a logarithmic axis
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " " << c.value);
+        Show(c.type, std::string(R"(
+            CategoryLabel "c" 1 "Jan"
+            CategoryLabel "c" 2 "Feb"
+            CategoryLabel "c" 3 "Mar"
+            SeriesValue "c" 1 70
+            SeriesValue "c" 1 )") +
+                         std::to_string(c.value) + R"(
+            SeriesValue "c" 1 60
+            AxisStep "c" 20 AxisValue
+            AxisBounds "c" 40 100 AxisValue)" +
+                         (c.value < 0 ? "\n:logscale \"c\" true" : ""));
+        control->Paint();
+        EXPECT_EQ(TooltipAt(PixelOf(1, c.type == GroupedBar ? 55 : 70)), L"Jan\r\n70");
+        const Point hover = PixelOf(2, c.hover);
+        EXPECT_EQ(TooltipAt(hover), L"") << "at " << hover.x << ", " << hover.y;
+    }
+}
+
 // A logarithmic axis from 1 to 1000: a step is a decade long, and a value ten times another is a step away from it.
 TEST_F(Hits, OnALogarithmicAxisTheReachIsMeasuredAlongIt) {
     const struct {

@@ -277,6 +277,16 @@ double Linear(const CAxisGraph& graph, Axis axis, double value) {
     return axis == Axis::Category ? value : graph.Linearised(value);
 }
 
+bool IsWithinValueAxis(const CAxisGraph& graph, Axis axis, double from, double to) {
+    const Range shown = graph.Scale(axis == Axis::Secondary && graph.HasSecondaryAxis() ? axis : Axis::Value).range;
+    const auto [low, high] = std::minmax(Linear(graph, axis, shown.minimum), Linear(graph, axis, shown.maximum));
+    const auto [start, end] = std::minmax(Linear(graph, axis, from), Linear(graph, axis, to));
+    // A value on a bound is drawn on the plot's edge; a bar that only touches a bound from beyond it is not drawn.
+    const double slack = (high - low) * 1e-9;
+    if (start == end) return end >= low - slack && start <= high + slack;
+    return end > low + slack && start < high - slack;
+}
+
 Range RangeOfData(const CAxisGraph& graph) {
     const Range data{graph.dGetDataMinimum(), graph.dGetDataMaximum()};
     return data.minimum <= data.maximum ? data : Range{};
