@@ -312,11 +312,10 @@ int32_t HalfValueStep(const std::vector<DrawnItem>& items, Lying axis) {
                                                 : label.box.x + label.box.width / 2);
     }
     std::ranges::sort(places);
-    double closest = HUGE_VAL;
-    for (size_t i = 1; i < places.size(); ++i) {
-        if (places[i] - places[i - 1] >= 1) closest = std::min(closest, places[i] - places[i - 1]);
-    }
-    return std::isfinite(closest) ? static_cast<int32_t>(std::ceil(closest / 2)) : 0;
+    // The label of a bound stands nearer its neighbour than a step: the widest gap is the step.
+    double widest = 0;
+    for (size_t i = 1; i < places.size(); ++i) widest = std::max(widest, places[i] - places[i - 1]);
+    return static_cast<int32_t>(std::ceil(widest / 2));
 }
 
 std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& tooltip, HitZone zone, int32_t halfStep,

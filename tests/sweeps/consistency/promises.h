@@ -47,7 +47,8 @@ enum class HitZone {
     Ring,    // in the hole that it rings too, as a donut's slice is
 };
 HitZone HitZoneOf(int32_t type);
-// Half the distance between two neighbouring labels of the value axis, as drawn; 0 where there are not two.
+// Half a step of the value axis as drawn: half the widest gap between two neighbouring labels; 0 where there are
+// not two.
 int32_t HalfValueStep(const std::vector<devhost::DrawnItem>& items, Lying axis);
 // `halfStep` widens the reach along the value axis, which lies as `axis` says.
 std::string HitOnNothing(const devhost::Image& picture, Point pixel, const std::wstring& tooltip,

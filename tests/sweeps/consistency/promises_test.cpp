@@ -249,7 +249,8 @@ TEST(HitZones, ADonutsSliceReachesIntoItsHole) {
     EXPECT_TRUE(HitOnNothing(picture, {195, 5}, L"a slice", HitZoneOf(23)).starts_with("hits agree"));
 }
 
-// Half a value step, as far as the axis' labels stand apart, is still near a line's point or a bar's end.
+// Half a value step, as far as the axis' labels stand apart, is still near a line's point or a bar's end; a bound's
+// label beside a step's does not make the step shorter.
 TEST(HitZones, ReachHalfAValueStepAlongTheAxis) {
     Image picture({200, 300}, kOpaqueWhite);
     picture.pixels[200 * 200 + 100] = kOpaqueBlack;  // the top of a bar at 100, 200
@@ -262,6 +263,11 @@ TEST(HitZones, ReachHalfAValueStepAlongTheAxis) {
     }
     const int32_t halfStep = HalfValueStep(labels, Lying::Upright);
     EXPECT_EQ(halfStep, 50);
+    // A bound of 1500 labelled beside the step's 1000 leaves the step as it is.
+    DrawnItem& bound = labels.emplace_back(labels.back());
+    bound.text = L"1500";
+    bound.bounds.y -= 18;
+    EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 50);
     EXPECT_EQ(HitOnNothing(picture, {100, 155}, L"a bar", HitZone::Near, halfStep), "");
     EXPECT_TRUE(HitOnNothing(picture, {100, 140}, L"a bar", HitZone::Near, halfStep).starts_with("hits agree"));
     EXPECT_TRUE(HitOnNothing(picture, {100, 155}, L"a bar").starts_with("hits agree"));
