@@ -315,7 +315,8 @@ void Checker::HoverEverywhere(int32_t step) {
             Control().Hover({x, y});
             const std::wstring tooltip = Control().tooltipText;
             if (tooltip.empty()) continue;
-            if (const std::string finding = HitOnNothing(picture, {x, y}, tooltip, HitZoneOf(type), halfStep, values);
+            if (const std::string finding =
+                    HitOnNothing(picture, {x, y}, tooltip, HitZoneOf(type, timeAxis), halfStep, values);
                 !finding.empty()) {
                 return Report(finding);
             }

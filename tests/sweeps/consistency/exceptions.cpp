@@ -45,6 +45,8 @@ constexpr Exception kExceptions[] = {
     {"a segment's box", 7,
      "a funnel segment is hit across its box at its top width, and the single column across its picture's "
      "rectangle: beside the narrowing body or the picture's transparent parts too"},
+    {"a line's point on a time axis", 7,
+     "on a time axis a line's point is hit up to a whole value step away from it, not half a step as elsewhere"},
     {"a donut's hole", 7,
      "a donut's slice is found by its angle and its distance from the centre, the hole it rings included"},
 };

@@ -294,9 +294,11 @@ std::string UnreadableAxis(const std::vector<DrawnItem>& items, Lying axis) {
     return {};
 }
 
-HitZone HitZoneOf(int32_t type) {
-    constexpr int32_t kDonut = 23, kFunnel = 33, kRange = 41, kSingleColumn = 45;
+HitZone HitZoneOf(int32_t type, bool timeAxis) {
+    constexpr int32_t kLine = 2, kDonut = 23, kArea = 24, kFunnel = 33, kRange = 41, kSingleColumn = 45;
     switch (type) {
+        case kLine:
+        case kArea: return timeAxis ? HitZone::Step : HitZone::Near;
         case kDonut: return HitZone::Ring;
         case kRange: return HitZone::Column;
         case kFunnel:
@@ -346,6 +348,12 @@ std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& 
     }
     if (zone == HitZone::Row && anyIn(0, pixel.y - kNear, picture.size.width - 1, pixel.y + kNear, IsColoured)) {
         Excuse("a segment's box");
+        return {};
+    }
+    const int32_t wholeStep = std::max(kNear, 2 * halfStep + 2);
+    const int32_t stepX = axis == Lying::Across ? wholeStep : kNear, stepY = axis == Lying::Upright ? wholeStep : kNear;
+    if (zone == HitZone::Step && anyIn(pixel.x - stepX, pixel.y - stepY, pixel.x + stepX, pixel.y + stepY, drawn)) {
+        Excuse("a line's point on a time axis");
         return {};
     }
     if (zone == HitZone::Ring) {

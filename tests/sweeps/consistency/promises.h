@@ -45,8 +45,9 @@ enum class HitZone {
     Column,  // anywhere over its category, as a range is
     Row,     // anywhere across its box, as a funnel segment or a section of the single column are
     Ring,    // in the hole that it rings too, as a donut's slice is
+    Step,    // a whole value step away, as a line's point is on a time axis
 };
-HitZone HitZoneOf(int32_t type);
+HitZone HitZoneOf(int32_t type, bool timeAxis = false);
 // Half a step of the value axis as drawn: half the widest gap between two neighbouring labels; 0 where there are
 // not two.
 int32_t HalfValueStep(const std::vector<devhost::DrawnItem>& items, Lying axis);

@@ -275,6 +275,20 @@ TEST(HitZones, ReachHalfAValueStepAlongTheAxis) {
         << "across the axis the reach stays";
 }
 
+// On a time axis a line's point reaches a whole value step along the axis, and no farther across it.
+TEST(HitZones, OnATimeAxisALinesPointReachesAWholeStep) {
+    Image picture({200, 300}, kOpaqueWhite);
+    picture.pixels[200 * 200 + 100] = kOpaqueBlack;  // a line's point at 100, 200
+    constexpr int32_t kHalfStep = 50;
+    const Point above{100, 120}, farAbove{100, 90}, beside{160, 200};
+    EXPECT_EQ(HitOnNothing(picture, above, L"a point", HitZoneOf(2, true), kHalfStep), "");
+    EXPECT_EQ(HitOnNothing(picture, above, L"a point", HitZoneOf(24, true), kHalfStep), "");
+    EXPECT_TRUE(HitOnNothing(picture, above, L"a point", HitZoneOf(2), kHalfStep).starts_with("hits agree"));
+    EXPECT_TRUE(HitOnNothing(picture, above, L"a bar", HitZoneOf(1, true), kHalfStep).starts_with("hits agree"));
+    EXPECT_TRUE(HitOnNothing(picture, farAbove, L"a point", HitZoneOf(2, true), kHalfStep).starts_with("hits agree"));
+    EXPECT_TRUE(HitOnNothing(picture, beside, L"a point", HitZoneOf(2, true), kHalfStep).starts_with("hits agree"));
+}
+
 TEST_F(BrokenPromise, HiddenPointsAreNotHit) {
     Checker& cloud = Start("38-point-cloud");
     cloud.categoryBounds = {200, 300};  // the sweep believes that every point is hidden
