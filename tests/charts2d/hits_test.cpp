@@ -100,6 +100,37 @@ TEST_F(Hits, APointBeyondTheValueBoundsIsNotHitFromInside) {
     }
 }
 
+// A control too small for the heat map's plot beside its title and legend shows no cell: a hover anywhere finds none.
+// At its full size the same cells are hit.
+TEST_F(Hits, NoCellIsHitWhereThePlotHadNoRoom) {
+    Show(HeatMap, R"(
+        ChartRectangle "c" 0 0 800 500
+        ChartTitle "c" "Customers an hour"
+        DefaultLabelOption "c" LabelValue true
+        AddColourStop "c" 0 0xE5F7FF
+        AddColourStop "c" 120 0x3C5AE8
+        AddYAxisLabel "c" 1 "Evening"
+        AddYAxisLabel "c" 2 "Afternoon"
+        HeatMapValue "c" 1 1 34
+        HeatMapValue "c" 2 1 -28
+        HeatMapValue "c" 1 2 120
+        HeatMapValue "c" 2 2 22)");
+    Params().legendPosition = Position::Right;
+    const auto hitsAnywhere = [&](Size size) {
+        int32_t hits = 0;
+        for (int32_t y = 2; y < size.height; y += 4) {
+            for (int32_t x = 2; x < size.width; x += 4) hits += !TooltipAt({x, y}).empty();
+        }
+        return hits;
+    };
+    control->Resize({640, 480});
+    control->Paint();
+    EXPECT_GT(hitsAnywhere({640, 480}), 0);
+    control->Resize({120, 90});
+    control->Paint();
+    EXPECT_EQ(hitsAnywhere({120, 90}), 0);
+}
+
 // A logarithmic axis from 1 to 1000: a step is a decade long, and a value ten times another is a step away from it.
 TEST_F(Hits, OnALogarithmicAxisTheReachIsMeasuredAlongIt) {
     const struct {

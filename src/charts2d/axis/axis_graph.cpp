@@ -189,6 +189,8 @@ void CAxisGraph::DrawLegendSymbol(int32_t entry, const Rect& rect) {
 
 CPointInfo CAxisGraph::HitTest(Point pixel, int32_t seriesFilter) {
     // Nothing of a series shows outside the room it is clipped to: a point beyond the bounds is not there to hover.
+    // Where the last paint left no room for the plot, none of them is there.
+    if (!axisLayout.seriesDrawn) return {};
     if (const auto room = SeriesClip(*this); room && !room->Contains(pixel)) return {};
     return renderer_->HitTest(*this, CursorAt(*this, pixel), seriesFilter);
 }

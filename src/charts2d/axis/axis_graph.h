@@ -28,6 +28,7 @@ struct AxisLayout {
     int32_t widestLabel = 0;                       // of the categories; 0 until it is measured
     int32_t longestTurnedLabel = 0;                // across a horizontal axis; 0 until labels are laid out
     std::map<int32_t, CImageDrawJob> barPictures;  // by series, while they are being drawn
+    bool seriesDrawn = false;                      // by the last paint; a plot with no room for them draws none
 };
 
 // A chart with a category axis and one or two value axes. It owns the axes and their mapping to pixels, and leaves

@@ -16,6 +16,7 @@ void ForgetLastLayout(CAxisGraph& graph) {
     graph.axisLayout.valueOrigin = graph.axisLayout.secondaryOrigin = {};
     graph.axisLayout.primaryInnerEdge = graph.axisLayout.secondaryInnerEdge = 0;
     graph.axisLayout.widestLabel = graph.axisLayout.longestTurnedLabel = 0;
+    graph.axisLayout.seriesDrawn = false;
 }
 
 void ReserveScrollStrips(CAxisGraph& graph) {
@@ -110,6 +111,7 @@ void DrawSeries(CAxisGraph& graph) {
     const ScopeExit dropPictures([&] { graph.axisLayout.barPictures.clear(); });
     if (const auto room = SeriesClip(graph)) ClipToRect(graph.Painter(), *room);
     graph.Renderer().Draw(graph);
+    graph.axisLayout.seriesDrawn = true;
 }
 
 // All but a floating title and legend. False when there was no room for it.
