@@ -143,5 +143,19 @@ TEST_F(FrameTest, APushedOutSliceOfAPieWithoutLabelsStaysInside) {
     }
 }
 
+// A value axis moved to the far end of the categories carries its labels past it, while its tick marks stand on the
+// other side, inside the plot's edge: the plot makes room for the marks as well as for the labels.
+TEST_F(FrameTest, TickMarksOfAnAxisAtTheFarEndStayInside) {
+    for (const char* type : {"TypeCandlestick", "TypeStockBar", "TypeLine"}) {
+        for (const char* where : {"-20002", "-20001"}) {
+            SCOPED_TRACE(testing::Message() << type << " " << where);
+            const auto items = DrawnWithin(
+                "26-half-pie", std::string("ChartType \"council\" ") + type + "\nAxisCrossing \"council\" 0 " + where,
+                "council", {400, 260});
+            EXPECT_TRUE(HasText(items, L"Seats on the town council"));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -140,19 +140,30 @@ MarkStyle AxisMarks(const CAxisGraph& graph, Axis axis) {
             .length = graph.ScaleX(3)};
 }
 
+bool IsFlipped(const CAxisGraph& graph, const MarkStyle& style) {
+    return (style.horizontalAxis ? graph.axisLayout.labelsAbove : graph.axisLayout.labelsRight) != style.opposite;
+}
+
+// From where to where the marks reach across their axis.
+std::pair<int32_t, int32_t> MarkSpan(const CAxisGraph& graph, const MarkStyle& style) {
+    const int32_t across = style.horizontalAxis ? style.origin.y : style.origin.x;
+    const int32_t inner = style.offset;
+    const int32_t outer = style.offset + style.length;
+    const bool towardsLess = IsFlipped(graph, style) != style.horizontalAxis;
+    return towardsLess ? std::pair{across - outer, across - inner} : std::pair{across + inner, across + outer};
+}
+
 // All the marks of one axis at once, so that the painter is told only once what the relief hides.
 void DrawTickMarks(CAxisGraph& graph, const MarkStyle& style, std::span<const int32_t> pixels) {
     const StripColours colours = AxisColours(graph);
     const auto [x, y] = style.origin;
-    const int32_t inner = style.offset;
-    const int32_t outer = style.offset + style.length;
-    const bool flipped =
-        (style.horizontalAxis ? graph.axisLayout.labelsAbove : graph.axisLayout.labelsRight) != style.opposite;
+    const bool flipped = IsFlipped(graph, style);
+    const auto [from, to] = MarkSpan(graph, style);
 
     if (style.horizontalAxis) {
-        DrawVerticalStrips(graph, flipped ? y + inner : y - outer, flipped ? y + outer : y - inner, pixels, colours);
+        DrawVerticalStrips(graph, from, to, pixels, colours);
     } else {
-        DrawHorizontalStrips(graph, flipped ? x - outer : x + inner, flipped ? x - inner : x + outer, pixels, colours);
+        DrawHorizontalStrips(graph, from, to, pixels, colours);
     }
     // On this side the axis' relief hides the mark: a line across the relief stands for it.
     if (const int32_t depth = graph.nGetReliefDepth(); flipped && depth != 0) {
@@ -206,26 +217,29 @@ bool HasBarSeries(const CAxisGraph& graph) {
     return false;
 }
 
-void DrawTickMarks(CAxisGraph& graph, Axis axis, const MarkStyle& style) {
-    DrawTickMarks(graph, style, Dividers(graph, axis, MarkedTicks(graph, axis)));
-}
-
-void DrawXTickMarks(CAxisGraph& graph) {
-    if (!ShowsLine(graph, Axis::Category) || HasBarSeries(graph)) return;
-    MarkStyle style = AxisMarks(graph, Axis::Category);
-    DrawTickMarks(graph, Axis::Category, style);
-    if (graph.GetSecondaryMode() == SecondaryMode::AroundLabels) {
-        style.origin = graph.axisLayout.secondaryOrigin;
-        style.opposite = true;
-        DrawTickMarks(graph, Axis::Category, style);
+// The marks of each axis that has them, with the axis they stand on, in the order they are drawn.
+std::vector<std::pair<Axis, MarkStyle>> AxesMarks(const CAxisGraph& graph) {
+    std::vector<std::pair<Axis, MarkStyle>> marks;
+    if (ShowsLine(graph, Axis::Category) && !HasBarSeries(graph)) {
+        MarkStyle style = AxisMarks(graph, Axis::Category);
+        marks.emplace_back(Axis::Category, style);
+        if (graph.GetSecondaryMode() == SecondaryMode::AroundLabels) {
+            style.origin = graph.axisLayout.secondaryOrigin;
+            style.opposite = true;
+            marks.emplace_back(Axis::Category, style);
+        }
     }
-    DrawLabelRowRules(graph);
+    if (ShowsLine(graph, Axis::Value)) {
+        marks.emplace_back(Axis::Value, AxisMarks(graph, Axis::Value));
+        if (graph.HasSecondaryAxis()) marks.emplace_back(Axis::Secondary, AxisMarks(graph, Axis::Secondary));
+    }
+    return marks;
 }
 
-void DrawYTickMarks(CAxisGraph& graph) {
-    if (!ShowsLine(graph, Axis::Value)) return;
-    DrawTickMarks(graph, Axis::Value, AxisMarks(graph, Axis::Value));
-    if (graph.HasSecondaryAxis()) DrawTickMarks(graph, Axis::Secondary, AxisMarks(graph, Axis::Secondary));
+void DrawAxesTickMarks(CAxisGraph& graph) {
+    for (const auto& [axis, style] : AxesMarks(graph))
+        DrawTickMarks(graph, style, Dividers(graph, axis, MarkedTicks(graph, axis)));
+    if (ShowsLine(graph, Axis::Category) && !HasBarSeries(graph)) DrawLabelRowRules(graph);
 }
 
 }  // namespace
@@ -277,8 +291,21 @@ void DrawAxisLines(CAxisGraph& graph) {
     const bool upright = graph.CategoriesHorizontal();
     if (ShowsLine(graph, upright ? Axis::Category : Axis::Value)) DrawHorizontalAxes(graph);
     if (ShowsLine(graph, upright ? Axis::Value : Axis::Category)) DrawVerticalAxes(graph);
-    DrawXTickMarks(graph);
-    DrawYTickMarks(graph);
+    DrawAxesTickMarks(graph);
+}
+
+Rect TickMarkExtent(const CAxisGraph& graph) {
+    const Rect& plot = graph.layout.plot;
+    Rect extent{};
+    for (const auto& [axis, style] : AxesMarks(graph)) {
+        if (style.length <= 0) continue;
+        const auto [from, to] = MarkSpan(graph, style);
+        // A mark covers the pixel that it ends on.
+        const Rect band = style.horizontalAxis ? Rect{plot.left, from, plot.right, ClampPixel(int64_t{to} + 1)}
+                                               : Rect{from, plot.top, ClampPixel(int64_t{to} + 1), plot.bottom};
+        extent = extent.IsEmpty() ? band : Union(extent, band);
+    }
+    return extent;
 }
 
 }  // namespace qelmar

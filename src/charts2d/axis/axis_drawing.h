@@ -20,6 +20,8 @@ void DrawAxisLines(CAxisGraph& graph);
 // What the rules between the rows of a time axis' labels cover, from the axis to the far side of the last row. Empty
 // when there are no such rows.
 Rect LabelRowRules(const CAxisGraph& graph);
+// What the tick marks of the axes cover, beside the axis lines; empty without marks.
+Rect TickMarkExtent(const CAxisGraph& graph);
 
 // The room that the series are drawn in, as the last paint laid it out; none where they may reach beyond it.
 std::optional<Rect> SeriesClip(const CAxisGraph& graph);

@@ -52,7 +52,9 @@ bool FitLabels(CAxisGraph& graph, const Rect& room) {
         MeasureTickLabels(graph);
         graph.Renderer().DrawValueLabels(graph);
     }
-    if (const Rect rules = LabelRowRules(graph); !rules.IsEmpty()) extent = Union(extent, rules);
+    for (const Rect& marks : {LabelRowRules(graph), TickMarkExtent(graph)}) {
+        if (!marks.IsEmpty()) extent = Union(extent, marks);
+    }
     // The chart's right and bottom edges lie outside it. A text's box ends before them, but an axis line covers the
     // pixel that it stands on.
     const CAxesRecord& axes = graph.working.axes;
