@@ -157,5 +157,43 @@ TEST_F(FrameTest, TickMarksOfAnAxisAtTheFarEndStayInside) {
     }
 }
 
+// The rows of a time axis hang from the category axis. Where that crosses the values inside the plot, the rows move
+// only part of the way that the plot shrinks, and still come inside it.
+TEST_F(FrameTest, TheRowsOfATimeAxisCrossingInsideThePlotStayInside) {
+    for (const char* bounds : {"-169 83", "-300 40", "-60 500"}) {
+        SCOPED_TRACE(bounds);
+        const auto items = DrawnWithin("mixed", std::string("AxisBounds \"orders\" ") + bounds + " AxisValue" + R"(
+            LegendPosition "orders" PositionTop
+            :timeaxis "orders" true
+            CategoryLabel "orders" 1 2024-01-05
+            CategoryLabel "orders" 2 2024-01-02
+            CategoryLabel "orders" 3 2024-01-04
+            CategoryLabel "orders" 4 2024-01-01
+            CategoryLabel "orders" 5 2024-01-06
+            CategoryLabel "orders" 6 2024-01-03
+            ChartType "orders" 2
+            AxisBounds "orders" 6 11 AxisCategory)",
+                                       "orders", {400, 260});
+        EXPECT_TRUE(HasText(items, L"2024"));
+    }
+}
+
+// With relief each rule between the rows of a time axis' labels is a strip that recedes to the back wall, and the
+// plot leaves room for its depth too.
+TEST_F(FrameTest, TheRulesOfATimeAxisWithReliefStayInside) {
+    for (const char* orientation : {"0 2 4", "0 1 3", "1 1 3", "1 2 4"}) {
+        SCOPED_TRACE(orientation);
+        const auto items = DrawnWithin("04-relief-bar", std::string(R"(
+            :timeaxis "harvest" true
+            CategoryLabel "harvest" 1 2024-01-05
+            CategoryLabel "harvest" 2 2024-01-02
+            CategoryLabel "harvest" 3 2024-02-04
+            CategoryLabel "harvest" 4 2024-01-01
+            AxisOrientation "harvest" )") + orientation,
+                                       "harvest", {400, 260});
+        EXPECT_TRUE(HasText(items, L"2024"));
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -52,8 +52,9 @@ bool FitLabels(CAxisGraph& graph, const Rect& room) {
         MeasureTickLabels(graph);
         graph.Renderer().DrawValueLabels(graph);
     }
+    // With relief, each rule and mark is a strip that recedes as far as the plot's back wall does.
     for (const Rect& marks : {LabelRowRules(graph), TickMarkExtent(graph)}) {
-        if (!marks.IsEmpty()) extent = Union(extent, marks);
+        if (!marks.IsEmpty()) extent = Union(extent, WithRelief(graph, marks));
     }
     // The chart's right and bottom edges lie outside it. A text's box ends before them, but an axis line covers the
     // pixel that it stands on.
@@ -82,8 +83,9 @@ bool LayOutAxes(CAxisGraph& graph) {
     if (graph.layout.plot.IsEmpty()) return false;
 
     MapAxes(graph);
-    // A value label moves with its bar or point, and only part of the way that the plot shrank.
-    constexpr int32_t kRefits = 3;
+    // A value label moves with its bar or point, and the rows of a time axis with the axis where it crosses inside the
+    // plot: each only part of the way that the plot shrank, so that it may take a few passes to come inside.
+    constexpr int32_t kRefits = 8;
     for (int32_t refit = 0; refit < kRefits && FitLabels(graph, room); ++refit) {
         if (graph.layout.plot.IsEmpty()) return false;
         MapAxes(graph);
