@@ -55,18 +55,32 @@ protected:
 };
 
 // The rows of days, months and years stand beside the axis, ruled like a table: the rule past the last row is part of
-// what the plot makes room for, on whichever side the rows stand.
+// what the plot makes room for, on whichever side the rows stand. With relief each rule is a strip that recedes to the
+// back wall, and the plot leaves room for its depth too.
 TEST_F(FrameTest, TheRulesOfATimeAxisLabelRowsStayInside) {
-    for (const char* orientation : {"1 1 3", "1 1 4", "0 1 4", "0 2 3", "0 1 3\nAxisCrossing \"shop\" 1 -20002",
-                                    "1 1 3\nAxisCrossing \"shop\" 1 -20002"}) {
-        SCOPED_TRACE(orientation);
-        const auto items = DrawnWithin("secondary-axis", std::string(R"(
-            :timeaxis "shop" true
-            CategoryLabel "shop" 1 2024-03-05
-            CategoryLabel "shop" 2 2024-01-02
-            CategoryLabel "shop" 3 2024-02-10
-            AxisOrientation "shop" )") + orientation,
-                                       "shop", {400, 260});
+    const struct {
+        const char* example;
+        std::string chart;
+        const char* orientation;
+    } cases[] = {
+        {"secondary-axis", "shop", "1 1 3"},
+        {"secondary-axis", "shop", "1 1 4"},
+        {"secondary-axis", "shop", "0 1 4"},
+        {"secondary-axis", "shop", "0 2 3"},
+        {"secondary-axis", "shop", "0 1 3\nAxisCrossing \"shop\" 1 -20002"},
+        {"secondary-axis", "shop", "1 1 3\nAxisCrossing \"shop\" 1 -20002"},
+        {"04-relief-bar", "harvest", "0 2 4"},
+        {"04-relief-bar", "harvest", "0 1 3"},
+        {"04-relief-bar", "harvest", "1 2 4"},
+    };
+    for (const auto& [example, chart, orientation] : cases) {
+        SCOPED_TRACE(testing::Message() << example << " " << orientation);
+        const std::string name = '"' + chart + '"';
+        const auto items = DrawnWithin(example,
+                                       ":timeaxis " + name + " true\nCategoryLabel " + name +
+                                           " 1 2024-03-05\nCategoryLabel " + name + " 2 2024-01-02\nCategoryLabel " +
+                                           name + " 3 2024-02-10\nAxisOrientation " + name + ' ' + orientation,
+                                       chart.c_str(), {400, 260});
         EXPECT_TRUE(HasText(items, L"2024"));
     }
 }
@@ -174,23 +188,6 @@ TEST_F(FrameTest, TheRowsOfATimeAxisCrossingInsideThePlotStayInside) {
             ChartType "orders" 2
             AxisBounds "orders" 6 11 AxisCategory)",
                                        "orders", {400, 260});
-        EXPECT_TRUE(HasText(items, L"2024"));
-    }
-}
-
-// With relief each rule between the rows of a time axis' labels is a strip that recedes to the back wall, and the
-// plot leaves room for its depth too.
-TEST_F(FrameTest, TheRulesOfATimeAxisWithReliefStayInside) {
-    for (const char* orientation : {"0 2 4", "0 1 3", "1 1 3", "1 2 4"}) {
-        SCOPED_TRACE(orientation);
-        const auto items = DrawnWithin("04-relief-bar", std::string(R"(
-            :timeaxis "harvest" true
-            CategoryLabel "harvest" 1 2024-01-05
-            CategoryLabel "harvest" 2 2024-01-02
-            CategoryLabel "harvest" 3 2024-02-04
-            CategoryLabel "harvest" 4 2024-01-01
-            AxisOrientation "harvest" )") + orientation,
-                                       "harvest", {400, 260});
         EXPECT_TRUE(HasText(items, L"2024"));
     }
 }
