@@ -1,4 +1,8 @@
 #include "model/graph.h"
+
+#include <algorithm>
+#include <limits>
+
 #include "model/series/category_list.h"
 #include "runtime/host_services.h"
 
@@ -91,13 +95,13 @@ int32_t CGraph::nGetNthUserSeries(int32_t rank) const {
     return rank;
 }
 
+// The place of the first series at or past `series` among those that the chart walks, counting from one; the count of
+// all when none lies there. The numbers between far apart series are passed over at once, as each point asks.
 int32_t CGraph::nGetVisibleRank(int32_t series) const {
-    int32_t rank = 0;
-    for (const int32_t passed : CSeriesIterator(*this)) {
-        ++rank;
-        if (passed >= series) break;
-    }
-    return rank;
+    CSeriesIterator walk(*this);
+    const int64_t before = series == std::numeric_limits<int32_t>::min() ? 0 : walk.vPassBeyond(series - 1);
+    const int64_t rank = before + (walk.bIsValid() ? 1 : 0);
+    return static_cast<int32_t>(std::min<int64_t>(rank, std::numeric_limits<int32_t>::max()));
 }
 
 bool CGraph::bHasMixedSeriesTypes() const {

@@ -6,8 +6,10 @@
 #include "devhost/files.h"
 #include "devhost/painter/recorder.h"
 #include "devhost/work_time.h"
+#include "qelmar/palette.h"
 #include "qelmar/series.h"
 #include "qelmar/settings.h"
+#include "qelmar/table.h"
 #include "tests/support/host_test.h"
 
 namespace qelmar {
@@ -193,6 +195,45 @@ TEST_F(HostileCase, EqualLabelsInDifferentPlacesAreEachWritten) {
     // The radar's second series lies on the first at spokes 1 and 3.
     EXPECT_EQ(labels("c"), 3);
     EXPECT_EQ(labels("bars"), 3);
+}
+
+// A palette of the host's that gives the first series by rank one colour and every later one another.
+struct TwoColourPalette : IPalette, Counted<TwoColourPalette> {
+    static constexpr Colour kFirst = 0x2020C0, kLater = 0xC08020;
+    TwoColourPalette() {
+        static const auto slots =
+            Table<TwoColourPalette, palette::kOperationCount>()
+                .AddCounting<IPalette>()
+                .Add(palette::bIsValid, Answer<1>)
+                .Add(palette::nGetColour, [](auto&, int32_t index) { return index == 0 ? kFirst : kLater; });
+        table = slots.Slots();
+    }
+};
+
+// With the host's palette every corner of a radar asks its series' rank. A radar draws each series number up to the
+// last, and the rank of each counted the numbers before it one by one, for each of its corners.
+TEST_F(HostileCase, ARadarOfManySeriesTakesItsColoursByRankAtOnce) {
+    RunScript(R"(
+        CreateChart "c" TypeRadar
+        Gradient "c" false
+        ChartParameter "c" ParameterColoursByRank true)");
+    for (int32_t spoke = 1; spoke <= 24; ++spoke) {
+        Do("SeriesValue", "c", 1, spoke, 60.0 + spoke % 3);
+        Do("SeriesValue", "c", 5'000, spoke, -20.0 - spoke % 5);
+    }
+    Show(L"c");
+    chart::SetCustomPalette(control->Chart(), MakeCounted<TwoColourPalette>().Get());
+    {
+        const Recorder recorder(Recorder::Log::Off);
+        EXPECT_LT(devhost::WorkOn([&] { control->Paint(); }), kStepBudget);
+    }
+    control->Paint();
+    const Image picture = control->Picture();
+    const auto shows = [&](Colour colour) {
+        return std::ranges::any_of(picture.pixels, [&](Pixel pixel) { return ColourOf(pixel) == colour; });
+    };
+    EXPECT_TRUE(shows(TwoColourPalette::kFirst));
+    EXPECT_TRUE(shows(TwoColourPalette::kLater)) << "the far series is not the first";
 }
 
 // Inside margins far below 0 the value axis runs on for a hundred labels above and below the drawing. Those that no
