@@ -97,7 +97,11 @@ TEST_F(FarPoints, WithNothingBetweenThemDrawAsQuickly) {
                  {ChartType::Pyramid, -kLastPoint},
                  {ChartType::Waffle, 1},
                  {ChartType::Circles, -kLastPoint},
-                 {ChartType::StackedColumn, 1}};
+                 {ChartType::StackedColumn, 1},
+                 {ChartType::Scatter, 1},
+                 {ChartType::Bubble, -kLastPoint},
+                 {ChartType::HeatMap, 1},
+                 {ChartType::Candlestick, -kLastPoint}};
     for (const auto& [type, first, reduced] : cases) {
         SCOPED_TRACE(static_cast<int>(type));
         Do("CreateChart", "c", type);
@@ -109,6 +113,28 @@ TEST_F(FarPoints, WithNothingBetweenThemDrawAsQuickly) {
         EXPECT_LT(PrivateBytes() - before, kGigabyte);
         EXPECT_EQ(ValueAt(kSeriesCount, first), kSeriesCount);
         EXPECT_EQ(ValueAt(kSeriesCount, kLastPoint), kSeriesCount);
+    }
+}
+
+// A logarithmic axis starts at the decade of the smallest value drawn. Finding it visits the values that the series
+// hold, not every point number of every series number: here 131,071 numbers by 10,000 points.
+TEST_F(FarPoints, ALogarithmicAxisFindsItsSmallestValueAmongFarSeries) {
+    for (const ChartType type : {ChartType::GroupedBar, ChartType::TwoSidedBar, ChartType::Line}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        RunScript("CreateChart \"c\" " + std::to_string(static_cast<int>(type)) + R"(
+:logscale "c" true
+SeriesValue "c" 1 1 0.02
+SeriesValue "c" 131071 10000 300)");
+        EXPECT_LT(SecondsToDraw(), SecondsAllowed());
+        EXPECT_LT(SecondsToDraw(), SecondsAllowed()) << "a second drawing";
+        EXPECT_EQ(ValueAt(131071, 10000), 300);
+        if (type == ChartType::TwoSidedBar) continue;  // it answers no coordinates
+        // The axis reaches down to 0.01, so the small value stands inside it, off its foot.
+        const int64_t foot = Do("AxisCoordinate", "c", 0, kYAxisCode, kAtMinimum).AsInteger();
+        const int64_t top = Do("AxisCoordinate", "c", 0, kYAxisCode, kAtMaximum).AsInteger();
+        const int64_t small = Do("AxisCoordinate", "c", 0, 1, 1).AsInteger();
+        EXPECT_GT((small - foot) * (top - foot), 0);
+        EXPECT_LT(std::abs(small - foot), std::abs(top - foot));
     }
 }
 

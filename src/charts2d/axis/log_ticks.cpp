@@ -1,6 +1,7 @@
 #include "charts2d/axis/log_ticks.h"
 
 #include <numbers>
+#include <vector>
 
 #include "charts2d/axis/nice_step.h"
 #include "charts2d/renderers/renderer.h"
@@ -33,8 +34,11 @@ double SmallestMagnitude(const CAxisGraph& graph, Axis axis) {
         if (graph.ValueAxisOf(series) != axis) continue;
         const int32_t from = leadsWithX ? series + 1 : series;
         const int32_t to = leadsWithX ? from : series + std::max(graph.nGetValuesPerPoint(series), 1) - 1;
-        for (const auto& at : CCategoryIterator(graph, first, last)) {
-            for (int32_t member = from; member <= to; ++member) {
+        std::vector<int32_t> members;
+        for (int32_t member = from; member <= to; ++member) members.push_back(member);
+        // The walk visits the categories where a member has a value, not the numbers between.
+        for (CCategoryIterator at(graph, first, last); at.bIsValid(); at.vNextWithValue(members)) {
+            for (const int32_t member : members) {
                 const auto value = at.Value(member);
                 if (value && *value != 0 && std::isfinite(*value)) smallest = std::min(smallest, std::abs(*value));
             }

@@ -29,6 +29,14 @@ public:
         return values;
     }
 
+    // The first point from `point` on, up to `last`, where the values may be there; past `last` when there is none.
+    // A walk that steps so passes over what was never written.
+    int32_t NextFrom(int32_t point, int32_t last) const { return graph_.nNextPointWithValue(series_, point, last); }
+    // The same downwards, below `first` when there is none.
+    int32_t PreviousFrom(int32_t point, int32_t first) const {
+        return graph_.nPreviousPointWithValue(series_, point, first);
+    }
+
 private:
     const CGraph& graph_;
     int32_t series_;

@@ -61,7 +61,9 @@ std::vector<PlacedQuote> PlaceQuotes(const CAxisGraph& graph, int32_t series) {
     const auto level = [&](double value) { return PlacedQuote::Level{value, graph.nValueToPixelY(value)}; };
 
     std::vector<PlacedQuote> quotes;
-    for (int32_t category = graph.axisLayout.drawn.first; category <= graph.axisLayout.drawn.last; ++category) {
+    const auto [first, last] = graph.axisLayout.drawn;
+    for (int32_t category = values.NextFrom(first, last); category <= last;
+         category = values.NextFrom(category + 1, last)) {
         const auto quote = CompleteQuote(values, category);
         const auto x = graph.CategoryX(category);
         if (!quote || !x) continue;

@@ -57,7 +57,8 @@ std::vector<CBubbleRenderer::Bubble> CBubbleRenderer::PlaceBubbles(const CAxisGr
     const SeriesValues<3> values(graph, series);
     const Axis axis = graph.ValueAxisOf(series);
     std::vector<Bubble> bubbles;
-    for (int32_t point = graph.axisLayout.drawn.first; point <= graph.axisLayout.drawn.last; ++point) {
+    const auto [first, last] = graph.axisLayout.drawn;
+    for (int32_t point = values.NextFrom(first, last); point <= last; point = values.NextFrom(point + 1, last)) {
         const auto triple = values.At(point);
         if (!triple) continue;
         const auto [x, y, z] = *triple;

@@ -29,7 +29,7 @@ CValueRange CCoordinateRenderer::Extent(const CAxisGraph& graph, Component compo
     for (const int32_t series : CSeriesIterator(graph, nGetChartType())) {
         if (valueAxis && graph.ValueAxisOf(series) != valueAxis) continue;
         const SeriesValues<1> values(graph, series + static_cast<int32_t>(component));
-        for (int32_t point = first; point <= last; ++point) {
+        for (int32_t point = values.NextFrom(first, last); point <= last; point = values.NextFrom(point + 1, last)) {
             if (const auto value = values.At(point)) extent.Widen(value->front());
         }
     }

@@ -116,7 +116,8 @@ void CHeatMapRenderer::DrawCells(const CAxisGraph& graph, int32_t series) const 
     const SeriesValues<3> values(graph, series);
     const PointColours colours(graph, series);
     const PointCaptions captions(graph, series);
-    for (int32_t point = graph.axisLayout.drawn.first; point <= graph.axisLayout.drawn.last; ++point) {
+    const auto [first, last] = graph.axisLayout.drawn;
+    for (int32_t point = values.NextFrom(first, last); point <= last; point = values.NextFrom(point + 1, last)) {
         const auto triple = values.At(point);
         if (!triple) continue;
         const auto [x, y, z] = *triple;
@@ -152,7 +153,9 @@ bool CHeatMapRenderer::bDrawLegendSymbol(CAxisGraph& graph, int32_t entry, const
 CPointInfo CHeatMapRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor, int32_t) const {
     for (const int32_t series : CSeriesIterator(graph, nGetChartType(), Direction::Backward)) {
         const SeriesValues<3> values(graph, series);
-        for (int32_t point = graph.axisLayout.drawn.last; point >= graph.axisLayout.drawn.first; --point) {
+        const auto [first, last] = graph.axisLayout.drawn;
+        for (int32_t point = values.PreviousFrom(last, first); point >= first;
+             point = values.PreviousFrom(point - 1, first)) {
             const auto triple = values.At(point);
             if (!triple) continue;
             const auto [x, y, z] = *triple;

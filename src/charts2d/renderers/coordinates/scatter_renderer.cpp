@@ -20,7 +20,7 @@ struct ScatterPoint {
 void ForEachPoint(const CAxisGraph& graph, int32_t series, Axis axis, const auto& visit) {
     const SeriesValues<2> values(graph, series);
     const auto [first, last] = graph.axisLayout.drawn;
-    for (int32_t point = first; point <= last; ++point) {
+    for (int32_t point = values.NextFrom(first, last); point <= last; point = values.NextFrom(point + 1, last)) {
         if (const auto place = values.At(point)) {
             visit(ScatterPoint{point, *place, graph.GetPointPixel(place->front(), place->back(), axis)});
         }
