@@ -93,7 +93,19 @@ std::wstring CGraph::GetVisibleCategoryLabel(int32_t entry) const {
     return pszGetCategoryLabel(Saturate(int64_t{entry} + nGetFirstVisibleCategory() - 1));
 }
 
-LegendRun CGraph::GetBlankEntries(int32_t) const { return {}; }
+// The entries of categories that were never written show the same empty text: from such an entry to the last before
+// the next number that holds a category, they are one run.
+LegendRun CGraph::GetBlankEntries(int32_t entry) const {
+    const int64_t step = std::max(nGetValuesPerPoint(), 1);
+    const int64_t last = nGetLegendEntryCount();
+    if (IsDesignTime() || entry < 1 || entry + step > last) return {};
+    const int64_t offset = int64_t{nGetFirstVisibleCategory()} - 1;
+    const CCategoryList& categories = seriesList.Categories();
+    const auto category = Saturate(entry + offset);
+    if (categories.nNextCategory(category, category) == category) return {};
+    const int64_t next = categories.nNextCategory(category, Saturate(last + offset)) - offset;
+    return {Saturate((std::min(next, last + 1) - entry - 1) / step + 1), Saturate(step)};
+}
 
 int32_t CGraph::nGetLegendMode() const { return 0; }
 

@@ -116,6 +116,26 @@ TEST_F(FarPoints, WithNothingBetweenThemDrawAsQuickly) {
     }
 }
 
+// A whole chart's legend lists its categories, and those never written between the first and a far one show alike:
+// they are measured once, and only those that fit are drawn.
+TEST_F(FarPoints, AWholeChartsLegendPassesOverTheCategoriesNeverWritten) {
+    for (const ChartType type : {ChartType::Waffle, ChartType::Funnel, ChartType::Pyramid, ChartType::Circles}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        RunScript("CreateChart \"c\" " + std::to_string(static_cast<int>(type)) + R"(
+LegendPosition "c" PositionRight
+CategoryLabel "c" 1 "first"
+SeriesValue "c" 1 1 30
+SeriesValue "c" 1 2 20)");
+        Do("CategoryLabel", "c", kLastPoint / 4, "far");
+        Do("SeriesValue", "c", 1, kLastPoint / 4, 50.0);
+        const double before = PrivateBytes();
+        EXPECT_LT(SecondsToDraw(), SecondsAllowed());
+        EXPECT_LT(SecondsToDraw(), SecondsAllowed()) << "a second drawing";
+        EXPECT_LT(PrivateBytes() - before, kGigabyte / 4);
+        EXPECT_EQ(ValueAt(1, kLastPoint / 4), 50);
+    }
+}
+
 // A logarithmic axis starts at the decade of the smallest value drawn. Finding it visits the values that the series
 // hold, not every point number of every series number: here 131,071 numbers by 10,000 points.
 TEST_F(FarPoints, ALogarithmicAxisFindsItsSmallestValueAmongFarSeries) {
