@@ -46,6 +46,11 @@ bool OnMessage(ChartControl& control, HWND window, UINT message, WPARAM wParam, 
             if (!control.Relay(message, wParam, lParam)) ShowCanvas(control, window);
             return true;
         case WM_SIZE: control.Resize({LOWORD(lParam), HIWORD(lParam)}); return true;
+        case WM_GETMINMAXINFO:
+            // A host's control may be as small as it likes: a window that kept its usual least width would make the
+            // canvas wider than the chart that was asked for.
+            reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {1, 1};
+            return true;
         case WM_LBUTTONDOWN: SetCapture(window); return control.Relay(message, wParam, lParam);
         case WM_LBUTTONUP: ReleaseCapture(); return control.Relay(message, wParam, lParam);
         case WM_LBUTTONDBLCLK:

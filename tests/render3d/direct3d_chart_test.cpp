@@ -1,6 +1,7 @@
 // What a user sees of a Direct3D chart's camera and layout, read from its picture.
 #include <algorithm>
 
+#include "devhost/painter/recorder.h"
 #include "devhost/work_time.h"
 #include "model/series/series_style.h"
 #include "qelmar/settings.h"
@@ -358,6 +359,42 @@ TEST_F(Direct3DChart, BucketsAnAreaByTheValuesThatItHolds) {
     Do("SeriesValue", "c", 3000, -30'000, 5.0);
     ShowInWindow();
     EXPECT_LT(devhost::WorkOn([&] { Redraw(); }), std::chrono::milliseconds(1000));
+}
+
+// A window far narrower than a desktop's usual least width still gets a chart of its own size, legend and all.
+TEST_F(Direct3DChart, KeepsItsLegendInsideATinyWindow) {
+    for (int32_t series = 1; series <= 3; ++series) {
+        Do("SeriesName", "c", series, "Series number " + std::to_string(series));
+        for (int32_t point = 1; point <= 4; ++point) Do("SeriesValue", "c", series, point, 10.0 * series - point);
+    }
+    Do("ChartTitle", "c", "Page views by device, thousands");
+    ShowInWindow();
+    for (const ChartType type : {ChartType::StackedArea3D, ChartType::GroupedBar3D, ChartType::Line3D}) {
+        for (const Position position : {Position::Right, Position::Left, Position::Top, Position::Bottom}) {
+            for (const Size size : {Size{40, 30}, Size{90, 60}}) {
+                SCOPED_TRACE(testing::Message() << static_cast<int>(type) << ", legend " << static_cast<int>(position)
+                                                << ", " << size.width << " x " << size.height);
+                Do("ChartType", "c", type);
+                Do("LegendPosition", "c", position);
+                control->Resize({300, 200});
+                control->Resize(size);
+                const devhost::Recorder recorder;
+                const devhost::Image picture = Redraw();
+                EXPECT_EQ(picture.size, size);
+                ASSERT_FALSE(recorder.Items().empty());
+                // What shows of each item, within its clip; a pen may stand half its width over the edge.
+                for (const devhost::DrawnItem& item : recorder.Items()) {
+                    const RectF& box = item.bounds;
+                    const RectF clip = item.clip.value_or(box);
+                    const double slack = 1 + item.penWidth / 2;
+                    EXPECT_TRUE(std::max(box.x, clip.x) >= -slack && std::max(box.y, clip.y) >= -slack &&
+                                std::min(box.x + box.width, clip.x + clip.width) <= size.width + slack &&
+                                std::min(box.y + box.height, clip.y + clip.height) <= size.height + slack)
+                        << box.x << ", " << box.y << ", " << box.width << " x " << box.height;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
