@@ -141,6 +141,26 @@ TEST_F(Direct3DChart, SaysWhyItFallsBackWithinTheChartsWidth) {
     }
 }
 
+// A label font taller than the chart: what shows of the message lies inside the chart.
+TEST_F(Direct3DChart, SaysWhyItFallsBackWithinTheChartsHeight) {
+    for (const auto& [size, fontHeight] : {std::pair{Size{40, 30}, 40}, std::pair{Size{120, 90}, 120}}) {
+        SCOPED_TRACE(size.width);
+        Do("DefineFont", 2, fontHeight, 0, "Arial");
+        Do("LabelFont", "c", 2);
+        control->Resize(size);
+        Do("ChartType", "c", ChartType::DepthCylinder3D);
+        const devhost::Recorder recorder;
+        control->Show(L"c");
+        const auto& items = recorder.Items();
+        const auto said = std::ranges::find_if(
+            items, [](const devhost::DrawnItem& item) { return item.kind == devhost::DrawnItem::Kind::Text; });
+        ASSERT_NE(said, items.end());
+        const RectF clip = said->clip.value_or(said->bounds);
+        EXPECT_GE(std::max(said->bounds.y, clip.y), 0);
+        EXPECT_LE(std::min(said->bounds.y + said->bounds.height, clip.y + clip.height), size.height);
+    }
+}
+
 TEST_F(Direct3DChart, IsPrintedAndStillFollowsTheMouseAfterwards) {
     devhost::Image page;
     OfferPrintComponent(host->services.application)->takePage = [&](const devhost::Image& printed) { page = printed; };

@@ -3,6 +3,7 @@
 
 #include "drawing/colours.h"
 #include "drawing/geometry.h"
+#include "drawing/painting.h"
 #include "model/host_context.h"
 #include "presentation/chart_frame.h"
 #include "presentation/display.h"
@@ -96,6 +97,8 @@ void CD3DGraph::ShowD3DMessage(uint32_t messageId) {
     status = Status::DrawingFailed;
     const ChartFont font = pSelectFont(*this, FontRole::Labels).In(working.Font(FontRole::Title).colour);
     const Rect drawing = GetDrawingRect(*this);
+    // A font taller than the chart shows what fits of the message, and nothing beyond the chart.
+    const PainterGroup clipped(Painter(), drawing);
     DrawTextInRect(*this, font, FittedText(font, MessageText(messageId), drawing.Width()), Centre(drawing),
                    TextAlign::Centre);
 }
