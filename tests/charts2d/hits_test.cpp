@@ -12,10 +12,7 @@ using enum ChartType;
 class Hits : public ControlTest {
 protected:
     void Show(ChartType type, std::string_view data) {
-        control->Close();
-        Do("CreateChart", "c", type);
-        Transcript(data);
-        control->Show(L"c");
+        ShowNewChart(type, data);
         Params().legendPosition = Position::None;
         control->Paint();
     }

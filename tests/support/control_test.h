@@ -12,6 +12,14 @@ protected:
 
     IChart* Chart() const { return control->Chart(); }
 
+    // A new chart "c" of the type, with the calls of the transcript, taken by the control.
+    void ShowNewChart(ChartType type, std::string_view transcript) {
+        control->Close();
+        Do("CreateChart", "c", type);
+        Transcript(transcript);
+        control->Show(L"c");
+    }
+
     // The chart's own record, which a test may write to.
     CParamRecord& Params() const {
         CParamRecord* record = nullptr;

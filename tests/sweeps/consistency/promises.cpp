@@ -170,12 +170,20 @@ std::string ValuesMoved(const Values& before, const Values& after, const std::se
     return ValuesDiffer(before, after, fetched, "values stay: ", sorted);
 }
 
+namespace {
+
+// `how` begins a finding of the values or settings, `xml` one of the XML.
+std::string StateDiffers(const State& before, const State& after, std::string_view how, std::string_view xml) {
+    if (before.xml != after.xml) return std::string(xml) + WhereTheyDiffer(before.xml, after.xml);
+    if (auto moved = ValuesDiffer(before.values, after.values, {}, how); !moved.empty()) return moved;
+    return FirstDifference(before.settings, after.settings, how);
+}
+
+}  // namespace
+
 std::string StateChanged(const State& before, const State& after) {
-    if (before.xml != after.xml)
-        return "a refused call changes nothing: the XML changed:" + WhereTheyDiffer(before.xml, after.xml);
-    if (auto moved = ValuesDiffer(before.values, after.values, {}, "a refused call changes nothing: "); !moved.empty())
-        return moved;
-    return FirstDifference(before.settings, after.settings, "a refused call changes nothing: ");
+    return StateDiffers(before, after,
+                        "a refused call changes nothing: ", "a refused call changes nothing: the XML changed:");
 }
 
 std::string SettingsLost(const Settings& set, const Settings& read) {
@@ -396,11 +404,7 @@ std::string WarnedTwice(const std::vector<Status>& warnings) {
 }
 
 std::string CopyDiffers(const State& original, const State& copy) {
-    if (original.xml != copy.xml)
-        return "round trips: the copy's XML differs:" + WhereTheyDiffer(original.xml, copy.xml);
-    if (auto moved = ValuesDiffer(original.values, copy.values, {}, "round trips: in the copy, "); !moved.empty())
-        return moved;
-    return FirstDifference(original.settings, copy.settings, "round trips: in the copy, ");
+    return StateDiffers(original, copy, "round trips: in the copy, ", "round trips: the copy's XML differs:");
 }
 
 }  // namespace qelmar::sweeps
