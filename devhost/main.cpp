@@ -25,7 +25,9 @@ ExitStatus Run(const std::filesystem::path& file) {
     Host host;
     Script script(host, PrintLine);
     script.pictureFile = L"out/" + file.stem().native() + L".png";
+    // As in the gallery, a script that saves no picture of its own has its last chart saved.
     const ExitStatus status = script.RunFile(file);
+    if (status != ExitStatus::Unreadable) script.SaveUnlessSaved();
     if (script.savedPicture) PrintLine("saved " + ToUtf8(script.pictureFile));
     return status;
 }
