@@ -1,6 +1,7 @@
 #include "charts2d/axis/tick_labels.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "charts2d/axis/axis_ticks.h"
 #include "charts2d/axis/log_ticks.h"
@@ -106,7 +107,7 @@ private:
     // ---- The category axis
 
     void LabelCategories() {
-        const std::vector<Tick> ticks = MarkedTicks(graph_, Axis::Category);
+        const std::vector<Tick> ticks = MayBeSeen(Axis::Category, MarkedTicks(graph_, Axis::Category));
         const auto isNegative = [&](const Tick& tick) { return HasOnlyNegativeBars(graph_, Truncate(tick.value)); };
         allBarsNegative_ = IsOneOf(graph_.Type(), ChartType::GroupedBar, ChartType::StackedBar) &&
                            std::ranges::all_of(ticks, isNegative);
@@ -264,12 +265,17 @@ private:
         const auto [first, last] = graph_.Scale(axis).ticks;
         const size_t longestEnd = IsLogAxis(graph_, axis) ? SIZE_MAX : LongestEndLabel(axis);
         const std::vector<Tick> all = MarkedTicks(graph_, axis);
-        std::vector<Tick> ticks = EveryNth(all, LabelStride(axis, all));
+        const std::vector<Tick> seen = MayBeSeen(axis, all);
+        std::vector<Tick> ticks = EveryNth(seen, LabelStride(axis, seen));
         // An end is labelled even where the stride passes it by.
-        if (!all.empty() && (ticks.empty() || ticks.front().index != all.front().index)) {
+        if (!all.empty() && IsNear(axis, all.front().pixel) &&
+            (ticks.empty() || ticks.front().index != all.front().index)) {
             ticks.insert(ticks.begin(), all.front());
         }
-        if (!all.empty() && ticks.back().index != all.back().index) ticks.push_back(all.back());
+        if (!all.empty() && IsNear(axis, all.back().pixel) &&
+            (ticks.empty() || ticks.back().index != all.back().index)) {
+            ticks.push_back(all.back());
+        }
         std::vector<Label> labels;
         std::vector<bool> isEnd;
         bool footMeets = false;
@@ -294,6 +300,25 @@ private:
             isEnd.erase(isEnd.begin());
         }
         for (const Label& label : Apart(std::move(labels), isEnd)) Show(label);
+    }
+
+    // ---- Where labels can be seen
+
+    // Whether a tick stands along its axis within the drawing, or beside it by no more than the drawing is long. Every
+    // tick of a plot inside the drawing does; an axis that runs on far beyond it has labels there that no one sees.
+    bool IsNear(Axis axis, int32_t pixel) const {
+        const bool horizontal = IsHorizontal(graph_, axis);
+        const int64_t low = horizontal ? drawing_.left : drawing_.top;
+        const int64_t high = horizontal ? drawing_.right : drawing_.bottom;
+        return 2 * low - high <= pixel && pixel <= 2 * high - low;
+    }
+
+    // The layout of labels far off would cost as many as the axis has ticks, in each of its passes.
+    std::vector<Tick> MayBeSeen(Axis axis, const std::vector<Tick>& ticks) const {
+        std::vector<Tick> kept;
+        std::ranges::copy_if(ticks, std::back_inserter(kept),
+                             [&](const Tick& tick) { return IsNear(axis, tick.pixel); });
+        return kept;
     }
 
     // ---- One label
