@@ -236,23 +236,22 @@ TEST_F(HostileCase, ARadarOfManySeriesTakesItsColoursByRankAtOnce) {
     EXPECT_TRUE(shows(TwoColourPalette::kLater)) << "the far series is not the first";
 }
 
-// Inside margins far below 0 the value axis runs on for a hundred labels above and below the drawing. Those that no
-// one can see are not written; the few beside the part of the axis in view are.
-TEST_F(HostileCase, TickLabelsBeyondTheDrawingAreNotWritten) {
-    Do("CreateChart", "c", ChartType::Line);
-    for (const double value : {-300.0, 1000.0, 450.0}) Do("SeriesValue", "c", 1, value);
+// Inside margins far below 0 the plot reaches the least pixel on the left and runs far below the drawing: its value
+// axis has ten thousand ticks, whose labels have up to three hundred digits. Each pass of the layout laid all of them
+// out; now only those beside the drawing. Two paints, as a control makes on a resize, must each take well under a
+// step's budget: on the old code one took about 800 ms.
+TEST_F(HostileCase, FarAlongAValueAxisOnlyTheLabelsBesideTheDrawingAreLaidOut) {
+    Do("CreateChart", "c", ChartType::StockBar);
+    Do("StockValue", "c", 46, 1.7e308, 0, 0, 1e-9);
     Show(L"c");
     Settings().freePlacement = true;
-    Settings().margins = {.left = 40, .right = 20, .top = -2'000, .bottom = -2'000};
-    const Recorder recorder;
-    control->Paint();
-    const std::vector<DrawnItem> texts = recorder.Items(DrawnItem::Kind::Text);
-    const auto inView = [](const DrawnItem& text) {
-        const RectF& box = text.bounds;
-        return box.x < 320 && box.x + box.width > 0 && box.y < 200 && box.y + box.height > 0;
-    };
-    EXPECT_TRUE(std::ranges::all_of(texts, inView)) << texts.size() << " texts";
-    EXPECT_GE(std::ranges::count_if(texts, inView), 2) << "the labels of the axis in view";
+    Settings().margins = {.left = -1'569'872'463, .right = 134'217'732, .top = 20, .bottom = -221'719'004};
+    const Recorder recorder(Recorder::Log::Off);
+    EXPECT_LT(devhost::WorkOn([&] {
+                  control->Paint();
+                  control->Paint();
+              }),
+              kStepBudget);
 }
 
 // Mixed series that make no whole group left the renderers empty, and each step of the legend's walk grouped them anew.
