@@ -300,5 +300,38 @@ TEST_F(HostileCase, AMegabyteDateMaskLabelsATimeAxisAtOnce) {
     EXPECT_LT(devhost::WorkOn([&] { Draw(chart); }), kStepBudget);
 }
 
+// Two value axes of ten thousand ticks each in a plot three hundred pixels high, each labelled with the 301 digits of a
+// number near 1e300. Every label was written and measured in each pass of the layout, to find the longest.
+TEST_F(HostileCase, TicksCloserThanAPixelAreLabelledByTheFewThatFit) {
+    RunScript(R"(
+        CreateChart "c" TypeLine
+        SeriesValue "c" 1 1 0
+        SeriesValue "c" 1 2 1e300
+        SeriesValue "c" 2 1 0
+        SeriesValue "c" 2 2 1e300
+        SeriesOnSecondaryAxis "c" 2 true
+        AxisStep "c" 1e296 AxisValue
+        AxisStep "c" 1e296 AxisSecondary)");
+    PlacedControl wide(*host, {4'400, 300});
+    ASSERT_TRUE(wide->Show(L"c"));
+    {
+        const Recorder recorder(Recorder::Log::Off);
+        EXPECT_LT(devhost::WorkOn([&] { wide->Paint(); }), kStepBudget);
+    }
+    const Recorder recorder;
+    wide->Paint();
+    std::vector<RectF> labels;
+    for (const DrawnItem& text : recorder.Items(DrawnItem::Kind::Text)) {
+        if (text.text.size() > 250) labels.push_back(text.bounds);
+    }
+    // A few on either side, none over another.
+    ASSERT_GE(labels.size(), 4u);
+    const auto meet = [](const RectF& a, const RectF& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (size_t i = 0; i < labels.size(); ++i) {
+        for (size_t j = i + 1; j < labels.size(); ++j) EXPECT_FALSE(meet(labels[i], labels[j])) << i << " " << j;
+    }
+}
 }  // namespace
 }  // namespace qelmar

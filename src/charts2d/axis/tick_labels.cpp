@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "charts2d/axis/axis_ticks.h"
 #include "charts2d/axis/log_ticks.h"
@@ -220,18 +221,31 @@ private:
 
     // Where the labels of every tick would run into each other, only every second, fifth or tenth one is labelled
     // (and so on), so that those shown still fall on round values. The step, and with it the grid, stays.
+    // Ticks closer than a pixel are never all labelled: the longest label is then sought among those of the first
+    // stride that leaves a pixel for each, so that no more labels are written than the axis is pixels long.
     int32_t LabelStride(Axis axis, const std::vector<Tick>& ticks) const {
         const double spacing = graph_.Scale(axis).PixelsPerStep();
         if (IsLogAxis(graph_, axis) || !(spacing > 0)) return 1;
-        int32_t longest = 0;
-        for (const Tick& tick : ticks) longest = std::max(longest, LengthAlongAxis(LabelOf(axis, tick)));
+        std::optional<int32_t> longest;
         constexpr int32_t kFactors[] = {1, 2, 5};
         for (int64_t power = 1; power <= kMaxTicks; power *= 10) {
             for (const int32_t factor : kFactors) {
-                if (spacing * static_cast<double>(factor * power) >= longest) return Saturate(factor * power);
+                const int64_t stride = factor * power;
+                const double room = spacing * static_cast<double>(stride);
+                if (room < 1) continue;
+                if (!longest) longest = LongestLabel(axis, ticks, stride);
+                if (room >= *longest) return Saturate(stride);
             }
         }
         return kMaxTicks;
+    }
+
+    int32_t LongestLabel(Axis axis, const std::vector<Tick>& ticks, int64_t stride) const {
+        int32_t longest = 0;
+        for (const Tick& tick : ticks) {
+            if (tick.index % stride == 0) longest = std::max(longest, LengthAlongAxis(LabelOf(axis, tick)));
+        }
+        return longest;
     }
 
     static std::vector<Tick> EveryNth(const std::vector<Tick>& ticks, int32_t stride) {
