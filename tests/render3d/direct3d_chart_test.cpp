@@ -361,6 +361,21 @@ TEST_F(Direct3DChart, BucketsAnAreaByTheValuesThatItHolds) {
     EXPECT_LT(devhost::WorkOn([&] { Redraw(); }), std::chrono::milliseconds(1000));
 }
 
+TEST_F(Direct3DChart, WalksAScatterByThePointsThatItHolds) {
+    // Two pairs ten million point numbers apart, and nothing between them: a sphere for each, and no line.
+    Do("CreateChart", "c", ChartType::Scatter3D);
+    Do("PairValue", "c", 1, -20'000, -4.0, 2.0);
+    Do("PairValue", "c", 1, 10'000'000, 8.0, 9.0);
+    Do("PairSeriesColour", "c", 1, 0x0000FF);
+    Do("View3D", "c", ViewCode::Intro, 0);
+    Do("View3D", "c", ViewCode::Transparency, 0);
+    Do("PointSize", "c", 12);
+    ShowInWindow();
+    devhost::Image picture;
+    EXPECT_LT(devhost::WorkOn([&] { picture = Redraw(); }), std::chrono::milliseconds(1000));
+    EXPECT_EQ(RedColumns(picture, IsRed).size(), 2u);
+}
+
 // A window far narrower than a desktop's usual least width still gets a chart of its own size, legend and all.
 TEST_F(Direct3DChart, KeepsItsLegendInsideATinyWindow) {
     for (int32_t series = 1; series <= 3; ++series) {

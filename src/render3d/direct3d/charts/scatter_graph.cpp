@@ -1,5 +1,7 @@
 #include "render3d/direct3d/charts/scatter_graph.h"
 
+#include <optional>
+
 #include "presentation/chart_frame.h"
 #include "render3d/direct3d/scene/solids.h"
 #include "render3d/direct3d/scene/wall.h"
@@ -15,15 +17,25 @@ constexpr double kWidthsPerDepth = 10;
 
 enum Coordinate { kX, kY };
 
-// It includes 0.
+// Calls `visit` with each visible point where `series` has a value, in their order. The walk passes over the numbers
+// that were never written at once, however far apart the points are.
+void ForEachWrittenPoint(const CGraph& graph, int32_t series, const auto& visit) {
+    const int32_t first = graph.nGetFirstVisibleCategory(), last = graph.nGetLastVisibleCategory();
+    for (int32_t point = graph.nNextPointWithValue(series, first, last); first <= point && point <= last;
+         point = graph.nNextPointWithValue(series, point + 1, last)) {
+        if (!visit(point) || point == last) return;
+    }
+}
+
+// It includes 0, which a missing value counts as.
 Range RangeOf(const CGraph& graph, Coordinate coordinate) {
     Range range;
     for (const int32_t series : CSeriesIterator(graph)) {
-        for (int32_t rank = 0; rank < graph.nGetVisibleCategoryCount(); ++rank) {
-            const double value =
-                graph.bGetPointValue(series + coordinate, graph.nGetFirstVisibleCategory() + rank).value_or(0);
+        ForEachWrittenPoint(graph, series + coordinate, [&](int32_t point) {
+            const double value = graph.bGetPointValue(series + coordinate, point).value_or(0);
             range = {std::min(range.minimum, value), std::max(range.maximum, value)};
-        }
+            return true;
+        });
     }
     return range;
 }
@@ -61,22 +73,23 @@ Scene C3DScatterGraph::BuildScene(const SceneFinish& finish) {
 
 void C3DScatterGraph::AddPair(Site& site, const SceneAxisRange& across, int32_t series, float z, float radius) const {
     Vector3f previous;
-    bool joined = false;  // no gap since the previous point
-    for (int32_t rank = 0; rank < nGetVisibleCategoryCount() && !site.scene.IsFull(); ++rank) {
-        const auto x = bGetPointValue(series + kX, nGetFirstVisibleCategory() + rank);
-        const auto y = bGetPointValue(series + kY, nGetFirstVisibleCategory() + rank);
-        if (!x || !y) {
-            joined = false;
-            continue;
-        }
+    std::optional<int32_t> previousPoint;  // the point drawn last, while there is no gap since it
+    ForEachWrittenPoint(*this, series + kX, [&](int32_t point) {
+        if (site.scene.IsFull()) return false;
+        const auto x = bGetPointValue(series + kX, point);
+        const auto y = bGetPointValue(series + kY, point);
+        const bool joined = previousPoint && *previousPoint == point - 1;
+        previousPoint.reset();
+        if (!x || !y) return true;
         const Vector3f centre = {1 - across.Share(*x), site.space.Y(*y), z};
         AddSolid<CD3DSphere>(site, series, *x, centre).width = 2 * radius;
         if (joined && nGetSeriesMarkerMode(series)) {
             site.scene.Add(CD3DLine(centre, previous, nGetCategoryColour(series)));
         }
         previous = centre;
-        joined = true;
-    }
+        previousPoint = point;
+        return true;
+    });
 }
 
 }  // namespace qelmar
