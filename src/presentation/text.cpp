@@ -1,5 +1,7 @@
 #include "presentation/text.h"
 
+#include <algorithm>
+
 #include "drawing/gdi.h"
 #include "drawing/host_font.h"
 #include "drawing/painting.h"
@@ -130,19 +132,45 @@ Size MeasureTextLines(const ChartFont& firstFont, const ChartFont& otherFont, st
 }
 
 std::wstring FittedText(std::wstring_view text, int32_t width, const TextWidth& widthOf) {
-    if (widthOf(text) <= width) return std::wstring(text);
-    // The longest beginning that fits, found by halving.
-    size_t fits = 0;
-    for (size_t low = 0, high = text.size(); low < high;) {
+    const int32_t whole = widthOf(text);
+    if (whole <= width) return std::wstring(text);
+    if (text.empty()) return L"\u2026";
+    const auto fits = [&](size_t length) { return widthOf(std::wstring(text.substr(0, length)) + L'\u2026') <= width; };
+    // The longest beginning that fits lies in (low, high], or is none. Letters are about as wide as one another, so
+    // the search begins where the share of the whole width puts it, and widens its steps from there: a long text then
+    // takes a few measures of its beginnings, where halving it would take a dozen.
+    size_t low = 0, high = text.size();
+    const size_t guess = std::clamp<size_t>(text.size() * std::max(width, 0) / std::max(whole, 1), 1, high);
+    if (fits(guess)) {
+        low = guess;
+        for (size_t step = 1; low < high; step *= 2) {
+            const size_t next = std::min(low + step, high);
+            if (!fits(next)) {
+                high = next - 1;
+                break;
+            }
+            low = next;
+        }
+    } else {
+        high = guess - 1;
+        for (size_t step = 1; high > 0; step *= 2) {
+            const size_t next = high - std::min(step - 1, high - 1);
+            if (fits(next)) {
+                low = next;
+                break;
+            }
+            high = next - 1;
+        }
+    }
+    while (low < high) {
         const size_t middle = (low + high + 1) / 2;
-        const std::wstring trial = std::wstring(text.substr(0, middle)) + L'\u2026';
-        if (widthOf(trial) <= width) {
-            fits = low = middle;
+        if (fits(middle)) {
+            low = middle;
         } else {
             high = middle - 1;
         }
     }
-    return std::wstring(text.substr(0, fits)) + L'\u2026';
+    return std::wstring(text.substr(0, low)) + L'\u2026';
 }
 
 std::wstring FittedText(const ChartFont& font, std::wstring_view text, int32_t width) {

@@ -111,5 +111,27 @@ TEST_F(Text, TheHostsFontHookIsOptional) {
     EXPECT_EQ(height(), 20);
 }
 
+// The longest beginning that fits with its ellipsis, however wide the letters are and however narrow the room.
+TEST(FittedText, KeepsTheLongestBeginningThatFits) {
+    const auto widthOf = [](std::wstring_view text) {
+        int32_t width = 0;
+        for (const wchar_t letter : text) width += letter == L'W' ? 14 : letter == L'i' ? 2 : 6;
+        return width;
+    };
+    const auto slowly = [&](const std::wstring& text, int32_t width) {
+        if (widthOf(text) <= width) return text;
+        size_t length = text.size();
+        while (length > 0 && widthOf(text.substr(0, length) + L'\u2026') > width) --length;
+        return text.substr(0, length) + L'\u2026';
+    };
+    const std::wstring texts[] = {L"iiiiiiiiiiiiiiiiiiiiWWWWWWWWWWWW", L"WWWWWWWWiiiiiiiiiiiiiiiiiiiiiiii", L"x",
+                                  std::wstring(300, L'7') + L"iiiWWW"};
+    for (const std::wstring& text : texts) {
+        for (const int32_t width : {-5, 0, 5, 6, 7, 40, 100, 250, 1'000, 5'000}) {
+            EXPECT_EQ(FittedText(text, width, widthOf), slowly(text, width)) << text.size() << " in " << width;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qelmar
