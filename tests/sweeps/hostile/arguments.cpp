@@ -76,8 +76,18 @@ std::string Write(std::span<std::byte> record, size_t index, Field value) {
 }  // namespace
 
 int32_t Arguments::Integer() {
-    if (IsHostile()) return OneIn(32) ? Pick(kAxisCodes) : Pick(kEdgeIntegers);
-    return OneIn(4) ? Between(0, kChartTypeCount) : Between(0, 4);
+    if (!IsHostile()) return OneIn(4) ? Between(0, kChartTypeCount) : Between(0, 4);
+    if (OneIn(32)) return Pick(kAxisCodes);
+    // A number of any size as often as an edge: a point or a series may be numbered anywhere up to the largest.
+    switch (Below(3)) {
+        case 0: return Pick(kEdgeIntegers);
+        case 1: return Pick(kMiddlingIntegers);
+        default: {
+            const uint32_t power = uint32_t{1} << Below(31);
+            const auto magnitude = static_cast<int32_t>(power - 1 + Below(2));
+            return OneIn(4) ? -magnitude : magnitude;
+        }
+    }
 }
 
 int32_t Arguments::Word() {

@@ -24,8 +24,8 @@ public:
 
     bool IsHostile() { return OneIn(rarity_); }
 
-    // Safe as the number of a series or a point: small, or too large for any memory. In between, a call would ask for
-    // millions of values and rightly take its time.
+    // Mostly small; when hostile, an edge, or of any size up to the largest, as the number of a series or a point may
+    // be.
     int32_t Integer();
     // Of any size.
     int32_t Word();
