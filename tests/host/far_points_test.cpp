@@ -158,6 +158,21 @@ SeriesValue "c" 131071 10000 300)");
     }
 }
 
+// A range chart's pairs are numbered in steps of two up to its last series, here the last allowed. The numbers between
+// hold none, and draw nothing, as those of a line chart: the one pair that holds values is reduced alone.
+TEST_F(FarPoints, ARangeChartPassesOverThePairsBetweenItsSeries) {
+    RunScript(R"(CreateChart "c" TypeRange
+PairValue "c" 1 -4 -1
+PairValue "c" 1 -3 2
+SeriesValue "c" 131071 2 7)");
+    Do("SeriesValue", "c", 1, kLastPoint, -4.0);
+    Do("SeriesValue", "c", 2, kLastPoint, -1.0);
+    EXPECT_LT(SecondsToDraw(), SecondsAllowed());
+    EXPECT_LT(SecondsToDraw(), SecondsAllowed()) << "a second drawing";
+    EXPECT_EQ(ValueAt(2, 2), 2);
+    EXPECT_EQ(ValueAt(131071, 2), 7);
+}
+
 // Every type, 2D and software 3D, drawn to a bitmap with four series that hold values only at the two ends. A
 // Direct3D type needs a control: on a bitmap it takes its 2D type, which is among these.
 TEST_F(FarPoints, EveryTypeDrawsValuesAtBothEndsQuickly) {

@@ -123,9 +123,7 @@ void CLineRenderer::Draw(CAxisGraph& graph) {
     if (IsArea()) ProtectAxisRelief(graph);
     // Backwards, so that the first series lies on top.
     for (const int32_t series : CSeriesIterator(graph, nGetChartType(), Direction::Backward)) {
-        // A number without a series draws nothing, unless its missing points stand at 0.
-        const bool isBlank = !graph.seriesList.bHasSeries(series) && !graph.ShowsSampleSeries();
-        if (isBlank && graph.nGetSeriesLineMode(series) != LineMode::Zero) continue;
+        if (bDrawsNothing(graph, series)) continue;
         const LineInk ink(graph, series, form_);
         const LineGeometry line = TraceSeries(graph, series);
         const Point base = graph.GetPointPixel(0, 0, graph.ValueAxisOf(series));
@@ -187,6 +185,11 @@ std::optional<Point> CLineRenderer::bGetCategoryPixel(CAxisGraph& graph, PixelQu
         return NoPosition(error);
     }
     return pixel;
+}
+
+bool bDrawsNothing(const CAxisGraph& graph, int32_t series) {
+    const bool isBlank = !graph.seriesList.bHasSeries(series) && !graph.ShowsSampleSeries();
+    return isBlank && graph.nGetSeriesLineMode(series) != LineMode::Zero;
 }
 
 int32_t nGetPointBudget(CAxisGraph& graph, int32_t series) {

@@ -49,6 +49,9 @@ private:
     std::optional<CFillDesc> gradient_;
 };
 
+// A number without a series draws nothing, unless its missing points stand at 0.
+bool bDrawsNothing(const CAxisGraph& graph, int32_t series);
+
 // The most points of the series that the panel can tell apart.
 int32_t nGetPointBudget(CAxisGraph& graph, int32_t series);
 

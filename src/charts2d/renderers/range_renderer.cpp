@@ -83,6 +83,7 @@ void CRangeRenderer::Draw(CAxisGraph& graph) {
     ProtectAxisRelief(graph);
     // Backwards, so that the first series lies on top.
     for (const int32_t series : CSeriesIterator(graph, nGetChartType(), Direction::Backward)) {
+        if (bDrawsNothing(graph, series)) continue;
         const LineInk ink(graph, series, Form::Area);
         const RangeGeometry geometry = TraceSeries(graph, series);
         for (const Band& band : geometry.pieces) {
