@@ -10,8 +10,6 @@ namespace {
 
 constexpr double kHitRadius = 20;
 constexpr double kGapShare = 0.1;  // of the height that each category would have if all were equal
-// Thinner segments could not be told apart: beyond this many, neighbouring categories share one.
-constexpr size_t kMaxSegments = 2000;
 
 // The level below which that share of the whole lies.
 double LevelOf(double share, FunnelMode mode) {
@@ -20,14 +18,16 @@ double LevelOf(double share, FunnelMode mode) {
 
 }  // namespace
 
-std::vector<PyramidLevel> LayOutPyramid(std::span<const CategoryItem> items, FunnelMode mode, bool skipFirst) {
+std::vector<PyramidLevel> LayOutPyramid(std::span<const CategoryItem> items, FunnelMode mode, bool skipFirst,
+                                        size_t most) {
+    most = std::max<size_t>(most, 1);
     if (items.empty() || (mode != FunnelMode::ByHeight && mode != FunnelMode::ByArea)) return {};
     const size_t first = skipFirst ? 1 : 0;
     const double total = SizeOfStages(items.subspan(first));
     if (!std::isnormal(total)) return {};
 
     const double gap = kGapShare / static_cast<double>(items.size());
-    const size_t stride = (items.size() + kMaxSegments - 1) / kMaxSegments;
+    const size_t stride = (items.size() + most - 1) / most;
     std::vector<PyramidLevel> levels;
     double below = 0;
     for (size_t i = first; i < items.size(); i += stride) {
@@ -44,7 +44,9 @@ void CPyramidGraph::Paint() {
     const std::vector<CategoryItem> items = ViewCategories(*this);
     if (items.empty()) return;
 
-    const auto levels = LayOutPyramid(items, working.chart.funnelMode, working.chart.firstPointIsBase);
+    // A segment thinner than a pixel would not be seen, and each costs the painter the room of its lid.
+    const auto most = std::min<size_t>(std::max(layout.plot.Height(), 1), kMostPyramidSegments);
+    const auto levels = LayOutPyramid(items, working.chart.funnelMode, working.chart.firstPointIsBase, most);
     scene_.vSetUpForSpatialGraph(working.chart, layout.plot);
     // The pyramid fills the rectangle, not the cube around it.
     constexpr Vector3d kCorners[] = {{-kHalfCube, -kHalfCube, -kHalfCube},

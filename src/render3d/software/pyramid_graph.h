@@ -11,8 +11,13 @@ struct PyramidLevel {
     FunnelSegment segment;
 };
 
+// Thinner segments could not be told apart: beyond this many, neighbouring categories share one.
+inline constexpr size_t kMostPyramidSegments = 2000;
+
 // A segment for each category, the first at the base, sized by height or by volume. A missing value counts as 1.
-std::vector<PyramidLevel> LayOutPyramid(std::span<const CategoryItem> items, FunnelMode mode, bool skipFirst);
+// Beyond `most` segments, neighbouring categories share one.
+std::vector<PyramidLevel> LayOutPyramid(std::span<const CategoryItem> items, FunnelMode mode, bool skipFirst,
+                                        size_t most = kMostPyramidSegments);
 
 // Series 1 as the segments of a solid pyramid, which the mouse can always turn.
 class CPyramidGraph final : public CWholeGraph {

@@ -111,6 +111,8 @@ TEST(PyramidLayout, SizesItsSegments) {
         }
     }
     EXPECT_EQ(LayOutPyramid(std::vector<CategoryItem>(100'000), ByHeight, false).size(), 2000u);
+    EXPECT_EQ(LayOutPyramid(std::vector<CategoryItem>(100'000), ByHeight, false, 300).size(), 300u);
+    EXPECT_EQ(LayOutPyramid(std::vector<CategoryItem>(5), ByHeight, false, 0).size(), 1u) << "no room: one segment";
 }
 
 TEST(FunnelMesh, HasOnlyTheFacesThatAreSeen) {

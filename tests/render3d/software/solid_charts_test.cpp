@@ -1,5 +1,7 @@
 // The pyramid and the mesh pies.
 
+#include <algorithm>
+
 #include "drawing/colours.h"
 #include "model/series/series_style.h"
 #include "tests/render3d/software/scene_chart_test.h"
@@ -79,6 +81,19 @@ TEST_F(SolidChart, PyramidHasNoPercentagesOfZeroAndAlwaysTurns) {
     EXPECT_EQ(recorder.Texts().size(), 2u);
     control->Drag({100, 100}, {100, 120});
     EXPECT_EQ(Params().viewAngleX, 325);
+}
+
+// A segment thinner than a pixel row cannot be seen, and each lays its lid over the others: a thousand categories in a
+// control 480 pixels high share segments, no more of them than the rows of the plot.
+TEST_F(SolidChart, PyramidHasNoMoreSegmentsThanPixelRows) {
+    Create(ChartType::Pyramid, {-50, 3});
+    for (int32_t category = 3; category <= 1000; ++category) Do("SeriesValue", "c", 1, category, 1.0);
+    Paint();
+    // A segment in view shows at most a lid and two sides, cut into 50 and 10 triangles each.
+    EXPECT_LE(Triangles().size(), 480u * 70);
+    EXPECT_TRUE(recorder.HasText(L"A"));
+    const auto isRed = [](const auto& triangle) { return IsRed(triangle.shades[0]); };
+    EXPECT_GT(std::ranges::count_if(Triangles(), isRed), 0) << "the first category keeps its own segment";
 }
 
 TEST_F(SolidChart, PieRunsClockwiseFromTheTopAndTellsOfItsSlices) {
