@@ -376,6 +376,19 @@ TEST_F(Direct3DChart, WalksAScatterByThePointsThatItHolds) {
     EXPECT_EQ(RedColumns(picture, IsRed).size(), 2u);
 }
 
+// A stacked area piles its series at each category; here 200 series hold values at two categories 2^25 apart, and
+// the piles are made where the series hold values, not at every category between.
+TEST_F(Direct3DChart, StacksAnAreaWhereItsSeriesHoldValues) {
+    Do("ChartType", "c", ChartType::StackedArea3D);
+    for (int32_t series = 1; series <= 200; ++series) {
+        Do("SeriesValue", "c", series, -(1 << 25), 1.0);
+        Do("SeriesValue", "c", series, 1 << 25, -2.0);
+    }
+    ShowInWindow();
+    EXPECT_LT(devhost::WorkOn([&] { Redraw(); }), std::chrono::milliseconds(1000));
+    EXPECT_EQ(Do("ValueAt", "c", 200, 1 << 25).AsReal(), -2);
+}
+
 // A window far narrower than a desktop's usual least width still gets a chart of its own size, legend and all.
 TEST_F(Direct3DChart, KeepsItsLegendInsideATinyWindow) {
     for (int32_t series = 1; series <= 3; ++series) {

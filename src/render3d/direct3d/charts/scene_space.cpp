@@ -1,5 +1,7 @@
 #include "render3d/direct3d/charts/scene_space.h"
 
+#include <vector>
+
 #include "charts2d/axis/nice_step.h"
 #include "model/graph.h"
 #include "presentation/chart_frame.h"
@@ -48,11 +50,19 @@ SceneAxisRange GetNiceAxisRange(CGraph& graph, const Range& data, Axis axis) {
     return GetNiceAxisRange(data, usable ? given : AutomaticStep(graph, axis, data.Span()));
 }
 
+// A series that holds no value at a category leaves its piles as they were, and a category where none holds one piles
+// nothing above 0: only the series that hold values, at their own categories, can reach further.
 Range StackReach(const CGraph& graph, Piling piling) {
+    std::vector<int32_t> held;
+    for (const int32_t series : CSeriesIterator(graph)) {
+        if (graph.seriesList.bHasSeries(series) || graph.ShowsSampleSeries()) held.push_back(series);
+    }
     Range reach;
-    for (const auto& at : CCategoryIterator(graph, graph.nGetFirstVisibleCategory(), graph.nGetLastVisibleCategory())) {
+    if (held.empty()) return reach;
+    CCategoryIterator at(graph, graph.nGetFirstVisibleCategory(), graph.nGetLastVisibleCategory());
+    for (; at.bIsValid(); at.vNextWithValue(held)) {
         double piles[2] = {};  // down and up
-        for (const int32_t series : CSeriesIterator(graph)) {
+        for (const int32_t series : held) {
             const double value = at.Value(series).value_or(0);
             double& pile = piles[piling == Piling::InTurn || value >= 0];
             pile += value;
