@@ -386,13 +386,12 @@ TEST_F(ShapesTest, CirclesHaveTheAreasOfTheirValuesAndTouchOppositeTheStartAngle
 }
 
 TEST_F(ShapesTest, CirclesNeedValuesThatNest) {
-    for (const Values& values : {Values{2, 1, 5}, {1, {}, 5}, {-1, 5}, {0, 0}, {1, -5}}) {
+    // A last value below the one before it would make that circle larger than the whole, and the plot.
+    for (const Values& values : {Values{2, 1, 5}, {1, {}, 5}, {-1, 5}, {0, 0}, {1, -5}, {1, 5, 4}}) {
         Start(Circles, values);
         EXPECT_TRUE(Drawn(1).empty());
         EXPECT_EQ(Hit({300, 400}), kNoPoint);
     }
-    Start(Circles, {1, 5, 4});
-    EXPECT_EQ(Drawn(3).size(), 1u) << "the last value may fall";
 }
 
 TEST_F(ShapesTest, CircleLabelsLieInTheirRingOrOnItsEdgeOrAreLeftOut) {

@@ -52,6 +52,9 @@ protected:
     static bool HasText(const std::vector<DrawnItem>& items, std::wstring_view text) {
         return std::ranges::any_of(items, [&](const DrawnItem& item) { return item.text == text; });
     }
+    static bool HasFill(const std::vector<DrawnItem>& items) {
+        return std::ranges::any_of(items, [](const DrawnItem& item) { return item.kind == DrawnItem::Kind::Fill; });
+    }
 };
 
 // The rows of days, months and years stand beside the axis, ruled like a table: the rule past the last row is part of
@@ -189,6 +192,95 @@ TEST_F(FrameTest, TheRowsOfATimeAxisCrossingInsideThePlotStayInside) {
             AxisBounds "orders" 6 11 AxisCategory)",
                                        "orders", {400, 260});
         EXPECT_TRUE(HasText(items, L"2024"));
+    }
+}
+
+// The last circle is the whole. A last value below another would make that one larger than the whole, over the
+// title and legend and past the chart: such values do not nest, and no circle is drawn.
+TEST_F(FrameTest, CirclesLargerThanTheWholeAreNotDrawn) {
+    for (const char* last : {"1e-9", "200"}) {
+        SCOPED_TRACE(last);
+        const auto items =
+            DrawnWithin("46-circles", std::string("SeriesValue \"market\" 1 4 ") + last, "market", {400, 260});
+        EXPECT_TRUE(HasText(items, L"Market size, in millions of euros"));
+        EXPECT_FALSE(std::ranges::any_of(items, [](const DrawnItem& item) { return item.text.ends_with(L"%"); }))
+            << "a circle's label";
+    }
+}
+
+// The smallest circle's label is centred on it; a circle of 0 is a point at the touching point, on the largest
+// circle's rim and so at the plot's edge, whichever way the circles are turned.
+TEST_F(FrameTest, TheLabelOfAPointLikeCircleStaysInside) {
+    for (const char* angle : {"0", "90", "180", "270"}) {
+        SCOPED_TRACE(angle);
+        const auto items = DrawnWithin("46-circles",
+                                       std::string("LegendPosition \"market\" 0\nSeriesValue \"market\" 1 1 0\n"
+                                                   "StartAngle \"market\" ") +
+                                           angle,
+                                       "market", {400, 260});
+        EXPECT_TRUE(HasText(items, L"Our sales"));
+    }
+}
+
+// In relief a funnel's opening is an ellipse above its top and its neck ends in a curve below its bottom; the deeper
+// the relief, the taller both, and the body leaves room for them.
+TEST_F(FrameTest, AFunnelInDeepReliefKeepsItsRimsInside) {
+    for (const char* depth : {"10", "30", "80"}) {
+        for (const Size size : {Size{400, 260}, Size{120, 90}}) {
+            SCOPED_TRACE(testing::Message() << depth << " " << size.width);
+            const auto items =
+                DrawnWithin("33-funnel", std::string("LegendPosition \"hiring\" 0\nReliefDepth \"hiring\" ") + depth,
+                            "hiring", size);
+            EXPECT_TRUE(HasFill(items));
+        }
+    }
+}
+
+// Without category labels a radar's web would reach the plot's edge, and the markers of the values at its rim (here the
+// bottom spoke's and a lower right one's) past it.
+TEST_F(FrameTest, MarkersAtTheRimOfARadarStayInside) {
+    for (const char* pointSize : {"4", "9"}) {
+        for (const Size size : {Size{400, 260}, Size{120, 90}}) {
+            SCOPED_TRACE(testing::Message() << pointSize << " " << size.width);
+            const auto items = DrawnWithin("25-radar",
+                                           std::string("DefaultLabelOption \"bikes\" LabelCategory false\n"
+                                                       "SeriesValue \"bikes\" 1 4 10\nSeriesValue \"bikes\" 2 3 10\n"
+                                                       "PointSize \"bikes\" ") +
+                                               pointSize,
+                                           "bikes", size);
+            EXPECT_TRUE(HasFill(items));
+        }
+    }
+}
+
+// A solid pie's label is cut to the chart's width, but a chart lower than one line of it has no room for it at all.
+TEST_F(FrameTest, LabelsOfASolidPieLowerThanOneLineAreLeftOut) {
+    const struct {
+        const char* example;
+        std::string chart;
+    } cases[] = {{"29-mesh-donut", "budget"}, {"31-mesh-pie", "power"}};
+    for (const auto& [example, chart] : cases) {
+        for (const char* legend : {"PositionRight", "0"}) {
+            SCOPED_TRACE(testing::Message() << example << " " << legend);
+            const auto items =
+                DrawnWithin(example, "LegendPosition \"" + chart + "\" " + legend, chart.c_str(), {40, 30});
+            EXPECT_FALSE(items.empty());
+        }
+    }
+}
+
+// A pyramid's labels stand at the middle of its levels' sides, and a large one would reach past the chart's edge.
+TEST_F(FrameTest, LabelsOfAPyramidStayWholeInsideTheChart) {
+    const struct {
+        const char* height;
+        Size size;
+    } cases[] = {{"12", {120, 90}}, {"40", {400, 260}}, {"40", {240, 160}}};
+    for (const auto& [height, size] : cases) {
+        SCOPED_TRACE(testing::Message() << height << " " << size.width);
+        const auto items = DrawnWithin(
+            "39-pyramid", std::string("DefineFont 1 ") + height + " 0 \"Arial\"\nLabelFont \"staff\" 1", "staff", size);
+        // The base level's label, whole or cut.
+        EXPECT_TRUE(std::ranges::any_of(items, [](const DrawnItem& item) { return item.text.starts_with(L"A"); }));
     }
 }
 

@@ -74,6 +74,17 @@ int32_t CRadarGraph::TopScaleLabelDrop() const {
     return pSelectFont(*this, FontRole::Labels).Measure(pszGetCategoryLabel(Web().firstCategory)).height / 2;
 }
 
+// A corner's marker is centred on the corner, and a pen stands half its width outside the marker.
+int32_t CRadarGraph::RimMarkReach(const RadialLayout& web) const {
+    int32_t reach = 0;
+    for (const int32_t series : CSeriesIterator(*this)) {
+        for (const int32_t category : web.Categories()) {
+            reach = std::max(reach, MarkerHalfSize(*this, series, category).value_or(0) + 1);
+        }
+    }
+    return reach;
+}
+
 void CRadarGraph::DrawGrid() const {
     const CPenRecord pen = GridPen(working.axes.yGridStyle);
     for (const int32_t ring : Web().scale.Rings()) {

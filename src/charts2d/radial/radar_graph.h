@@ -29,6 +29,7 @@ private:
     double FitRadiusToLabel(SizeF room, ClockAngle angle) const override { return DistanceWithin(room, angle); }
     double ScaleLabelIndent() const override { return TickLength(); }
     int32_t TopScaleLabelDrop() const override;
+    int32_t RimMarkReach(const RadialLayout& web) const override;
 
     void DrawAllSeries() override;
     void DrawSpokesAndLabels() const override;

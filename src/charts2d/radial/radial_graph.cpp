@@ -53,7 +53,7 @@ std::optional<RadialLayout> CRadialGraph::Layout() const {
 
 int32_t CRadialGraph::FitRadiusToLabels(const RadialLayout& web) const {
     const Size half{layout.plot.Width() / 2, layout.plot.Height() / 2};
-    int32_t radius = std::min(half.width, half.height);
+    int32_t radius = std::max(std::min(half.width, half.height) - RimMarkReach(web), 0);
     if (!ShowsCategoryLabels()) return radius;
 
     const ChartFont font = pSelectFont(*this, FontRole::Labels);

@@ -29,6 +29,8 @@ protected:
     // How far to the right of the upward spoke the scale's labels start, and how far down the outermost one moves.
     virtual double ScaleLabelIndent() const = 0;
     virtual int32_t TopScaleLabelDrop() const { return 0; }
+    // How far the marks at the rim reach past it: the rim keeps that far inside the plot.
+    virtual int32_t RimMarkReach(const RadialLayout&) const { return 0; }
 
     virtual void DrawAllSeries() = 0;
     virtual void DrawSpokesAndLabels() const = 0;

@@ -28,20 +28,26 @@ void CCircleGraph::Paint() {
 
 void CCircleGraph::DrawLabels(ClockAngle direction) const {
     const LabelWriter labels(*this);
+    const Rect& room = layout.frame;
     std::vector<LabelBlock> blocks;
     std::vector<Size> sizes;
     for (const NestedCircle& circle : circles_) {
-        blocks.push_back(labels.Build(circle.name, circle.value, circle.share * 100));
+        blocks.push_back(labels.Fitted(labels.Build(circle.name, circle.value, circle.share * 100), room.Width()));
         sizes.push_back(labels.Measure(blocks.back()));
     }
 
     const auto places = PlaceCircleLabels(circles_, sizes, direction, working.chart.keepOverlappingLabels);
     LabelWriter contrasting = labels;
     for (size_t i = 0; i < circles_.size(); ++i) {
-        if (!places[i]) continue;
+        if (!places[i] || sizes[i].height > room.Height()) continue;
+        // A tiny circle at the touching point, or a label on a circle's edge, would hang over the chart's edge: the
+        // label, cut to the chart's width, moves in until it is whole; one taller than the chart is left out.
+        const Size size = sizes[i];
+        const Point top{KeptWithin(places[i]->x - size.width / 2, size.width, room.left, room.right) + size.width / 2,
+                        KeptWithin(places[i]->y, size.height, room.top, room.bottom)};
         contrasting.nameFont = ReadableOn(circles_[i].colour, labels.nameFont);
         contrasting.numberFont = ReadableOn(circles_[i].colour, labels.numberFont);
-        contrasting.Draw(blocks[i], *places[i], TextAlign::TopCentre);
+        contrasting.Draw(blocks[i], top, TextAlign::TopCentre);
     }
 }
 

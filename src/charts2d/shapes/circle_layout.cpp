@@ -13,8 +13,8 @@ bool CanNest(std::span<const CategoryItem> items) {
     const auto hasArea = [whole = *items.back().value](const CategoryItem& item) {
         return item.value >= 0 && std::isfinite(*item.value / whole);
     };
-    return std::ranges::all_of(items, hasArea) &&
-           std::ranges::is_sorted(items.first(items.size() - 1), {}, &CategoryItem::value);
+    // The last one is the whole: one below it would be drawn larger than the plot, over title and legend.
+    return std::ranges::all_of(items, hasArea) && std::ranges::is_sorted(items, {}, &CategoryItem::value);
 }
 
 // How much of a ring's width a label takes up, to the nearest eighth of a turn.

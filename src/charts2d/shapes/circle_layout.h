@@ -19,7 +19,7 @@ struct NestedCircle {
 };
 
 // From the innermost on. They touch on the side opposite `direction`, and `progress` scales their radii. Empty when a
-// value is missing or negative, when one but the last is below the one before it, or when the last is 0.
+// value is missing or negative, when one is below the one before it, or when the last is 0.
 std::vector<NestedCircle> NestCircles(std::span<const CategoryItem> items, const Rect& plot, ClockAngle direction,
                                       double progress);
 

@@ -23,11 +23,17 @@ bool HasTotal(std::span<const CategoryItem> stages) {
     return total != 0 && std::isfinite(total) && std::isfinite(SizeOfStages(stages));
 }
 
+// In relief the opening's ellipse stands half above the body's top, and the neck's curved bottom half below its
+// bottom: the body leaves room for both. Without relief, or a shallow one, the top keeps the usual room.
 FunnelBody PlaceBody(const Rect& plot, const FunnelOptions& options) {
-    const double rim = RimHeight(plot.Width()) / 2;
-    FunnelBody body{.box = {plot.left, Truncate(plot.top + rim), plot.Width(), Truncate(plot.Height() - rim)}};
+    const double depth = std::max(options.reliefDepth, 0);
+    const double rim = RimHeight(plot.Width(), std::max(depth, kUsualReliefDepth)) / 2;
+    const int32_t neckWidth = PercentOf(plot.Width(), options.neckWidthPercent);
+    const double bottomRim = options.neckHeightPercent > 0 ? RimHeight(neckWidth, depth) / 2 : 0;
+    FunnelBody body{
+        .box = {plot.left, Truncate(plot.top + rim), plot.Width(), Truncate(plot.Height() - rim - bottomRim)}};
     body.neckHeight = PercentOf(body.box.height, options.neckHeightPercent);
-    body.neckWidth = PercentOf(body.box.width, options.neckWidthPercent);
+    body.neckWidth = neckWidth;
     if (body.neckHeight == 0 || body.neckWidth == 0) body.neckHeight = body.neckWidth = 0;
     return body;
 }

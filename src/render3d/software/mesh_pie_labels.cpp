@@ -126,8 +126,10 @@ void DrawMeshPieLabels(const CGraph& graph, std::span<const MeshSlice> slices, c
     LabelPlacer placer(settings, projection, room);
     for (const MeshSlice& slice : slices) {
         const LabelBlock block = labels.Fitted(BlockOf(labels, slice), room.Width());
-        if (block.IsEmpty()) continue;
-        const auto corner = placer.Place(slice.sector, labels.Measure(block));
+        // A label cut to the width still has its height: one taller than the room has no place in it.
+        const Size size = labels.Measure(block);
+        if (block.IsEmpty() || size.height > room.Height()) continue;
+        const auto corner = placer.Place(slice.sector, size);
         if (!corner) continue;
 
         // A label outside the pie is not read against its slice.

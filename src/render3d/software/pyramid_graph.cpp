@@ -77,11 +77,16 @@ void CPyramidGraph::vPlaceFunnelLabels(std::span<const CategoryItem> items, std:
 void CPyramidGraph::DrawLabels(double base) const {
     const LabelWriter labels(*this);
     PlacedLabels placed;
+    // A label is cut to the chart's width and moves in from its edge until it is whole; one taller than the chart
+    // is left out.
+    const Rect& room = layout.frame;
     for (const auto& [item, pixel, depth] : anchors_) {
-        const LabelBlock block = StageLabel(labels, item, base);
+        const LabelBlock block = labels.Fitted(StageLabel(labels, item, base), room.Width());
         const Size size = labels.Measure(block);
-        const Point corner = {pixel.x - size.width / 2, pixel.y - size.height / 2};
-        if (!block.IsEmpty() && placed.Claim(ToBox(RectAt(corner, size)))) labels.Draw(block, corner);
+        if (block.IsEmpty() || size.height > room.Height()) continue;
+        const Point corner = {KeptWithin(pixel.x - size.width / 2, size.width, room.left, room.right),
+                              KeptWithin(pixel.y - size.height / 2, size.height, room.top, room.bottom)};
+        if (placed.Claim(ToBox(RectAt(corner, size)))) labels.Draw(block, corner);
     }
 }
 
