@@ -146,15 +146,17 @@ TEST_F(FrameTest, AnAxisCrossingBeyondTheRangeStandsAtThePlotsEdge) {
     }
 }
 
-// Without labels the pie fills its room, and a slice pushed out of it must still find room beyond the others.
+// Without labels the pie fills its room, and a slice pushed out of it must still find room beyond the others. A wide
+// slice reaches furthest not along its middle but near an end of its arc: here the second, pushed out by 16, once the
+// fourth is 0 and a sixth value widens it towards the bottom.
 TEST_F(FrameTest, APushedOutSliceOfAPieWithoutLabelsStaysInside) {
-    for (const char* size : {"16", "40"}) {
-        SCOPED_TRACE(size);
+    for (const char* change : {"SeriesWidth \"budget\" 4 16", "SeriesWidth \"budget\" 4 40",
+                               "SeriesValue \"budget\" 1 6 34.75\nSeriesValue \"budget\" 1 4 0"}) {
+        SCOPED_TRACE(change);
         const auto items = DrawnWithin("00-pie",
                                        std::string("DefaultLabelOption \"budget\" LabelCategory false\n"
-                                                   "DefaultLabelOption \"budget\" LabelPercentage false\n"
-                                                   "SeriesWidth \"budget\" 4 ") +
-                                           size,
+                                                   "DefaultLabelOption \"budget\" LabelPercentage false\n") +
+                                           change,
                                        "budget", {400, 260});
         EXPECT_TRUE(HasText(items, L"Housing"));
     }

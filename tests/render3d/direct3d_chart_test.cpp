@@ -397,28 +397,34 @@ TEST_F(Direct3DChart, KeepsItsLegendInsideATinyWindow) {
     }
     Do("ChartTitle", "c", "Page views by device, thousands");
     ShowInWindow();
-    for (const ChartType type : {ChartType::StackedArea3D, ChartType::GroupedBar3D, ChartType::Line3D}) {
-        for (const Position position : {Position::Right, Position::Left, Position::Top, Position::Bottom}) {
-            for (const Size size : {Size{40, 30}, Size{90, 60}}) {
-                SCOPED_TRACE(testing::Message() << static_cast<int>(type) << ", legend " << static_cast<int>(position)
-                                                << ", " << size.width << " x " << size.height);
-                Do("ChartType", "c", type);
-                Do("LegendPosition", "c", position);
-                control->Resize({300, 200});
-                control->Resize(size);
-                const devhost::Recorder recorder;
-                const devhost::Image picture = Redraw();
-                EXPECT_EQ(picture.size, size);
-                ASSERT_FALSE(recorder.Items().empty());
-                // What shows of each item, within its clip; a pen may stand half its width over the edge.
-                for (const devhost::DrawnItem& item : recorder.Items()) {
-                    const RectF& box = item.bounds;
-                    const RectF clip = item.clip.value_or(box);
-                    const double slack = 1 + item.penWidth / 2;
-                    EXPECT_TRUE(std::max(box.x, clip.x) >= -slack && std::max(box.y, clip.y) >= -slack &&
-                                std::min(box.x + box.width, clip.x + clip.width) <= size.width + slack &&
-                                std::min(box.y + box.height, clip.y + clip.height) <= size.height + slack)
-                        << box.x << ", " << box.y << ", " << box.width << " x " << box.height;
+    // A title font taller than the window leaves no room below the title.
+    for (const int32_t titleHeight : {12, 37}) {
+        for (const ChartType type : {ChartType::StackedArea3D, ChartType::GroupedBar3D, ChartType::Line3D}) {
+            for (const Position position : {Position::Right, Position::Left, Position::Top, Position::Bottom}) {
+                for (const Size size : {Size{40, 30}, Size{90, 60}}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << static_cast<int>(type) << ", legend " << static_cast<int>(position) << ", "
+                                 << size.width << " x " << size.height << ", title font " << titleHeight);
+                    Do("DefineFont", 1, titleHeight, 0, "Arial");
+                    Do("TitleFont", "c", 1);
+                    Do("ChartType", "c", type);
+                    Do("LegendPosition", "c", position);
+                    control->Resize({300, 200});
+                    control->Resize(size);
+                    const devhost::Recorder recorder;
+                    const devhost::Image picture = Redraw();
+                    EXPECT_EQ(picture.size, size);
+                    ASSERT_FALSE(recorder.Items().empty());
+                    // What shows of each item, within its clip; a pen may stand half its width over the edge.
+                    for (const devhost::DrawnItem& item : recorder.Items()) {
+                        const RectF& box = item.bounds;
+                        const RectF clip = item.clip.value_or(box);
+                        const double slack = 1 + item.penWidth / 2;
+                        EXPECT_TRUE(std::max(box.x, clip.x) >= -slack && std::max(box.y, clip.y) >= -slack &&
+                                    std::min(box.x + box.width, clip.x + clip.width) <= size.width + slack &&
+                                    std::min(box.y + box.height, clip.y + clip.height) <= size.height + slack)
+                            << box.x << ", " << box.y << ", " << box.width << " x " << box.height;
+                    }
                 }
             }
         }

@@ -82,6 +82,17 @@ bool CoversTooMuch(const Rect& label, const Rect& earlier) {
     return !shared.IsEmpty() && squaredDiagonal(earlier) > 4 && 4 * squaredDiagonal(shared) > squaredDiagonal(earlier);
 }
 
+// A slice pushed out of the pie reaches furthest at an end of its arc or where the arc turns from one side's way to
+// another's, not only along its middle. The push moves its centre by at most `offset` either way.
+int32_t RadiusOfPushedArc(SizeF reach, const PieArc& arc, double offset) {
+    double radius = std::min(DistanceWithin(reach, arc.from), DistanceWithin(reach, arc.to));
+    for (int32_t quarter = 0; quarter < 4; ++quarter) {
+        const ClockAngle side = arc.First({quarter * kFullTurn / 4});
+        if (arc.Holds(side)) radius = std::min(radius, DistanceWithin(reach, side));
+    }
+    return TruncatePixel(radius - offset);
+}
+
 }  // namespace
 
 // Without labels, only a slice pushed out of the pie needs room beyond it.
@@ -104,6 +115,8 @@ int32_t FitRadiusToLabels(const CGraph& graph, const PieGeometry& pie) {
 
         const SizeF room{reach.width - size.width - gap, reach.height - size.height - gap};
         radius = std::min(radius, TruncatePixel(DistanceWithin(room, middle) - slice.item.offset));
+        if (pushedOut(slice))
+            radius = std::min(radius, RadiusOfPushedArc(reach, slice.ArcIn(pie.arc), slice.item.offset));
     }
     return radius;
 }

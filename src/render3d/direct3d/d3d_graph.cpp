@@ -143,8 +143,14 @@ void CD3DGraph::PlaceTitle() {
         stage_.title = FittedLines(text, title.Width(), widthOf);
     } else {
         stage_.title = FittedLines(text, layout.plot.Width(), widthOf);
-        title = GetD3DTitleRect(working.chart.titlePosition, layout.plot,
-                                renderer_->MeasureText(FontRole::Title, stage_.title), ScaledMargin(Margin::Title));
+        const Size size = renderer_->MeasureText(FontRole::Title, stage_.title);
+        // A title is cut to the width, but cannot be across its height: one taller than the drawing is left out, and
+        // leaves the legend its room.
+        if (size.height > layout.plot.Height()) {
+            stage_.title.clear();
+            return;
+        }
+        title = GetD3DTitleRect(working.chart.titlePosition, layout.plot, size, ScaledMargin(Margin::Title));
         stored.chart.titleRect = working.chart.titleRect = {title.top, title.left, title.bottom, title.right};
     }
     layout[Zone::Chart] = {0, title.top, title.right, title.bottom};
@@ -215,9 +221,9 @@ void CD3DGraph::DrawLegendOverFrame() {
     Rect room = GetDrawingRect(*this);
     const int32_t titleHeight = working.chart.freePlacement ? 0 : layout.title.Height();
     if (working.chart.titlePosition == Position::Top) {
-        room.top += titleHeight;
+        room.top = std::min(room.top + titleHeight, room.bottom);
     } else {
-        room.bottom -= titleHeight;
+        room.bottom = std::max(room.bottom - titleHeight, room.top);
     }
     DrawLegend(*this, room);
 }
