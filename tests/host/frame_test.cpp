@@ -286,5 +286,21 @@ TEST_F(FrameTest, LabelsOfAPyramidStayWholeInsideTheChart) {
     }
 }
 
+// In a funnel ten pixels high the neck is one pixel high, less than the gap between segments: the segment that enters
+// it, the first by date here, would run on down the slope past the funnel's point.
+TEST_F(FrameTest, AFunnelInAShortPlotStaysInside) {
+    for (const char* legend : {"PositionBottom", "PositionTop"}) {
+        SCOPED_TRACE(legend);
+        const auto items =
+            DrawnWithin("45-stacked-column",
+                        std::string(":timeaxis \"bottles\" true\nCategoryLabel \"bottles\" 1 2024-01-03\n"
+                                    "CategoryLabel \"bottles\" 2 2024-01-01\nCategoryLabel \"bottles\" 3 2024-01-02\n"
+                                    "ChartType \"bottles\" TypeFunnel\nLegendPosition \"bottles\" ") +
+                            legend,
+                        "bottles", {120, 90});
+        EXPECT_TRUE(HasFill(items));
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

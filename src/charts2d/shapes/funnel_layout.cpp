@@ -80,8 +80,9 @@ void CutSegments(Funnel& funnel, double wholeSize, FunnelMode mode, int32_t full
             segment.neckHeight = bottom - top - gap;
             segment.topWidth = segment.bottomWidth = neckWidth;
         } else {
-            segment.slopeHeight = bottom > neckStart ? neckStart - top : bottom - top - gap;
-            segment.neckHeight = bottom > neckStart ? bottom - neckStart - gap : 0;
+            // A segment that enters the neck by less than the gap keeps no neck part, and ends at its bottom.
+            segment.neckHeight = bottom > neckStart ? std::max(bottom - neckStart - gap, 0.0) : 0;
+            segment.slopeHeight = bottom - top - gap - segment.neckHeight;
             segment.topWidth = SlopeWidthAt(body, top + gap);
             segment.bottomWidth = neckWidth = SlopeWidthAt(body, top + gap + segment.slopeHeight);
         }
