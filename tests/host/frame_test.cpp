@@ -302,5 +302,19 @@ TEST_F(FrameTest, AFunnelInAShortPlotStaysInside) {
     }
 }
 
+// A control's donut writes a thin slice's label outside its rim, beside it: in a large font, one on the left
+// would begin past the chart's edge.
+TEST_F(FrameTest, ALabelOutsideADonutsRimStaysInside) {
+    const auto items = DrawnWithin("pie-labels-inside", R"(
+        SeriesValue "visits" 1 1 26.75
+        SeriesValue "visits" 1 2 2e-9
+        SeriesValue "visits" 1 3 5e12
+        SeriesValue "visits" 1 4 8e12
+        DefineFont 1 32 0 "Arial"
+        LabelFont "visits" 1)",
+                                   "visits", {400, 260});
+    EXPECT_TRUE(HasText(items, L"Visits by device"));
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -130,10 +130,26 @@ private:
             StrokePath(graph_.Painter(), SectorPen(graph_), path);
         } else {
             for (LabelLine& line : lines) line.box.x = dAdjustLineX(sector, line.box);
+            if (!KeepWithin(lines, graph_.layout.frame)) return;
             DrawLabelLines(graph_.Painter(), lines, alignment);
         }
         const RectF& last = lines.back().box;
         pictures_.MeasurePicture(id, PointF{last.x, last.y + last.height});
+    }
+
+    // A label beside a slice near the chart's edge, in a large font, would reach past it: the block moves in until it
+    // is whole. One larger than the chart is not drawn.
+    static bool KeepWithin(std::vector<LabelLine>& lines, const Rect& frame) {
+        double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+        for (const auto& [text, font, box] : lines) {
+            left = std::min(left, box.x), top = std::min(top, box.y);
+            right = std::max(right, box.x + box.width), bottom = std::max(bottom, box.y + box.height);
+        }
+        if (right - left > frame.Width() || bottom - top > frame.Height()) return false;
+        const double dx = std::clamp(left, 1.0 * frame.left, frame.right - (right - left)) - left;
+        const double dy = std::clamp(top, 1.0 * frame.top, frame.bottom - (bottom - top)) - top;
+        for (LabelLine& line : lines) line.box.x += dx, line.box.y += dy;
+        return true;
     }
 
     // Near 9 o'clock, a line that would begin left of the rim moves inside it, if the ring is wide enough.
