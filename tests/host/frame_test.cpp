@@ -316,5 +316,18 @@ TEST_F(FrameTest, ALabelOutsideADonutsRimStaysInside) {
     EXPECT_TRUE(HasText(items, L"Visits by device"));
 }
 
+// The scale of a radar or a polar area chart is written up the upward spoke, each value centred on its ring: in a chart
+// lower than a label, the values near the centre would hang below its edge.
+TEST_F(FrameTest, TheScaleOfARadialChartStaysInsideASmallChart) {
+    const struct {
+        const char* type;
+        Size size;
+    } cases[] = {{"TypePolarArea", {40, 30}}, {"TypePolarArea", {60, 40}}, {"TypeRadar", {40, 30}}};
+    for (const auto& [type, size] : cases) {
+        SCOPED_TRACE(testing::Message() << type << " " << size.width);
+        DrawnWithin("21-min-max-3d", std::string("ChartType \"days\" ") + type, "days", size);
+    }
+}
+
 }  // namespace
 }  // namespace qelmar
