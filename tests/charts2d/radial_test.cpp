@@ -32,23 +32,24 @@ protected:
 };
 
 TEST_F(RadialTest, RadarCornersLieOnTheirSpokesWhereverTheDataStarts) {
-    // 6 pixels to the unit.
+    // The rim keeps the markers' reach (point size 2, and a pixel of pen) inside the plot: a radius of 237, 5.925
+    // pixels to the unit.
     NewChart(Radar, {40, 20, {}, 10}, 3);
     Record();
     const RectF polygon = recorder->Fills(nLightenColour(ColourOf(1))).at(0).bounds;
     EXPECT_NEAR(polygon.x, 260, 0.5);
-    EXPECT_NEAR(polygon.y, 0, 0.5);
-    EXPECT_EQ(polygon.width, 180);
-    EXPECT_EQ(polygon.height, 240);
+    EXPECT_NEAR(polygon.y, 3, 0.5);
+    EXPECT_EQ(polygon.width, 178);
+    EXPECT_EQ(polygon.height, 237);
 
-    EXPECT_EQ(Hit({320, 0}), 3);
-    EXPECT_EQ(Hit({440, 240}), 4);
+    EXPECT_EQ(Hit({320, 3}), 3);
+    EXPECT_EQ(Hit({438, 240}), 4);
     EXPECT_EQ(Hit(kCentre), 5);
     EXPECT_EQ(Hit({260, 240}), 6);
-    EXPECT_EQ(TooltipAt({440, 240}), L"D\r\n20");
+    EXPECT_EQ(TooltipAt({438, 240}), L"D\r\n20");
 
-    EXPECT_EQ(Coordinate(Axis::Category, 1, 4), 440);
-    EXPECT_EQ(Coordinate(Axis::Value, 1, 3), 0);
+    EXPECT_EQ(Coordinate(Axis::Category, 1, 4), 438);
+    EXPECT_EQ(Coordinate(Axis::Value, 1, 3), 3);
     EXPECT_EQ(Coordinate(Axis::Value, 1, 5), std::nullopt);
     EXPECT_EQ(Coordinate(Axis::Category, kXAxisCode, kAtMinimum), 320);
     EXPECT_EQ(Coordinate(Axis::Value, kYAxisCode, kAtMinimum), 240);
@@ -56,10 +57,12 @@ TEST_F(RadialTest, RadarCornersLieOnTheirSpokesWhereverTheDataStarts) {
 }
 
 TEST_F(RadialTest, ACornerIsHitWithinThePointSize) {
+    // A radius of 240 less the markers' reach of 5: the corner of 20 stands at 320 + 117.5, truncated to 437, and is
+    // hit from 5 pixels to its left to 4 to its right.
     NewChart(Radar, {40, 20, 10, 10});
     Params().defaultPointSize = 4;
     control->Paint();
-    for (const auto& [x, category] : {std::pair{434, kNoPoint}, {435, 2}, {444, 2}, {445, kNoPoint}}) {
+    for (const auto& [x, category] : {std::pair{431, kNoPoint}, {432, 2}, {441, 2}, {442, kNoPoint}}) {
         EXPECT_EQ(Hit({x, 240}), category) << x;
     }
 }

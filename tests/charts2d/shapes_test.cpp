@@ -193,7 +193,9 @@ TEST_F(ShapesTest, FunnelInReliefHasOpeningsAndCurvedBottoms) {
     Params().spacing = 0;
     Params().reliefDepth = 5;
     Record();
-    EXPECT_NEAR(Drawn(1).at(0).bounds.height, 205, 0.1);
+    // The body leaves room below for half the neck's curve, 1 of its 2 pixels at this depth: the lower half, curve and
+    // all, is half a pixel less than 205.
+    EXPECT_NEAR(Drawn(1).at(0).bounds.height, 204.5, 0.1);
     const DrawnItem opening = recorder->Fills(kDarkened).back();
     EXPECT_NEAR(opening.bounds.y, 10, 1);
     EXPECT_NEAR(opening.bounds.height, 20, 1);

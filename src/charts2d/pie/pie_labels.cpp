@@ -82,15 +82,30 @@ bool CoversTooMuch(const Rect& label, const Rect& earlier) {
     return !shared.IsEmpty() && squaredDiagonal(earlier) > 4 && 4 * squaredDiagonal(shared) > squaredDiagonal(earlier);
 }
 
+constexpr double kSmallestPush = 1e-6;
+
 // A slice pushed out of the pie reaches furthest at an end of its arc or where the arc turns from one side's way to
-// another's, not only along its middle. The push moves its centre by at most `offset` either way.
+// another's, not only along its middle, and the push moves all of it along its middle.
 int32_t RadiusOfPushedArc(SizeF reach, const PieArc& arc, double offset) {
-    double radius = std::min(DistanceWithin(reach, arc.from), DistanceWithin(reach, arc.to));
+    const PointF push = PointOnCircle({}, offset, arc.Middle());
+    // How far the rim may go that way before the pushed point passes the room. A push away from that side, or
+    // across it, takes nothing: the pie's own radius already keeps within the room there.
+    const auto within = [](double room, double shift, double way) {
+        const double outward = std::copysign(1.0, way) * shift;
+        return outward < kSmallestPush ? INFINITY : (room - outward) / std::abs(way);
+    };
+    double radius = INFINITY;
+    const auto limit = [&](ClockAngle angle) {
+        const PointF way = PointOnCircle({}, 1, angle);
+        radius = std::min({radius, within(reach.width, push.x, way.x), within(reach.height, push.y, way.y)});
+    };
+    limit(arc.from);
+    limit(arc.to);
     for (int32_t quarter = 0; quarter < 4; ++quarter) {
         const ClockAngle side = arc.First({quarter * kFullTurn / 4});
-        if (arc.Holds(side)) radius = std::min(radius, DistanceWithin(reach, side));
+        if (arc.Holds(side)) limit(side);
     }
-    return TruncatePixel(radius - offset);
+    return TruncatePixel(radius);
 }
 
 }  // namespace

@@ -101,12 +101,12 @@ void CRadialGraph::DrawScaleLabels() const {
         const int32_t drop = ring == web_.scale.ringCount ? TopScaleLabelDrop() : 0;
         const Point at =
             TruncatePoint({web_.centre.x + ScaleLabelIndent(), web_.centre.y - web_.RadiusOfRing(ring) + drop});
-        // In a chart narrower than its labels, a label ends with an ellipsis at the chart's edge; in one lower than
-        // the ring's label, the label is left out.
+        // In a chart narrower than its labels, a label ends with an ellipsis at the chart's edge. In one lower than
+        // they are, the labels of the inner rings would hang below it, and are left out.
         const std::wstring shown = FittedText(font, text, std::max(layout.frame.right - at.x, 0));
         const int32_t height = font.Measure(shown).height;
         const int32_t top = at.y - height / 2;
-        if (top < layout.frame.top || int64_t{top} + height > layout.frame.bottom) continue;
+        if (int64_t{top} + height > layout.frame.bottom) continue;
         DrawTextInRect(*this, font, shown, {at.x, top});
     }
 }
