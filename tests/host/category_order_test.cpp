@@ -1,8 +1,10 @@
 // A time axis puts its dates in order when it is drawn. A point's number then means its place in that order, for
 // whatever is written afterwards and for every later drawing.
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "devhost/painter/recorder.h"
 #include "tests/support/host_test.h"
 
 namespace qelmar {
@@ -89,6 +91,41 @@ TEST_F(CategoryOrder, DatesStayInOrderWhenTheValuesCoverFewerPoints) {
         EXPECT_EQ(labels(), sorted);
         EXPECT_EQ(Read("c", 1), (Values{0, 0, 0}));
         EXPECT_EQ(Read("c", 2), (Values{6, 0, 5}));
+    }
+}
+
+// Categories after the dated ones have no date, and go first: the fetched values follow their dates beyond the points
+// they were delivered to, and the chart draws them there.
+TEST_F(CategoryOrder, FetchedValuesAreDrawnWhereTheirDatesGo) {
+    constexpr Colour kSeries = 0x2040C0;
+    RunScript(R"(
+        CreateChart "c" TypeLine
+        ChartRectangle "c" 0 0 400 260
+        CategoryLabel "c" 4 "Undated"
+        CategoryLabel "c" 5 "Also undated"
+        SeriesSource "c" 2 SourceValueList "5;6;7"
+        SeriesSourceOption "c" 2 true
+        SeriesColour "c" 2 0x2040C0
+        :timeaxis "c" true
+)" + OutOfOrder("c", "2024-03", {"30", "10", "20"}));
+    for (int drawing = 0; drawing < 2; ++drawing) {
+        devhost::Recorder recorder;
+        Draw("c");
+        // The line may come in pieces, and curved.
+        std::vector<PointF> points;
+        for (const auto& piece : recorder.Strokes(kSeries)) {
+            points.insert(points.end(), piece.points.begin(), piece.points.end());
+        }
+        ASSERT_GE(points.size(), 3u) << drawing;
+        std::ranges::sort(points, {}, &PointF::x);
+        // 1 March has 6, 2 March 7 and 3 March 5: the line rises to its top between its ends, and ends lower than
+        // it began. The time axis spans the three days.
+        const auto top = std::ranges::min_element(points, {}, &PointF::y);
+        EXPECT_GT(top->x, points.front().x + 100);
+        EXPECT_LT(top->x, points.back().x - 100);
+        EXPECT_LT(points.front().y, points.back().y);
+        EXPECT_EQ(Read("c", 1, 5), (Values{0, 0, 10, 20, 30}));
+        EXPECT_EQ(Read("c", 2, 5), (Values{0, 0, 6, 7, 5}));
     }
 }
 

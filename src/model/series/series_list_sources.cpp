@@ -56,6 +56,13 @@ bool CSeriesList::bComputeBounds(CGraph& graph) {
         CNumberRange sorted = bounds_.points;
         if (undone) sorted.Widen(categories_->Numbers());
         SortCategories(*categories_, sorted, Sequences());
+        // Such a sort may take values beyond the points they held: the chart must show the points they went to.
+        if (undone) {
+            bounds_.points = {};
+            for (const auto& series : series_) {
+                if (series) bounds_.points.Widen(series->Numbers());
+            }
+        }
     }
     return fetched;
 }
