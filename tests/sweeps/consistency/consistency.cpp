@@ -67,8 +67,10 @@ void AllOfOneSign(Checker& checker, Random& random) {
 
 void LeaveAGap(Checker& checker, Random& random) {
     const int32_t series = random.Between(1, SeriesCount(checker)), point = PointCount(checker) + random.Between(2, 4);
-    checker.round.Step("a gap: SeriesValue " + std::to_string(series) + ' ' + std::to_string(point));
-    checker.Call("SeriesValue", series, point, AnyValue(random));
+    const double value = AnyValue(random);
+    checker.round.Step("a gap: SeriesValue " + std::to_string(series) + ' ' + std::to_string(point) + ' ' +
+                       Literal(Value(value)));
+    checker.Call("SeriesValue", series, point, value);
 }
 
 void EmptyASeries(Checker& checker, Random& random) {
