@@ -129,10 +129,14 @@ std::wstring ReadSetting(const CGraph& graph) {
     return ToText((kIsView ? graph.stored : graph.working).*kRecord.*kMember);
 }
 
+// A real is written with six decimals. Text that names the value the chart already has leaves that value exact: a
+// chart that reads back its own settings keeps its camera, and a scene that fits itself to it does not move.
 template <auto kRecord, auto kMember>
 void ApplyNumber(CGraph& graph, std::wstring_view text) {
     auto& setting = graph.stored.*kRecord.*kMember;
-    setting = FromText<std::remove_reference_t<decltype(setting)>>(text);
+    using Number = std::remove_reference_t<decltype(setting)>;
+    if (std::is_floating_point_v<Number> && ToText(setting) == text) return;
+    setting = FromText<Number>(text);
 }
 
 template <auto kRecord, auto kMember>

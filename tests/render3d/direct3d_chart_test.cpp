@@ -431,5 +431,38 @@ TEST_F(Direct3DChart, KeepsItsLegendInsideATinyWindow) {
     }
 }
 
+// The settings' XML writes the camera with six decimals. Read back into the chart that wrote it, it must leave the
+// camera as it was: a scene that fits itself to a camera a millionth of a radian away may stand a pixel apart.
+TEST_F(Direct3DChart, ReadsBackItsOwnSettingsWithoutMoving) {
+    Do("SeriesValue", "c", 1, 2, -4.5);
+    Do("SeriesValue", "c", 2, 1, 7.25);
+    ShowInWindow();
+    const struct {
+        ChartType type;
+        double rotation, elevation;
+    } cases[] = {
+        {ChartType::StackedBar3D, 0, 38},
+        {ChartType::Line3D, -15, 30},
+        {ChartType::GroupedBar3D, 60, 5},
+    };
+    for (const auto& [type, rotation, elevation] : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(type) << ", " << rotation << ", " << elevation);
+        Do("ChartType", "c", type);
+        Do("View3D", "c", ViewCode::Rotation, rotation);
+        Do("View3D", "c", ViewCode::Elevation, elevation);
+        const devhost::Image before = Redraw();
+        const std::wstring xml = Do("ChartXML", "c").AsText();
+        const double view[] = {Rotation(), Do("View3D", "c", ViewCode::Elevation).AsReal(),
+                               Do("View3D", "c", ViewCode::Distance).AsReal()};
+        Do("LoadChartXML", "c", xml);
+        EXPECT_EQ(Rotation(), view[0]);
+        EXPECT_EQ(Do("View3D", "c", ViewCode::Elevation).AsReal(), view[1]);
+        const devhost::Image after = Redraw();
+        EXPECT_EQ(Do("View3D", "c", ViewCode::Distance).AsReal(), view[2]);
+        EXPECT_TRUE(after.pixels == before.pixels);
+        EXPECT_EQ(Do("ChartXML", "c").AsText(), xml);
+    }
+}
+
 }  // namespace
 }  // namespace qelmar
