@@ -239,6 +239,8 @@ void Checker::CheckDrawing(const Drawing& drawing) {
     CheckAxes(drawing, type);
     if (pendingChange_ && last && IsDirect3D(type) && IsBlank(drawing.picture)) {
         Excuse("Direct3D without data");
+    } else if (pendingChange_ == "ChartParameter 15" && last && type == static_cast<int32_t>(ChartType::HeatMap)) {
+        Excuse("a heat map's colour scale");
     } else if (pendingChange_ == "ChartParameter 15" && last && !HasColour(last->picture) &&
                !HasColour(drawing.picture)) {
         Excuse("nothing in the palette's colours");

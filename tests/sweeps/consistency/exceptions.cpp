@@ -11,6 +11,9 @@ namespace {
 constexpr Exception kExceptions[] = {
     {"linked series", 1,
      "the series of a linked chart are copied afresh at every drawing: a value written into a copy goes"},
+    {"points without a date first", 1,
+     "a time axis sorts its points by date and puts those without one first: each point keeps its label and its "
+     "values, but its place moves"},
     {"fetched series", 1, "a series bound to a source with refresh on takes the source's values at every drawing"},
     {"camera of a flat chart", 3, "View3D answers only for a Direct3D chart; any other answers 0"},
     {"level view", 3,
@@ -39,6 +42,8 @@ constexpr Exception kExceptions[] = {
     {"nothing in the palette's colours", 4,
      "a chart with nothing coloured to show (no values, or a multi-level pie refusing a negative one) shows no "
      "palette"},
+    {"a heat map's colour scale", 4,
+     "a heat map colours its cells and its legend from its colour scale: the palette shows nowhere in it"},
     {"Direct3D points", 7, "a Direct3D chart tells nothing about its points (60027): the tooltip is its own"},
     {"a range's column", 7,
      "a range is hit anywhere above or below its category, however far from its band: a click there selects it"},

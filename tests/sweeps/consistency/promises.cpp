@@ -52,11 +52,13 @@ std::string ValuesDiffer(const Values& before, const Values& after, const std::s
                          std::is_permutation(before.labels.begin(), before.labels.end(), after.labels.begin());
     // A sort by date keeps each point whole: its label and its value in every series.
     // The values of a fetched series are the source's, in its own order, and are left out.
-    const auto pointsOf = [&fetched](const Values& values) {
+    // Series that one side has and the other not are left to the count of series that hold values, below.
+    const size_t series = std::min(before.bySeries.size(), after.bySeries.size());
+    const auto pointsOf = [&fetched, series](const Values& values) {
         std::vector<std::vector<std::wstring>> whole;
         for (size_t point = 0; point < values.labels.size(); ++point) {
             std::vector<std::wstring>& one = whole.emplace_back(1, values.labels[point]);
-            for (size_t number = 0; number < values.bySeries.size(); ++number) {
+            for (size_t number = 0; number < series; ++number) {
                 if (fetched.contains(static_cast<int32_t>(number + 1))) continue;
                 one.push_back(devhost::FromUtf8(Number(values.bySeries[number][point])));
             }
@@ -64,10 +66,9 @@ std::string ValuesDiffer(const Values& before, const Values& after, const std::s
         std::ranges::sort(whole);
         return whole;
     };
-    if (!byLabel && sorted && before.bySeries.size() == after.bySeries.size() && pointsOf(before) == pointsOf(after)) {
-        return {};
-    }
-    for (size_t point = 0; point < points; ++point) {
+    const bool wholePoints = !byLabel && sorted && pointsOf(before) == pointsOf(after);
+    if (wholePoints && before.labels != after.labels) Excuse("points without a date first");
+    for (size_t point = 0; point < points && !wholePoints; ++point) {
         if (byLabel) {
             moved[point] = std::ranges::find(after.labels, before.labels[point]) - after.labels.begin();
         } else if (before.labels[point] != after.labels[point]) {
@@ -77,8 +78,7 @@ std::string ValuesDiffer(const Values& before, const Values& after, const std::s
             moved[point] = point;
         }
     }
-    const size_t series = std::min(before.bySeries.size(), after.bySeries.size());
-    for (size_t number = 0; number < series; ++number) {
+    for (size_t number = 0; number < series && !wholePoints; ++number) {
         if (fetched.contains(static_cast<int32_t>(number + 1))) continue;
         for (size_t point = 0; point < points; ++point) {
             const double was = before.bySeries[number][point], is = after.bySeries[number][moved[point]];

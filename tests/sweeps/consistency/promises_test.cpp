@@ -156,6 +156,23 @@ TEST_F(BrokenPromise, PaletteTakesEffectWhereThereIsColour) {
     ExpectBroken("settings take effect");
 }
 
+// A heat map takes its colours from its colour scale, and shows no palette; changed to another type, it shows one.
+TEST_F(BrokenPromise, PaletteTakesEffectOutsideAHeatMap) {
+    Checker& cells = Start("37-heat-map");
+    const Knob& palette = *std::ranges::find(Knobs(), std::string("ChartParameter 15"), &Knob::Key);
+    for (const int32_t kind : {0, 1}) {
+        cells.Set(palette, Value(kind));
+        cells.Observe();
+    }
+    EXPECT_EQ(std::ranges::count_if(cells.findings, [](const auto& found) { return found.starts_with("settings"); }),
+              0);
+    cells.Call("ChartType", ChartType::GroupedBar);
+    cells.Observe();
+    cells.ExpectChange("ChartParameter 15");  // but the palette stays as it was
+    cells.Observe();
+    ExpectBroken("settings take effect");
+}
+
 TEST_F(BrokenPromise, FrameHoldsOnThePainter) {
     Checker& bars = Start("01-grouped-bar");
     bars.size = {300, 200};  // the chart draws on more than the rectangle that the sweep gave it
