@@ -1,6 +1,8 @@
 #include "model/number_format.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 
 #include "model/graph.h"
 #include "runtime/masks/regional_settings.h"
@@ -56,6 +58,18 @@ std::wstring CNumberFormat::Format(double value) const {
         last_.emplace(value, FormatAnew(value));
     }
     return last_->second;
+}
+
+std::wstring CNumberFormat::Format(double value, double precision) const {
+    // Two digits beyond the first that the precision reaches: a step of 2.5 units of it is shown whole, and what
+    // rounding adds lies further on and is trimmed.
+    constexpr int32_t kMostDecimals = 40;
+    const double magnitude = std::abs(precision);
+    if (mask_ || !(magnitude > 0) || !std::isfinite(magnitude)) return Format(value);
+    const double needed = 2 - std::floor(std::log10(magnitude));
+    if (!(needed > kPlainDecimals)) return Format(value);
+    return nFormatFixedDecimals(value, static_cast<int32_t>(std::min<double>(needed, kMostDecimals)),
+                                decimalSeparator_);
 }
 
 std::wstring CNumberFormat::FormatAnew(double value) const {

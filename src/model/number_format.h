@@ -22,6 +22,9 @@ public:
     CNumberFormat(const CGraph& graph, TextKind kind, std::wstring_view defaultMask = {});
 
     std::wstring Format(double value) const;
+    // The same, but a plain number keeps as many decimals as a difference of `precision` needs to show, so that two
+    // ticks that tiny steps part do not read alike. A mask keeps its own decimals.
+    std::wstring Format(double value, double precision) const;
 
 private:
     std::wstring FormatAnew(double value) const;

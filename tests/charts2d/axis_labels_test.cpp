@@ -80,6 +80,9 @@ TEST_F(AxisLabelsTest, ALogarithmicAxisIsLabelledAtItsDecadesOrAtEvenStepsWithin
         {R"(AxisBounds "c" 150 9000 AxisValue)", {L"200", L"500", L"1000", L"2000", L"5000"}},
         {R"(AxisBounds "c" 300 340 AxisValue)",
          {L"300", L"305", L"310", L"315", L"320", L"325", L"330", L"335", L"340"}},
+        // Bounds across 0, or at it, would fold the axis over itself: it spans its data.
+        {R"(AxisBounds "c" -132 43 AxisValue)", {L"100", L"1000", L"10000", L"100000"}},
+        {R"(AxisBounds "c" 0 1000 AxisValue)", {L"100", L"1000", L"10000", L"100000"}},
     };
     for (const auto& c : cases) {
         const std::wstring chart = RunScript(LogLine(c.bounds));
@@ -641,6 +644,42 @@ TEST_F(AxisLabelsTest, AnAxisWithNothingToSpanStillRunsFromZeroToOne) {
         if (!labels.empty()) {
             EXPECT_EQ(labels.front().first, 0) << c.script;
             EXPECT_EQ(labels.back().first, 1) << c.script;
+        }
+        Do("DeleteChart", chart);
+    }
+}
+
+TEST_F(AxisLabelsTest, TicksOfTinyValuesKeepTheDecimalsThatTellThemApart) {
+    const struct {
+        std::string_view settings;
+        std::vector<double> some;  // of the labels shown
+    } cases[] = {
+        // From 1e-9 to 100: written with six decimals, the lowest decades all read 0.
+        {":logscale \"c\" true", {1e-8, 1e-6, 1, 100}},
+        {":logscale \"c\" true\nChartType \"c\" TypeGroupedBar", {1e-8, 1e-6, 1, 100}},
+        // Linear, every value a few billionths.
+        {"AxisBounds \"c\" 0 0.00000001 AxisValue", {0, 2e-9, 4e-9, 6e-9, 8e-9, 1e-8}},
+        {"AxisBounds \"c\" -0.00000001 0 AxisValue", {-1e-8, -8e-9, -4e-9, 0}},
+    };
+    for (const auto& c : cases) {
+        const std::wstring chart = RunScript(R"(
+            CreateChart "c" TypeLine
+            SeriesValue "c" 1 0.000000002
+            SeriesValue "c" 1 0.0000003
+            SeriesValue "c" 1 77.75
+            SeriesValue "c" 1 0.000000009
+        )" + std::string(c.settings));
+        devhost::Recorder recorder;
+        Draw(chart, {400, 300});
+        const auto labels = ValueLabels(recorder, false);
+        ExpectReadable(labels, std::string(c.settings));
+        for (const double value : c.some) {
+            EXPECT_TRUE(std::ranges::any_of(labels,
+                                            [&](const auto& label) {
+                                                return std::abs(label.first - value) <=
+                                                       1e-3 * std::max(std::abs(value), 1e-9);
+                                            }))
+                << c.settings << ": " << value;
         }
         Do("DeleteChart", chart);
     }

@@ -28,6 +28,15 @@ Range FixedValueBounds(const CAxesRecord& axes) {
     return {bounds.minimum, std::max(bounds.minimum, bounds.maximum)};
 }
 
+// A logarithmic axis maps the size of a value, whatever its sign: between bounds on either side of 0, or at 0, it
+// would fold over itself and hold no tick. It then spans its data, as without bounds.
+bool HoldsFixedBounds(const CAxisGraph& graph, Axis axis) {
+    const CAxesRecord& axes = axis == Axis::Secondary ? graph.working.secondaryAxes : graph.working.axes;
+    if (!axes.yBoundsFixed) return false;
+    const Range bounds = FixedValueBounds(axes);
+    return !IsLogAxis(graph, axis) || bounds.minimum * bounds.maximum > 0;
+}
+
 void ApplyCategoryBounds(CAxisGraph& graph, Rounding rounding) {
     CAxisScale& scale = graph.Scale(Axis::Category);
     auto& [minimum, maximum] = scale.range;
@@ -54,9 +63,9 @@ bool ApplySecondaryBounds(CAxisGraph& graph, const Range& primaryData) {
     Range& secondary = graph.Scale(Axis::Secondary).range;
     if (graph.Type() == ChartType::TwoSidedBar) {
         primary = secondary = Union(primary, secondary);
-    } else if (graph.HasSecondaryAxis() && graph.working.secondaryAxes.yBoundsFixed) {
+    } else if (graph.HasSecondaryAxis() && HoldsFixedBounds(graph, Axis::Secondary)) {
         secondary = FixedValueBounds(graph.working.secondaryAxes);
-    } else if (graph.HasSecondaryAxis() && graph.working.axes.yBoundsFixed && primaryData.Span() != 0) {
+    } else if (graph.HasSecondaryAxis() && HoldsFixedBounds(graph, Axis::Value) && primaryData.Span() != 0) {
         const double ratio = secondary.Span() / primaryData.Span();
         if (ratio == 0) return false;
         secondary = Tamed(Range{secondary.minimum + (primary.minimum - primaryData.minimum) * ratio,
@@ -79,7 +88,7 @@ void ApplyAxisBounds(CAxisGraph& graph, Rounding rounding = Rounding::None) {
 
     CAxisScale& values = graph.Scale(Axis::Value);
     const Range data = values.range;
-    if (graph.working.axes.yBoundsFixed) {
+    if (HoldsFixedBounds(graph, Axis::Value)) {
         values.range = FixedValueBounds(graph.working.axes);
     } else if (rounding == Rounding::ToStep && !IsLogAxis(graph, Axis::Value)) {
         values.range = Tamed(RoundBoundsToStep(data, values.step));
@@ -272,8 +281,8 @@ void RetickCategoryAxis(CAxisGraph& graph) {
 }
 
 void RetickValueAxes(CAxisGraph& graph) {
-    const bool fixed = graph.working.axes.yBoundsFixed;
-    const bool secondaryFixed = graph.working.secondaryAxes.yBoundsFixed;
+    const bool fixed = HoldsFixedBounds(graph, Axis::Value);
+    const bool secondaryFixed = HoldsFixedBounds(graph, Axis::Secondary);
     ComputeTicks(graph, Axis::Value, fixed, fixed);
     if (graph.HasSecondaryAxis()) ComputeTicks(graph, Axis::Secondary, secondaryFixed, secondaryFixed);
     graph.Scale(Axis::Category).crossing = CategoryAxisCrossing(graph);

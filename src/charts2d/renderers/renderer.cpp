@@ -114,9 +114,14 @@ double CSeriesRenderer::dGetAxisCrossing(const CAxisGraph& graph, Axis axis) con
     return std::min(std::max(minimum, 0.0), maximum);
 }
 
+// A logarithmic axis' ticks of powers of ten and their 1, 2 and 5 are told apart by their first digit; any other
+// by its step.
 std::wstring CSeriesRenderer::GetTickLabelText(const CAxisGraph& graph, Axis axis, int32_t tick, int32_t,
                                                const CNumberFormat& format) const {
-    return format.Format(graph.TickValue(axis, tick));
+    const double value = graph.TickValue(axis, tick);
+    const CAxisScale& scale = graph.Scale(axis);
+    const bool byValue = IsLogAxis(graph, axis) && scale.logTicks.kind != LogTicks::Kind::Even;
+    return format.Format(value, byValue ? value : IsLogAxis(graph, axis) ? scale.logTicks.step : scale.step);
 }
 
 int32_t CSeriesRenderer::nGetSeriesCount(const CAxisGraph& graph) const {
