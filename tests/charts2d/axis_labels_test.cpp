@@ -685,6 +685,48 @@ TEST_F(AxisLabelsTest, TicksOfTinyValuesKeepTheDecimalsThatTellThemApart) {
     }
 }
 
+TEST_F(AxisLabelsTest, LongNumbersTurnedAcrossALyingAxisAreWrittenWhole) {
+    const struct {
+        std::string_view settings;
+        Size size;
+        double largest;  // the label at the end of the axis
+    } cases[] = {
+        {"SeriesValue \"c\" 1 2 7000000000000\nSeriesValue \"c\" 1 4 -2.5", {320, 200}, 7e12},
+        {"SeriesValue \"c\" 1 2 7000000000000\nSeriesValue \"c\" 1 4 -2.5", {400, 260}, 7e12},
+        // Thirteen decades in 300 pixels: every fifth one.
+        {"SeriesValue \"c\" 1 2 7000000000000\n:logscale \"c\" true", {400, 260}, 1e10},
+        // The step of a trillion takes the axis from 44 to one trillion.
+        {"SeriesValue \"c\" 1 2 -7000000000000\nChartType \"c\" TypeStackedHorizontalBar", {320, 200}, 1e12},
+    };
+    for (const auto& c : cases) {
+        const std::wstring chart = RunScript(R"(
+            CreateChart "c" TypeHorizontalBar
+            ChartTitle "c" "Commuters"
+            AxisTitle "c" "People" AxisValue
+            CategoryLabel "c" 1 "On foot"
+            CategoryLabel "c" 2 "By bus or tram"
+            CategoryLabel "c" 3 "By train"
+            CategoryLabel "c" 4 "By car"
+            SeriesValue "c" 1 12
+            SeriesValue "c" 1 31.5
+            SeriesValue "c" 1 20
+            SeriesValue "c" 1 44
+        )" + std::string(c.settings));
+        devhost::Recorder recorder;
+        Draw(chart, c.size);
+        for (const DrawnItem& item : recorder.Items(DrawnItem::Kind::Text)) {
+            EXPECT_EQ(item.text.find(L'\x2026'), std::wstring::npos) << c.settings << ": " << item.text;
+        }
+        ExpectTextsWhole(recorder, c.size);
+        const auto labels = ValueLabels(recorder, true);
+        ExpectReadable(labels, std::string(c.settings));
+        if (!labels.empty()) {
+            EXPECT_EQ(labels.back().first, c.largest) << c.settings;
+        }
+        Do("DeleteChart", chart);
+    }
+}
+
 TEST_F(AxisLabelsTest, WhereTheAxesMeetAtTheTopTheValueLabelsKeepClearOfTheXLabels) {
     // Every X and every value negative: the X axis runs along the top, the value axis down the right.
     std::string script = R"(

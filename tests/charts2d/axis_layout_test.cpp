@@ -215,10 +215,11 @@ TEST_F(AxisLayoutTest, ALogarithmicAxisHasATickForEachDecadeInItsRange) {
     Paint();
     EXPECT_FALSE(recorder.HasText(L"1") || recorder.HasText(L"10"));
 
+    // Bounds on either side of 0 would fold the axis over itself: it spans its data, three decades in 300 pixels.
     FixValues(Axes(), -10, 10);
     HideLabels();
     Paint();
-    EXPECT_EQ(Scale(Axis::Value).pixelScale, -300);
+    EXPECT_EQ(Scale(Axis::Value).pixelScale, -100);
 }
 
 TEST_F(AxisLayoutTest, CrowdedLabelsAreTurnedThinnedOrDropped) {

@@ -383,6 +383,7 @@ private:
     // that crosses inside a plot that could not make room enough, it is also cut where it would pass the chart's edge.
     std::wstring ShownText(const Label& label) const {
         if (!IsHorizontal(graph_, label.axis) || graph_.Scale(label.axis).horizontalLabels) return label.text;
+        if (IsTurnedNumber(label)) return label.text;
         int32_t& longest = graph_.axisLayout.longestTurnedLabel;
         if (longest == 0) longest = std::max(graph_.layout.plot.Height() / 2, 1);
         if (pass_ != Pass::Draw) return FittedText(font_, label.text, longest);
@@ -391,6 +392,21 @@ private:
         const int32_t room =
             place.align == TextAlign::TopCentre ? frame.bottom - place.rect.top : place.rect.top - frame.top;
         return FittedText(font_, label.text, std::clamp(room, 1, longest));
+    }
+
+    // A number cut short reads as another number: a value label turned across its axis is measured whole, so that the
+    // plot makes room for it, and where the chart still has not room enough it is left out.
+    bool IsTurnedNumber(const Label& label) const {
+        return label.axis != Axis::Category && IsHorizontal(graph_, label.axis) &&
+               !graph_.Scale(label.axis).horizontalLabels;
+    }
+
+    // Turned, a text runs from its place down or up by its length.
+    bool FitsInChart(const std::wstring& text, const TextPlace& place) const {
+        const Rect& frame = graph_.layout.frame;
+        const int32_t length = font_.Measure(text).width;
+        return place.align == TextAlign::TopCentre ? place.rect.top + length <= frame.bottom
+                                                   : place.rect.top - length >= frame.top;
     }
 
     Rect CoveredBox(const Label& label) const {
@@ -405,6 +421,7 @@ private:
         const std::wstring text = ShownText(label);
         const Rect covered = CoveredRect(MeasureTextBox(graph_, font_, text, place), place);
         if (label.axis == Axis::Category) categoryBoxes_.push_back(covered);
+        if (pass_ == Pass::Draw && IsTurnedNumber(label) && !FitsInChart(text, place)) return;
         if (pass_ == Pass::Draw) {
             if (bRectsMeet(covered, drawing_)) DrawTextBox(graph_, font_, text, place);
         } else {
