@@ -255,6 +255,20 @@ void Checker::CheckDrawing(const Drawing& drawing) {
 void Checker::CheckAxes(const Drawing& drawing, int32_t type) {
     if (!IsAxisType2D(type) || !labelsOff || ownAxisTexts || timeAxis || drawing.failed) return;
     if (size.width < 300 || size.height < 200) return;
+    // A docked legend takes the width or height that its entries measure, and the plot keeps what is left.
+    constexpr int32_t kLegendZone = 5;
+    Rect legend{};
+    const Point nowhere{};
+    if (IChart* chart = Control().Chart();
+        chart && chart::nHitZone(chart, &nowhere, &legend, kLegendZone) != chart::kNoZone) {
+        const bool beside = legend.Height() > legend.Width();
+        const int32_t left = beside ? size.width - legend.Width() : size.width;
+        const int32_t below = beside ? size.height : size.height - legend.Height();
+        if (left < 300 || below < 200) {
+            Excuse("a legend that takes the room");
+            return;
+        }
+    }
     // A lying bar chart lies whatever the orientation setting says.
     const bool across = LiesAcross(type) || swapped;
     Report(UnreadableAxis(drawing.items, across ? Lying::Across : Lying::Upright));

@@ -196,6 +196,26 @@ TEST_F(BrokenPromise, AxesCanBeRead) {
     ExpectBroken("axes can be read");
 }
 
+// A legend beside the plot that leaves it less than the room of a chart excuses the axes, and only that one.
+TEST_F(BrokenPromise, AxesCanBeReadBesideALegendThatLeavesThemRoom) {
+    for (const bool longName : {false, true}) {
+        Checker& line = Start("02-line");
+        line.labelsOff = true;
+        line.Call("LegendPosition", 2);
+        for (int32_t series = 1; series <= 3; ++series) {
+            line.Call("SeriesName", series, longName ? "A name as long as the chart is wide, or nearly so" : "A");
+        }
+        line.Call("AxisDisplay", 0, 0);
+        line.Observe();
+        if (!longName) {
+            ExpectBroken("axes can be read");
+        } else {
+            EXPECT_FALSE(std::ranges::any_of(line.findings,
+                                             [](const auto& found) { return found.starts_with("axes can be read"); }));
+        }
+    }
+}
+
 TEST_F(BrokenPromise, AxisLabelsApartAndInOrder) {
     Checker& line = Start("02-line");
     line.Call("DefaultLabelOption", 0, false);
