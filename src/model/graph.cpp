@@ -94,17 +94,31 @@ std::wstring CGraph::GetVisibleCategoryLabel(int32_t entry) const {
 }
 
 // The entries of categories that were never written show the same empty text: from such an entry to the last before
-// the next number that holds a category, they are one run.
+// the next number that holds a category, in the direction that the walk takes, they are one run.
 LegendRun CGraph::GetBlankEntries(int32_t entry) const {
-    const int64_t step = std::max(nGetValuesPerPoint(), 1);
     const int64_t last = nGetLegendEntryCount();
-    if (IsDesignTime() || entry < 1 || entry + step > last) return {};
+    const int32_t following = nGetNextCategory(entry);
+    if (IsDesignTime() || entry < 1 || entry > last || following == -1 || following == entry) return {};
+    const int64_t step = int64_t{following} - entry;
     const int64_t offset = int64_t{nGetFirstVisibleCategory()} - 1;
     const CCategoryList& categories = seriesList.Categories();
     const auto category = Saturate(entry + offset);
     if (categories.nNextCategory(category, category) == category) return {};
-    const int64_t next = categories.nNextCategory(category, Saturate(last + offset)) - offset;
-    return {Saturate((std::min(next, last + 1) - entry - 1) / step + 1), Saturate(step)};
+    // Kept within the walk: at the ends of the numbers there are, "past the last" cannot be told apart.
+    const int64_t bound = step > 0 ? std::clamp(categories.nNextCategory(category, Saturate(last + offset)) - offset,
+                                                int64_t{entry} + 1, last + 1)
+                                   : std::clamp(categories.nPreviousCategory(category, Saturate(1 + offset)) - offset,
+                                                int64_t{0}, entry - int64_t{1});
+    return {Saturate((std::abs(bound - entry) - 1) / std::abs(step) + 1), Saturate(step)};
+}
+
+LegendRun CGraph::GetBlankSeriesEntries(int32_t entry) const {
+    if (IsDesignTime() || seriesList.bHasSeries(entry)) return {};
+    const int32_t next = nGetNextCategory(entry);
+    if (next == -1 || next == entry || seriesList.bHasSeries(next)) return {};
+    const int64_t step = int64_t{next} - entry;
+    const int64_t limit = step > 0 ? seriesList.nNextSeries(entry) : seriesList.nPreviousSeries(entry);
+    return {Saturate((std::abs(limit - entry) - 1) / std::abs(step) + 1), Saturate(step)};
 }
 
 int32_t CGraph::nGetLegendMode() const { return 0; }

@@ -249,6 +249,9 @@ public:
     // show alike but for their colours, and the entry after them is nGetNextCategory of the last. Just `entry` when
     // it stands for something.
     virtual LegendRun GetBlankEntries(int32_t entry) const;
+    // The same for a legend that lists the series: from a number without a series to the last before the next that
+    // has one, in the direction of nGetNextCategory.
+    LegendRun GetBlankSeriesEntries(int32_t entry) const;
     // Not 0 for the compact form of a colour scale: a text at each end of a row of symbols.
     virtual int32_t nGetLegendMode() const;
 

@@ -76,14 +76,14 @@ std::vector<std::pair<int32_t, const Entry*>> EntriesInPlace(std::span<const Ent
 
 LegendLayout MeasureLegend(const CGraph& graph, std::span<const Entry> entries, const Rect& room) {
     const ChartFont font = pSelectFont(graph, FontRole::Legend);
-    std::vector<Size> sizes;
-    for (const Entry& entry : entries) sizes.insert(sizes.end(), entry.run.count, font.Measure(entry.text));
+    std::vector<LegendTexts> texts;
+    for (const Entry& entry : entries) texts.push_back({font.Measure(entry.text), entry.run.count});
     const LegendMetrics metrics{.outerMargin = graph.ScaledMargin(Margin::LegendOuter),
                                 .symbolWidth = graph.ScaledMargin(Margin::LegendSymbol),
                                 .gap = graph.ScaledMargin(Margin::LegendGap),
                                 .atSide = IsAtSide(graph.working.chart.legendPosition),
                                 .compact = graph.nGetLegendMode() != 0};
-    return {metrics, std::move(sizes), {room.Width(), room.Height()}};
+    return {metrics, std::move(texts), {room.Width(), room.Height()}};
 }
 
 PlacedLegend Place(CGraph& graph, Rect& available, bool inset) {

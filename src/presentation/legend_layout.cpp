@@ -11,24 +11,30 @@ constexpr int64_t kCompactRowGaps = 4;
 
 }  // namespace
 
-LegendLayout::LegendLayout(const LegendMetrics& metrics, std::vector<Size> textSizes, Size room)
-    : metrics_(metrics), textSizes_(std::move(textSizes)), largestText_{0, metrics.symbolWidth} {
-    for (const Size& text : textSizes_) {
-        largestText_ = {std::max(largestText_.width, text.width), std::max(largestText_.height, text.height)};
-        totalTextWidth_ += text.width;
+LegendLayout::LegendLayout(const LegendMetrics& metrics, std::vector<LegendTexts> texts, Size room)
+    : metrics_(metrics), texts_(std::move(texts)), largestText_{0, metrics.symbolWidth} {
+    for (const auto& [size, count] : texts_) {
+        if (count <= 0) continue;
+        largestText_ = {std::max(largestText_.width, size.width), std::max(largestText_.height, size.height)};
+        totalTextWidth_ += size.width * count;
+        count_ += count;
     }
     grid_ = ChooseGrid(room);
 }
 
+// Of the numbers of lines that put as many entries on each line, the fewest make the smallest legend: only they are
+// tried, so that millions of entries take a few thousand tries.
 LegendLayout::Grid LegendLayout::ChooseGrid(Size room) const {
-    const int64_t count = std::ssize(textSizes_);
+    const int64_t count = count_;
+    const auto perLine = [&](int64_t lines) { return (count + lines - 1) / lines; };
     const auto inLines = [&](int64_t lines) {
-        const int64_t perLine = (count + lines - 1) / lines;
-        return metrics_.atSide ? Grid{perLine, lines} : Grid{lines, perLine};
+        return metrics_.atSide ? Grid{perLine(lines), lines} : Grid{lines, perLine(lines)};
     };
-    for (int64_t lines = 1; lines <= count; ++lines) {
+    for (int64_t lines = 1; lines <= count;) {
         const Size size = SizeFor(inLines(lines));
         if (size.width <= room.width && size.height <= room.height) return inLines(lines);
+        const int64_t fewer = perLine(lines) - 1;
+        lines = fewer == 0 ? count + 1 : (count + fewer - 1) / fewer;
     }
     return inLines(1);
 }
@@ -37,7 +43,7 @@ Size LegendLayout::SizeFor(Grid grid) const {
     const int64_t gap = metrics_.gap;
     int64_t width = gap;
     if (grid.rows == 1) {
-        width += totalTextWidth_ + std::ssize(textSizes_) * (metrics_.symbolWidth + 2 * EntryGap());
+        width += totalTextWidth_ + count_ * (metrics_.symbolWidth + 2 * EntryGap());
         if (metrics_.compact) width += kCompactRowGaps * gap;
     } else {
         width += ColumnPitch() * grid.columns;
@@ -51,10 +57,13 @@ int32_t LegendLayout::RowGap() const { return metrics_.compact ? metrics_.gap / 
 
 std::vector<LegendItem> LegendLayout::Items(const Rect& frame) const {
     std::vector<LegendItem> items;
-    while (items.size() < textSizes_.size()) {
-        const LegendItem item = grid_.rows == 1 ? RowItem(frame, items) : GridItem(frame, std::ssize(items));
-        if (metrics_.atSide ? item.symbol.bottom > frame.bottom : item.symbol.right > frame.right) break;
-        items.push_back(item);
+    for (const auto& [size, count] : texts_) {
+        for (int64_t index = 0; index < count; ++index) {
+            const LegendItem item =
+                grid_.rows == 1 ? RowItem(frame, items, size.width) : GridItem(frame, std::ssize(items));
+            if (metrics_.atSide ? item.symbol.bottom > frame.bottom : item.symbol.right > frame.right) return items;
+            items.push_back(item);
+        }
     }
     return items;
 }
@@ -72,8 +81,7 @@ LegendItem LegendLayout::GridItem(const Rect& frame, int64_t index) const {
     return Item(frame, index / grid_.columns, left, left + metrics_.symbolWidth + metrics_.gap, largestText_.width);
 }
 
-LegendItem LegendLayout::RowItem(const Rect& frame, std::span<const LegendItem> before) const {
-    const int32_t textWidth = textSizes_[before.size()].width;
+LegendItem LegendLayout::RowItem(const Rect& frame, std::span<const LegendItem> before, int32_t textWidth) const {
     int64_t left = frame.left + metrics_.gap;
     if (!before.empty()) {
         left = std::max(before.back().symbol.right, before.back().text.right) + EntryGap();

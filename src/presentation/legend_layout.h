@@ -16,6 +16,12 @@ struct LegendMetrics {
     bool compact = false;  // a scale: the symbols touch, and the first text stands before its symbol
 };
 
+// Texts of one size, for `count` entries in a row: a legend may hold millions alike.
+struct LegendTexts {
+    Size size;
+    int64_t count = 1;
+};
+
 struct LegendItem {
     Rect symbol;
     Rect text;
@@ -24,7 +30,7 @@ struct LegendItem {
 class LegendLayout {
 public:
     // Takes the fewest columns (at a side) or rows that fit into `room`; one when no number does.
-    LegendLayout(const LegendMetrics& metrics, std::vector<Size> textSizes, Size room);
+    LegendLayout(const LegendMetrics& metrics, std::vector<LegendTexts> texts, Size room);
 
     // With the outer margins.
     Size MeasuredSize() const { return SizeFor(grid_); }
@@ -44,10 +50,11 @@ private:
     int32_t EntryGap() const { return metrics_.compact ? 0 : metrics_.gap; }
     LegendItem Item(const Rect& frame, int64_t row, int64_t symbolLeft, int64_t textLeft, int32_t textWidth) const;
     LegendItem GridItem(const Rect& frame, int64_t index) const;
-    LegendItem RowItem(const Rect& frame, std::span<const LegendItem> before) const;
+    LegendItem RowItem(const Rect& frame, std::span<const LegendItem> before, int32_t textWidth) const;
 
     LegendMetrics metrics_;
-    std::vector<Size> textSizes_;
+    std::vector<LegendTexts> texts_;
+    int64_t count_ = 0;
     Size largestText_;
     int64_t totalTextWidth_ = 0;
     Grid grid_;

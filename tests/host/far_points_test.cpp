@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "devhost/library.h"
+#include "devhost/painter/recorder.h"
 #include "qelmar/parameter_codes.h"
 #include "tests/support/host_test.h"
 
@@ -134,6 +135,89 @@ SeriesValue "c" 1 2 20)");
         EXPECT_LT(PrivateBytes() - before, kGigabyte / 4);
         EXPECT_EQ(ValueAt(1, kLastPoint / 4), 50);
     }
+}
+
+// The same from the first category number allowed to the last, with the legend at a side and at the top: the tens of
+// millions of entries between are counted for its rows and columns, but kept and measured as one.
+TEST_F(FarPoints, ALegendOverTheWholeRangeOfCategoriesKeepsOneSizeForTheEmptyOnes) {
+    for (const ChartType type : {ChartType::Waffle, ChartType::Funnel, ChartType::Ring, ChartType::PolarArea}) {
+        for (const char* position : {"PositionRight", "PositionTop"}) {
+            SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(type) << " " << position);
+            RunScript("CreateChart \"c\" " + std::to_string(static_cast<int>(type)) + "\nLegendPosition \"c\" " +
+                      position);
+            Do("CategoryLabel", "c", -kLastPoint, "first");
+            Do("SeriesValue", "c", 1, -kLastPoint, 30.0);
+            Do("SeriesValue", "c", 1, 1 - kLastPoint, 20.0);
+            Do("CategoryLabel", "c", kLastPoint, "last");
+            Do("SeriesValue", "c", 1, kLastPoint, 50.0);
+            EXPECT_LT(SecondsToDraw(), SecondsAllowed());
+            const devhost::Recorder recorder;
+            Draw("c", {640, 400});
+            EXPECT_TRUE(recorder.HasText(L"first"));
+            EXPECT_FALSE(recorder.HasText(L"last")) << "tens of millions of entries before it, and no room for them";
+        }
+    }
+}
+
+// A pie's legend lists the categories that have a slice, however far apart; a stacked column's lists every category,
+// from the last one down, in one column where no grid of them fits.
+TEST_F(FarPoints, AWholeChartsLegendListsWhatItsWalkGivesAcrossFarCategories) {
+    // The symbols of a legend at the right: ten pixels wide, right of the chart itself.
+    const auto symbols = [](const devhost::Recorder& recorder) {
+        std::vector<devhost::DrawnItem> found;
+        for (const devhost::DrawnItem& fill : recorder.Fills()) {
+            if (fill.bounds.x > 520 && fill.bounds.width <= 11) found.push_back(fill);
+        }
+        return found;
+    };
+    for (const ChartType type : {ChartType::Pie, ChartType::Donut, ChartType::MeshPie}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        RunScript("CreateChart \"c\" " + std::to_string(static_cast<int>(type)) + R"(
+LegendPosition "c" PositionRight
+CategoryLabel "c" 1 "first"
+SeriesValue "c" 1 1 30
+SeriesValue "c" 1 2 20
+SeriesValue "c" 1 1000 25
+SeriesValue "c" 1 2000 25
+CategoryLabel "c" 1048576 "far"
+SeriesValue "c" 1 1048576 50)");
+        const devhost::Recorder recorder;
+        Draw("c", {640, 400});
+        EXPECT_EQ(symbols(recorder).size(), 5u) << "one for each slice";
+        EXPECT_TRUE(recorder.HasText(L"far"));
+    }
+
+    RunScript(R"(CreateChart "c" TypeStackedColumn
+LegendPosition "c" PositionRight
+CategoryLabel "c" 1 "first"
+SeriesValue "c" 1 1 30
+SeriesValue "c" 1 2 20
+SeriesValue "c" 1 100000 50)");
+    const devhost::Recorder recorder;
+    Draw("c", {640, 400});
+    const auto column = symbols(recorder);
+    ASSERT_GT(column.size(), 5u);
+    for (const devhost::DrawnItem& symbol : column) EXPECT_EQ(symbol.bounds.x, column.front().bounds.x);
+}
+
+// A radar draws a polygon for each series and lists the series in its legend. With one series at the last number
+// allowed, the numbers before it hold none: they draw nothing, and their legend entries are measured once.
+TEST_F(FarPoints, ARadarWithASeriesFarAwayDrawsTheSeriesThatItHas) {
+    RunScript(R"(CreateChart "c" TypeRadar
+LegendPosition "c" PositionRight
+SeriesName "c" 1 "near"
+SeriesName "c" 131072 "far")");
+    for (int32_t spoke = 1; spoke <= 10; ++spoke) {
+        Do("SeriesValue", "c", 1, spoke, 10.0 + spoke);
+        Do("SeriesValue", "c", 131072, spoke, -5.0 * spoke);
+    }
+    EXPECT_LT(SecondsToDraw(), SecondsAllowed());
+    EXPECT_LT(SecondsToDraw(), SecondsAllowed()) << "a second drawing";
+    const devhost::Recorder recorder;
+    Draw("c", {640, 400});
+    EXPECT_TRUE(recorder.HasText(L"near"));
+    // Two polygons and their twenty markers, the web and the legend's boxes: hundreds, not millions.
+    EXPECT_LT(recorder.Items().size(), 2000u);
 }
 
 // A logarithmic axis starts at the decade of the smallest value drawn. Finding it visits the values that the series

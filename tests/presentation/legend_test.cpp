@@ -19,14 +19,18 @@ TEST(LegendLayout, TakesTheFewestLinesThatFit) {
         {kAtSide, {600, 69}, {380, 40}},   {kAtSide, {99, 99}, {100, 160}},   {kAtEnd, {360, 400}, {360, 60}},
         {kAtEnd, {359, 400}, {220, 90}},   {kAtEnd, {80, 400}, {80, 180}},    {kAtEnd, {79, 400}, {360, 60}},
     };
+    // Five entries alike, each on its own or as one run.
+    const std::vector<LegendTexts> forms[] = {std::vector(5, LegendTexts{{40, 20}}), {{{40, 20}, 5}}};
     for (const auto& c : cases) {
-        const LegendLayout layout(c.metrics, std::vector(5, Size{40, 20}), c.room);
-        EXPECT_EQ(layout.MeasuredSize(), c.size) << c.room.width << " x " << c.room.height;
+        for (const auto& texts : forms) {
+            const LegendLayout layout(c.metrics, texts, c.room);
+            EXPECT_EQ(layout.MeasuredSize(), c.size) << c.room.width << " x " << c.room.height;
+        }
     }
 }
 
 TEST(LegendLayout, FillsRowByRowAndDropsWhatWouldStickOut) {
-    const LegendLayout layout(kAtSide, std::vector(5, Size{40, 20}), {600, 159});
+    const LegendLayout layout(kAtSide, {{{40, 20}, 2}, {{40, 20}, 3}}, {600, 159});
     const auto items = layout.Items({100, 0, 250, 89});
     ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(items[1].symbol, (Rect{180, 10, 190, 30}));
@@ -36,7 +40,7 @@ TEST(LegendLayout, FillsRowByRowAndDropsWhatWouldStickOut) {
 TEST(LegendLayout, AScaleHasTouchingSymbolsBetweenItsTwoTexts) {
     LegendMetrics metrics = kAtEnd;
     metrics.compact = true;
-    const LegendLayout layout(metrics, {{20, 20}, {}, {30, 20}}, {600, 400});
+    const LegendLayout layout(metrics, {{{20, 20}}, {}, {{30, 20}}}, {600, 400});
     EXPECT_EQ(layout.MeasuredSize(), (Size{130, 60}));
     const auto items = layout.Items({0, 0, 130, 40});
     ASSERT_EQ(items.size(), 3u);

@@ -19,6 +19,8 @@ public:
     // A pie animates its angles, not its values.
     double dGetAnimatedValue(int32_t, int32_t, double value) const override { return value; }
     int32_t nGetNextCategory(int32_t rank) const override;
+    // The legend lists only the categories with a value: no run of its entries stands for nothing.
+    LegendRun GetBlankEntries(int32_t) const override { return {}; }
 
 protected:
     std::wstring BuildTooltip(const CPointInfo& element) const override;

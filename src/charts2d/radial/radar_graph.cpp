@@ -18,7 +18,10 @@ void CRadarGraph::DrawAllSeries() {
     const ChartFont font = pSelectFont(*this, FontRole::Values);
     const CNumberFormat format(*this, TextKind::ValueMask);
     TextsWritten written;
+    // A number without a series has nothing to draw: its corners would all stand at the centre, and a series
+    // numbered far away would draw every number before it so.
     for (const int32_t series : CSeriesIterator(*this)) {
+        if (!ShowsSampleSeries() && !seriesList.bHasSeries(series)) continue;
         DrawSeries(series, {.font = font, .format = format, .written = &written});
     }
 }

@@ -18,6 +18,7 @@ public:
     bool bIsWholeChart() const override { return false; }
     int32_t nGetLegendEntryCount() const override { return nGetSeriesCount(); }
     std::wstring GetVisibleCategoryLabel(int32_t series) const override { return seriesList.Style(series).name; }
+    LegendRun GetBlankEntries(int32_t entry) const override { return GetBlankSeriesEntries(entry); }
 
 private:
     struct CRadarElement {

@@ -136,13 +136,7 @@ int32_t CSeriesRenderer::nGetNextSeries(const CAxisGraph& graph, int32_t entry) 
 
 // A missing series keeps its place among the others: between two series the walk counts every number without one.
 LegendRun CSeriesRenderer::GetBlankEntries(const CAxisGraph& graph, int32_t entry) const {
-    const CSeriesList& list = graph.seriesList;
-    if (graph.IsDesignTime() || list.bHasSeries(entry)) return {};
-    const int32_t next = nGetNextSeries(graph, entry);
-    if (next == kAnySeries || list.bHasSeries(next)) return {};
-    const int64_t step = int64_t{next} - entry;
-    const int64_t limit = step > 0 ? list.nNextSeries(entry) : list.nPreviousSeries(entry);
-    return {Saturate((std::abs(limit - entry) - 1) / std::abs(step) + 1), Saturate(step)};
+    return graph.GetBlankSeriesEntries(entry);
 }
 
 std::wstring CSeriesRenderer::GetLegendText(const CAxisGraph& graph, int32_t entry) const {

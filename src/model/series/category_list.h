@@ -71,6 +71,8 @@ public:
     }
     // The first number from `number` on, up to `last`, that may hold a category; past `last` when none does.
     int32_t nNextCategory(int32_t number, int32_t last) const { return entries_.nNextSlot(number, last); }
+    // The same downwards, to `first`; below `first` when none does.
+    int32_t nPreviousCategory(int32_t number, int32_t first) const { return entries_.nPreviousSlot(number, first); }
     // Nothing has been set for any category above this one.
     int32_t nLastWithSettings() const { return entries_.nLastSlot(); }
     // The cell's, else the category's.

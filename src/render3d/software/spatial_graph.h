@@ -23,6 +23,7 @@ public:
 
     int32_t nGetLegendEntryCount() const override;
     std::wstring GetVisibleCategoryLabel(int32_t entry) const override { return seriesList.Style(entry).name; }
+    LegendRun GetBlankEntries(int32_t entry) const override { return GetBlankSeriesEntries(entry); }
     std::optional<Range> GetAxisRange(Axis axis) const override;
 
 private:

@@ -14,6 +14,7 @@ public:
 
     int32_t nGetLegendEntryCount() const final { return nGetSeriesCountOfType(ChartType::Any); }
     std::wstring GetVisibleCategoryLabel(int32_t entry) const final { return seriesList.Style(entry).name; }
+    LegendRun GetBlankEntries(int32_t entry) const final { return GetBlankSeriesEntries(entry); }
 
 protected:
     // In the units of a SceneSpace. Bars are as deep as they are wide.
