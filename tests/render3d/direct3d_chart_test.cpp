@@ -464,5 +464,30 @@ TEST_F(Direct3DChart, ReadsBackItsOwnSettingsWithoutMoving) {
     }
 }
 
+// Direct3D bars, cylinders, a pie, depth areas and lines with values only at the two ends of the point numbers
+// allowed, and a named series at the last series number: the columns, the slices and the legend follow what is
+// stored, not the tens of millions of numbers between.
+TEST_F(Direct3DChart, DrawsValuesAtTheEndsOfTheRangeQuickly) {
+    constexpr int32_t kLastPoint = 1 << 25;
+    Do("LegendPosition", "c", Position::Right);
+    for (int32_t series = 1; series <= 3; ++series) {
+        Do("SeriesValue", "c", series, -kLastPoint, 2.0 * series);
+        Do("SeriesValue", "c", series, kLastPoint, 3.0 * series);
+    }
+    Do("SeriesName", "c", 131072, "far");
+    Do("SeriesValue", "c", 131072, -kLastPoint, 4.0);
+    Do("SeriesValue", "c", 131072, kLastPoint, 5.0);
+    ShowInWindow();
+    for (const ChartType type :
+         {ChartType::GroupedBar3D, ChartType::StackedBar3D, ChartType::DepthBar3D, ChartType::GroupedCylinder3D,
+          ChartType::DepthCylinder3D, ChartType::StackedCylinder3D, ChartType::Pie3D, ChartType::DepthArea3D,
+          ChartType::Line3D, ChartType::GroupedBar3D}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Do("ChartType", "c", type);
+        EXPECT_LT(devhost::WorkOn([&] { Redraw(); }), std::chrono::milliseconds(1000));
+        EXPECT_EQ(DrawnType(), type) << "drawn in 3D";
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -41,7 +41,9 @@ std::optional<double> BarColumns::Value(int32_t series, int32_t rank) const {
     std::optional<double> found;
     int32_t count = 0;
     const Grouping grouping = graph_.working.chart.barGrouping;
-    for (int32_t category = run.from; category < run.to; ++category) {
+    // Only the points that hold a value: a column may stand for millions of categories never written.
+    for (int32_t category = graph_.nNextPointWithValue(series, run.from, run.to - 1); category < run.to;
+         category = graph_.nNextPointWithValue(series, category + 1, run.to - 1)) {
         const auto value = graph_.bGetPointValue(series, category);
         if (!value) continue;
         ++count;

@@ -22,15 +22,18 @@ struct Slice {
 };
 
 std::vector<Slice> CutSlices(const CGraph& graph) {
+    // Only the categories where the pie's series has a value have a slice: the walk passes over the others at once.
+    constexpr int32_t kSliced[] = {1};
     CCategoryIterator categories(graph, graph.nGetFirstVisibleCategory(), graph.nGetLastVisibleCategory());
     double sum = 0;
-    for (const auto& at : categories) sum += std::abs(at.Value(1).value_or(0));
+    for (; categories.bIsValid(); categories.vNextWithValue(kSliced)) sum += std::abs(categories.Value(1).value_or(0));
     if (!(sum > 0)) return {};
 
     std::vector<Slice> slices;
     float start = ToScene(graph.dGetStartAngle());
     categories.vRestart(Direction::Forward);
-    for (const auto& at : categories) {
+    for (; categories.bIsValid(); categories.vNextWithValue(kSliced)) {
+        const CCategoryIterator& at = categories;
         const auto value = at.Value(1);
         if (!value) continue;
         const float sweep = ToScene(std::abs(*value) / sum) * kWholeTurn;
