@@ -464,9 +464,9 @@ TEST_F(Direct3DChart, ReadsBackItsOwnSettingsWithoutMoving) {
     }
 }
 
-// Direct3D bars, cylinders, a pie, depth areas and lines with values only at the two ends of the point numbers
-// allowed, and a named series at the last series number: the columns, the slices and the legend follow what is
-// stored, not the tens of millions of numbers between.
+// Direct3D bars, cylinders, a pie, areas, lines, ranges and scatter points with values only at the two ends of the
+// point numbers allowed, and a named series at the last series number: the columns, the slices and the legend follow
+// what is stored, not the tens of millions of numbers between.
 TEST_F(Direct3DChart, DrawsValuesAtTheEndsOfTheRangeQuickly) {
     constexpr int32_t kLastPoint = 1 << 25;
     Do("LegendPosition", "c", Position::Right);
@@ -478,10 +478,10 @@ TEST_F(Direct3DChart, DrawsValuesAtTheEndsOfTheRangeQuickly) {
     Do("SeriesValue", "c", 131072, -kLastPoint, 4.0);
     Do("SeriesValue", "c", 131072, kLastPoint, 5.0);
     ShowInWindow();
-    for (const ChartType type :
-         {ChartType::GroupedBar3D, ChartType::StackedBar3D, ChartType::DepthBar3D, ChartType::GroupedCylinder3D,
-          ChartType::DepthCylinder3D, ChartType::StackedCylinder3D, ChartType::Pie3D, ChartType::DepthArea3D,
-          ChartType::Line3D, ChartType::GroupedBar3D}) {
+    for (const ChartType type : {ChartType::GroupedBar3D, ChartType::StackedBar3D, ChartType::DepthBar3D,
+                                 ChartType::GroupedCylinder3D, ChartType::DepthCylinder3D, ChartType::StackedCylinder3D,
+                                 ChartType::Pie3D, ChartType::StackedArea3D, ChartType::DepthArea3D, ChartType::Line3D,
+                                 ChartType::MinMax3D, ChartType::Scatter3D, ChartType::GroupedBar3D}) {
         SCOPED_TRACE(static_cast<int>(type));
         Do("ChartType", "c", type);
         EXPECT_LT(devhost::WorkOn([&] { Redraw(); }), std::chrono::milliseconds(1000));

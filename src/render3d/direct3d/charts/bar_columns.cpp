@@ -64,7 +64,9 @@ std::optional<double> BarColumns::Value(int32_t series, int32_t rank) const {
 std::optional<Range> BarColumns::MinMaxRange(int32_t rank) const {
     const CategoryRun run = Run(rank);
     std::optional<Range> found;
-    for (int32_t category = run.from; category < run.to; ++category) {
+    // A range needs its low value: only the points where series 1 holds one.
+    for (int32_t category = graph_.nNextPointWithValue(1, run.from, run.to - 1); category < run.to;
+         category = graph_.nNextPointWithValue(1, category + 1, run.to - 1)) {
         const auto range = RangeAt(graph_, category);
         if (!range) continue;
         found =
