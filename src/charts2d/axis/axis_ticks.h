@@ -37,4 +37,13 @@ inline bool IsHorizontal(const CAxisGraph& graph, Axis axis) {
     return (axis == Axis::Category) == graph.CategoriesHorizontal();
 }
 
+// Whether a tick stands along its axis within the drawing, or beside it by no more than the drawing is long. Every
+// tick of a plot inside the drawing does; an axis that runs on far beyond it has labels there that no one sees.
+inline bool IsNearDrawing(const CAxisGraph& graph, Axis axis, const Rect& drawing, int32_t pixel) {
+    const bool horizontal = IsHorizontal(graph, axis);
+    const int64_t low = horizontal ? drawing.left : drawing.top;
+    const int64_t high = horizontal ? drawing.right : drawing.bottom;
+    return 2 * low - high <= pixel && pixel <= 2 * high - low;
+}
+
 }  // namespace qelmar

@@ -318,14 +318,7 @@ private:
 
     // ---- Where labels can be seen
 
-    // Whether a tick stands along its axis within the drawing, or beside it by no more than the drawing is long. Every
-    // tick of a plot inside the drawing does; an axis that runs on far beyond it has labels there that no one sees.
-    bool IsNear(Axis axis, int32_t pixel) const {
-        const bool horizontal = IsHorizontal(graph_, axis);
-        const int64_t low = horizontal ? drawing_.left : drawing_.top;
-        const int64_t high = horizontal ? drawing_.right : drawing_.bottom;
-        return 2 * low - high <= pixel && pixel <= 2 * high - low;
-    }
+    bool IsNear(Axis axis, int32_t pixel) const { return IsNearDrawing(graph_, axis, drawing_, pixel); }
 
     // The layout of labels far off would cost as many as the axis has ticks, in each of its passes.
     std::vector<Tick> MayBeSeen(Axis axis, const std::vector<Tick>& ticks) const {
