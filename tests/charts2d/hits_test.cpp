@@ -97,6 +97,34 @@ TEST_F(Hits, APointBeyondTheValueBoundsIsNotHitFromInside) {
     }
 }
 
+// A range is hit anywhere over its category along the value axis, but not where the value bounds leave the whole of
+// it out: Mar and Apr lie below bounds 40 to 100, and nothing of them shows over their categories.
+TEST_F(Hits, ARangeThatTheValueBoundsLeaveOutIsNotHit) {
+    Show(Range, R"(
+        CategoryLabel "c" 1 "Jan"
+        CategoryLabel "c" 2 "Feb"
+        CategoryLabel "c" 3 "Mar"
+        CategoryLabel "c" 4 "Apr"
+        SeriesValue "c" 1 50
+        SeriesValue "c" 1 60
+        SeriesValue "c" 1 -150
+        SeriesValue "c" 1 -79
+        SeriesValue "c" 2 80
+        SeriesValue "c" 2 90
+        SeriesValue "c" 2 6
+        SeriesValue "c" 2 -87
+        AxisStep "c" 20 AxisValue
+        AxisBounds "c" 40 100 AxisValue)");
+    control->Paint();
+    EXPECT_EQ(TooltipAt(PixelOf(2, 95)), L"60 to 90");  // above the band, over its category
+    for (const double category : {3, 4}) {
+        for (const double value : {42, 70, 98}) {
+            const Point hover = PixelOf(category, value);
+            EXPECT_EQ(TooltipAt(hover), L"") << "at " << hover.x << ", " << hover.y;
+        }
+    }
+}
+
 // A control too small for the heat map's plot beside its title and legend shows no cell: a hover anywhere finds none.
 // At its full size the same cells are hit.
 TEST_F(Hits, NoCellIsHitWhereThePlotHadNoRoom) {
