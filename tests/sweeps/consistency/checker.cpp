@@ -8,6 +8,7 @@
 #include "devhost/script/commands.h"
 #include "devhost/script/line.h"
 #include "qelmar/series.h"
+#include "qelmar/settings.h"
 #include "tests/sweeps/consistency/exceptions.h"
 #include "tests/sweeps/imports.h"
 
@@ -324,7 +325,7 @@ void Checker::HoverEverywhere(int32_t step) {
     const Image picture = last->picture;
     const int32_t type = DrawnType();
     round.Step("hover over every " + std::to_string(step) + "th pixel");
-    const Lying values = LiesAcross(type) != swapped ? Lying::Across : Lying::Upright;
+    const Lying values = LiesAcross(type) != CategoriesStandUpright() ? Lying::Across : Lying::Upright;
     const int32_t halfStep = IsAxisType2D(type) ? HalfValueStep(last->items, values) : 0;
     for (int32_t y = step / 2; y < size.height; y += step) {
         for (int32_t x = step / 2; x < size.width; x += step) {
@@ -352,6 +353,14 @@ void Checker::HoverEverywhere(int32_t step) {
             }
         }
     }
+}
+
+// The end user may turn the axes from the menu, unknown to the round: the chart's settings tell how they lie.
+bool Checker::CategoriesStandUpright() {
+    IChart* chart = run.control ? Control().Chart() : nullptr;
+    CParamRecord* settings = nullptr;
+    if (!chart || !chart::bGetParams(chart, &settings) || !settings) return swapped;
+    return settings->categoriesHorizontal == 0;
 }
 
 void Checker::RoundTrip(const std::function<void()>& betweenSaveAndLoad) {

@@ -89,6 +89,7 @@ private:
     void CheckDrawing(const Drawing& drawing);
     void CheckAxes(const Drawing& drawing, int32_t type);
     int32_t ExpectedType(int32_t set, int32_t drawn);
+    bool CategoriesStandUpright();
 
     std::optional<std::string> pendingChange_;
     bool endUserChanged_ = false;

@@ -55,7 +55,8 @@ constexpr Exception kExceptions[] = {
     {"a line's point on a time axis", 7,
      "on a time axis a line's point is hit up to a whole value step away from it, not half a step as elsewhere"},
     {"a donut's hole", 7,
-     "a donut's slice is found by its angle and its distance from the centre, the hole it rings included"},
+     "a donut's slice is found by its angle and its distance from the centre, and a 3D donut's by the triangles of its "
+     "top down to the centre: the hole it rings included"},
 };
 
 }  // namespace

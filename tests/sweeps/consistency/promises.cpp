@@ -303,11 +303,13 @@ std::string UnreadableAxis(const std::vector<DrawnItem>& items, Lying axis) {
 }
 
 HitZone HitZoneOf(int32_t type, bool timeAxis) {
-    constexpr int32_t kLine = 2, kDonut = 23, kArea = 24, kFunnel = 33, kRange = 41, kSingleColumn = 45;
+    constexpr int32_t kLine = 2, kDonut = 23, kArea = 24, kMeshDonut = 29, kFunnel = 33, kRange = 41,
+                      kSingleColumn = 45;
     switch (type) {
         case kLine:
         case kArea: return timeAxis ? HitZone::Step : HitZone::Near;
-        case kDonut: return HitZone::Ring;
+        case kDonut:
+        case kMeshDonut: return HitZone::Ring;
         case kRange: return HitZone::Column;
         case kFunnel:
         case kSingleColumn: return HitZone::Row;
@@ -349,8 +351,12 @@ std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& 
     };
     const auto drawn = [&](Pixel at) { return at != background; };
     if (anyIn(pixel.x - reachX, pixel.y - reachY, pixel.x + reachX, pixel.y + reachY, drawn)) return {};
-    // A zone that spans the plot: a series' colour along it will do.
-    if (zone == HitZone::Column && anyIn(pixel.x - kNear, 0, pixel.x + kNear, picture.size.height - 1, IsColoured)) {
+    // A zone that spans the plot: a series' colour along it will do. A range's strip runs along the value axis, across
+    // the picture when the categories stand one above the other.
+    const int32_t w = picture.size.width - 1, h = picture.size.height - 1;
+    const bool stripFound = axis == Lying::Upright ? anyIn(pixel.x - kNear, 0, pixel.x + kNear, h, IsColoured)
+                                                   : anyIn(0, pixel.y - kNear, w, pixel.y + kNear, IsColoured);
+    if (zone == HitZone::Column && stripFound) {
         Excuse("a range's column");
         return {};
     }
@@ -365,7 +371,6 @@ std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& 
         return {};
     }
     if (zone == HitZone::Ring) {
-        const int32_t w = picture.size.width - 1, h = picture.size.height - 1;
         if (anyIn(0, pixel.y, pixel.x, pixel.y, IsColoured) && anyIn(pixel.x, pixel.y, w, pixel.y, IsColoured) &&
             anyIn(pixel.x, 0, pixel.x, pixel.y, IsColoured) && anyIn(pixel.x, pixel.y, pixel.x, h, IsColoured)) {
             Excuse("a donut's hole");

@@ -42,9 +42,9 @@ std::string UnreadableAxis(const std::vector<devhost::DrawnItem>& items, Lying a
 // How far from its mark a point of the type is hit, by its renderer's own rule.
 enum class HitZone {
     Near,    // within a few steps of a pixel: the mark, or a line's reach of half a value step
-    Column,  // anywhere over its category, as a range is
+    Column,  // anywhere over its category along the value axis, as a range is
     Row,     // anywhere across its box, as a funnel segment or a section of the single column are
-    Ring,    // in the hole that it rings too, as a donut's slice is
+    Ring,    // in the hole that it rings too, as a donut's slice is, flat or in 3D
     Step,    // a whole value step away, as a line's point is on a time axis
 };
 HitZone HitZoneOf(int32_t type, bool timeAxis = false);

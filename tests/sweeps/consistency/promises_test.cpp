@@ -266,6 +266,9 @@ TEST(HitZones, ReachAsFarAsTheirTypeSays) {
     for (const int32_t type : {41, 33, 45}) {
         EXPECT_TRUE(HitOnNothing(picture, away, L"a point", HitZoneOf(type)).starts_with("hits agree")) << type;
     }
+    // With the categories one above the other, a range's strip runs across, along the value axis.
+    EXPECT_EQ(HitOnNothing(picture, right, L"a range", HitZoneOf(41), 0, Lying::Across), "");
+    EXPECT_TRUE(HitOnNothing(picture, top, L"a range", HitZoneOf(41), 0, Lying::Across).starts_with("hits agree"));
     for (const int32_t type : {1, 2, 24}) {
         EXPECT_TRUE(HitOnNothing(picture, top, L"a point", HitZoneOf(type)).starts_with("hits agree")) << type;
         EXPECT_TRUE(HitOnNothing(picture, right, L"a point", HitZoneOf(type)).starts_with("hits agree")) << type;
@@ -282,6 +285,7 @@ TEST(HitZones, ADonutsSliceReachesIntoItsHole) {
         }
     }
     EXPECT_EQ(HitOnNothing(picture, {100, 100}, L"a slice", HitZoneOf(23)), "");
+    EXPECT_EQ(HitOnNothing(picture, {100, 100}, L"a slice", HitZoneOf(29)), "");  // the 3D donut
     EXPECT_TRUE(HitOnNothing(picture, {100, 100}, L"a slice", HitZoneOf(0)).starts_with("hits agree"));
     EXPECT_TRUE(HitOnNothing(picture, {195, 5}, L"a slice", HitZoneOf(23)).starts_with("hits agree"));
 }
