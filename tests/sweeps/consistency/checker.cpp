@@ -335,7 +335,9 @@ void Checker::HoverEverywhere(int32_t step) {
             if (const std::string finding =
                     HitOnNothing(picture, {x, y}, tooltip, HitZoneOf(type, timeAxis), halfStep, values);
                 !finding.empty()) {
-                return Report(finding);
+                if (!IsReversedPair(type, {x, y})) return Report(finding);
+                Excuse("a minimum above its maximum");
+                continue;
             }
             if (!categoryBounds || !(IsAxisType2D(type) || IsPointInSpace(type) || IsDirect3D(type))) continue;
             if (IsDirect3D(type)) {
@@ -353,6 +355,15 @@ void Checker::HoverEverywhere(int32_t step) {
             }
         }
     }
+}
+
+// A minimum-maximum pair whose minimum is the greater is drawn as no bar, but its hit test still finds it.
+bool Checker::IsReversedPair(int32_t type, Point pixel) {
+    constexpr int32_t kMinMax = 8, kMinimum = 2, kMaximum = 3;
+    if (type != kMinMax) return false;
+    const Value low = Call("PointProperty", kMinimum, pixel.x, pixel.y).value;
+    const Value high = Call("PointProperty", kMaximum, pixel.x, pixel.y).value;
+    return low.AsReal() > high.AsReal();
 }
 
 // The end user may turn the axes from the menu, unknown to the round: the chart's settings tell how they lie.

@@ -54,6 +54,9 @@ constexpr Exception kExceptions[] = {
      "rectangle: beside the narrowing body or the picture's transparent parts too"},
     {"a line's point on a time axis", 7,
      "on a time axis a line's point is hit up to a whole value step away from it, not half a step as elsewhere"},
+    {"a minimum above its maximum", 7,
+     "a minimum-maximum pair whose minimum is the greater is drawn as no bar, and hit between its two values all the "
+     "same"},
     {"a donut's hole", 7,
      "a donut's slice is found by its angle and its distance from the centre, and a 3D donut's by the triangles of its "
      "top down to the centre: the hole it rings included"},

@@ -254,6 +254,23 @@ TEST_F(BrokenPromise, HitsAgreeWithThePicture) {
     ExpectBroken("hits agree with the picture");
 }
 
+// A minimum above its maximum is drawn as no bar, yet hit between its two values: that pair alone is excused.
+TEST_F(BrokenPromise, AMinimumAboveItsMaximumIsHitThoughNotDrawn) {
+    Checker& bars = Start("08-min-max");
+    bars.Call("ChartParameter", 29, false);  // no grid lines: over Feb to Apr nothing is drawn
+    for (const int32_t point : {2, 3, 4}) {
+        bars.Call("SeriesValue", 1, point, 20);
+        bars.Call("SeriesValue", 2, point, 5);
+    }
+    bars.Observe();
+    bars.HoverEverywhere(4);
+    EXPECT_TRUE(std::ranges::none_of(bars.findings, [](const auto& found) { return found.starts_with("hits agree"); }))
+        << bars.findings.back();
+    bars.last->picture = Image(bars.last->picture.size, kOpaqueWhite);  // the bars that are drawn, gone
+    bars.HoverEverywhere(4);
+    ExpectBroken("hits agree with the picture");
+}
+
 // A range is hit over its category however far from its band, and a funnel segment across its box; a point of any
 // other type must be drawn near the mouse.
 TEST(HitZones, ReachAsFarAsTheirTypeSays) {
