@@ -325,7 +325,8 @@ void Checker::HoverEverywhere(int32_t step) {
     const Image picture = last->picture;
     const int32_t type = DrawnType();
     round.Step("hover over every " + std::to_string(step) + "th pixel");
-    const Lying values = LiesAcross(type) != CategoriesStandUpright() ? Lying::Across : Lying::Upright;
+    // A lying bar chart lies whatever the orientation setting says.
+    const Lying values = LiesAcross(type) || CategoriesStandUpright() ? Lying::Across : Lying::Upright;
     const int32_t halfStep = IsAxisType2D(type) ? HalfValueStep(last->items, values) : 0;
     for (int32_t y = step / 2; y < size.height; y += step) {
         for (int32_t x = step / 2; x < size.width; x += step) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cwctype>
+#include <functional>
 #include <map>
+#include <ranges>
 
 #include "devhost/utf8.h"
 #include "tests/sweeps/consistency/exceptions.h"
@@ -136,8 +138,27 @@ struct Label {
     RectF box;
 };
 
-// The labels that share an edge or a middle along the axis, as an axis draws them: of all such lines, the longest.
-std::vector<Label> LongestLine(const std::vector<Label>& labels, Lying axis) {
+// Whether the labels' values rise, or fall, along the axis, as an axis' labels do and value labels of bars seldom.
+bool IsInOrder(std::vector<Label> line, Lying axis) {
+    std::ranges::sort(line, {}, [&](const Label& label) { return axis == Lying::Upright ? label.box.y : label.box.x; });
+    const auto rising = [](const Label& a, const Label& b) { return a.value < b.value; };
+    const auto falling = [](const Label& a, const Label& b) { return a.value > b.value; };
+    return std::ranges::adjacent_find(line, std::not_fn(rising)) == line.end() ||
+           std::ranges::adjacent_find(line, std::not_fn(falling)) == line.end();
+}
+
+double Span(const std::vector<Label>& line, Lying axis) {
+    const auto along = [&](const Label& label) {
+        return axis == Lying::Upright ? label.box.y + label.box.height / 2 : label.box.x + label.box.width / 2;
+    };
+    if (line.empty()) return 0;
+    const auto [low, high] = std::ranges::minmax(line | std::views::transform(along));
+    return high - low;
+}
+
+// The labels that share an edge or a middle along the axis, as an axis draws them: of all such lines, the longest;
+// `inOrder`, of those whose values are in order.
+std::vector<Label> LongestLine(const std::vector<Label>& labels, Lying axis, bool inOrder = false) {
     std::vector<Label> longest;
     const auto keys = {+[](const RectF& box) { return box.x + box.width; }, +[](const RectF& box) { return box.x; },
                        +[](const RectF& box) { return box.x + box.width / 2; }};
@@ -151,7 +172,11 @@ std::vector<Label> LongestLine(const std::vector<Label>& labels, Lying axis) {
             if (const auto next = lines.find(place + 1); next != lines.end()) {
                 line.insert(line.end(), next->second.begin(), next->second.end());
             }
-            if (line.size() > longest.size()) longest = line;
+            if (inOrder && !IsInOrder(line, axis)) continue;
+            // Of two lines in order as long, the one that reaches farther, as an axis across its plot does.
+            const bool longer = line.size() > longest.size() ||
+                                (inOrder && line.size() == longest.size() && Span(line, axis) > Span(longest, axis));
+            if (longer) longest = line;
         }
     }
     return longest;
@@ -319,7 +344,7 @@ HitZone HitZoneOf(int32_t type, bool timeAxis) {
 
 int32_t HalfValueStep(const std::vector<DrawnItem>& items, Lying axis) {
     std::vector<double> places;
-    for (const Label& label : LongestLine(NumberLabels(items, axis), axis)) {
+    for (const Label& label : LongestLine(NumberLabels(items, axis), axis, /*inOrder=*/true)) {
         places.push_back(axis == Lying::Upright ? label.box.y + label.box.height / 2
                                                 : label.box.x + label.box.width / 2);
     }

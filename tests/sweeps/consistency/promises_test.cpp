@@ -326,6 +326,20 @@ TEST(HitZones, ReachHalfAValueStepAlongTheAxis) {
     bound.text = L"1500";
     bound.bounds.y -= 18;
     EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 50);
+    // The value labels of five stacked bars, closer together in a column of their own and out of order, are no axis.
+    for (const int32_t value : {48, 35, 12, 95, 60}) {
+        DrawnItem& label = labels.emplace_back(labels.front());
+        label.text = std::to_wstring(value);
+        label.bounds = {150, 40.0 + 15 * static_cast<double>(labels.size()), 20, 10};
+    }
+    EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 50);
+    // Nor are four years of a legend's column, in order but nearer together than the axis' four labels.
+    for (const int32_t year : {2019, 2020, 2021, 2022}) {
+        DrawnItem& entry = labels.emplace_back(labels.front());
+        entry.text = std::to_wstring(year);
+        entry.bounds = {0, 20.0 * (year - 2018), 5, 10};
+    }
+    EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 50);
     EXPECT_EQ(HitOnNothing(picture, {100, 155}, L"a bar", HitZone::Near, halfStep), "");
     EXPECT_TRUE(HitOnNothing(picture, {100, 140}, L"a bar", HitZone::Near, halfStep).starts_with("hits agree"));
     EXPECT_TRUE(HitOnNothing(picture, {100, 155}, L"a bar").starts_with("hits agree"));
