@@ -328,13 +328,14 @@ void Checker::HoverEverywhere(int32_t step) {
     // A lying bar chart lies whatever the orientation setting says.
     const Lying values = LiesAcross(type) || CategoriesStandUpright() ? Lying::Across : Lying::Upright;
     const int32_t halfStep = IsAxisType2D(type) ? HalfValueStep(last->items, values) : 0;
+    const int32_t halfCategory = IsAxisType2D(type) ? HalfCategoryGap(last->items, values) : 0;
     for (int32_t y = step / 2; y < size.height; y += step) {
         for (int32_t x = step / 2; x < size.width; x += step) {
             Control().Hover({x, y});
             const std::wstring tooltip = Control().tooltipText;
             if (tooltip.empty()) continue;
             if (const std::string finding =
-                    HitOnNothing(picture, {x, y}, tooltip, HitZoneOf(type, timeAxis), halfStep, values);
+                    HitOnNothing(picture, {x, y}, tooltip, HitZoneOf(type, timeAxis), halfStep, values, halfCategory);
                 !finding.empty()) {
                 if (!IsReversedPair(type, {x, y})) return Report(finding);
                 Excuse("a minimum above its maximum");

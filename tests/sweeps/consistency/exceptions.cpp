@@ -52,6 +52,9 @@ constexpr Exception kExceptions[] = {
     {"a segment's box", 7,
      "a funnel segment is hit across its box at its top width, and the single column across its picture's "
      "rectangle: beside the narrowing body or the picture's transparent parts too"},
+    {"a line's category", 7,
+     "a line's point is hit over its whole category, half way to its neighbours and as far beyond the first and last "
+     "point, where no line is drawn"},
     {"a line's point on a time axis", 7,
      "on a time axis a line's point is hit up to a whole value step away from it, not half a step as elsewhere"},
     {"a minimum above its maximum", 7,

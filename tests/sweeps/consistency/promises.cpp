@@ -332,7 +332,7 @@ HitZone HitZoneOf(int32_t type, bool timeAxis) {
                       kSingleColumn = 45;
     switch (type) {
         case kLine:
-        case kArea: return timeAxis ? HitZone::Step : HitZone::Near;
+        case kArea: return timeAxis ? HitZone::Step : HitZone::Category;
         case kDonut:
         case kMeshDonut: return HitZone::Ring;
         case kRange: return HitZone::Column;
@@ -355,8 +355,24 @@ int32_t HalfValueStep(const std::vector<DrawnItem>& items, Lying axis) {
     return static_cast<int32_t>(std::ceil(widest / 2));
 }
 
+int32_t HalfCategoryGap(const std::vector<DrawnItem>& items, Lying axis) {
+    // A series' line has a corner at every category: the gap between two corners that occurs most often is theirs,
+    // not that of a legend's short line.
+    std::map<long, int32_t> gaps;
+    for (const DrawnItem& item : items) {
+        if (item.kind != DrawnItem::Kind::Stroke || !IsColoured(item.colour)) continue;
+        for (size_t i = 1; i < item.points.size(); ++i) {
+            const double gap = axis == Lying::Upright ? item.points[i].x - item.points[i - 1].x
+                                                      : item.points[i].y - item.points[i - 1].y;
+            if (std::abs(gap) >= 3) ++gaps[std::lround(std::abs(gap))];
+        }
+    }
+    const auto most = std::ranges::max_element(gaps, {}, [](const auto& gap) { return gap.second; });
+    return most == gaps.end() ? 0 : static_cast<int32_t>((most->first + 1) / 2);
+}
+
 std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& tooltip, HitZone zone, int32_t halfStep,
-                         Lying axis) {
+                         Lying axis, int32_t halfCategory) {
     // Untouched pixels keep the background exactly; the palest part of a gradient does not.
     // A point's hit zone reaches beyond its mark: a line's point is hit across its category and half a value step,
     // which where the axis' labels stand far apart is more than these few pixels.
@@ -388,6 +404,17 @@ std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& 
     if (zone == HitZone::Row && anyIn(0, pixel.y - kNear, picture.size.width - 1, pixel.y + kNear, IsColoured)) {
         Excuse("a segment's box");
         return {};
+    }
+    // Along the categories a line's point reaches half way to its neighbours; only a series' colour there will do, as
+    // the axes and their labels would be found near every point.
+    if (zone == HitZone::Category && halfCategory + 2 > kNear) {
+        const int32_t alongCategories = halfCategory + 2;
+        const int32_t x = axis == Lying::Upright ? alongCategories : alongValues;
+        const int32_t y = axis == Lying::Upright ? alongValues : alongCategories;
+        if (anyIn(pixel.x - x, pixel.y - y, pixel.x + x, pixel.y + y, IsColoured)) {
+            Excuse("a line's category");
+            return {};
+        }
     }
     const int32_t wholeStep = std::max(kNear, 2 * halfStep + 2);
     const int32_t stepX = axis == Lying::Across ? wholeStep : kNear, stepY = axis == Lying::Upright ? wholeStep : kNear;

@@ -41,19 +41,24 @@ std::string UnreadableAxis(const std::vector<devhost::DrawnItem>& items, Lying a
 // 7. A tooltip at a pixel stands where something is drawn.
 // How far from its mark a point of the type is hit, by its renderer's own rule.
 enum class HitZone {
-    Near,    // within a few steps of a pixel: the mark, or a line's reach of half a value step
-    Column,  // anywhere over its category along the value axis, as a range is
-    Row,     // anywhere across its box, as a funnel segment or a section of the single column are
-    Ring,    // in the hole that it rings too, as a donut's slice is, flat or in 3D
-    Step,    // a whole value step away, as a line's point is on a time axis
+    Near,      // within a few steps of a pixel: the mark, or a line's reach of half a value step
+    Column,    // anywhere over its category along the value axis, as a range is
+    Row,       // anywhere across its box, as a funnel segment or a section of the single column are
+    Ring,      // in the hole that it rings too, as a donut's slice is, flat or in 3D
+    Step,      // a whole value step away, as a line's point is on a time axis
+    Category,  // half way to the neighbouring categories, as a line's point is
 };
 HitZone HitZoneOf(int32_t type, bool timeAxis = false);
 // Half a step of the value axis as drawn: half the widest gap between two neighbouring labels; 0 where there are
 // not two.
 int32_t HalfValueStep(const std::vector<devhost::DrawnItem>& items, Lying axis);
-// `halfStep` widens the reach along the value axis, which lies as `axis` says.
+// Half the gap between two neighbouring categories, as a series' line has its corners; 0 where there is no line.
+int32_t HalfCategoryGap(const std::vector<devhost::DrawnItem>& items, Lying axis);
+// `halfStep` widens the reach along the value axis, which lies as `axis` says, and `halfCategory` that of a line's
+// point along the categories.
 std::string HitOnNothing(const devhost::Image& picture, Point pixel, const std::wstring& tooltip,
-                         HitZone zone = HitZone::Near, int32_t halfStep = 0, Lying axis = Lying::Upright);
+                         HitZone zone = HitZone::Near, int32_t halfStep = 0, Lying axis = Lying::Upright,
+                         int32_t halfCategory = 0);
 
 // 8. Drawing again gives the same drawing, and each warning once.
 // Direct3D may shade a few edge pixels otherwise on a device made anew.

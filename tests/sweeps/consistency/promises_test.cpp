@@ -347,6 +347,29 @@ TEST(HitZones, ReachHalfAValueStepAlongTheAxis) {
         << "across the axis the reach stays";
 }
 
+// A line's point reaches half way to its neighbour along the categories, beyond the last point too; there a series'
+// colour must be drawn, not only an axis or a label.
+TEST(HitZones, ALinesPointReachesHalfWayToItsNeighbour) {
+    std::vector<DrawnItem> items(2);
+    items[0].kind = items[1].kind = DrawnItem::Kind::Stroke;
+    items[0].colour = items[1].colour = 0x1F77B4;
+    items[0].points = {{50, 100}, {150, 60}, {250, 80}};  // corners 100 apart
+    items[1].points = {{10, 10}, {30, 10}};               // the legend's short line
+    EXPECT_EQ(HalfCategoryGap(items, Lying::Upright), 50);
+    EXPECT_EQ(HalfCategoryGap(items, Lying::Across), 10);
+    Image picture({300, 200}, kOpaqueWhite);
+    picture.pixels[80 * 300 + 250] = 0xFF1F77B4;  // the last point
+    const Point beside{205, 80}, below{205, 140};
+    EXPECT_EQ(HitOnNothing(picture, beside, L"a point", HitZoneOf(2), 0, Lying::Upright, 50), "");
+    EXPECT_EQ(HitOnNothing(picture, beside, L"a point", HitZoneOf(24), 0, Lying::Upright, 50), "");
+    EXPECT_TRUE(HitOnNothing(picture, beside, L"a bar", HitZoneOf(1), 0, Lying::Upright, 50).starts_with("hits agree"));
+    EXPECT_TRUE(
+        HitOnNothing(picture, below, L"a point", HitZoneOf(2), 0, Lying::Upright, 50).starts_with("hits agree"));
+    picture.pixels[80 * 300 + 250] = kOpaqueBlack;  // an axis' or a label's pixel
+    EXPECT_TRUE(
+        HitOnNothing(picture, beside, L"a point", HitZoneOf(2), 0, Lying::Upright, 50).starts_with("hits agree"));
+}
+
 // On a time axis a line's point reaches a whole value step along the axis, and no farther across it.
 TEST(HitZones, OnATimeAxisALinesPointReachesAWholeStep) {
     Image picture({200, 300}, kOpaqueWhite);
