@@ -8,6 +8,7 @@
 #include "presentation/image_files.h"
 #include "presentation/paint.h"
 #include "qelmar/painter.h"
+#include "runtime/numeric.h"
 #include "runtime/scope_exit.h"
 
 namespace qelmar {
@@ -22,6 +23,13 @@ constexpr int64_t kMostBitmapPixels = int64_t{1} << 27;
 bool IsBitmapFileSize(const Rect& rect) {
     const int64_t width = rect.Width(), height = rect.Height();
     return width <= kLongestBitmapSide && height <= kLongestBitmapSide && width * height <= kMostBitmapPixels;
+}
+
+// A placeable header holds the drawing's corners in 16 bits. A drawing past them is refused before it is painted: the
+// file could not say where its picture lies, and laying out such a drawing may take seconds.
+bool IsPlaceableMetafileSize(const Rect& rect) {
+    const auto fits = [](int32_t coordinate) { return Saturate<int16_t>(coordinate) == coordinate; };
+    return fits(rect.left) && fits(rect.top) && fits(rect.right) && fits(rect.bottom);
 }
 
 // A metafile's device context ends by being closed, which makes the metafile.
@@ -83,6 +91,7 @@ bool PaintOnDevice(CGraph& graph, HDC dc, DeviceKind kind) {
 
 bool bExportWMF(CGraph& graph, const std::wstring& fileName) {
     if (!bHasDrawingTarget(graph)) return Refuse(graph);
+    if (!IsPlaceableMetafileSize(ExportedRect(graph))) return false;
     OwnedHandle<HDC, DiscardRecording> dc(CreateMetaFileW(nullptr));
     if (!Record(graph, dc.get())) return false;
     const OwnedHandle<HMETAFILE, FreeMetafile> metafile(CloseMetaFile(dc.release()));
@@ -102,14 +111,20 @@ bool bExportEMF(CGraph& graph, const std::wstring& fileName) {
     if (!HasOrAwaitsTarget(graph)) return Refuse(graph);
     const ScreenDC screen = GetScreenDC();
     if (!screen) return false;
+    // The frame is in hundredths of a millimetre, in 32 bits. A drawing whose frame does not fit them is refused before
+    // it is painted, as the file could not say how large its picture is.
+    bool fits = true;
     const auto physical = [&](int32_t pixels, int size, int resolution) {
-        return MulDiv(pixels, GetDeviceCaps(screen.get(), size) * kHundredthsPerMillimetre,
-                      GetDeviceCaps(screen.get(), resolution));
+        const int hundredths = GetDeviceCaps(screen.get(), size) * kHundredthsPerMillimetre;
+        const int dots = GetDeviceCaps(screen.get(), resolution);
+        const int64_t frame = dots > 0 ? int64_t{pixels} * hundredths / dots : 0;
+        fits = fits && Saturate<int32_t>(frame) == frame;
+        return MulDiv(pixels, hundredths, dots);
     };
     const Rect rect = ExportedRect(graph);
-    return WriteEnhancedMetafile(graph, fileName,
-                                 {physical(rect.left, HORZSIZE, HORZRES), physical(rect.top, VERTSIZE, VERTRES),
-                                  physical(rect.right, HORZSIZE, HORZRES), physical(rect.bottom, VERTSIZE, VERTRES)});
+    const Rect frame{physical(rect.left, HORZSIZE, HORZRES), physical(rect.top, VERTSIZE, VERTRES),
+                     physical(rect.right, HORZSIZE, HORZRES), physical(rect.bottom, VERTSIZE, VERTRES)};
+    return fits && WriteEnhancedMetafile(graph, fileName, frame);
 }
 
 bool bExportBMP(CGraph& graph, const std::wstring& fileName) {

@@ -289,6 +289,36 @@ TEST_F(HostileCase, ABitmapFileOfTheDrawingIsRefusedPastWhatAScreenCouldHold) {
     EXPECT_TRUE(ReadWholeFile(file.Path())->starts_with("BM"));
 }
 
+// Horizontal bars up to 1.8e308 in a drawing 134 million pixels wide: ten thousand labels of 305 digits along the value
+// axis, all inside the drawing, were laid out into a metafile that could not say where its picture lies (a placeable
+// header holds 16 bits) or how large it is (an enhanced one's frame overflowed 32 bits).
+TEST_F(HostileCase, AMetafileOfADrawingPastWhatItsFormatHoldsIsRefusedAtOnce) {
+    RunScript(R"(
+        CreateChart "c" TypeHorizontalBar
+        SeriesValue "c" 1 1 1.7976931348623157e+308
+        SeriesValue "c" 1 2 5)");
+    Show(L"c");
+    const TemporaryFile file;
+    Do("ChartRectangle", "c", -2'147'483'647, -1, 8, 360);
+    Do("DisplayToBMPFile", "c", file.Path());
+    control->Paint();
+    const Recorder recorder(Recorder::Log::Off);
+    for (const char* save : {"SaveAsWMF", "SaveAsEMF"}) {
+        EXPECT_LT(devhost::WorkOn([&] { EXPECT_FALSE(Call(save, "c", file.Path()).value.AsBool()) << save; }),
+                  kStepBudget)
+            << save;
+    }
+    // The same chart in an ordinary rectangle is saved as before.
+    Do("ChartRectangle", "c", -20, 0, 600, 360);
+    Do("DisplayToBMPFile", "c", file.Path());
+    control->Paint();
+    EXPECT_TRUE(Call("SaveAsWMF", "c", file.Path()).value.AsBool());
+    EXPECT_TRUE(ReadWholeFile(file.Path())->starts_with("\xD7\xCD\xC6\x9A"));
+    EXPECT_TRUE(Call("SaveAsEMF", "c", file.Path()).value.AsBool());
+    const std::string emf = ReadWholeFile(file.Path()).value_or("");
+    EXPECT_EQ(emf.substr(std::min<size_t>(40, emf.size()), 4), " EMF");
+}
+
 // Date and duration masks, made afresh for each label of a time axis, were read whole however long they were.
 TEST_F(HostileCase, AMegabyteDateMaskLabelsATimeAxisAtOnce) {
     const std::wstring chart = RunExample("time-axis");
