@@ -8,6 +8,7 @@
 
 #include "devhost/library.h"
 #include "devhost/painter/recorder.h"
+#include "devhost/work_time.h"
 #include "qelmar/parameter_codes.h"
 #include "tests/support/host_test.h"
 
@@ -363,6 +364,20 @@ TEST_F(FarPoints, ATimeAxisSortsTwoDatesFarApartQuickly) {
         EXPECT_EQ(ValueAt(2, kLastPoint), 1000) << "a value written after the sort stays at its date";
         EXPECT_EQ(ValueAt(2, kLastPoint - 1), -2);
     }
+}
+
+// A time step shows a window of the dates, and the value axis fits what the window shows: with two dates far apart
+// and every series at both, that costs the values in view, not the numbers between the dates.
+TEST_F(FarPoints, ATimeStepWindowOverTwoFarDatesDrawsQuickly) {
+    RunScript(
+        "CreateChart \"c\" TypeLine\n:timeaxis \"c\" true\nCategoryLabel \"c\" 1 2024-03-01\nCategoryLabel \"c\" " +
+        std::to_string(kLastPoint) + " 2024-03-05");
+    Do("TimeStep", "c", devhost::Value::Duration(int64_t{7} * 24 * 3600 * 1000));
+    FillAt(1);
+    for (int32_t series = 1; series <= kSeriesCount; ++series) Do("SeriesValue", "c", series, kLastPoint, -series);
+    EXPECT_LT(devhost::WorkOn([&] { Draw("c", {640, 400}); }), std::chrono::milliseconds(1000));
+    EXPECT_LT(devhost::WorkOn([&] { Draw("c", {640, 400}); }), std::chrono::milliseconds(1000)) << "a second drawing";
+    EXPECT_EQ(ValueAt(kSeriesCount, kLastPoint), -kSeriesCount);
 }
 
 }  // namespace

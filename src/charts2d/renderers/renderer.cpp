@@ -70,13 +70,18 @@ double CategoryStep(CAxisGraph& graph) {
 }
 
 // The visible categories less those at either end whose time lies off the axis. An end stays if that leaves none.
+// A number without a category has no time: the walk passes over the stretches where none was ever made.
 IndexRange GetTimeAxisDrawnRange(const CAxisGraph& graph) {
     const Range& shown = graph.Scale(Axis::Category).range;
     const IndexRange visible = graph.VisibleCategories();
+    const CCategoryList& categories = graph.seriesList.Categories();
     IndexRange drawn = visible;
+    drawn.first = categories.nNextCategory(drawn.first, visible.last);
     while (drawn.first <= visible.last && graph.CategoryX(drawn.first).value_or(-HUGE_VAL) < shown.minimum)
-        ++drawn.first;
-    while (drawn.last >= visible.first && graph.CategoryX(drawn.last).value_or(HUGE_VAL) > shown.maximum) --drawn.last;
+        drawn.first = categories.nNextCategory(drawn.first + 1, visible.last);
+    drawn.last = categories.nPreviousCategory(drawn.last, visible.first);
+    while (drawn.last >= visible.first && graph.CategoryX(drawn.last).value_or(HUGE_VAL) > shown.maximum)
+        drawn.last = categories.nPreviousCategory(drawn.last - 1, visible.first);
     return {visible.Contains(drawn.first) ? drawn.first : visible.first,
             visible.Contains(drawn.last) ? drawn.last : visible.last};
 }
