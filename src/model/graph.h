@@ -99,6 +99,8 @@ struct DisplayState {
     bool autoWindowOpen = false;
     bool controlBound = false;
     bool printing = false;
+    // Pixels of the page for each pixel of the chart, across and down, while a print pass lasts.
+    SizeF pageScale = {1, 1};
     std::shared_ptr<CTooltip> tooltip;
     FontMemory* fonts = nullptr;  // of the pass under way
     // Those of the pass under way. The program may do anything when it hears of one, so they wait for the pass's end.

@@ -1,10 +1,14 @@
 // What the module has its host do: open windows through the engine, and print through the component.
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "devhost/control/chart_control.h"
+#include "devhost/files.h"
+#include "devhost/painter/recorder.h"
 #include "devhost/print_component.h"
+#include "devhost/work_time.h"
 #include "qelmar/parameter_codes.h"
 #include "qelmar/settings.h"
 #include "tests/support/host_test.h"
@@ -147,6 +151,23 @@ protected:
     std::vector<Image> pages;
 };
 
+// The texts that a metafile writes, in their order.
+std::vector<std::wstring> TextsOf(const std::wstring& file) {
+    std::vector<std::wstring> texts;
+    const HENHMETAFILE picture = GetEnhMetaFileW(file.c_str());
+    const auto collect = [](HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM into) -> int {
+        if (record->iType != EMR_EXTTEXTOUTW) return 1;
+        const auto* text = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
+        const auto* start =
+            reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(record) + text->emrtext.offString);
+        reinterpret_cast<std::vector<std::wstring>*>(into)->emplace_back(start, text->emrtext.nChars);
+        return 1;
+    };
+    EnumEnhMetaFile(nullptr, picture, collect, &texts, nullptr);
+    DeleteEnhMetaFile(picture);
+    return texts;
+}
+
 TEST_F(ComponentPrinting, FitsAnUndrawnChartOnThePageInPlainColours) {
     Create("c", ChartType::Pie);
     Do("ChartType", "c", ChartType::HorizontalBar);
@@ -169,6 +190,31 @@ TEST_F(ComponentPrinting, FitsAnUndrawnChartOnThePageInPlainColours) {
     EXPECT_TRUE(std::filesystem::exists(firstFile));
     Restart();
     EXPECT_FALSE(std::filesystem::exists(firstFile) || std::filesystem::exists(printer->lastFile));
+}
+
+// A drawing a billion pixels wide fills the page's width in a hair's height. The ten thousand labels of its value
+// axis, all apart in the drawing, would fall on the few hundred pixels across the page: they took over a second.
+TEST_F(ComponentPrinting, LabelsNoMoreTicksThanThePageHasRoomFor) {
+    RunExample("28-stacked-horizontal-bar");
+    Do("StockValue", "tickets", 26, -3, 2.0, 1e15, 8.0, std::numeric_limits<double>::infinity());
+    Do("ChartRectangleAlias", "tickets", 12, 4, 1'073'741'824, 360);
+    {
+        // Across the page's few hundred pixels no more than a label for each can stand; all ten thousand were written.
+        const devhost::Recorder recorder;
+        EXPECT_LT(WorkOn([&] { Do("PrintChart", "tickets"); }), std::chrono::milliseconds(1000));
+        EXPECT_LT(recorder.Texts().size(), 1000u);
+    }
+    EXPECT_EQ(pages.size(), 1u);
+
+    // An ordinary chart prints the labels that it shows.
+    Create("c");
+    Do("SeriesValue", "c", 2, -2.5);
+    Do("PrintChart", "c");
+    const TemporaryFile drawn;
+    Do("DisplayToEMFFile", "c", drawn.Path());
+    Do("DrawChart", "c");
+    EXPECT_EQ(TextsOf(printer->lastFile), TextsOf(drawn.Path()));
+    EXPECT_GT(TextsOf(drawn.Path()).size(), 5u);
 }
 
 TEST_F(ComponentPrinting, CancelsAJobThatCannotBeDrawn) {

@@ -226,15 +226,19 @@ private:
     int32_t LabelStride(Axis axis, const std::vector<Tick>& ticks) const {
         const double spacing = graph_.Scale(axis).PixelsPerStep();
         if (IsLogAxis(graph_, axis) || !(spacing > 0)) return 1;
+        // Printed, the pixels are the page's: a drawing far larger than its page would otherwise label more ticks than
+        // the page has pixels along the axis.
+        const SizeF page = graph_.display.pageScale;
+        const double scale = IsHorizontal(graph_, axis) ? page.width : page.height;
         std::optional<int32_t> longest;
         constexpr int32_t kFactors[] = {1, 2, 5};
         for (int64_t power = 1; power <= kMaxTicks; power *= 10) {
             for (const int32_t factor : kFactors) {
                 const int64_t stride = factor * power;
-                const double room = spacing * static_cast<double>(stride);
+                const double room = spacing * scale * static_cast<double>(stride);
                 if (room < 1) continue;
                 if (!longest) longest = LongestLabel(axis, ticks, stride);
-                if (room >= *longest) return Saturate(stride);
+                if (room >= *longest * scale) return Saturate(stride);
             }
         }
         return kMaxTicks;

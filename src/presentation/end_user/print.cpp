@@ -36,6 +36,7 @@ public:
 
     ~PrintPass() {
         graph_.display.printing = false;
+        graph_.display.pageScale = {1, 1};
         Guarded([this] {
             graph_.working.CGraphSettings::operator=(std::move(working_));
             graph_.stored.CGraphSettings::operator=(std::move(stored_));
@@ -94,6 +95,8 @@ void MapChartToPage(CGraph& graph, HDC printer, Rect area) {
     SetWindowExtEx(printer, from.Width(), from.Height(), nullptr);
     SetViewportOrgEx(printer, to.left, to.top, nullptr);
     SetViewportExtEx(printer, to.Width(), to.Height(), nullptr);
+    const auto ratio = [](double page, double chart) { return page > 0 && chart > 0 ? page / chart : 1.0; };
+    graph.display.pageScale = {ratio(to.Width(), from.Width()), ratio(to.Height(), from.Height())};
 }
 
 // ---- Through the host's component
@@ -154,12 +157,16 @@ bool PlaceOnPage(CGraph& graph, IPrintComponent* component, const Rect& area, Si
     // The program may print again when it hears the paint's warnings, so this need not stay the last.
     const auto entry = printFiles.emplace(printFiles.end());
     const std::wstring& file = entry->Name();
+    const RectF place = Fit(frame, area, page);
+    // The component's page is taken at the screen's resolution, at which the picture is drawn.
+    if (const double scale = place.width / frame.Width(); scale > 0 && std::isfinite(scale)) {
+        graph.display.pageScale = {scale, scale};
+    }
     if (file.empty() || !WriteEnhancedMetafile(graph, file, InHundredths(frame))) {
         printFiles.erase(entry);
         return false;
     }
 
-    const RectF place = Fit(frame, area, page);
     ICallInterface* context = area.IsEmpty() ? nullptr : graph.HostContext()->pGetHostWindowContext();
     printing::PlacePicture(component, context, file.c_str(), kCurrent, place.x, place.y, place.x + place.width,
                            place.y + place.height, kCurrent, kCurrent, kCurrent, kCurrent);
