@@ -342,16 +342,38 @@ HitZone HitZoneOf(int32_t type, bool timeAxis) {
     }
 }
 
-int32_t HalfValueStep(const std::vector<DrawnItem>& items, Lying axis) {
+namespace {
+
+// The widest gap between neighbouring labels of a line: the label of a bound stands nearer its neighbour than a step.
+double WidestGap(const std::vector<Label>& line, Lying axis) {
     std::vector<double> places;
-    for (const Label& label : LongestLine(NumberLabels(items, axis), axis, /*inOrder=*/true)) {
+    for (const Label& label : line) {
         places.push_back(axis == Lying::Upright ? label.box.y + label.box.height / 2
                                                 : label.box.x + label.box.width / 2);
     }
     std::ranges::sort(places);
-    // The label of a bound stands nearer its neighbour than a step: the widest gap is the step.
     double widest = 0;
     for (size_t i = 1; i < places.size(); ++i) widest = std::max(widest, places[i] - places[i - 1]);
+    return widest;
+}
+
+}  // namespace
+
+int32_t HalfValueStep(const std::vector<DrawnItem>& items, Lying axis) {
+    const std::vector<Label> labels = NumberLabels(items, axis);
+    const std::vector<Label> first = LongestLine(labels, axis, /*inOrder=*/true);
+    // A series on the secondary axis is hit within half of that axis' step, which its own labels show on the other
+    // side of the plot.
+    std::vector<Label> rest;
+    for (const Label& label : labels) {
+        const bool inFirst = std::ranges::any_of(first, [&](const Label& taken) {
+            return taken.value == label.value && taken.box.x == label.box.x && taken.box.y == label.box.y;
+        });
+        if (!inFirst) rest.push_back(label);
+    }
+    const std::vector<Label> second = LongestLine(rest, axis, /*inOrder=*/true);
+    constexpr size_t kAxisLabels = 3;
+    const double widest = std::max(WidestGap(first, axis), second.size() >= kAxisLabels ? WidestGap(second, axis) : 0);
     return static_cast<int32_t>(std::ceil(widest / 2));
 }
 

@@ -347,6 +347,30 @@ TEST(HitZones, ReachHalfAValueStepAlongTheAxis) {
         << "across the axis the reach stays";
 }
 
+// A bar of the secondary axis is hit within half of that axis' step, which its labels show on the right, however
+// close together the primary axis' labels stand on the left.
+TEST(HitZones, ReachHalfTheSecondaryAxisStepToo) {
+    const auto column = [](std::vector<DrawnItem>& labels, double x, std::initializer_list<int32_t> values,
+                           double gap) {
+        double y = 280;
+        for (const int32_t value : values) {
+            DrawnItem& label = labels.emplace_back();
+            label.kind = DrawnItem::Kind::Text;
+            label.text = std::to_wstring(value);
+            label.bounds = {x, y, 20, 10};
+            y -= gap;
+        }
+    };
+    std::vector<DrawnItem> labels;
+    column(labels, 10, {0, 500, 1000, 1500, 2000, 2500, 3000, 3500}, 20);
+    EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 10);
+    // Two numbers beside the plot are no axis.
+    column(labels, 170, {7, 9}, 100);
+    EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 10);
+    column(labels, 180, {-2000, 0, 2000}, 100);
+    EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 50);
+}
+
 // A line's point reaches half way to its neighbour along the categories, beyond the last point too; there a series'
 // colour must be drawn, not only an axis or a label.
 TEST(HitZones, ALinesPointReachesHalfWayToItsNeighbour) {
