@@ -325,9 +325,11 @@ void Checker::HoverEverywhere(int32_t step) {
     const Image picture = last->picture;
     const int32_t type = DrawnType();
     round.Step("hover over every " + std::to_string(step) + "th pixel");
-    // A lying bar chart lies whatever the orientation setting says.
-    const Lying values = LiesAcross(type) || CategoriesStandUpright() ? Lying::Across : Lying::Upright;
-    const int32_t halfStep = IsAxisType2D(type) ? HalfValueStep(last->items, values) : 0;
+    // A lying bar chart lies whatever the orientation setting says, and a two-sided one always grows its bars across.
+    constexpr int32_t kTwoSided = 40;
+    const bool across = LiesAcross(type) || type == kTwoSided || CategoriesStandUpright();
+    const Lying values = across ? Lying::Across : Lying::Upright;
+    const int32_t halfStep = IsAxisType2D(type) || type == kTwoSided ? HalfValueStep(last->items, values) : 0;
     const int32_t halfCategory = IsAxisType2D(type) ? HalfCategoryGap(last->items, values) : 0;
     for (int32_t y = step / 2; y < size.height; y += step) {
         for (int32_t x = step / 2; x < size.width; x += step) {

@@ -147,6 +147,33 @@ bool IsInOrder(std::vector<Label> line, Lying axis) {
            std::ranges::adjacent_find(line, std::not_fn(falling)) == line.end();
 }
 
+// The parts of a line in which the values keep rising or falling: a two-sided chart's two axes share one row, each
+// growing away from the middle. A part of fewer than three labels, as a pair of bars' value labels, is no axis.
+std::vector<std::vector<Label>> OrderedParts(std::vector<Label> line, Lying axis) {
+    if (IsInOrder(line, axis)) return {line};
+    std::ranges::sort(line, {}, [&](const Label& label) { return axis == Lying::Upright ? label.box.y : label.box.x; });
+    constexpr size_t kShortestPart = 3;
+    std::vector<std::vector<Label>> parts;
+    std::vector<Label> part;
+    const auto keep = [&] {
+        if (part.size() >= kShortestPart) parts.push_back(part);
+    };
+    for (const Label& label : line) {
+        const bool goesOn =
+            part.size() < 2 ? part.empty() || label.value != part.back().value
+                            : (label.value > part.back().value) == (part.back().value > part[part.size() - 2].value) &&
+                                  label.value != part.back().value;
+        if (!goesOn) {
+            keep();
+            part =
+                part.size() >= 2 && label.value != part.back().value ? std::vector{part.back()} : std::vector<Label>{};
+        }
+        part.push_back(label);
+    }
+    keep();
+    return parts;
+}
+
 double Span(const std::vector<Label>& line, Lying axis) {
     const auto along = [&](const Label& label) {
         return axis == Lying::Upright ? label.box.y + label.box.height / 2 : label.box.x + label.box.width / 2;
@@ -172,11 +199,12 @@ std::vector<Label> LongestLine(const std::vector<Label>& labels, Lying axis, boo
             if (const auto next = lines.find(place + 1); next != lines.end()) {
                 line.insert(line.end(), next->second.begin(), next->second.end());
             }
-            if (inOrder && !IsInOrder(line, axis)) continue;
-            // Of two lines in order as long, the one that reaches farther, as an axis across its plot does.
-            const bool longer = line.size() > longest.size() ||
-                                (inOrder && line.size() == longest.size() && Span(line, axis) > Span(longest, axis));
-            if (longer) longest = line;
+            for (const auto& part : inOrder ? OrderedParts(line, axis) : std::vector<std::vector<Label>>{line}) {
+                // Of two lines in order as long, the one that reaches farther, as an axis across its plot does.
+                const bool longer = part.size() > longest.size() || (inOrder && part.size() == longest.size() &&
+                                                                     Span(part, axis) > Span(longest, axis));
+                if (longer) longest = part;
+            }
         }
     }
     return longest;

@@ -459,5 +459,24 @@ TEST_F(BrokenPromise, RoundTrips) {
     ExpectBroken("round trips");
 }
 
+// A two-sided chart labels both its value axes in one row, each growing away from the middle: the row is not in
+// order, but each side's half is, and gives the step.
+TEST(HitZones, ReachHalfAStepOfEitherSideOfATwoSidedChart) {
+    std::vector<DrawnItem> labels;
+    const auto row = [&](double y, std::initializer_list<std::pair<int32_t, double>> values) {
+        for (const auto& [value, x] : values) {
+            DrawnItem& label = labels.emplace_back();
+            label.kind = DrawnItem::Kind::Text;
+            label.text = std::to_wstring(value);
+            label.bounds = {x, y, 30, 10};
+        }
+    };
+    // Two bars' value labels in a row of their own, two and two alike, are no axis.
+    row(100, {{3550, 40}, {3550, 120}, {3890, 400}, {3890, 520}});
+    EXPECT_EQ(HalfValueStep(labels, Lying::Across), 0);
+    row(380, {{6000, 0}, {4000, 92}, {2000, 184}, {0, 276}, {0, 342}, {2000, 434}, {4000, 526}, {6000, 618}});
+    EXPECT_EQ(HalfValueStep(labels, Lying::Across), 46);
+}
+
 }  // namespace
 }  // namespace qelmar::sweeps
