@@ -270,8 +270,9 @@ void Checker::CheckAxes(const Drawing& drawing, int32_t type) {
             return;
         }
     }
-    // A lying bar chart lies whatever the orientation setting says.
-    const bool across = LiesAcross(type) || swapped;
+    // A lying bar chart lies whatever the orientation setting says; any other lies as its settings say now, which a
+    // menu command may have turned.
+    const bool across = LiesAcross(type) || CategoriesStandUpright();
     Report(UnreadableAxis(drawing.items, across ? Lying::Across : Lying::Upright));
 }
 

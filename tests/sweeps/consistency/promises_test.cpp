@@ -216,6 +216,22 @@ TEST_F(BrokenPromise, AxesCanBeReadBesideALegendThatLeavesThemRoom) {
     }
 }
 
+TEST_F(BrokenPromise, AxesCanBeReadAsTheChartsSettingsLayThem) {
+    // Turned by the chart's own settings, as its menu does, a range chart lays its values along the bottom.
+    Checker& range = Start("25-radar");
+    range.labelsOff = true;
+    range.Call("DefaultLabelOption", 0, false);
+    range.Call("ChartType", 41);
+    range.Call("AxisOrientation", 0, 1, 3);
+    range.Observe();
+    EXPECT_FALSE(
+        std::ranges::any_of(range.findings, [](const auto& found) { return found.starts_with("axes can be read"); }));
+    // Its value labels hidden, it still fails.
+    range.Call("AxisDisplay", 0, 0);
+    range.Observe();
+    ExpectBroken("axes can be read");
+}
+
 TEST_F(BrokenPromise, AxisLabelsApartAndInOrder) {
     Checker& line = Start("02-line");
     line.Call("DefaultLabelOption", 0, false);
