@@ -289,7 +289,8 @@ TEST_F(AxisLabelsTest, TurnedCategoryLabelsStopShortOfTheAxisTitle) {
     EXPECT_TRUE(recorder.HasText(L"Mining and logging"));
 }
 
-// Below an axis that crosses at zero inside the plot.
+// A negative bar below an axis that crosses at zero inside the plot: the labels stand under the plot, which makes room
+// for them whole.
 TEST_F(AxisLabelsTest, TurnedCategoryLabelsOfASmallChartEndAboveItsEdge) {
     const std::wstring chart = RunExample("01-grouped-bar");
     Do("LegendPosition", chart, 0);
@@ -300,7 +301,7 @@ TEST_F(AxisLabelsTest, TurnedCategoryLabelsOfASmallChartEndAboveItsEdge) {
         devhost::Recorder recorder;
         control->Paint();
         ExpectTextsWhole(recorder, size);
-        EXPECT_TRUE(recorder.HasText(L"Fourth quarter") == (size.width == 400));
+        EXPECT_TRUE(recorder.HasText(L"Fourth quarter"));
     }
 }
 

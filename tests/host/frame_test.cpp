@@ -1,6 +1,7 @@
 // Nothing of a chart is drawn outside its rectangle, whatever its axes, its size or its data.
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 
 #include "devhost/painter/recorder.h"
@@ -326,6 +327,68 @@ TEST_F(FrameTest, TheScaleOfARadialChartStaysInsideASmallChart) {
     for (const auto& [type, size] : cases) {
         SCOPED_TRACE(testing::Message() << type << " " << size.width);
         DrawnWithin("21-min-max-3d", std::string("ChartType \"days\" ") + type, "days", size);
+    }
+}
+
+// Where the value axis crosses inside the plot and bars run below it, the category labels may not stand at the
+// crossing, over the bars. Some cold days of a winter month: a low of -0.6 under a high of 3.3, each day its two bars.
+TEST_F(FrameTest, CategoryLabelsAtACrossingDoNotCoverTheBars) {
+    const struct {
+        std::array<double, 4> lows, highs;
+        std::string more;
+        Size size;
+    } cases[] = {
+        // one short negative bar beside a positive one, and a day below 0 all through
+        {{1.7, -0.6, -2.8, -3.9}, {10, 3.3, 2.8, -1}, "", {900, 600}},
+        {{1.7, -0.6, -2.8, -3.9}, {10, 3.3, 2.8, -1}, "", {320, 200}},
+        {{1.7, -0.6, -2.8, -3.9}, {10, 3.3, 2.8, -1}, "ChartType \"w\" TypeStackedBar", {400, 260}},
+        // lying bars: the labels left of the crossing
+        {{1.7, -0.6, -2.8, -3.9}, {10, 3.3, 2.8, 2.2}, "ChartType \"w\" TypeHorizontalBar", {400, 260}},
+        {{1.7, -0.6, -2.8, -3.9}, {10, 3.3, 2.8, 2.2}, "ChartType \"w\" TypeTwoSidedBar", {320, 200}},
+        // a type changed there and back
+        {{-5, -0.6, 2, -3.9},
+         {-2, 3.3, -8, 1},
+         "ChartType \"w\" TypeHorizontalBar\nChartType \"w\" TypeGroupedBar",
+         {400, 260}},
+    };
+    int round = 0;
+    for (const auto& [lows, highs, more, size] : cases) {
+        std::ostringstream script;
+        script << "CreateChart \"w\" TypeGroupedBar\nLegendPosition \"w\" PositionBottom\nGradient \"w\" false\n"
+                  "SeriesName \"w\" 1 \"Low\"\nSeriesColour \"w\" 1 0xB4771F\n"
+                  "SeriesName \"w\" 2 \"High\"\nSeriesColour \"w\" 2 0x0E7FFF\n";
+        for (int day = 0; day < 4; ++day) {
+            script << "CategoryLabel \"w\" " << day + 1 << " \"Jan " << day + 9 << "\"\n"
+                   << "SeriesValue \"w\" 1 " << day + 1 << " " << lows[day] << "\n"
+                   << "SeriesValue \"w\" 2 " << day + 1 << " " << highs[day] << "\n";
+        }
+        script << more << "\n";
+        std::string text = script.str();
+        const std::string name = "w" + std::to_string(round++);
+        for (size_t at = 0; (at = text.find("\"w\"", at)) != std::string::npos; at += name.size() + 2)
+            text.replace(at, 3, "\"" + name + "\"");
+        SCOPED_TRACE(text);
+        const std::vector<DrawnItem> items = DrawnWithin("first", text, name.c_str(), size);
+        std::vector<RectF> bars;
+        for (const DrawnItem& item : items) {
+            if (item.kind == DrawnItem::Kind::Fill && (item.colour == 0xB4771F || item.colour == 0x0E7FFF) &&
+                item.bounds.width < size.width / 4 && item.bounds.height < size.height / 2)
+                bars.push_back(item.bounds);
+        }
+        ASSERT_GE(bars.size(), 8u);
+        int labels = 0;
+        for (const DrawnItem& item : items) {
+            if (item.kind != DrawnItem::Kind::Text || !item.text.starts_with(L"Jan ")) continue;
+            ++labels;
+            for (const RectF& bar : bars) {
+                const RectF& text = item.bounds;
+                const bool apart = text.x + text.width <= bar.x + 0.5 || bar.x + bar.width <= text.x + 0.5 ||
+                                   text.y + text.height <= bar.y + 0.5 || bar.y + bar.height <= text.y + 0.5;
+                EXPECT_TRUE(apart) << Described(item) << " over a bar at " << bar.x << ", " << bar.y << ", "
+                                   << bar.width << " x " << bar.height;
+            }
+        }
+        EXPECT_EQ(labels, 4);
     }
 }
 

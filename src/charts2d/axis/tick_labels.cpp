@@ -19,9 +19,9 @@ namespace {
 
 enum class Pass { Measure, Draw };
 
-// Every series is of bars, and those of the category that are not 0 are negative. There is at least one.
-bool HasOnlyNegativeBars(const CAxisGraph& graph, int32_t category) {
-    bool any = false;
+// The type and the value of each series in the category; a missing value counts as 0.
+std::vector<std::pair<ChartType, double>> CategoryValues(const CAxisGraph& graph, int32_t category) {
+    std::vector<std::pair<ChartType, double>> values;
     const CSeriesList& list = graph.seriesList;
     for (CSeriesIterator walk(graph); walk.bIsValid();) {
         const int32_t series = walk.Current();
@@ -30,12 +30,25 @@ bool HasOnlyNegativeBars(const CAxisGraph& graph, int32_t category) {
             walk.vPassBeyond(list.nNextSeries(series) - 1);
             continue;
         }
-        const double value = graph.bGetPointValue(series, category).value_or(0);
-        if (!IsPlainBarType(graph.nGetSeriesType(series)) || value > 0) return false;
-        any = any || value < 0;
+        values.emplace_back(graph.nGetSeriesType(series), graph.bGetPointValue(series, category).value_or(0));
         walk.vNext();
     }
-    return any;
+    return values;
+}
+
+// Every series is of bars, and those of the category that are not 0 are negative. There is at least one.
+bool HasOnlyNegativeBars(const CAxisGraph& graph, int32_t category) {
+    const auto values = CategoryValues(graph, category);
+    return std::ranges::all_of(values,
+                               [](const auto& each) { return IsPlainBarType(each.first) && !(each.second > 0); }) &&
+           std::ranges::any_of(values, [](const auto& each) { return each.second < 0; });
+}
+
+// Some bar of the category, of any series, is negative. The bars of a two-sided chart are bars of their own type.
+bool HasNegativeBar(const CAxisGraph& graph, int32_t category) {
+    return std::ranges::any_of(CategoryValues(graph, category), [](const auto& each) {
+        return (IsPlainBarType(each.first) || each.first == ChartType::TwoSidedBar) && each.second < 0;
+    });
 }
 
 // An axis that ends between two ticks has its end tick close to the neighbour. Its label goes when the gap is less
@@ -112,6 +125,7 @@ private:
         const auto isNegative = [&](const Tick& tick) { return HasOnlyNegativeBars(graph_, Truncate(tick.value)); };
         allBarsNegative_ = IsOneOf(graph_.Type(), ChartType::GroupedBar, ChartType::StackedBar) &&
                            std::ranges::all_of(ticks, isNegative);
+        labelFoot_ = LabelFoot(ticks);
         const bool timed = graph_.bIsTimeAxis();
         if (timed && HidesTimeTickLabels(graph_)) return;
 
@@ -130,10 +144,38 @@ private:
                 label.pixel -= font_.Measure(label.text).width;
             }
             if (timed && previous && RepeatsOrOverlaps(label, *previous)) continue;
-            label.farSide = hasLyingBars && !graph_.CategoriesHorizontal() && isNegative(tick);
+            label.farSide = hasLyingBars && !graph_.CategoriesHorizontal() && !labelFoot_ && isNegative(tick);
             Show(label);
             previous = std::move(label);
         }
+    }
+
+    // Bars of both signs leave no side of a crossing axis free for the labels: they then stand beside the plot, at the
+    // end where the negative bars end. The line of the axis itself stays where it crosses. Lying bars that are all
+    // negative in a category have their label moved across the axis instead.
+    std::optional<int32_t> LabelFoot(const std::vector<Tick>& ticks) const {
+        const AxisLayout& axes = graph_.axisLayout;
+        const bool upright = graph_.CategoriesHorizontal();
+        const ChartType type = graph_.Type();
+        if (upright
+                ? !IsOneOf(type, ChartType::GroupedBar, ChartType::StackedBar) || allBarsNegative_ || axes.labelsAbove
+                : !IsOneOf(type, ChartType::HorizontalBar, ChartType::StackedHorizontalBar, ChartType::TwoSidedBar) ||
+                      axes.labelsRight || graph_.GetSecondaryMode() == SecondaryMode::BackToBack ||
+                      graph_.GetSecondaryMode() == SecondaryMode::AroundLabels) {
+            return std::nullopt;
+        }
+        const CAxisScale& values = graph_.Scale(Axis::Value);
+        const Rect& plot = graph_.layout.plot;
+        const int32_t least = values.ToPixel(values.range.minimum);
+        const int32_t foot = upright ? std::min(least, plot.bottom) : std::max(least, plot.left);
+        if (upright ? foot <= axes.valueOrigin.y : foot >= axes.valueOrigin.x) return std::nullopt;
+        const bool flips = type != ChartType::TwoSidedBar && !upright;
+        const auto covered = [&](const Tick& tick) {
+            const int32_t category = Truncate(tick.value);
+            return HasNegativeBar(graph_, category) && !(flips && HasOnlyNegativeBars(graph_, category));
+        };
+        if (std::ranges::none_of(ticks, covered)) return std::nullopt;
+        return foot;
     }
 
     bool RepeatsOrOverlaps(const Label& label, const Label& previous) const {
@@ -357,8 +399,9 @@ private:
 
         if (IsHorizontal(graph_, label.axis)) {
             const bool above = opposite ? !axes.labelsAbove : axes.labelsAbove || allBarsNegative_;
-            return above ? at(label.pixel + depth, origin.y - gap - depth, TextAlign::BottomCentre)
-                         : at(label.pixel, origin.y + gap, TextAlign::TopCentre);
+            if (above) return at(label.pixel + depth, origin.y - gap - depth, TextAlign::BottomCentre);
+            const bool atFoot = label.axis == Axis::Category && labelFoot_;
+            return at(label.pixel, (atFoot ? *labelFoot_ : origin.y) + gap, TextAlign::TopCentre);
         }
         if (axes.labelsRight != opposite || label.farSide) {
             return at(origin.x + gap + depth, label.pixel - depth, TextAlign::MiddleLeft);
@@ -371,7 +414,8 @@ private:
             mode == SecondaryMode::AroundLabels && column > 0) {
             return at((2 * (middle - rowOffset) - column) / 2, label.pixel, TextAlign::Centre);
         }
-        return at(middle - gap, label.pixel,
+        const bool atFoot = label.axis == Axis::Category && labelFoot_;
+        return at((atFoot ? *labelFoot_ : middle) - gap, label.pixel,
                   mode == SecondaryMode::BackToBack ? TextAlign::Centre : TextAlign::MiddleRight);
     }
 
@@ -433,7 +477,8 @@ private:
     // What the chart is given to draw in. An axis that runs far beyond it, as one inside margins far below 0 does, has
     // labels that no one can see: they are laid out, but the host is not asked to write them.
     Rect drawing_;
-    bool allBarsNegative_ = false;  // the labels then go above the axis, clear of the bars
+    bool allBarsNegative_ = false;      // the labels then go above the axis, clear of the bars
+    std::optional<int32_t> labelFoot_;  // where the category labels stand instead of at the axis, clear of the bars
     std::vector<Rect> categoryBoxes_;
 };
 
