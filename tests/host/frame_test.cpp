@@ -392,5 +392,15 @@ TEST_F(FrameTest, CategoryLabelsAtACrossingDoNotCoverTheBars) {
     }
 }
 
+// A value label of a radar's point that fits on neither side of its marker is moved in from the plot's edge.
+TEST_F(FrameTest, AValueLabelThatFitsNeitherSideOfItsMarkerStaysInside) {
+    const auto items =
+        DrawnWithin("27-horizontal-bar",
+                    "ChartRectangle \"commute\" 0 0 120 90\nSeriesValue \"commute\" 1 5 2e-09\n"
+                    "SeriesValue \"commute\" 1 2 5e-09\nChartType \"commute\" 25\nLegendPosition \"commute\" 0",
+                    "commute", {120, 90});
+    EXPECT_TRUE(HasText(items, L"0.000000005"));
+}
+
 }  // namespace
 }  // namespace qelmar
