@@ -489,5 +489,24 @@ TEST_F(Direct3DChart, DrawsValuesAtTheEndsOfTheRangeQuickly) {
     }
 }
 
+// A series far out in the numbers that holds a single value draws no ribbon, and must not cost the others their
+// categories: the area still turns at each of them, as it does without that series.
+TEST_F(Direct3DChart, KeepsEveryCategoryOfAnAreaBesideAFarSeries) {
+    const double steps[] = {820, 310, -390, 0, -360, -95, 45, -80, 0};
+    for (int32_t point = 1; point <= 9; ++point) Do("SeriesValue", "c", 1, point, steps[point - 1]);
+    Do("LegendPosition", "c", Position::None);
+    ShowInWindow();
+    for (const ChartType type : {ChartType::StackedArea3D, ChartType::Line3D}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Do("ChartType", "c", type);
+        const devhost::Image alone = Redraw();
+        Do("SeriesValue", "c", 65536, 1, 5.0);
+        const devhost::Image beside = Redraw();
+        EXPECT_EQ(DrawnType(), type) << "drawn in 3D";
+        EXPECT_TRUE(beside.pixels == alone.pixels);
+        Do("DeleteSeries", "c", 65536);
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

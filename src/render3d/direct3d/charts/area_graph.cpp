@@ -26,22 +26,42 @@ C3DAreaGraph::C3DAreaGraph(Form form) : form_(form) {
 Scene C3DAreaGraph::BuildScene(const SceneFinish& finish) {
     const SceneSpace space = ComputeAreaLayout();
     Site site(*this, space, PlanWalls(space), finish);
-    const std::vector<int32_t> ranks = KeptRanks();
+    const std::vector<int32_t> held = HeldSeries();
+    const std::vector<int32_t> ranks = KeptRanks(held);
     for (size_t at = 1; at < ranks.size(); ++at) {
-        AddRibbons(site, {.rank = ranks[at],
-                          .previous = ranks[at - 1],
-                          .beforePrevious = at >= 2 ? ranks[at - 2] : -1,
-                          .next = at + 1 < ranks.size() ? ranks[at + 1] : -1});
+        AddRibbons(site,
+                   {.rank = ranks[at],
+                    .previous = ranks[at - 1],
+                    .beforePrevious = at >= 2 ? ranks[at - 2] : -1,
+                    .next = at + 1 < ranks.size() ? ranks[at + 1] : -1},
+                   held);
     }
     return std::move(site.scene);
+}
+
+// The series numbers that hold a series, in the order they are drawn. A far series number leaves a stretch of empty
+// numbers before it, which is passed at once: the ribbons and the buckets cost what the series hold.
+std::vector<int32_t> C3DAreaGraph::HeldSeries() const {
+    std::vector<int32_t> held;
+    CSeriesIterator walk(*this);
+    while (walk.bIsValid()) {
+        const int32_t number = *walk;
+        if (seriesList.bHasSeries(number)) {
+            held.push_back(number);
+            walk.vNext();
+        } else {
+            walk.vPassBeyond(seriesList.nNextSeries(number) - 1);
+        }
+    }
+    return held;
 }
 
 // When a ribbon between each two neighbouring categories would be more than a scene holds, the categories are cut
 // into buckets, and of each bucket those are kept where a series is lowest and highest, so that no peak is lost. A
 // stacked series is lowest and highest where its top is.
-std::vector<int32_t> C3DAreaGraph::KeptRanks() const {
+std::vector<int32_t> C3DAreaGraph::KeptRanks(const std::vector<int32_t>& held) const {
     const int64_t count = nGetVisibleCategoryCount();
-    const int64_t series = std::max<int64_t>(nGetSeriesCountOfType(ChartType::Any), 1);
+    const int64_t series = std::max<int64_t>(std::ssize(held), 1);
     const int64_t room = Scene::kMaxDrawables - kWalls;
     std::vector<int32_t> ranks;
     if (count < 2) return ranks;
@@ -61,7 +81,7 @@ std::vector<int32_t> C3DAreaGraph::KeptRanks() const {
         std::vector<std::pair<double, int32_t>> lowest, highest;  // by series
         std::map<int32_t, double> tops;                           // by rank, of the series so far
         const int32_t last = first + to - 1;
-        for (const int32_t number : CSeriesIterator(*this)) {
+        for (const int32_t number : held) {
             auto& low = lowest.emplace_back(INFINITY, -1);
             auto& high = highest.emplace_back(-INFINITY, -1);
             // Only the points that hold a value: a series may stand far from the others, or have a few points only.
@@ -112,12 +132,16 @@ WallPlan C3DAreaGraph::PlanWalls(const SceneSpace& space) const {
     return plan;
 }
 
-void C3DAreaGraph::AddRibbons(Site& site, const RibbonStep& step) const {
+void C3DAreaGraph::AddRibbons(Site& site, const RibbonStep& step, const std::vector<int32_t>& held) const {
     const SceneSpace& space = site.space;
     const int32_t first = nGetFirstVisibleCategory();
     Vector3f position = {1 - space.X(step.rank * kBarWidth), space.Y(0), kFrontRowZ};
     float previousBase = position.y;
-    for (const int32_t series : CSeriesIterator(*this)) {
+    for (const int32_t series : held) {
+        // Each series number has its row, whether it holds a series or not.
+        if (form_ == Form::DepthRows) {
+            position.z = kFrontRowZ - space.Z((series - 1) * (kRibbonDepth + kRibbonGap));
+        }
         const auto value = bGetPointValue(series, first + step.rank);
         const auto previous = bGetPointValue(series, first + step.previous);
         if (value && previous && !site.scene.IsFull()) {
@@ -136,7 +160,6 @@ void C3DAreaGraph::AddRibbons(Site& site, const RibbonStep& step) const {
                 previousBase += ribbon.rightHeight;
             }
         }
-        if (form_ == Form::DepthRows) position.z -= space.Z(kRibbonDepth + kRibbonGap);
     }
 }
 
