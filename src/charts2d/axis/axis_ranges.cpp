@@ -214,7 +214,9 @@ void ComputeVisibleValueRange(CAxisGraph& graph) {
     const auto [first, last] = graph.axisLayout.drawn;
     CValueRange visible;
     for (const int32_t series : CSeriesIterator(graph)) {
-        for (const auto& at : CCategoryIterator(graph, first, last)) {
+        // A series pays for the values that it holds in the range, not for the numbers between them.
+        const int32_t own[] = {series};
+        for (CCategoryIterator at(graph, first, last); at.bIsValid(); at.vNextWithValue(own)) {
             if (const auto value = at.Value(series)) visible.Widen(*value);
         }
     }
