@@ -36,6 +36,12 @@ protected:
     }
 
     double Rotation() { return Do("View3D", "c", ViewCode::Rotation).AsReal(); }
+    // The chart as a type seen from a camera.
+    void TurnTo(ChartType type, double rotation, double elevation) {
+        Do("ChartType", "c", type);
+        Do("View3D", "c", ViewCode::Rotation, rotation);
+        Do("View3D", "c", ViewCode::Elevation, elevation);
+    }
     ChartType DrawnType() { return static_cast<ChartType>(Do("ChartType", "c").AsInteger()); }
 };
 

@@ -208,9 +208,7 @@ TEST_F(Direct3DChart, KeepsEveryCameraFreeOfWallsAndAllItDrawsInsideThePicture) 
     };
     for (const auto& [type, rotation, elevation] : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " at " << rotation << ", " << elevation);
-        Do("ChartType", "c", type);
-        Do("View3D", "c", ViewCode::Rotation, rotation);
-        Do("View3D", "c", ViewCode::Elevation, elevation);
+        TurnTo(type, rotation, elevation);
         const devhost::Image picture = Redraw();
         EXPECT_TRUE(IsInside(picture));
         // No wall hides the bars or the slices, which are red.
@@ -447,9 +445,7 @@ TEST_F(Direct3DChart, ReadsBackItsOwnSettingsWithoutMoving) {
     };
     for (const auto& [type, rotation, elevation] : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(type) << ", " << rotation << ", " << elevation);
-        Do("ChartType", "c", type);
-        Do("View3D", "c", ViewCode::Rotation, rotation);
-        Do("View3D", "c", ViewCode::Elevation, elevation);
+        TurnTo(type, rotation, elevation);
         const devhost::Image before = Redraw();
         const std::wstring xml = Do("ChartXML", "c").AsText();
         const double view[] = {Rotation(), Do("View3D", "c", ViewCode::Elevation).AsReal(),
