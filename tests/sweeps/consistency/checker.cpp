@@ -262,7 +262,7 @@ void Checker::CheckAxes(const Drawing& drawing, int32_t type) {
     const Point nowhere{};
     if (IChart* chart = Control().Chart();
         chart && chart::nHitZone(chart, &nowhere, &legend, kLegendZone) != chart::kNoZone) {
-        const bool beside = legend.Height() > legend.Width();
+        const bool beside = LegendStandsBeside(legend);
         const int32_t left = beside ? size.width - legend.Width() : size.width;
         const int32_t below = beside ? size.height : size.height - legend.Height();
         if (left < 300 || below < 200) {
@@ -369,6 +369,17 @@ bool Checker::IsReversedPair(int32_t type, Point pixel) {
     const Value low = Call("PointProperty", kMinimum, pixel.x, pixel.y).value;
     const Value high = Call("PointProperty", kMaximum, pixel.x, pixel.y).value;
     return low.AsReal() > high.AsReal();
+}
+
+// A legend of one long entry docked at a side is wider than high: the side it is docked at tells, where it can be read.
+bool Checker::LegendStandsBeside(const Rect& legend) {
+    CParamRecord* settings = nullptr;
+    if (IChart* chart = Control().Chart(); chart && chart::bGetParams(chart, &settings) && settings) {
+        const Position docked = settings->legendPosition;
+        if (docked == Position::Left || docked == Position::Right) return true;
+        if (docked == Position::Top || docked == Position::Bottom) return false;
+    }
+    return legend.Height() > legend.Width();
 }
 
 // The end user may turn the axes from the menu, unknown to the round: the chart's settings tell how they lie.

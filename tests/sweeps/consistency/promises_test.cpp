@@ -216,6 +216,24 @@ TEST_F(BrokenPromise, AxesCanBeReadBesideALegendThatLeavesThemRoom) {
     }
 }
 
+// One long entry makes a legend wider than high: docked at a side it still takes the plot's width, below it does not.
+TEST_F(BrokenPromise, AxesCanBeReadBesideALegendOfOneLongEntry) {
+    for (const int32_t position : {2, 1, 4}) {
+        Checker& stock = Start("07-stock-bar");
+        stock.labelsOff = true;
+        stock.Call("LegendPosition", position);
+        stock.Call("AxisDisplay", 0, 0);
+        stock.Observe();
+        if (position == 4) {
+            ExpectBroken("axes can be read");
+        } else {
+            EXPECT_FALSE(std::ranges::any_of(stock.findings,
+                                             [](const auto& found) { return found.starts_with("axes can be read"); }))
+                << "legend at " << position;
+        }
+    }
+}
+
 TEST_F(BrokenPromise, AxesCanBeReadAsTheChartsSettingsLayThem) {
     // Turned by the chart's own settings, as its menu does, a range chart lays its values along the bottom.
     Checker& range = Start("25-radar");
