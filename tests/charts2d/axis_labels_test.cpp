@@ -753,5 +753,41 @@ TEST_F(AxisLabelsTest, WhereTheAxesMeetAtTheTopTheValueLabelsKeepClearOfTheXLabe
     }
 }
 
+// A chart turned to a type that needs more series to a point than it has draws no series; its value axis is still
+// labelled as any chart's is, at its bounds and the steps between.
+TEST_F(AxisLabelsTest, AChartWithoutSeriesOfItsTypeLabelsItsBoundsAndTheStepsBetween) {
+    const struct {
+        ChartType type;
+        double minimum, maximum;
+        Texts labels;
+    } cases[] = {
+        {ChartType::Candlestick,
+         89,
+         176,
+         {L"89", L"100", L"110", L"120", L"130", L"140", L"150", L"160", L"170", L"176"}},
+        {ChartType::StockBar, 89, 176, {L"89", L"100", L"110", L"120", L"130", L"140", L"150", L"160", L"170", L"176"}},
+        {ChartType::Scatter, -132, -1, {L"-132", L"-120", L"-100", L"-80", L"-60", L"-40", L"-20", L"-1"}},
+    };
+    for (const auto& c : cases) {
+        const std::wstring chart = RunScript(R"(
+            CreateChart "c" TypeArea
+            ChartRectangle "c" 0 0 400 260
+            SeriesValue "c" 1 0.4
+            SeriesValue "c" 1 0.3
+            SeriesValue "c" 1 0.5
+        )");
+        Do("ChartType", chart, c.type);
+        Do("AxisBounds", chart, c.minimum, c.maximum, Axis::Value);
+        devhost::Recorder recorder;
+        Draw(chart);
+        Texts shown;
+        std::vector<DrawnItem> numbers;
+        for (const DrawnItem& item : recorder.Items(DrawnItem::Kind::Text)) numbers.push_back(item);
+        std::ranges::sort(numbers, std::ranges::greater{}, [](const DrawnItem& item) { return item.bounds.y; });
+        for (const DrawnItem& item : numbers) shown.push_back(item.text);
+        EXPECT_EQ(shown, c.labels) << static_cast<int32_t>(c.type);
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

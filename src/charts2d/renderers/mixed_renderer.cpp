@@ -79,7 +79,9 @@ double CMixedRenderer::CategorySlotWidth(const CAxisGraph& graph) const {
     return primary_ ? primary_->CategorySlotWidth(graph) : 0;
 }
 
+// A chart without series of its types still has axes, ticked as any chart's are, as its steps are.
 bool CMixedRenderer::bTicksOnCategories(Axis axis) const {
+    if (renderers_.empty()) return CSeriesRenderer::bTicksOnCategories(axis);
     return std::ranges::all_of(renderers_, [&](auto& each) { return each->bTicksOnCategories(axis); });
 }
 
