@@ -789,5 +789,54 @@ TEST_F(AxisLabelsTest, AChartWithoutSeriesOfItsTypeLabelsItsBoundsAndTheStepsBet
     }
 }
 
+// Within a decade a log axis takes the user's step where it labels the axis, and its own where that step would leave
+// one label or none within the bounds, or labels on top of each other.
+TEST_F(AxisLabelsTest, ALogarithmicAxisWithinADecadeTakesTheUsersStepOnlyWhereItLabelsTheAxis) {
+    const struct {
+        std::string_view settings;
+        Texts kept;  // empty: any labels, as long as they can be read
+    } cases[] = {
+        {R"(AxisBounds "c" 300 340 AxisValue
+            AxisStep "c" 10 AxisValue)",
+         {L"300", L"310", L"320", L"330", L"340"}},
+        {R"(AxisBounds "c" 300 340 AxisValue
+            AxisStep "c" 200 AxisValue)",
+         {}},
+        {R"(AxisBounds "c" -129 -99 AxisValue
+            AxisStep "c" 200 AxisValue)",
+         {}},
+        {R"(AxisBounds "c" 89 176 AxisValue
+            AxisStep "c" 0.5 AxisValue)",
+         {}},
+    };
+    for (const auto& c : cases) {
+        const std::wstring chart = RunScript(R"(
+            CreateChart "c" TypeArea
+            SeriesValue "c" 1 0.4
+            SeriesValue "c" 1 0.3
+            SeriesValue "c" 1 0.5
+            :logscale "c" true
+        )" + std::string(c.settings));
+        devhost::Recorder recorder;
+        Draw(chart, {400, 260});
+        std::vector<DrawnItem> labels;
+        for (const DrawnItem& item : recorder.Items(DrawnItem::Kind::Text)) {
+            if (item.bounds.x < 40) labels.push_back(item);
+        }
+        std::ranges::sort(labels, std::ranges::greater{}, [](const DrawnItem& item) { return item.bounds.y; });
+        Texts shown;
+        for (const DrawnItem& label : labels) shown.push_back(label.text);
+        if (!c.kept.empty()) {
+            EXPECT_EQ(shown, c.kept) << c.settings;
+        }
+        EXPECT_GE(labels.size(), 2u) << c.settings;
+        for (size_t i = 1; i < labels.size(); ++i) {
+            const double below = std::stod(labels[i - 1].text), above = std::stod(labels[i].text);
+            EXPECT_LT(below, above) << c.settings;
+            EXPECT_FALSE(Overlap(labels[i - 1].bounds, labels[i].bounds)) << c.settings;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

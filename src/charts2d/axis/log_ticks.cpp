@@ -130,11 +130,15 @@ LogTicks LogTicksFor(CAxisGraph& graph, Axis axis, int32_t spacing) {
                                  : std::max(1.0, dGetNiceStep(pixelsPerDecade, spacing, {.whole = true}));
         return WholeDecades(scale, step, lowest, highest, user.has_value(), pixelsPerDecade, spacing);
     }
-    if (user && IsUsableStep(*user, scale.range.Span())) return LogTicks{LogTicks::Kind::Even, *user};
-
     // Where the values are largest, their steps are the closest on the screen.
     const double top = std::max(std::abs(scale.range.minimum), std::abs(scale.range.maximum));
     const double pixelsPerUnit = pixelsPerDecade / (top * std::numbers::ln10);
+    // The user's step, unless it would leave fewer than two labels within the bounds, or labels that run into each
+    // other: those would tell nothing.
+    if (user && IsUsableStep(*user, scale.range.Span())) {
+        const LogTicks even{LogTicks::Kind::Even, *user};
+        if (TickCount(scale, even) >= 2 && *user * pixelsPerUnit >= spacing) return even;
+    }
     const StepRules rules{.whole = graph.seriesList.Bounds().allInteger};
     double step = dGetNiceStep(pixelsPerUnit, spacing, rules);
     if (!IsUsableStep(step, scale.range.Span())) step = dGetNiceStep(1, scale.range.Span() / kMaxTicks, {});
