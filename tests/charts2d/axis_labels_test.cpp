@@ -51,6 +51,14 @@ protected:
         return Do("AxisCoordinate", chart, axis, code, end).AsInteger();
     }
 
+    // The value a label writes, when it is a plain number.
+    static std::optional<double> NumberIn(const std::wstring& text) {
+        const bool plain = !text.empty() && std::ranges::all_of(text, [](wchar_t c) {
+            return std::iswdigit(c) || c == L'-' || c == L'.';
+        });
+        return plain ? std::optional(std::stod(text)) : std::nullopt;
+    }
+
     static bool Overlap(const RectF& a, const RectF& b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     }
@@ -834,6 +842,35 @@ TEST_F(AxisLabelsTest, ALogarithmicAxisWithinADecadeTakesTheUsersStepOnlyWhereIt
             const double below = std::stod(labels[i - 1].text), above = std::stod(labels[i].text);
             EXPECT_LT(below, above) << c.settings;
             EXPECT_FALSE(Overlap(labels[i - 1].bounds, labels[i].bounds)) << c.settings;
+        }
+    }
+}
+
+// Turned, labels longer than half the chart is high would leave no room for the plot, and would not be written where
+// they reach past its foot: along a lying axis they lie along it.
+TEST_F(AxisLabelsTest, ValueLabelsTooLongToTurnLieAlongALyingAxis) {
+    for (const std::string_view turn : {R"(ChartType "c" TypeHorizontalBar)", R"(AxisOrientation "c" 0 1 3)"}) {
+        const std::wstring chart = RunScript(R"(
+            CreateChart "c" TypeGroupedBar
+            ValueByCategoryName "c" "Mon" 310
+            ValueByCategoryName "c" "Tue" -67
+            ValueByCategoryName "c" "Wed" 4e12
+            DefineFont 4 25 0 "Arial"
+            LabelFont "c" 4
+        )" + std::string(turn));
+        devhost::Recorder recorder;
+        Draw(chart, {400, 260});
+        std::vector<DrawnItem> labels;
+        for (const DrawnItem& item : recorder.Items(DrawnItem::Kind::Text)) {
+            if (NumberIn(item.text)) labels.push_back(item);
+        }
+        std::ranges::sort(labels, {}, [](const DrawnItem& item) { return item.bounds.x; });
+        ASSERT_GE(labels.size(), 2u) << turn;
+        for (size_t i = 0; i < labels.size(); ++i) {
+            EXPECT_EQ(labels[i].angle, 0) << turn;
+            if (i == 0) continue;
+            EXPECT_LT(*NumberIn(labels[i - 1].text), *NumberIn(labels[i].text)) << turn;
+            EXPECT_FALSE(Overlap(labels[i - 1].bounds, labels[i].bounds)) << turn;
         }
     }
 }

@@ -53,10 +53,17 @@ bool HasHorizontalCategoryLabels(const CAxisGraph& graph, int32_t widest) {
     return Overruled(fit, graph.working.axes.categoryLabelOrientation);
 }
 
-bool HasHorizontalValueLabels(const CAxisGraph& graph, const CAxisScale& scale, int32_t widest) {
+// Turned, labels of a lying axis longer than half the chart is high would leave the plot no room, and those that
+// reach past the chart's foot are not written at all: they lie along the axis instead, every few ticks labelled.
+bool TooLongToTurn(CAxisGraph& graph, int32_t widest) {
+    return 2 * int64_t{widest} > GetDrawingRect(graph, FrameInset::Without).Height();
+}
+
+bool HasHorizontalValueLabels(CAxisGraph& graph, const CAxisScale& scale, int32_t widest) {
     const double pixelsPerDecade = std::trunc(std::abs(scale.pixelScale));
     const double room = graph.bIsLogScale() ? pixelsPerDecade : scale.PixelsPerStep();
-    return Overruled(graph.CategoriesHorizontal() || room > widest, graph.working.axes.valueLabelOrientation);
+    const bool horizontal = graph.CategoriesHorizontal() || room > widest || TooLongToTurn(graph, widest);
+    return Overruled(horizontal, graph.working.axes.valueLabelOrientation);
 }
 
 // True when the step was too narrow for labels of that height.
