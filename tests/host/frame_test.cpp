@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <sstream>
 
 #include "devhost/painter/recorder.h"
@@ -400,6 +401,46 @@ TEST_F(FrameTest, AValueLabelThatFitsNeitherSideOfItsMarkerStaysInside) {
                     "SeriesValue \"commute\" 1 2 5e-09\nChartType \"commute\" 25\nLegendPosition \"commute\" 0",
                     "commute", {120, 90});
     EXPECT_TRUE(HasText(items, L"0.000000005"));
+}
+
+// Category names that are told to stand turned run along a lying chart's axis. A name longer than the chart is high is
+// cut, one near an end of the axis is moved in to stay whole, and one that would run into its neighbour gives way.
+TEST_F(FrameTest, TurnedNamesUpALyingAxisStayInsideAndApart) {
+    const struct {
+        const char* example;
+        const char* chart;
+        int font;
+        Size size;
+    } cases[] = {
+        {"45-stacked-column", "bottles", 15, {320, 200}},
+        {"45-stacked-column", "bottles", 30, {400, 260}},
+        {"10-plain-pie", "orders", 35, {400, 260}},
+        {"10-plain-pie", "orders", 11, {200, 150}},
+    };
+    for (const auto& [example, chart, font, size] : cases) {
+        SCOPED_TRACE(testing::Message() << example << " " << font << " " << size.width);
+        const std::string name = '"' + std::string(chart) + '"';
+        const auto items =
+            DrawnWithin(example,
+                        "ChartParameter " + name + " 5 2\nDefineFont 2 " + std::to_string(font) +
+                            " 0 \"Arial\"\nLabelFont " + name + " 2\nChartType " + name + " TypeStackedHorizontalBar",
+                        chart, size);
+        std::vector<RectF> names;
+        for (const DrawnItem& item : items) {
+            if (item.kind == DrawnItem::Kind::Text && item.bounds.height > item.bounds.width &&
+                std::isalpha(static_cast<unsigned char>(item.text.front())))
+                names.push_back(item.bounds);
+        }
+        EXPECT_FALSE(names.empty());
+        for (size_t i = 0; i < names.size(); ++i) {
+            for (size_t j = i + 1; j < names.size(); ++j) {
+                const bool apart = names[i].y + names[i].height <= names[j].y + 0.5 ||
+                                   names[j].y + names[j].height <= names[i].y + 0.5;
+                EXPECT_TRUE(apart) << names[i].y << " to " << names[i].y + names[i].height << " meets " << names[j].y
+                                   << " to " << names[j].y + names[j].height;
+            }
+        }
+    }
 }
 
 }  // namespace

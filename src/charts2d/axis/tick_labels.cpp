@@ -144,6 +144,7 @@ private:
                 label.pixel -= font_.Measure(label.text).width;
             }
             if (timed && previous && RepeatsOrOverlaps(label, *previous)) continue;
+            if (!timed && previous && OverlapsUpTheAxis(label, *previous)) continue;
             label.farSide = hasLyingBars && !graph_.CategoriesHorizontal() && !labelFoot_ && isNegative(tick);
             Show(label);
             previous = std::move(label);
@@ -183,12 +184,18 @@ private:
         const int32_t distance = std::abs(label.pixel - previous.pixel);
         if (label.text == previous.text) return true;
         if (inLine) return distance < font_.Measure(previous.text).width;
-        // Up a vertical axis, each label takes its length along the axis, half of it on either side of its place.
-        return !graph_.CategoriesHorizontal() && 2 * distance < LengthAlongAxis(label) + LengthAlongAxis(previous);
+        return OverlapsUpTheAxis(label, previous);
+    }
+
+    // Up a vertical axis, each label takes its length along the axis, half of it on either side of its place.
+    bool OverlapsUpTheAxis(const Label& label, const Label& previous) const {
+        if (graph_.CategoriesHorizontal()) return false;
+        return 2 * std::abs(PlacedPixel(label) - PlacedPixel(previous)) <
+               LengthAlongAxis(label) + LengthAlongAxis(previous);
     }
 
     int32_t LengthAlongAxis(const Label& label) const {
-        const Size size = font_.Measure(label.text);
+        const Size size = font_.Measure(ShownText(label));
         const bool runsAlong = IsHorizontal(graph_, label.axis) == graph_.Scale(label.axis).horizontalLabels;
         return runsAlong ? size.width : size.height;
     }
@@ -404,7 +411,7 @@ private:
             return at(label.pixel, (atFoot ? *labelFoot_ : origin.y) + gap, TextAlign::TopCentre);
         }
         if (axes.labelsRight != opposite || label.farSide) {
-            return at(origin.x + gap + depth, label.pixel - depth, TextAlign::MiddleLeft);
+            return at(origin.x + gap + depth, PlacedPixel(label) - depth, TextAlign::MiddleLeft);
         }
         const SecondaryMode mode = graph_.GetSecondaryMode();
         // Between the panels, not between the zero lines, which negative values move into the panels.
@@ -412,21 +419,35 @@ private:
         const int32_t middle = twoSided ? axes.primaryInnerEdge : origin.x;
         if (const int32_t column = std::abs(middle - (twoSided ? axes.secondaryInnerEdge : axes.secondaryOrigin.x));
             mode == SecondaryMode::AroundLabels && column > 0) {
-            return at((2 * (middle - rowOffset) - column) / 2, label.pixel, TextAlign::Centre);
+            return at((2 * (middle - rowOffset) - column) / 2, PlacedPixel(label), TextAlign::Centre);
         }
         const bool atFoot = label.axis == Axis::Category && labelFoot_;
-        return at((atFoot ? *labelFoot_ : middle) - gap, label.pixel,
+        return at((atFoot ? *labelFoot_ : middle) - gap, PlacedPixel(label),
                   mode == SecondaryMode::BackToBack ? TextAlign::Centre : TextAlign::MiddleRight);
+    }
+
+    // Turned up a vertical axis, a label runs half its length above its place and half below: near an end of the axis
+    // it is moved in, so that it stays whole within the chart.
+    int32_t PlacedPixel(const Label& label) const {
+        if (IsHorizontal(graph_, label.axis) || graph_.Scale(label.axis).horizontalLabels) return label.pixel;
+        const Rect& frame = graph_.layout.frame;
+        const int32_t length = font_.Measure(ShownText(label)).width;
+        const int32_t least = frame.top + length / 2, most = frame.bottom - (length - length / 2);
+        return least <= most ? std::clamp(label.pixel, least, most) : label.pixel;
     }
 
     // A turned label across a horizontal axis counts as at most half the plot high. A longer one is cut to that, as it
     // was measured when the plot made room for it, so that it does not run into the axis title. Drawn from an axis
     // that crosses inside a plot that could not make room enough, it is also cut where it would pass the chart's edge.
+    // A category's name turned up a vertical axis is cut to the same length, which the chart's height can hold.
     std::wstring ShownText(const Label& label) const {
-        if (!IsHorizontal(graph_, label.axis) || graph_.Scale(label.axis).horizontalLabels) return label.text;
-        if (IsTurnedNumber(label)) return label.text;
+        if (graph_.Scale(label.axis).horizontalLabels) return label.text;
         int32_t& longest = graph_.axisLayout.longestTurnedLabel;
         if (longest == 0) longest = std::max(graph_.layout.plot.Height() / 2, 1);
+        if (!IsHorizontal(graph_, label.axis)) {
+            return label.axis == Axis::Category ? FittedText(font_, label.text, longest) : label.text;
+        }
+        if (IsTurnedNumber(label)) return label.text;
         if (pass_ != Pass::Draw) return FittedText(font_, label.text, longest);
         const TextPlace place = PlaceOf(label);
         const Rect& frame = graph_.layout.frame;
