@@ -443,5 +443,35 @@ TEST_F(FrameTest, TurnedNamesUpALyingAxisStayInsideAndApart) {
     }
 }
 
+// A two-sided chart keeps its category labels in the column between its panels. Where the rows of a time axis stand
+// beside them, wider than the room on the left, or its value labels are too long for the right, the plot shrinks and
+// the column moves with it, until all is inside.
+TEST_F(FrameTest, TheMiddleColumnOfATwoSidedChartMovesWithThePlot) {
+    const std::string dates =
+        ":timeaxis \"town\" true\nCategoryLabel \"town\" 1 2024-01-05\nCategoryLabel \"town\" 2 2024-01-02\n"
+        "CategoryLabel \"town\" 3 2024-01-06\nCategoryLabel \"town\" 4 2024-01-01\n"
+        "CategoryLabel \"town\" 5 2024-01-04\nCategoryLabel \"town\" 6 2024-01-03\n";
+    const struct {
+        std::string script;
+        Size size;
+        std::wstring_view shown;
+    } cases[] = {
+        // a few milliseconds: a row for each unit from the year down
+        {dates + "AxisBounds \"town\" 1 2 AxisCategory", {320, 200}, L"2024"},
+        {dates + "AxisBounds \"town\" 1 2 AxisCategory", {400, 260}, L"2024"},
+        {dates + "AxisBounds \"town\" 4 8 AxisCategory\nLegendPosition \"town\" PositionRight", {400, 260}, L"2024"},
+        // large labels of large values
+        {"DefineFont 4 36 0 \"Arial\"\nLabelFont \"town\" 4\nSeriesValue \"town\" 1 1 -43\n"
+         "SeriesValue \"town\" 1 2 3e+12",
+         {400, 260},
+         L"3,260"},
+    };
+    for (const auto& [script, size, shown] : cases) {
+        SCOPED_TRACE(script);
+        const auto items = DrawnWithin("40-two-sided-bar", script, "town", size);
+        EXPECT_TRUE(HasText(items, shown));
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

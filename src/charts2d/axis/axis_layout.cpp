@@ -1,4 +1,7 @@
 // The paint of an axis chart: the order in which it is laid out and drawn.
+#include <algorithm>
+#include <array>
+
 #include "charts2d/axis/axis_drawing.h"
 #include "charts2d/axis/axis_ranges.h"
 #include "charts2d/axis/tick_labels.h"
@@ -39,9 +42,29 @@ Rect WithRelief(const CAxisGraph& graph, const Rect& rect) {
     return PixelRect(rect.left, rect.top - depth, rect.right + depth, rect.bottom);
 }
 
+// How far the labels stuck out of each side of the room at the last fit, and by how much the plot shrank there.
+struct LabelFit {
+    std::array<int64_t, 4> overflow{};
+    std::array<int64_t, 4> shrink{};
+
+    // A label that moves with the plot comes in as far as the plot shrinks; one that lies between the plot's edges,
+    // such as a two-sided chart's between its panels, only part of that way. The last fit tells which part: the next
+    // shrinks by as much more, so that the labels come inside in a few fits, not by halves.
+    int64_t Shrink(size_t side, int64_t now) {
+        constexpr int64_t kMostGain = 4;
+        int64_t by = now;
+        if (const int64_t came = overflow[side] - now; now > 0 && came > 0 && came < shrink[side]) {
+            by = std::min((now * shrink[side] + came - 1) / came, now * kMostGain);
+        }
+        overflow[side] = now;
+        shrink[side] = by;
+        return by;
+    }
+};
+
 // Lays all labels out with nothing showing, and shrinks the plot by as much as they stick out of the room. False when
 // none does.
-bool FitLabels(CAxisGraph& graph, const Rect& room) {
+bool FitLabels(CAxisGraph& graph, const Rect& room, LabelFit& fit) {
     Rect& plot = graph.layout.plot;
     Rect& extent = graph.layout.labelExtent;
     extent = WithRelief(graph, plot);
@@ -62,10 +85,20 @@ bool FitLabels(CAxisGraph& graph, const Rect& room) {
     const bool lines = axes.categoryAxisDisplay == AxisDisplay::Full || axes.valueAxisDisplay == AxisDisplay::Full;
     const Rect last = lines ? GetDrawingRect(graph) : room;
     const Rect before = plot;
+    const auto beyond = [](int64_t a, int64_t b) { return std::max<int64_t>(a - b, 0); };
     plot = PixelRect(
-        plot.left + std::max(room.left - extent.left, 0), plot.top + std::max(room.top - extent.top, 0),
-        std::min<int64_t>(plot.right - std::max(extent.right - room.right, 0), int64_t{last.right} - lines),
-        std::min<int64_t>(plot.bottom - std::max(extent.bottom - room.bottom, 0), int64_t{last.bottom} - lines));
+        plot.left + fit.Shrink(0, beyond(room.left, extent.left)),
+        plot.top + fit.Shrink(1, beyond(room.top, extent.top)),
+        std::min<int64_t>(plot.right - fit.Shrink(2, beyond(extent.right, room.right)), int64_t{last.right} - lines),
+        std::min<int64_t>(plot.bottom - fit.Shrink(3, beyond(extent.bottom, room.bottom)),
+                          int64_t{last.bottom} - lines));
+    // A two-sided chart's panels keep the middle column where the first mapping put it, and its labels stand there:
+    // the column moves with the plot's middle, so that the labels beside it come in too, half as far as the plot.
+    if (AxisLayout& axes = graph.axisLayout; graph.IsTwoSided() && axes.primaryInnerEdge != 0) {
+        const int32_t moved = Saturate((int64_t{plot.left} + plot.right - before.left - before.right) / 2);
+        axes.primaryInnerEdge += moved;
+        axes.secondaryInnerEdge += moved;
+    }
     return plot != before;
 }
 
@@ -79,14 +112,15 @@ bool LayOutAxes(CAxisGraph& graph) {
     ComputeAutomaticSteps(graph);
     if (graph.bIsTimeAxis()) vAddTimeLabelRows(graph);
     const Rect room = graph.layout.plot;
-    FitLabels(graph, room);
+    LabelFit fit;
+    FitLabels(graph, room, fit);
     if (graph.layout.plot.IsEmpty()) return false;
 
     MapAxes(graph);
     // A value label moves with its bar or point, and the rows of a time axis with the axis where it crosses inside the
     // plot: each only part of the way that the plot shrank, so that it may take a few passes to come inside.
     constexpr int32_t kRefits = 8;
-    for (int32_t refit = 0; refit < kRefits && FitLabels(graph, room); ++refit) {
+    for (int32_t refit = 0; refit < kRefits && FitLabels(graph, room, fit); ++refit) {
         if (graph.layout.plot.IsEmpty()) return false;
         MapAxes(graph);
     }
