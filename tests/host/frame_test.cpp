@@ -473,5 +473,34 @@ TEST_F(FrameTest, TheMiddleColumnOfATwoSidedChartMovesWithThePlot) {
     }
 }
 
+// A time axis of a single day has a row for each unit down to its ticks, and the names of the longer units do not fit
+// their bands: they are not drawn. The value labels at the foot of the axis, which the layout made room for where those
+// names would have stood, are then drawn, and must be inside.
+TEST_F(FrameTest, ValueLabelsBesideTheRowsOfASingleDayStayInside) {
+    const struct {
+        const char* example;
+        const char* chart;
+        std::string script;
+    } cases[] = {
+        {"10-plain-pie", "orders",
+         "SeriesValue \"orders\" 1 1 33.5\nAxisBounds \"orders\" -136 136 AxisValue\nChartType \"orders\" TypeLine"},
+        {"45-stacked-column", "bottles",
+         "SeriesValue \"bottles\" 1 1 -91\nAxisBounds \"bottles\" -1000 500 AxisValue\nReliefDepth \"bottles\" "
+         "20\nChartType \"bottles\" TypeArea"},
+        {"45-stacked-column", "bottles",
+         "SeriesValue \"bottles\" 1 1 -91\nAxisBounds \"bottles\" -100 100 AxisValue\nReliefDepth \"bottles\" "
+         "12\nChartType \"bottles\" "
+         "TypeGroupedBar"},
+    };
+    for (const auto& [example, chart, script] : cases) {
+        SCOPED_TRACE(script);
+        const std::string name = '"' + std::string(chart) + '"';
+        DrawnWithin(example,
+                    "DeleteSeries " + name + " 1 -1\n" + script + "\n:timeaxis " + name + " true\nCategoryLabel " +
+                        name + " 1 2024-01-01",
+                    chart, {400, 260});
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -104,7 +104,8 @@ private:
         std::wstring text;
         int32_t pixel;  // along the axis
         size_t row = 0;
-        bool farSide = false;  // above or to the right, whatever side the axis' other labels are on
+        bool farSide = false;   // above or to the right, whatever side the axis' other labels are on
+        bool roomOnly = false;  // measured for its row's room, but not drawn
     };
 
     Label LabelOf(Axis axis, const Tick& tick, size_t row = 0) const {
@@ -225,7 +226,10 @@ private:
             Label label = LabelOf(Axis::Category, TickAt(graph_, Axis::Category, starts[band]), row);
             const bool isLast = band + 1 == starts.size();
             const double end = isLast ? LastBandEnd(label) : graph_.TickValue(Axis::Category, starts[band + 1]);
-            if (pass_ == Pass::Draw && !FitsUpTo(label, end)) continue;
+            if (!FitsUpTo(label, end)) {
+                if (pass_ == Pass::Draw) continue;
+                label.roomOnly = true;
+            }
             label.pixel = (label.pixel + graph_.nValueToPixelX(end)) / 2;
             Show(label);
         }
@@ -482,7 +486,8 @@ private:
         const TextPlace place = PlaceOf(label);
         const std::wstring text = ShownText(label);
         const Rect covered = CoveredRect(MeasureTextBox(graph_, font_, text, place), place);
-        if (label.axis == Axis::Category) categoryBoxes_.push_back(covered);
+        // What is not drawn leaves the value labels their place, in the layout as in the drawing.
+        if (label.axis == Axis::Category && !label.roomOnly) categoryBoxes_.push_back(covered);
         if (pass_ == Pass::Draw && IsTurnedNumber(label) && !FitsInChart(text, place)) return;
         if (pass_ == Pass::Draw) {
             if (bRectsMeet(covered, drawing_)) DrawTextBox(graph_, font_, text, place);
