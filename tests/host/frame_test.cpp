@@ -502,5 +502,13 @@ TEST_F(FrameTest, ValueLabelsBesideTheRowsOfASingleDayStayInside) {
     }
 }
 
+// A funnel in a chart too small to label: its labels keep within it, or are left out.
+TEST_F(FrameTest, LabelsOfAFunnelInATinyChartStayInside) {
+    for (const Size size : {Size{40, 30}, Size{60, 40}}) {
+        SCOPED_TRACE(size.width);
+        DrawnWithin("33-funnel", "LegendPosition \"hiring\" 0", "hiring", size);
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

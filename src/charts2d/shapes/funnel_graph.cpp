@@ -77,11 +77,13 @@ void CFunnelGraph::DrawSegment(const CFunnelSegment& segment) const {
 
 void CFunnelGraph::DrawSegmentLabels(const CFunnelSegment& segment, const LabelWriter& labels, double base,
                                      const Rect& drawing) const {
-    const LabelBlock block = StageLabel(labels, segment.stage, base);
+    // A label wider than its segment may not leave the plot, nor one wider than the plot the chart: one wider than
+    // the chart is cut to its width, and one taller than the plot is left out.
+    const Rect& plot = layout.plot;
+    const LabelBlock block = labels.Fitted(StageLabel(labels, segment.stage, base), drawing.Width());
     const Point centre = funnel_.LabelCentre(segment);
     const Size size = labels.Measure(block);
-    // A label wider than its segment may not leave the plot, nor one wider than the plot the chart.
-    const Rect& plot = layout.plot;
+    if (size.height > plot.Height()) return;
     const Rect room = size.width <= plot.Width() ? plot : drawing;
     const int32_t x = KeptWithin(centre.x - size.width / 2, size.width, room.left, room.right) + size.width / 2;
     const int32_t top = KeptWithin(centre.y - size.height / 2, size.height, plot.top, plot.bottom);
