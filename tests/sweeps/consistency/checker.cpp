@@ -49,8 +49,10 @@ std::set<int32_t> FetchedBy(const Scene& scene) {
     return fetched;
 }
 
+// A pair or a triple of series takes its palette colour as its own when its first values are stored.
 bool GivesOwnColours(const Scene& scene) {
-    for (const std::string_view function : {"SeriesColour", "CategoryColour", "PointColours", "ColourByCategoryName"}) {
+    for (const std::string_view function :
+         {"SeriesColour", "CategoryColour", "PointColours", "ColourByCategoryName", "PairValue", "TripleValue"}) {
         if (scene.text.find(function) != std::string::npos) return true;
     }
     return false;
@@ -121,6 +123,7 @@ void Checker::SetUp(const Scene& scene, Size controlSize) {
     fetched = FetchedBy(scene);
     ownAxisTexts = HasOwnAxisTexts(scene);
     ownColours = GivesOwnColours(scene);
+    colourStops = scene.text.find("AddColourStop") != std::string::npos;
     timeAxis = PutsOnATimeAxis(scene);
     const bool places = scene.text.find(":place") != std::string::npos;
     round.Step("the scene " + scene.name);
@@ -242,6 +245,9 @@ void Checker::CheckDrawing(const Drawing& drawing) {
         Excuse("Direct3D without data");
     } else if (pendingChange_ == "ChartParameter 15" && last && type == static_cast<int32_t>(ChartType::HeatMap)) {
         Excuse("a heat map's colour scale");
+    } else if (pendingChange_ == "ChartParameter 15" && last && type == static_cast<int32_t>(ChartType::Surface) &&
+               colourStops) {
+        Excuse("a surface's colour scale");
     } else if (pendingChange_ == "ChartParameter 15" && last && !HasColour(last->picture) &&
                !HasColour(drawing.picture)) {
         Excuse("nothing in the palette's colours");

@@ -81,7 +81,7 @@ public:
     std::optional<int32_t> typeSet;
     std::optional<std::pair<double, double>> categoryBounds;
     bool linked = false, ownColours = false, timeAxis = false, logarithmic = false, swapped = false, labelsOff = false,
-         ownAxisTexts = false;
+         ownAxisTexts = false, colourStops = false;
     std::optional<Drawing> last;
     std::vector<std::string> findings;
 

@@ -46,6 +46,8 @@ constexpr Exception kExceptions[] = {
      "palette"},
     {"a heat map's colour scale", 4,
      "a heat map colours its cells and its legend from its colour scale: the palette shows nowhere in it"},
+    {"a surface's colour scale", 4,
+     "a surface with colour stops colours its mesh from them, by height: the palette shows nowhere in it"},
     {"Direct3D points", 7, "a Direct3D chart tells nothing about its points (60027): the tooltip is its own"},
     {"a range's column", 7,
      "a range is hit anywhere above or below its category, however far from its band: a click there selects it"},

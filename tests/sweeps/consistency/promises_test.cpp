@@ -156,21 +156,29 @@ TEST_F(BrokenPromise, PaletteTakesEffectWhereThereIsColour) {
     ExpectBroken("settings take effect");
 }
 
-// A heat map takes its colours from its colour scale, and shows no palette; changed to another type, it shows one.
-TEST_F(BrokenPromise, PaletteTakesEffectOutsideAHeatMap) {
-    Checker& cells = Start("37-heat-map");
-    const Knob& palette = *std::ranges::find(Knobs(), std::string("ChartParameter 15"), &Knob::Key);
-    for (const int32_t kind : {0, 1}) {
-        cells.Set(palette, Value(kind));
-        cells.Observe();
+// A heat map, and a surface with colour stops, take their colours from the colour scale and show no palette; changed
+// to another type, the same chart shows one.
+TEST_F(BrokenPromise, PaletteTakesEffectOutsideAColourScale) {
+    const struct {
+        const char* scene;
+        ChartType other;
+    } cases[] = {{"37-heat-map", ChartType::GroupedBar}, {"34-surface", ChartType::PointCloud}};
+    for (const auto& [scene, other] : cases) {
+        SCOPED_TRACE(scene);
+        Checker& scaled = Start(scene);
+        const Knob& palette = *std::ranges::find(Knobs(), std::string("ChartParameter 15"), &Knob::Key);
+        for (const int32_t kind : {1, 0}) {
+            scaled.Set(palette, Value(kind));
+            scaled.Observe();
+        }
+        EXPECT_EQ(
+            std::ranges::count_if(scaled.findings, [](const auto& found) { return found.starts_with("settings"); }), 0);
+        scaled.Call("ChartType", other);
+        scaled.Observe();
+        scaled.ExpectChange("ChartParameter 15");  // but the palette stays as it was
+        scaled.Observe();
+        ExpectBroken("settings take effect");
     }
-    EXPECT_EQ(std::ranges::count_if(cells.findings, [](const auto& found) { return found.starts_with("settings"); }),
-              0);
-    cells.Call("ChartType", ChartType::GroupedBar);
-    cells.Observe();
-    cells.ExpectChange("ChartParameter 15");  // but the palette stays as it was
-    cells.Observe();
-    ExpectBroken("settings take effect");
 }
 
 TEST_F(BrokenPromise, FrameHoldsOnThePainter) {
