@@ -93,11 +93,14 @@ std::wstring CGraph::GetVisibleCategoryLabel(int32_t entry) const {
     return pszGetCategoryLabel(Saturate(int64_t{entry} + nGetFirstVisibleCategory() - 1));
 }
 
+std::unique_ptr<CLegendWalk> CGraph::NewLegendWalk() const {
+    return std::make_unique<CLegendSteps>([this](int32_t entry) { return nGetNextCategory(entry); });
+}
+
 // The entries of categories that were never written show the same empty text: from such an entry to the last before
 // the next number that holds a category, in the direction that the walk takes, they are one run.
-LegendRun CGraph::GetBlankEntries(int32_t entry) const {
+LegendRun CGraph::GetBlankEntries(int32_t entry, int32_t following) const {
     const int64_t last = nGetLegendEntryCount();
-    const int32_t following = nGetNextCategory(entry);
     if (IsDesignTime() || entry < 1 || entry > last || following == -1 || following == entry) return {};
     const int64_t step = int64_t{following} - entry;
     const int64_t offset = int64_t{nGetFirstVisibleCategory()} - 1;
@@ -112,9 +115,8 @@ LegendRun CGraph::GetBlankEntries(int32_t entry) const {
     return {Saturate((std::abs(bound - entry) - 1) / std::abs(step) + 1), Saturate(step)};
 }
 
-LegendRun CGraph::GetBlankSeriesEntries(int32_t entry) const {
+LegendRun CGraph::GetBlankSeriesEntries(int32_t entry, int32_t next) const {
     if (IsDesignTime() || seriesList.bHasSeries(entry)) return {};
-    const int32_t next = nGetNextCategory(entry);
     if (next == -1 || next == entry || seriesList.bHasSeries(next)) return {};
     const int64_t step = int64_t{next} - entry;
     const int64_t limit = step > 0 ? seriesList.nNextSeries(entry) : seriesList.nPreviousSeries(entry);

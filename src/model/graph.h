@@ -243,17 +243,19 @@ public:
     virtual std::wstring GetDrillDownRoot() const;
     virtual CGraph* pGetLinkedGraph() const;
 
-    // The legend: nGetNextCategory(0) is its first entry, and -1 follows the last.
+    // The legend: nGetNextCategory(0) is its first entry, and -1 follows the last. A walk lists them all at the cost
+    // of what it lists; by default each of its steps asks nGetNextCategory.
     virtual int32_t nGetLegendEntryCount() const;
     virtual int32_t nGetNextCategory(int32_t entry) const;
+    virtual std::unique_ptr<CLegendWalk> NewLegendWalk() const;
     virtual std::wstring GetVisibleCategoryLabel(int32_t entry) const;
     // The entries from `entry` on, `step` apart, that stand for numbers without a series: they keep their places and
-    // show alike but for their colours, and the entry after them is nGetNextCategory of the last. Just `entry` when
-    // it stands for something.
-    virtual LegendRun GetBlankEntries(int32_t entry) const;
+    // show alike but for their colours, and the entry after them is the legend's next of the last. Just `entry` when
+    // it stands for something. `following` is the entry that the legend lists after `entry`.
+    virtual LegendRun GetBlankEntries(int32_t entry, int32_t following) const;
     // The same for a legend that lists the series: from a number without a series to the last before the next that
-    // has one, in the direction of nGetNextCategory.
-    LegendRun GetBlankSeriesEntries(int32_t entry) const;
+    // has one, in the direction of the legend.
+    LegendRun GetBlankSeriesEntries(int32_t entry, int32_t following) const;
     // Not 0 for the compact form of a colour scale: a text at each end of a row of symbols.
     virtual int32_t nGetLegendMode() const;
 

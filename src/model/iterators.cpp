@@ -104,6 +104,11 @@ int32_t CSeriesIterator::LastComplete() const {
     }
 }
 
+int32_t CSeriesLegendWalk::nNext(int32_t entry) {
+    if (entry != 0) walk_.vPassBeyond(entry);
+    return walk_.bIsValid() ? walk_.Current() : kAnySeries;
+}
+
 CCategoryIterator::CCategoryIterator(const CGraph& graph, int32_t first, int32_t last)
     : graph_(&graph), first_(first), last_(last), position_(first) {}
 

@@ -5,6 +5,7 @@
 //             if (auto value = at.Value(series)) Plot(at.Category(), *value);
 #pragma once
 
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -63,6 +64,37 @@ private:
     int32_t last_;
     int32_t current_;
     bool stepByOne_ = false;
+};
+
+// The entries of a legend in its order. Each step goes on from where the walk stands, so that listing a whole legend
+// costs what it lists, not the square of it.
+class CLegendWalk {
+public:
+    virtual ~CLegendWalk() = default;
+    // The first entry beyond `entry` in the walk's order, or -1 after the last; 0 asks for the first. `entry` never
+    // lies before the one asked about last.
+    virtual int32_t nNext(int32_t entry) = 0;
+};
+
+// A legend that lists the series of one type: the walk of them stays where it answered.
+class CSeriesLegendWalk final : public CLegendWalk {
+public:
+    CSeriesLegendWalk(const CGraph& graph, ChartType type, Direction direction = Direction::Forward)
+        : walk_(graph, type, direction) {}
+    int32_t nNext(int32_t entry) override;
+
+private:
+    CSeriesIterator walk_;
+};
+
+// A legend whose every step is found on its own, cheaply.
+class CLegendSteps final : public CLegendWalk {
+public:
+    explicit CLegendSteps(std::function<int32_t(int32_t)> next) : next_(std::move(next)) {}
+    int32_t nNext(int32_t entry) override { return next_(entry); }
+
+private:
+    std::function<int32_t(int32_t)> next_;
 };
 
 // One kept point of a reduced series, or the neighbouring categories that share one bar.

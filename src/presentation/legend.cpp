@@ -44,8 +44,8 @@ std::wstring EntryText(const CGraph& graph, int32_t entry) {
 }
 
 // A run of blank entries counts as one only when its last entry shows what its first does.
-LegendRun BlankEntries(const CGraph& graph, int32_t entry, const std::wstring& text) {
-    const LegendRun run = graph.GetBlankEntries(entry);
+LegendRun BlankEntries(const CGraph& graph, int32_t entry, int32_t following, const std::wstring& text) {
+    const LegendRun run = graph.GetBlankEntries(entry, following);
     if (run.count <= 1 || run.step == 0) return {};
     const Entry entries{entry, {}, run};
     return EntryText(graph, entries.Number(run.count - 1)) == text ? run : LegendRun{};
@@ -54,11 +54,13 @@ LegendRun BlankEntries(const CGraph& graph, int32_t entry, const std::wstring& t
 std::vector<Entry> CollectEntries(const CGraph& graph) {
     std::vector<Entry> entries;
     std::unordered_set<int32_t> seen;
-    for (int32_t entry = graph.nGetNextCategory(0); entry != kNoMoreEntries && seen.insert(entry).second;) {
+    const std::unique_ptr<CLegendWalk> walk = graph.NewLegendWalk();
+    for (int32_t entry = walk->nNext(0); entry != kNoMoreEntries && seen.insert(entry).second;) {
         std::wstring text = EntryText(graph, entry);
-        const LegendRun run = BlankEntries(graph, entry, text);
+        const int32_t following = walk->nNext(entry);
+        const LegendRun run = BlankEntries(graph, entry, following, text);
         entries.push_back({entry, std::move(text), run});
-        entry = graph.nGetNextCategory(entries.back().Number(run.count - 1));
+        entry = run.count > 1 ? walk->nNext(entries.back().Number(run.count - 1)) : following;
     }
     return entries;
 }

@@ -175,9 +175,12 @@ CGraph* CAxisGraph::pGetLinkedGraph() const {
 int32_t CAxisGraph::nGetLegendEntryCount() const { return renderer_->nGetSeriesCount(*this); }
 
 int32_t CAxisGraph::nGetNextCategory(int32_t entry) const { return renderer_->nGetNextSeries(*this, entry); }
+std::unique_ptr<CLegendWalk> CAxisGraph::NewLegendWalk() const { return renderer_->NewLegendWalk(*this); }
 
 std::wstring CAxisGraph::GetVisibleCategoryLabel(int32_t entry) const { return renderer_->GetLegendText(*this, entry); }
-LegendRun CAxisGraph::GetBlankEntries(int32_t entry) const { return renderer_->GetBlankEntries(*this, entry); }
+LegendRun CAxisGraph::GetBlankEntries(int32_t entry, int32_t following) const {
+    return renderer_->GetBlankEntries(*this, entry, following);
+}
 
 int32_t CAxisGraph::nGetLegendMode() const { return renderer_->nGetLegendMode(); }
 

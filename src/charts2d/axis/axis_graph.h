@@ -117,8 +117,9 @@ public:
 
     int32_t nGetLegendEntryCount() const override;
     int32_t nGetNextCategory(int32_t entry) const override;
+    std::unique_ptr<CLegendWalk> NewLegendWalk() const override;
     std::wstring GetVisibleCategoryLabel(int32_t entry) const override;
-    LegendRun GetBlankEntries(int32_t entry) const override;
+    LegendRun GetBlankEntries(int32_t entry, int32_t following) const override;
     int32_t nGetLegendMode() const override;
 
     std::optional<Range> GetAxisRange(Axis axis) const override;

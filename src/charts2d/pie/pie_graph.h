@@ -20,7 +20,7 @@ public:
     double dGetAnimatedValue(int32_t, int32_t, double value) const override { return value; }
     int32_t nGetNextCategory(int32_t rank) const override;
     // The legend lists only the categories with a value: no run of its entries stands for nothing.
-    LegendRun GetBlankEntries(int32_t) const override { return {}; }
+    LegendRun GetBlankEntries(int32_t, int32_t) const override { return {}; }
 
 protected:
     std::wstring BuildTooltip(const CPointInfo& element) const override;

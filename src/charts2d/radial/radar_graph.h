@@ -18,7 +18,9 @@ public:
     bool bIsWholeChart() const override { return false; }
     int32_t nGetLegendEntryCount() const override { return nGetSeriesCount(); }
     std::wstring GetVisibleCategoryLabel(int32_t series) const override { return seriesList.Style(series).name; }
-    LegendRun GetBlankEntries(int32_t entry) const override { return GetBlankSeriesEntries(entry); }
+    LegendRun GetBlankEntries(int32_t entry, int32_t following) const override {
+        return GetBlankSeriesEntries(entry, following);
+    }
 
 private:
     struct CRadarElement {

@@ -199,13 +199,41 @@ int32_t CMixedRenderer::nGetSeriesCount(const CAxisGraph& graph) const {
     return count;
 }
 
-int32_t CMixedRenderer::nGetNextSeries(const CAxisGraph& graph, int32_t entry) const {
-    for (int32_t series = CSeriesRenderer::nGetNextSeries(graph, entry); series != kAnySeries;
-         series = CSeriesRenderer::nGetNextSeries(graph, series)) {
-        const CSeriesRenderer* renderer = pRendererForSeries(graph, series);
-        if (!renderer || renderer->nGetNextSeries(graph, series - 1) == series) return series;
+// The series of every type in turn, each where the legend of its own type would list it: not one inside the group of
+// another. Each type's walk goes along with the whole one, so that the legend costs what it lists.
+class CMixedRenderer::MixedLegendWalk final : public CLegendWalk {
+public:
+    MixedLegendWalk(const CMixedRenderer& mixed, const CAxisGraph& graph)
+        : mixed_(mixed), graph_(graph), all_(graph, ChartType::Any) {}
+
+    int32_t nNext(int32_t entry) override {
+        for (int32_t series = all_.nNext(entry); series != kAnySeries; series = all_.nNext(series)) {
+            const CSeriesRenderer* renderer = mixed_.pRendererForSeries(graph_, series);
+            if (!renderer || WalkOf(*renderer).nNext(series - 1) == series) return series;
+        }
+        return kAnySeries;
     }
-    return kAnySeries;
+
+private:
+    CLegendWalk& WalkOf(const CSeriesRenderer& renderer) {
+        const auto found = std::ranges::find(walks_, renderer.nGetChartType(), &Part::type);
+        if (found != walks_.end()) return *found->walk;
+        return *walks_.emplace_back(renderer.nGetChartType(), renderer.NewLegendWalk(graph_)).walk;
+    }
+
+    struct Part {
+        ChartType type;
+        std::unique_ptr<CLegendWalk> walk;
+    };
+
+    const CMixedRenderer& mixed_;
+    const CAxisGraph& graph_;
+    CSeriesLegendWalk all_;
+    std::vector<Part> walks_;
+};
+
+std::unique_ptr<CLegendWalk> CMixedRenderer::NewLegendWalk(const CAxisGraph& graph) const {
+    return std::make_unique<MixedLegendWalk>(*this, graph);
 }
 
 std::wstring CMixedRenderer::GetLegendText(const CAxisGraph& graph, int32_t series) const {

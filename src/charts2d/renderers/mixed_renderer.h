@@ -45,7 +45,7 @@ public:
 
     // A series is listed in the legend when the renderer that draws it lists it.
 
-    int32_t nGetNextSeries(const CAxisGraph& graph, int32_t entry) const override;
+    std::unique_ptr<CLegendWalk> NewLegendWalk(const CAxisGraph& graph) const override;
     std::wstring GetLegendText(const CAxisGraph& graph, int32_t series) const override;
     bool bDrawLegendSymbol(CAxisGraph& graph, int32_t series, const Rect& rect) const override;
 
@@ -62,6 +62,8 @@ public:
     std::wstring GetDefaultLabelMask() const override;
 
 private:
+    class MixedLegendWalk;
+
     void BuildRenderers(const CAxisGraph& graph) const;
     CSeriesRenderer* pFindRendererByType(ChartType type) const;
     CSeriesRenderer* pRendererForSeries(const CAxisGraph& graph, int32_t series) const;

@@ -133,15 +133,13 @@ int32_t CSeriesRenderer::nGetSeriesCount(const CAxisGraph& graph) const {
     return graph.nGetSeriesCountOfType(nGetChartType());
 }
 
-int32_t CSeriesRenderer::nGetNextSeries(const CAxisGraph& graph, int32_t entry) const {
-    CSeriesIterator walk(graph, nGetChartType());
-    walk.vPassBeyond(entry);
-    return walk.bIsValid() ? walk.Current() : kAnySeries;
+std::unique_ptr<CLegendWalk> CSeriesRenderer::NewLegendWalk(const CAxisGraph& graph) const {
+    return std::make_unique<CSeriesLegendWalk>(graph, nGetChartType());
 }
 
 // A missing series keeps its place among the others: between two series the walk counts every number without one.
-LegendRun CSeriesRenderer::GetBlankEntries(const CAxisGraph& graph, int32_t entry) const {
-    return graph.GetBlankSeriesEntries(entry);
+LegendRun CSeriesRenderer::GetBlankEntries(const CAxisGraph& graph, int32_t entry, int32_t following) const {
+    return graph.GetBlankSeriesEntries(entry, following);
 }
 
 std::wstring CSeriesRenderer::GetLegendText(const CAxisGraph& graph, int32_t entry) const {

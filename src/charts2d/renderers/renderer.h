@@ -103,13 +103,16 @@ public:
     // Not clipped. It also runs once beforehand, with nothing showing, to make room for the labels.
     virtual void DrawValueLabels(CAxisGraph&) {}
 
-    // ---- The legend: nGetNextSeries(0) is its first entry, and -1 follows the last
+    // ---- The legend: its walk's nNext(0) is its first entry, and -1 follows the last
 
     virtual int32_t nGetSeriesCount(const CAxisGraph& graph) const;
-    virtual int32_t nGetNextSeries(const CAxisGraph& graph, int32_t entry) const;
+    virtual std::unique_ptr<CLegendWalk> NewLegendWalk(const CAxisGraph& graph) const;
+    // One step of a new walk.
+    int32_t nGetNextSeries(const CAxisGraph& graph, int32_t entry) const { return NewLegendWalk(graph)->nNext(entry); }
     virtual std::wstring GetLegendText(const CAxisGraph& graph, int32_t entry) const;
-    // Entries that stand for series numbers without a series, in the order of nGetNextSeries.
-    virtual LegendRun GetBlankEntries(const CAxisGraph& graph, int32_t entry) const;
+    // Entries that stand for series numbers without a series, in the order of the walk; `following` comes after
+    // `entry` in it.
+    virtual LegendRun GetBlankEntries(const CAxisGraph& graph, int32_t entry, int32_t following) const;
     virtual int32_t nGetLegendMode() const { return 0; }
     // False leaves it to the graph.
     virtual bool bDrawLegendSymbol(CAxisGraph&, int32_t /*entry*/, const Rect&) const { return false; }

@@ -20,7 +20,7 @@ public:
     double dGetStartAngle() const override;
     int32_t nGetNextCategory(int32_t rank) const override { return NextRankWithValue(*this, rank); }
     // The legend lists only the categories with a value: no run of its entries stands for nothing.
-    LegendRun GetBlankEntries(int32_t) const override { return {}; }
+    LegendRun GetBlankEntries(int32_t, int32_t) const override { return {}; }
 
 private:
     std::wstring BuildTooltip(const CPointInfo& element) const override;

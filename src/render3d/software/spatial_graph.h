@@ -23,7 +23,9 @@ public:
 
     int32_t nGetLegendEntryCount() const override;
     std::wstring GetVisibleCategoryLabel(int32_t entry) const override { return seriesList.Style(entry).name; }
-    LegendRun GetBlankEntries(int32_t entry) const override { return GetBlankSeriesEntries(entry); }
+    LegendRun GetBlankEntries(int32_t entry, int32_t following) const override {
+        return GetBlankSeriesEntries(entry, following);
+    }
     std::optional<Range> GetAxisRange(Axis axis) const override;
 
 private:

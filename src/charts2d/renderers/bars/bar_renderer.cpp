@@ -262,11 +262,9 @@ void CBarRenderer::DrawValueLabels(CAxisGraph& graph) {
 // ---- The legend
 
 // Horizontal bars are piled from the bottom up, and the legend lists them as they lie.
-int32_t CBarRenderer::nGetNextSeries(const CAxisGraph& graph, int32_t entry) const {
-    if (graph.Type() != ChartType::HorizontalBar) return CBarRendererBase::nGetNextSeries(graph, entry);
-    CSeriesIterator walk(graph, nGetChartType(), Direction::Backward);
-    if (entry != 0) walk.vPassBeyond(entry);
-    return walk.bIsValid() ? walk.Current() : kAnySeries;
+std::unique_ptr<CLegendWalk> CBarRenderer::NewLegendWalk(const CAxisGraph& graph) const {
+    if (graph.Type() != ChartType::HorizontalBar) return CBarRendererBase::NewLegendWalk(graph);
+    return std::make_unique<CSeriesLegendWalk>(graph, nGetChartType(), Direction::Backward);
 }
 
 // Three rising bars.

@@ -30,7 +30,7 @@ public:
     void Draw(CAxisGraph& graph) override;
     void DrawValueLabels(CAxisGraph& graph) override;
 
-    int32_t nGetNextSeries(const CAxisGraph& graph, int32_t entry) const override;
+    std::unique_ptr<CLegendWalk> NewLegendWalk(const CAxisGraph& graph) const override;
     bool bDrawLegendSymbol(CAxisGraph& graph, int32_t series, const Rect& rect) const override;
 
     CPointInfo HitTest(CAxisGraph& graph, const AxisCursor& cursor, int32_t seriesFilter) const override;

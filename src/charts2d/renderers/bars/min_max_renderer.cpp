@@ -39,9 +39,9 @@ void CMinMaxRenderer::ForEachShownBar(const CAxisGraph& graph, const std::functi
     });
 }
 
-int32_t CMinMaxRenderer::nGetNextSeries(const CAxisGraph& graph, int32_t entry) const {
-    const int32_t first = CFloatingBarRenderer::nGetNextSeries(graph, 0);
-    return entry < first ? first : kAnySeries;
+std::unique_ptr<CLegendWalk> CMinMaxRenderer::NewLegendWalk(const CAxisGraph& graph) const {
+    const int32_t first = CFloatingBarRenderer::NewLegendWalk(graph)->nNext(0);
+    return std::make_unique<CLegendSteps>([first](int32_t entry) { return entry < first ? first : kAnySeries; });
 }
 
 void CMinMaxRenderer::Draw(CAxisGraph& graph) {

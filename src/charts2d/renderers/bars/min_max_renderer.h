@@ -10,7 +10,7 @@ public:
     ChartType nGetChartType() const override { return ChartType::MinMax; }
     int32_t nGetSeriesPerPoint(const CAxisGraph&, int32_t) const override { return 2; }
     // Only the first pair is drawn, and only it is listed in the legend.
-    int32_t nGetNextSeries(const CAxisGraph& graph, int32_t entry) const override;
+    std::unique_ptr<CLegendWalk> NewLegendWalk(const CAxisGraph& graph) const override;
 
     void Draw(CAxisGraph& graph) override;
     void DrawValueLabels(CAxisGraph& graph) override;

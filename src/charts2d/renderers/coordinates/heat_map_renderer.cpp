@@ -133,8 +133,9 @@ void CHeatMapRenderer::DrawCells(const CAxisGraph& graph, int32_t series) const 
 
 // ---- The legend
 
-int32_t CHeatMapRenderer::nGetNextSeries(const CAxisGraph&, int32_t entry) const {
-    return entry < legend_.Count() ? entry + 1 : kAnySeries;
+std::unique_ptr<CLegendWalk> CHeatMapRenderer::NewLegendWalk(const CAxisGraph&) const {
+    return std::make_unique<CLegendSteps>(
+        [count = legend_.Count()](int32_t entry) { return entry < count ? entry + 1 : kAnySeries; });
 }
 
 std::wstring CHeatMapRenderer::GetLegendText(const CAxisGraph& graph, int32_t entry) const {

@@ -25,10 +25,10 @@ public:
     void Draw(CAxisGraph& graph) override;
 
     int32_t nGetSeriesCount(const CAxisGraph&) const override { return legend_.Count(); }
-    int32_t nGetNextSeries(const CAxisGraph&, int32_t entry) const override;
+    std::unique_ptr<CLegendWalk> NewLegendWalk(const CAxisGraph&) const override;
     std::wstring GetLegendText(const CAxisGraph& graph, int32_t entry) const override;
     // The steps of the colour scale, each its own.
-    LegendRun GetBlankEntries(const CAxisGraph&, int32_t) const override { return {}; }
+    LegendRun GetBlankEntries(const CAxisGraph&, int32_t, int32_t) const override { return {}; }
     int32_t nGetLegendMode() const override { return 1; }
     bool bDrawLegendSymbol(CAxisGraph& graph, int32_t entry, const Rect& rect) const override;
 

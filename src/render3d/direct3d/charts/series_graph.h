@@ -14,7 +14,9 @@ public:
 
     int32_t nGetLegendEntryCount() const final { return nGetSeriesCountOfType(ChartType::Any); }
     std::wstring GetVisibleCategoryLabel(int32_t entry) const final { return seriesList.Style(entry).name; }
-    LegendRun GetBlankEntries(int32_t entry) const final { return GetBlankSeriesEntries(entry); }
+    LegendRun GetBlankEntries(int32_t entry, int32_t following) const final {
+        return GetBlankSeriesEntries(entry, following);
+    }
 
 protected:
     // In the units of a SceneSpace. Bars are as deep as they are wide.
