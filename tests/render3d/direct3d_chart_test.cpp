@@ -485,6 +485,42 @@ TEST_F(Direct3DChart, DrawsValuesAtTheEndsOfTheRangeQuickly) {
     }
 }
 
+// A series far out in the numbers, beside the first: the legend lists the two series that there are, each with a box
+// of its colour beside its name, and no box for the numbers between. So through a type change and back.
+TEST_F(Direct3DChart, ListsInItsLegendOnlyTheSeriesThatThereAre) {
+    constexpr Colour kGreen = 0x00A000;
+    Do("LegendPosition", "c", Position::Right);
+    Do("SeriesName", "c", 1, "near");
+    Do("SeriesValue", "c", 1, 2, -4.0);
+    Do("SeriesName", "c", 1000, "far");
+    Do("SeriesColour", "c", 1000, kGreen);
+    Do("SeriesValue", "c", 1000, 1, 6.0);
+    Do("SeriesValue", "c", 1000, 2, -2.0);
+    ShowInWindow();
+    for (const ChartType type : {ChartType::GroupedBar3D, ChartType::StackedArea3D, ChartType::Line3D,
+                                 ChartType::DepthCylinder3D, ChartType::GroupedBar3D}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Do("ChartType", "c", type);
+        const devhost::Recorder recorder;
+        Redraw();
+        ASSERT_EQ(DrawnType(), type) << "drawn in 3D";
+        ASSERT_TRUE(recorder.HasText(L"near") && recorder.HasText(L"far"));
+        const devhost::DrawnItem first = recorder.Text(L"near");
+        const devhost::DrawnItem last = recorder.Text(L"far");
+        EXPECT_GT(last.bounds.y, first.bounds.y) << "in the order of their numbers";
+        // The boxes of the legend: small fills in its column, left of the names.
+        std::vector<devhost::DrawnItem> boxes;
+        for (const devhost::DrawnItem& fill : recorder.Fills()) {
+            const bool isSmall = fill.bounds.width <= 12 && fill.bounds.height <= 24;
+            if (isSmall && fill.bounds.x < first.bounds.x && fill.bounds.x > first.bounds.x - 30) boxes.push_back(fill);
+        }
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_TRUE(IsBarRed(boxes[0].colour));
+        EXPECT_EQ(boxes[1].colour, kGreen);
+        EXPECT_NEAR(boxes[1].Centre().y, last.Centre().y, 2) << "the green box beside its name";
+    }
+}
+
 // A series far out in the numbers that holds a single value draws no ribbon, and must not cost the others their
 // categories: the area still turns at each of them, as it does without that series.
 TEST_F(Direct3DChart, KeepsEveryCategoryOfAnAreaBesideAFarSeries) {

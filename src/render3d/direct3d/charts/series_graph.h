@@ -13,10 +13,10 @@ public:
     CD3DSeriesGraph();
 
     int32_t nGetLegendEntryCount() const final { return nGetSeriesCountOfType(ChartType::Any); }
+    // The series that there are: a number far out does not make entries of the numbers before it.
+    int32_t nGetNextCategory(int32_t entry) const final;
     std::wstring GetVisibleCategoryLabel(int32_t entry) const final { return seriesList.Style(entry).name; }
-    LegendRun GetBlankEntries(int32_t entry, int32_t following) const final {
-        return GetBlankSeriesEntries(entry, following);
-    }
+    LegendRun GetBlankEntries(int32_t, int32_t) const final { return {}; }
 
 protected:
     // In the units of a SceneSpace. Bars are as deep as they are wide.
