@@ -221,6 +221,8 @@ public:
     virtual bool bRendererUsesTimeAxis() const;
     // How many consecutive internal series make one series of the program.
     virtual int32_t nGetValuesPerPoint(int32_t series = kAnySeries) const;
+    // Every series is one of the program by itself: nGetValuesPerPoint is 1 for each.
+    virtual bool bIsEverySeriesOneWide() const { return nGetValuesPerPoint() == 1; }
 
     virtual std::optional<double> bGetSeriesValue(int32_t series, int32_t point) const;
     // `value` as it is drawn at the current step of the animation.

@@ -98,6 +98,12 @@ int32_t CGraph::nGetNthUserSeries(int32_t rank) const {
 // The place of the first series at or past `series` among those that the chart walks, counting from one; the count of
 // all when none lies there. The numbers between far apart series are passed over at once, as each point asks.
 int32_t CGraph::nGetVisibleRank(int32_t series) const {
+    // With every series one wide, each number from the first to the last is a step: a colour asks for each point.
+    if (bIsEverySeriesOneWide() && !ShowsSampleSeries()) {
+        const int32_t first = nGetFirstSeriesOfType(ChartType::Any);
+        const int32_t last = nGetLastSeriesOfType(ChartType::Any);
+        return last < first ? 0 : std::clamp(series, first, last) - first + 1;
+    }
     CSeriesIterator walk(*this);
     const int64_t before = series == std::numeric_limits<int32_t>::min() ? 0 : walk.vPassBeyond(series - 1);
     const int64_t rank = before + (walk.bIsValid() ? 1 : 0);

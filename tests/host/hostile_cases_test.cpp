@@ -7,6 +7,7 @@
 #include "devhost/painter/recorder.h"
 #include "devhost/work_time.h"
 #include "qelmar/palette.h"
+#include "qelmar/parameter_codes.h"
 #include "qelmar/series.h"
 #include "qelmar/settings.h"
 #include "qelmar/table.h"
@@ -234,6 +235,34 @@ TEST_F(HostileCase, ARadarOfManySeriesTakesItsColoursByRankAtOnce) {
     };
     EXPECT_TRUE(shows(TwoColourPalette::kFirst));
     EXPECT_TRUE(shows(TwoColourPalette::kLater)) << "the far series is not the first";
+}
+
+// The same for series that all exist: each of eight thousand asked its rank with a walk from the first series to it,
+// for its colour, so a paint cost the square of them. Lines and bars, one value each; the legend shows the first
+// series in the palette's first colour and the next ones in the other.
+TEST_F(HostileCase, ThousandsOfSeriesTakeTheirColoursByRankAtOnce) {
+    for (const ChartType type : {ChartType::Line, ChartType::GroupedBar}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Do("CreateChart", "c", type);
+        Do("ChartParameter", "c", ParameterCode::ColoursByRank, true);
+        Do("LegendPosition", "c", Position::Right);
+        for (int32_t series = 1; series <= 8'000; ++series)
+            Do("SeriesValue", "c", series, 1 + series % 3, series % 5 - 2.0);
+        Show(L"c");
+        chart::SetCustomPalette(control->Chart(), MakeCounted<TwoColourPalette>().Get());
+        {
+            const Recorder recorder(Recorder::Log::Off);
+            EXPECT_LT(devhost::WorkOn([&] { control->Paint(); }), kStepBudget);
+        }
+        const Recorder recorder;
+        control->Paint();
+        const auto drawnIn = [&](Colour colour) {
+            return std::ranges::count_if(recorder.Items(),
+                                         [&](const DrawnItem& item) { return item.colour == colour; });
+        };
+        EXPECT_GT(drawnIn(TwoColourPalette::kFirst), 0);
+        EXPECT_GT(drawnIn(TwoColourPalette::kLater), 2) << "the legend's later entries";
+    }
 }
 
 // Inside margins far below 0 the plot reaches the least pixel on the left and runs far below the drawing: its value

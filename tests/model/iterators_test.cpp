@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "model/point_runs.h"
 #include "model/series/category_list.h"
 #include "tests/model/plain_graph.h"
@@ -40,6 +42,16 @@ TEST_F(WalkTest, StepsOverGroupsOfSeries) {
     EXPECT_EQ(Series(ChartType::Any, Direction::Backward), (Numbers{5, 3, 1}));
     EXPECT_EQ(graph.nGetNthUserSeries(3), 5);
     EXPECT_EQ(graph.nGetVisibleRank(3), 2);
+}
+
+// One wide, every number from the first to the last counts, those without a series too; beyond them, all of them.
+TEST_F(WalkTest, RanksEachNumberUpToTheLastWhenEverySeriesIsOneWide) {
+    EXPECT_EQ(graph.nGetVisibleRank(1), 0) << "no series";
+    for (int32_t series : {1, 2, 5}) graph.Fill(series, {1});
+    const struct {
+        int32_t series, rank;
+    } cases[] = {{std::numeric_limits<int32_t>::min(), 1}, {-3, 1}, {1, 1}, {3, 3}, {5, 5}, {6, 5}, {90, 5}};
+    for (const auto& [series, rank] : cases) EXPECT_EQ(graph.nGetVisibleRank(series), rank) << series;
 }
 
 TEST_F(WalkTest, SampleSeriesAreGroupedAlikeInBothDirections) {

@@ -142,6 +142,7 @@ bool CAxisGraph::bPointsBelongToSeries() const { return renderer_->bPointsBelong
 bool CAxisGraph::bRendererUsesTimeAxis() const { return renderer_->bUsesTimeAxis(*this); }
 
 int32_t CAxisGraph::nGetValuesPerPoint(int32_t series) const { return renderer_->nGetSeriesPerPoint(*this, series); }
+bool CAxisGraph::bIsEverySeriesOneWide() const { return renderer_->bIsEverySeriesOneWide(*this); }
 
 std::optional<double> CAxisGraph::bGetSeriesValue(int32_t series, int32_t point) const {
     return CategoryX(point) ? bGetPointValue(series, point) : std::nullopt;

@@ -106,6 +106,7 @@ public:
     bool bPointsBelongToSeries() const override;
     bool bRendererUsesTimeAxis() const override;
     int32_t nGetValuesPerPoint(int32_t series = kAnySeries) const override;
+    bool bIsEverySeriesOneWide() const override;
 
     std::optional<double> bGetSeriesValue(int32_t series, int32_t point) const override;
     double dGetAnimatedValue(int32_t series, int32_t point, double value) const override;

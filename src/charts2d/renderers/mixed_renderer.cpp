@@ -73,6 +73,12 @@ int32_t CMixedRenderer::nGetSeriesPerPoint(const CAxisGraph& graph, int32_t seri
     return renderer ? renderer->nGetSeriesPerPoint(graph, series) : 1;
 }
 
+// A series without a renderer is one wide. Renderers not yet made for the series there are may be wider.
+bool CMixedRenderer::bIsEverySeriesOneWide(const CAxisGraph& graph) const {
+    if (renderers_.empty() && builtForCount_ != graph.seriesList.nGetCount()) return false;
+    return std::ranges::all_of(renderers_, [&](const auto& each) { return each->bIsEverySeriesOneWide(graph); });
+}
+
 bool CMixedRenderer::bIsBarFamily() const { return primary_ && primary_->bIsBarFamily(); }
 
 double CMixedRenderer::CategorySlotWidth(const CAxisGraph& graph) const {

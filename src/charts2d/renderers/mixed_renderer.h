@@ -13,6 +13,7 @@ class CMixedRenderer final : public CSeriesRenderer {
 public:
     ChartType nGetChartType() const override { return ChartType::Any; }
     int32_t nGetSeriesPerPoint(const CAxisGraph& graph, int32_t series) const override;
+    bool bIsEverySeriesOneWide(const CAxisGraph& graph) const override;
     bool bPointsBelongToSeries() const override { return true; }
     bool bIsBarFamily() const override;
     double CategorySlotWidth(const CAxisGraph& graph) const override;

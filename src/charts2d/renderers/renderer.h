@@ -56,6 +56,10 @@ public:
     virtual ChartType nGetChartType() const = 0;
     // How many consecutive internal series make one series of the program.
     virtual int32_t nGetSeriesPerPoint(const CAxisGraph&, int32_t /*series*/) const { return 1; }
+    // A renderer of one type answers nGetSeriesPerPoint alike for every series.
+    virtual bool bIsEverySeriesOneWide(const CAxisGraph& graph) const {
+        return nGetSeriesPerPoint(graph, kAnySeries) == 1;
+    }
     // Each series has its own chart type.
     virtual bool bPointsBelongToSeries() const { return false; }
     // Each category is a slot, with its number in the middle.

@@ -18,6 +18,7 @@ public:
     bool bIsWholeChart() const override { return false; }
     bool bPointsBelongToSeries() const override { return true; }
     int32_t nGetValuesPerPoint(int32_t series) const override;
+    bool bIsEverySeriesOneWide() const override { return false; }
     // A cloud takes three series: its colour follows its own number among the clouds.
     int32_t nGetSeriesPerColour() const override { return kValuesPerSpatialPoint; }
 
