@@ -265,6 +265,27 @@ TEST_F(HostileCase, ThousandsOfSeriesTakeTheirColoursByRankAtOnce) {
     }
 }
 
+// A line width for every series makes each number up to the last a series, without values. Grouped, each of them
+// drew a bar of the sum of nothing in every group: thousands of flat bars, where without grouping there are none.
+// The one series with values keeps its bars.
+TEST_F(HostileCase, SeriesWithoutValuesDrawNoBarsInGroups) {
+    constexpr Colour kBarColour = 0x2040C0;
+    for (const ChartType type : {ChartType::ReliefBar, ChartType::GroupedBar, ChartType::StackedBar}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Do("CreateChart", "c", type);
+        Do("Gradient", "c", false);
+        Do("SeriesColour", "c", 1, kBarColour);
+        for (int32_t point = 1; point <= 24; ++point) Do("SeriesValue", "c", 1, point, point % 4 - 1.5);
+        Do("SeriesName", "c", 8'000, "last");
+        Do("LineWidth", "c", 0, 2);
+        Do("BarTimeOption", "c", 1);
+        const Recorder recorder;
+        EXPECT_LT(devhost::WorkOn([&] { Draw("c", {640, 400}); }), kStepBudget);
+        EXPECT_FALSE(recorder.Fills(kBarColour).empty());
+        EXPECT_LT(recorder.Items().size(), 2'000u) << "no bar for a series without values";
+    }
+}
+
 // Inside margins far below 0 the plot reaches the least pixel on the left and runs far below the drawing: its value
 // axis has ten thousand ticks, whose labels have up to three hundred digits. Each pass of the layout laid all of them
 // out; now only those beside the drawing. Two paints, as a control makes on a resize, must each take well under a

@@ -146,6 +146,13 @@ CBarRenderer::SeriesInSlots CBarRenderer::OwnSeries(const CAxisGraph& graph) con
             slot += walk.vPassBeyond(list.nNextSeries(series) - 1);
             continue;
         }
+        // A series never given a value keeps its slot, but has no bar: grouped, it would have the sum of nothing in
+        // every group.
+        if (const CPointValues& values = list.Values(series); !sample && values.nFirstSlot() > values.nLastSlot()) {
+            ++slot;
+            walk.vNext();
+            continue;
+        }
         found.numbers.push_back(series);
         found.slots.push_back(Saturate(slot++));
         walk.vNext();
