@@ -210,5 +210,21 @@ TEST_F(Hits, NothingOutsideThePlotIsHit) {
     EXPECT_EQ(TooltipAt({start.x, 1}), L"") << "at the chart's top edge";
 }
 
+// A scatter point just beyond a bound is not drawn, though it lies within half a step of the plot's edge: a hover
+// inside the plot, next to where it would stand, finds nothing. A point inside is still found half a step away.
+TEST_F(Hits, AScatterPointBeyondTheBoundsIsNotHitFromInside) {
+    Show(Scatter, R"(
+        PairValue "c" 1 10 15
+        PairValue "c" 1 28 22
+        PairValue "c" 1 14 -43
+        AxisStep "c" 10 AxisCategory
+        AxisStep "c" 10 AxisValue
+        AxisBounds "c" 0 25 AxisCategory
+        AxisBounds "c" -40 40 AxisValue)");
+    EXPECT_EQ(TooltipAt(PixelOf(13, 18)), L"10\n15");
+    EXPECT_EQ(TooltipAt(PixelOf(24, 22)), L"") << "beside X 28, beyond 25";
+    EXPECT_EQ(TooltipAt(PixelOf(14, -39)), L"") << "above Y -43, beyond -40";
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -161,7 +161,7 @@ CPointInfo CLineRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor, i
     for (const int32_t series : CSeriesIterator(graph, nGetChartType())) {
         const auto value = graph.bGetPointValue(series, *category);
         if (!value || (seriesFilter > 0 && series != seriesFilter)) continue;
-        if (!IsWithinValueAxis(graph, graph.ValueAxisOf(series), *value, *value)) continue;
+        if (!IsWithinAxis(graph, graph.ValueAxisOf(series), *value, *value)) continue;
         const int32_t distance = std::abs(graph.nValueToPixelY(*value, graph.ValueAxisOf(series)) - cursor.along.y);
         if (distance >= nearestDistance) continue;
         nearestDistance = distance;

@@ -102,7 +102,7 @@ CPointInfo CRangeRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor, 
     for (const int32_t series : CSeriesIterator(graph, nGetChartType())) {
         const auto ends = SeriesValues<2>(graph, series).At(*category);
         // However far from its band the mouse may be, a range that the value bounds leave wholly out is not drawn.
-        if (!ends || !IsWithinValueAxis(graph, graph.ValueAxisOf(series), ends->front(), ends->back())) continue;
+        if (!ends || !IsWithinAxis(graph, graph.ValueAxisOf(series), ends->front(), ends->back())) continue;
         const auto pixelOf = [&](double value) { return graph.nValueToPixelY(value, graph.ValueAxisOf(series)); };
         const double distance = DistanceFromSpan(cursor.along.y, pixelOf(ends->front()), pixelOf(ends->back()));
         if (distance >= nearestDistance) continue;

@@ -279,8 +279,9 @@ double Linear(const CAxisGraph& graph, Axis axis, double value) {
     return axis == Axis::Category ? value : graph.Linearised(value);
 }
 
-bool IsWithinValueAxis(const CAxisGraph& graph, Axis axis, double from, double to) {
-    const Range shown = graph.Scale(axis == Axis::Secondary && graph.HasSecondaryAxis() ? axis : Axis::Value).range;
+bool IsWithinAxis(const CAxisGraph& graph, Axis axis, double from, double to) {
+    const bool ownScale = axis == Axis::Category || (axis == Axis::Secondary && graph.HasSecondaryAxis());
+    const Range shown = graph.Scale(ownScale ? axis : Axis::Value).range;
     const auto [low, high] = std::minmax(Linear(graph, axis, shown.minimum), Linear(graph, axis, shown.maximum));
     const auto [start, end] = std::minmax(Linear(graph, axis, from), Linear(graph, axis, to));
     // A value on a bound is drawn on the plot's edge; a bar that only touches a bound from beyond it is not drawn.

@@ -191,9 +191,9 @@ std::optional<int32_t> VisibleCategoryAt(const CAxisGraph& graph, const AxisCurs
 double HitTolerance(const CAxisGraph& graph, Axis axis);
 // A value of the axis as it is laid out along it.
 double Linear(const CAxisGraph& graph, Axis axis, double value);
-// Whether some of the span from `from` to `to` lies within the value axis' bounds as last laid out: what lies wholly
-// beyond them is clipped away and is not there to hover.
-bool IsWithinValueAxis(const CAxisGraph& graph, Axis axis, double from, double to);
+// Whether some of the span from `from` to `to` lies within the axis' bounds as last laid out: what lies wholly beyond
+// them is clipped away and is not there to hover. The category axis is that of X, where X is a value.
+bool IsWithinAxis(const CAxisGraph& graph, Axis axis, double from, double to);
 
 // How far `at` lies outside the span between `a` and `b`.
 inline double DistanceFromSpan(double at, double a, double b) {

@@ -316,7 +316,7 @@ std::optional<Bar> CBarRenderer::BarAt(const CAxisGraph& graph, const AxisCursor
     double nearestDistance = HUGE_VAL;
     for (const Bar& bar : BarsUnder(graph, cursor)) {
         if (!bar.IsShown(graph) || !IsInPanel(graph, bar.axis, cursor)) continue;
-        if (!IsWithinValueAxis(graph, bar.axis, bar.from, bar.to)) continue;
+        if (!IsWithinAxis(graph, bar.axis, bar.from, bar.to)) continue;
         const auto linear = [&](double value) { return Linear(graph, bar.axis, value); };
         const double distance = DistanceFromSpan(linear(cursor.Value(bar.axis)), linear(bar.from), linear(bar.to));
         if (IsInReach(bar, cursor) && distance < std::min(nearestDistance, HitTolerance(graph, bar.axis))) {

@@ -96,7 +96,10 @@ CPointInfo CScatterRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor
     CPointInfo nearest;
     int64_t nearestDistance = INT64_MAX;
     for (const int32_t series : CSeriesIterator(graph, nGetChartType())) {
-        ForEachPoint(graph, series, graph.ValueAxisOf(series), [&](const ScatterPoint& at) {
+        const Axis axis = graph.ValueAxisOf(series);
+        ForEachPoint(graph, series, axis, [&](const ScatterPoint& at) {
+            const auto [x, y] = at.values;
+            if (!IsWithinAxis(graph, Axis::Category, x, x) || !IsWithinAxis(graph, axis, y, y)) return;
             const int64_t distance = SquaredPixelDistance(at.pixel, cursor.pixel);
             if (distance >= nearestDistance) return;
             nearestDistance = distance;
