@@ -473,8 +473,12 @@ std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& 
         return {};
     }
     if (zone == HitZone::Ring) {
-        if (anyIn(0, pixel.y, pixel.x, pixel.y, IsColoured) && anyIn(pixel.x, pixel.y, w, pixel.y, IsColoured) &&
-            anyIn(pixel.x, 0, pixel.x, pixel.y, IsColoured) && anyIn(pixel.x, pixel.y, pixel.x, h, IsColoured)) {
+        // A band a few pixels wide: straight above or below the centre, a line through it may run along the outline
+        // between two slices.
+        constexpr int32_t kBand = 3;
+        const int32_t x = pixel.x, y = pixel.y;
+        if (anyIn(0, y - kBand, x, y + kBand, IsColoured) && anyIn(x, y - kBand, w, y + kBand, IsColoured) &&
+            anyIn(x - kBand, 0, x + kBand, y, IsColoured) && anyIn(x - kBand, y, x + kBand, h, IsColoured)) {
             Excuse("a donut's hole");
             return {};
         }

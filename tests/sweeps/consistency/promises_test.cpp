@@ -347,6 +347,9 @@ TEST(HitZones, ADonutsSliceReachesIntoItsHole) {
     EXPECT_EQ(HitOnNothing(picture, {100, 100}, L"a slice", HitZoneOf(29)), "");  // the 3D donut
     EXPECT_TRUE(HitOnNothing(picture, {100, 100}, L"a slice", HitZoneOf(0)).starts_with("hits agree"));
     EXPECT_TRUE(HitOnNothing(picture, {195, 5}, L"a slice", HitZoneOf(23)).starts_with("hits agree"));
+    // The outline between two slices, straight above and below the centre, is no way out of the hole.
+    for (int32_t y = 0; y < 200; ++y) picture.pixels[y * 200 + 100] = kOpaqueBlack;
+    EXPECT_EQ(HitOnNothing(picture, {100, 100}, L"a slice", HitZoneOf(23)), "");
 }
 
 // Half a value step, as far as the axis' labels stand apart, is still near a line's point or a bar's end; a bound's
