@@ -174,6 +174,29 @@ std::vector<std::vector<Label>> OrderedParts(std::vector<Label> line, Lying axis
     return parts;
 }
 
+// Whether the labels stand where a linear or a logarithmic axis would place their values: the value labels of a row of
+// stacked bars may fall in order, but not so.
+bool StandsToScale(std::vector<Label> line, Lying axis) {
+    constexpr size_t kFewest = 3;  // two labels fit any scale
+    if (line.size() < kFewest) return true;
+    const auto along = [&](const Label& label) {
+        return axis == Lying::Upright ? label.box.y + label.box.height / 2 : label.box.x + label.box.width / 2;
+    };
+    std::ranges::sort(line, {}, along);
+    const auto fits = [&](auto&& scaled) {
+        const double from = scaled(line.front().value), to = scaled(line.back().value);
+        const double start = along(line.front()), span = along(line.back()) - start;
+        if (from == to || span == 0) return false;
+        // Text is placed to the pixel: a few of them, or a twentieth of the axis, are slack.
+        const double slack = std::max(3.0, std::abs(span) / 20);
+        return std::ranges::all_of(line, [&](const Label& label) {
+            return std::abs(start + (scaled(label.value) - from) / (to - from) * span - along(label)) <= slack;
+        });
+    };
+    const bool positive = std::ranges::all_of(line, [](const Label& label) { return label.value > 0; });
+    return fits(std::identity{}) || (positive && fits([](double value) { return std::log10(value); }));
+}
+
 double Span(const std::vector<Label>& line, Lying axis) {
     const auto along = [&](const Label& label) {
         return axis == Lying::Upright ? label.box.y + label.box.height / 2 : label.box.x + label.box.width / 2;
@@ -184,7 +207,7 @@ double Span(const std::vector<Label>& line, Lying axis) {
 }
 
 // The labels that share an edge or a middle along the axis, as an axis draws them: of all such lines, the longest;
-// `inOrder`, of those whose values are in order.
+// `inOrder`, of those whose values are in order and stand to a scale.
 std::vector<Label> LongestLine(const std::vector<Label>& labels, Lying axis, bool inOrder = false) {
     std::vector<Label> longest;
     const auto keys = {+[](const RectF& box) { return box.x + box.width; }, +[](const RectF& box) { return box.x; },
@@ -200,6 +223,7 @@ std::vector<Label> LongestLine(const std::vector<Label>& labels, Lying axis, boo
                 line.insert(line.end(), next->second.begin(), next->second.end());
             }
             for (const auto& part : inOrder ? OrderedParts(line, axis) : std::vector<std::vector<Label>>{line}) {
+                if (inOrder && !StandsToScale(part, axis)) continue;
                 // Of two lines in order as long, the one that reaches farther, as an axis across its plot does.
                 const bool longer = part.size() > longest.size() || (inOrder && part.size() == longest.size() &&
                                                                      Span(part, axis) > Span(longest, axis));

@@ -416,6 +416,25 @@ TEST(HitZones, ReachHalfTheSecondaryAxisStepToo) {
     EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 50);
 }
 
+// A logarithmic axis lying across labels two decades 340 pixels apart; the totals of a row of stacked bars beside it
+// fall in order but stand to no scale, and say nothing of the step.
+TEST(HitZones, ReachHalfALogarithmicStepWhateverTheBarsSay) {
+    std::vector<DrawnItem> labels;
+    const auto label = [&](int32_t value, double x, double y) {
+        DrawnItem& text = labels.emplace_back();
+        text.kind = DrawnItem::Kind::Text;
+        text.text = std::to_wstring(value);
+        text.bounds = {x - 10, y, 20, 10};
+    };
+    label(10, 40, 180);
+    label(1000, 380, 180);
+    for (const auto& [value, x] : {std::pair{122, 180}, {77, 250}, {31, 275}, {230, 300}}) label(value, x, 80);
+    EXPECT_EQ(HalfValueStep(labels, Lying::Across), 170);
+    // Three decades in a row do stand to the scale.
+    label(100, 210, 180);
+    EXPECT_EQ(HalfValueStep(labels, Lying::Across), 85);
+}
+
 // A line's point reaches half way to its neighbour along the categories, beyond the last point too; there a series'
 // colour must be drawn, not only an axis or a label.
 TEST(HitZones, ALinesPointReachesHalfWayToItsNeighbour) {
