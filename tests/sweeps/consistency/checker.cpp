@@ -343,9 +343,14 @@ void Checker::HoverEverywhere(int32_t step) {
             Control().Hover({x, y});
             const std::wstring tooltip = Control().tooltipText;
             if (tooltip.empty()) continue;
-            if (const std::string finding =
-                    HitOnNothing(picture, {x, y}, tooltip, HitZoneOf(type, timeAxis), halfStep, values, halfCategory);
-                !finding.empty()) {
+            const auto hitOnNothing = [&](int32_t zoneOf) {
+                return HitOnNothing(picture, {x, y}, tooltip, HitZoneOf(zoneOf, timeAxis), halfStep, values,
+                                    halfCategory);
+            };
+            // The series of a linked chart are lines or areas over the bars: theirs is a line's reach.
+            constexpr int32_t kLine = 2;
+            if (const std::string finding = hitOnNothing(type);
+                !finding.empty() && (!linked || !hitOnNothing(kLine).empty())) {
                 if (!IsReversedPair(type, {x, y})) return Report(finding);
                 Excuse("a minimum above its maximum");
                 continue;

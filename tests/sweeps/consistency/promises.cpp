@@ -441,8 +441,18 @@ int32_t HalfCategoryGap(const std::vector<DrawnItem>& items, Lying axis) {
             if (std::abs(gap) >= 3) ++gaps[std::lround(std::abs(gap))];
         }
     }
-    const auto most = std::ranges::max_element(gaps, {}, [](const auto& gap) { return gap.second; });
-    return most == gaps.end() ? 0 : static_cast<int32_t>((most->first + 1) / 2);
+    // A line may come as a stroke for each segment, a pixel longer or shorter than the next; of gaps as frequent, the
+    // longer is the series', as the legend draws one short line for each.
+    const auto near = [&](long gap) {
+        int32_t count = 0;
+        for (long by = -1; by <= 1; ++by) count += gaps.contains(gap + by) ? gaps.at(gap + by) : 0;
+        return count;
+    };
+    long most = 0;
+    for (const auto& [gap, count] : gaps) {
+        if (near(gap) >= near(most)) most = gap;
+    }
+    return static_cast<int32_t>((most + 1) / 2);
 }
 
 std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& tooltip, HitZone zone, int32_t halfStep,

@@ -313,6 +313,26 @@ TEST_F(BrokenPromise, AMinimumAboveItsMaximumIsHitThoughNotDrawn) {
     ExpectBroken("hits agree with the picture");
 }
 
+// The series of a linked chart are lines over the bars, and each of their points reaches over its category as a line's
+// does: beside a point, where no bar stands, it is hit all the same. Where nothing is drawn at all, it is not.
+TEST_F(BrokenPromise, ALinkedLineReachesOverItsCategory) {
+    Checker& bars = Start("01-grouped-bar");
+    for (int32_t series = 1; series <= 3; ++series) bars.Call("DeleteSeries", series, -1);
+    bars.Call("ChartParameter", 29, false);  // no grid lines beside the line's last point
+    devhost::Program& program = *bars.run.host.program;
+    program.Call("CreateChart", "other", 2);
+    for (const double value : {300, 100, 200}) program.Call("SeriesValue", "other", 1, value);
+    bars.linked = bars.Call("LinkChart", "other").level == ErrorLevel::None;
+    ASSERT_TRUE(bars.linked);
+    bars.Observe();
+    bars.HoverEverywhere(4);
+    EXPECT_TRUE(std::ranges::none_of(bars.findings, [](const auto& found) { return found.starts_with("hits agree"); }))
+        << bars.findings.back();
+    bars.last->picture = Image(bars.last->picture.size, kOpaqueWhite);
+    bars.HoverEverywhere(4);
+    ExpectBroken("hits agree with the picture");
+}
+
 // A range is hit over its category however far from its band, and a funnel segment across its box; a point of any
 // other type must be drawn near the mouse.
 TEST(HitZones, ReachAsFarAsTheirTypeSays) {
@@ -444,7 +464,13 @@ TEST(HitZones, ALinesPointReachesHalfWayToItsNeighbour) {
     items[0].points = {{50, 100}, {150, 60}, {250, 80}};  // corners 100 apart
     items[1].points = {{10, 10}, {30, 10}};               // the legend's short line
     EXPECT_EQ(HalfCategoryGap(items, Lying::Upright), 50);
-    EXPECT_EQ(HalfCategoryGap(items, Lying::Across), 10);
+    // A line drawn a segment at a time, its segments a pixel apart in length, beside the legend's line.
+    std::vector<DrawnItem> segments(3, items[0]);
+    segments[0].points = {{100, 30}, {220, 139}};
+    segments[1].points = {{219, 139}, {338, 85}};
+    segments[2].points = {{283, 234}, {293, 234}};
+    EXPECT_EQ(HalfCategoryGap(segments, Lying::Upright), 60);
+    EXPECT_EQ(HalfCategoryGap(items, Lying::Across), 20);  // of the gaps 40 and 20 down the picture, the longer
     Image picture({300, 200}, kOpaqueWhite);
     picture.pixels[80 * 300 + 250] = 0xFF1F77B4;  // the last point
     const Point beside{205, 80}, below{205, 140};
