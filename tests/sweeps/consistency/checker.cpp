@@ -360,6 +360,10 @@ void Checker::HoverEverywhere(int32_t step) {
                 Excuse("Direct3D points");
                 continue;
             }
+            if (timeAxis && !IsPointInSpace(type)) {
+                Excuse("places on a time axis");
+                continue;
+            }
             const auto [low, high] = *categoryBounds;
             const bool inSpace = IsPointInSpace(type);
             const double at = Call("PointProperty", inSpace ? 2 : 1, x, y).value.AsReal();

@@ -62,6 +62,9 @@ constexpr Exception kExceptions[] = {
     {"a minimum above its maximum", 7,
      "a minimum-maximum pair whose minimum is the greater is drawn as no bar, and hit between its two values all the "
      "same"},
+    {"places on a time axis", 7,
+     "a time axis places its points by their dates, not by their numbers: a point's number says nothing of whether the "
+     "category bounds hide it"},
     {"a donut's hole", 7,
      "a donut's slice is found by its angle and its distance from the centre, and a 3D donut's by the triangles of its "
      "top down to the centre: the hole it rings included"},
