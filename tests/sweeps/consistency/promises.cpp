@@ -174,8 +174,24 @@ std::vector<std::vector<Label>> OrderedParts(std::vector<Label> line, Lying axis
     return parts;
 }
 
-// Whether the labels stand where a linear or a logarithmic axis would place their values: the value labels of a row of
-// stacked bars may fall in order, but not so.
+// Whether the values step as an axis' ticks do: by one difference, or by one whole number of decades. Only the first
+// and the last gap, beside a bound's label, may be shorter.
+bool StepsAsTicks(const std::vector<Label>& line, auto&& scaled, bool wholeSteps) {
+    std::vector<double> gaps;
+    for (size_t i = 1; i < line.size(); ++i)
+        gaps.push_back(std::abs(scaled(line[i].value) - scaled(line[i - 1].value)));
+    const double step = gaps.size() > 2 ? gaps[1] : std::max(gaps.front(), gaps.back());
+    const double slack = step * 1e-6;
+    if (wholeSteps && std::abs(step - std::round(step)) > slack) return false;
+    for (size_t i = 0; i < gaps.size(); ++i) {
+        const bool end = gaps.size() > 2 && (i == 0 || i + 1 == gaps.size());
+        if (end ? gaps[i] > step + slack : std::abs(gaps[i] - step) > slack) return false;
+    }
+    return step > 0;
+}
+
+// Whether the labels step as ticks do and stand where a linear or a logarithmic axis would place them: the value
+// labels of a row of stacked bars, or of a category's points, may fall in order, but not so.
 bool StandsToScale(std::vector<Label> line, Lying axis) {
     constexpr size_t kFewest = 3;  // two labels fit any scale
     if (line.size() < kFewest) return true;
@@ -183,10 +199,10 @@ bool StandsToScale(std::vector<Label> line, Lying axis) {
         return axis == Lying::Upright ? label.box.y + label.box.height / 2 : label.box.x + label.box.width / 2;
     };
     std::ranges::sort(line, {}, along);
-    const auto fits = [&](auto&& scaled) {
+    const auto fits = [&](auto&& scaled, bool wholeSteps) {
         const double from = scaled(line.front().value), to = scaled(line.back().value);
         const double start = along(line.front()), span = along(line.back()) - start;
-        if (from == to || span == 0) return false;
+        if (from == to || span == 0 || !StepsAsTicks(line, scaled, wholeSteps)) return false;
         // Text is placed to the pixel: a few of them, or a twentieth of the axis, are slack.
         const double slack = std::max(3.0, std::abs(span) / 20);
         return std::ranges::all_of(line, [&](const Label& label) {
@@ -194,7 +210,7 @@ bool StandsToScale(std::vector<Label> line, Lying axis) {
         });
     };
     const bool positive = std::ranges::all_of(line, [](const Label& label) { return label.value > 0; });
-    return fits(std::identity{}) || (positive && fits([](double value) { return std::log10(value); }));
+    return fits(std::identity{}, false) || (positive && fits([](double value) { return std::log10(value); }, true));
 }
 
 double Span(const std::vector<Label>& line, Lying axis) {

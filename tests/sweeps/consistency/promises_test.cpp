@@ -436,16 +436,19 @@ TEST(HitZones, ReachHalfTheSecondaryAxisStepToo) {
     EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 50);
 }
 
+// A number's text of 20 x 10 pixels, centred on (x, y).
+void AddLabel(std::vector<DrawnItem>& labels, int32_t value, double x, double y) {
+    DrawnItem& text = labels.emplace_back();
+    text.kind = DrawnItem::Kind::Text;
+    text.text = std::to_wstring(value);
+    text.bounds = {x - 10, y - 5, 20, 10};
+}
+
 // A logarithmic axis lying across labels two decades 340 pixels apart; the totals of a row of stacked bars beside it
 // fall in order but stand to no scale, and say nothing of the step.
 TEST(HitZones, ReachHalfALogarithmicStepWhateverTheBarsSay) {
     std::vector<DrawnItem> labels;
-    const auto label = [&](int32_t value, double x, double y) {
-        DrawnItem& text = labels.emplace_back();
-        text.kind = DrawnItem::Kind::Text;
-        text.text = std::to_wstring(value);
-        text.bounds = {x - 10, y, 20, 10};
-    };
+    const auto label = [&](int32_t value, double x, double y) { AddLabel(labels, value, x, y); };
     label(10, 40, 180);
     label(1000, 380, 180);
     for (const auto& [value, x] : {std::pair{122, 180}, {77, 250}, {31, 275}, {230, 300}}) label(value, x, 80);
@@ -453,6 +456,20 @@ TEST(HitZones, ReachHalfALogarithmicStepWhateverTheBarsSay) {
     // Three decades in a row do stand to the scale.
     label(100, 210, 180);
     EXPECT_EQ(HalfValueStep(labels, Lying::Across), 85);
+}
+
+// The value labels of a category's points stand at their values, as an axis' labels do, but do not step as ticks:
+// beside an axis of two labels, a decade apart, they say nothing of the step either.
+TEST(HitZones, ThePointsOfACategoryAreNoAxis) {
+    std::vector<DrawnItem> labels;
+    const auto label = [&](int32_t value, double x, double y) { AddLabel(labels, value, x, y); };
+    label(1000, 10, 33);
+    label(10, 10, 189);
+    for (const int32_t value : {174, 63, 22}) label(value, 320, 33 + 78 * (3 - std::log10(value)));
+    EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 78);
+    // An axis with a bound's label nearer its neighbour than a step still does.
+    for (const int32_t value : {0, 50, 100, 130}) label(value, 200, 250 - 1.2 * value);
+    EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 30);
 }
 
 // A line's point reaches half way to its neighbour along the categories, beyond the last point too; there a series'
