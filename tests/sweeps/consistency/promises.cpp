@@ -152,6 +152,14 @@ bool IsInOrder(std::vector<Label> line, Lying axis) {
 std::vector<std::vector<Label>> OrderedParts(std::vector<Label> line, Lying axis) {
     if (IsInOrder(line, axis)) return {line};
     std::ranges::sort(line, {}, [&](const Label& label) { return axis == Lying::Upright ? label.box.y : label.box.x; });
+    // Two axes that mirror each other are a two-sided chart's, however few labels each has.
+    const size_t half = line.size() / 2;
+    const bool mirrored = std::ranges::equal(line | std::views::transform(&Label::value),
+                                             line | std::views::reverse | std::views::transform(&Label::value));
+    if (mirrored && half >= 2) {
+        const auto middle = line.begin() + static_cast<ptrdiff_t>(half);
+        return {{line.begin(), middle + static_cast<ptrdiff_t>(line.size() % 2)}, {middle, line.end()}};
+    }
     constexpr size_t kShortestPart = 3;
     std::vector<std::vector<Label>> parts;
     std::vector<Label> part;

@@ -583,6 +583,10 @@ TEST(HitZones, ReachHalfAStepOfEitherSideOfATwoSidedChart) {
     EXPECT_EQ(HalfValueStep(labels, Lying::Across), 0);
     row(380, {{6000, 0}, {4000, 92}, {2000, 184}, {0, 276}, {0, 342}, {2000, 434}, {4000, 526}, {6000, 618}});
     EXPECT_EQ(HalfValueStep(labels, Lying::Across), 46);
+    // Two logarithmic axes of a decade each, mirrored about the middle.
+    labels.clear();
+    row(380, {{10000, 0}, {1000, 152}, {1000, 200}, {10000, 352}});
+    EXPECT_EQ(HalfValueStep(labels, Lying::Across), 76);
 }
 
 }  // namespace
