@@ -448,8 +448,15 @@ int32_t HalfValueStep(const std::vector<DrawnItem>& items, Lying axis) {
         if (!inFirst) rest.push_back(label);
     }
     const std::vector<Label> second = LongestLine(rest, axis, /*inOrder=*/true);
+    // Two numbers are an axis only when they are decades apart, as a logarithmic axis on a short side labels them.
     constexpr size_t kAxisLabels = 3;
-    const double widest = std::max(WidestGap(first, axis), second.size() >= kAxisLabels ? WidestGap(second, axis) : 0);
+    const auto decades = [](const std::vector<Label>& line) {
+        if (line.size() != 2 || line[0].value <= 0 || line[1].value <= 0) return false;
+        const double apart = std::abs(std::log10(line[0].value / line[1].value));
+        return apart >= 1 && std::abs(apart - std::round(apart)) < 1e-9;
+    };
+    const bool secondIsAxis = second.size() >= kAxisLabels || decades(second);
+    const double widest = std::max(WidestGap(first, axis), secondIsAxis ? WidestGap(second, axis) : 0);
     return static_cast<int32_t>(std::ceil(widest / 2));
 }
 

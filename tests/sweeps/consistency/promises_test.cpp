@@ -434,6 +434,11 @@ TEST(HitZones, ReachHalfTheSecondaryAxisStepToo) {
     EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 10);
     column(labels, 180, {-2000, 0, 2000}, 100);
     EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 50);
+    // A logarithmic axis of one decade beside a primary axis of many labels.
+    labels.clear();
+    column(labels, 10, {0, 500, 1000, 1500, 2000, 2500, 3000, 3500}, 20);
+    column(labels, 180, {10, 100}, 150);
+    EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 75);
 }
 
 // A number's text of 20 x 10 pixels, centred on (x, y).
@@ -468,6 +473,8 @@ TEST(HitZones, ThePointsOfACategoryAreNoAxis) {
     for (const int32_t value : {174, 63, 22}) label(value, 320, 33 + 78 * (3 - std::log10(value)));
     EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 78);
     // An axis with a bound's label nearer its neighbour than a step still does.
+    labels.clear();
+    for (const int32_t value : {174, 63, 22}) label(value, 320, 33 + 78 * (3 - std::log10(value)));
     for (const int32_t value : {0, 50, 100, 130}) label(value, 200, 250 - 1.2 * value);
     EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 30);
 }
