@@ -282,6 +282,29 @@ TEST_F(FarPoints, EveryTypeDrawsValuesAtBothEndsQuickly) {
     }
 }
 
+// Stacked bars, upright, lying and two-sided, label each segment and each total. With tens of thousands of series made
+// empty by one call and three that hold values at the two ends, the labels cost the categories that hold values: a
+// walk that looked at every number of the pages those values lie in, for every series, took many seconds.
+TEST_F(FarPoints, StackedBarLabelsCostTheCategoriesThatHoldValues) {
+    constexpr int32_t kEmptySeries = 40'000;
+    for (const ChartType type : {ChartType::StackedBar, ChartType::StackedHorizontalBar, ChartType::TwoSidedBar}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Do("CreateChart", "c", type);
+        Do("DefaultLabelOption", "c", 0, true);
+        for (int32_t series = 1; series <= 3; ++series) {
+            Do("SeriesValue", "c", series, 1, series);
+            Do("SeriesValue", "c", series, kLastPoint, 10.0 * series);
+        }
+        Do("SeriesName", "c", kEmptySeries, "empty");
+        Do("LineWidth", "c", 0, 1);
+        const devhost::Recorder recorder;
+        EXPECT_LT(devhost::WorkOn([&] { Draw("c", {640, 400}); }), std::chrono::milliseconds(1000));
+        for (const wchar_t* label : {L"1", L"2", L"3", L"6", L"10", L"20", L"30", L"60"}) {
+            EXPECT_TRUE(recorder.HasText(label)) << std::wstring(label);
+        }
+    }
+}
+
 // A program may number a series far beyond its others. The numbers between hold no series, and no drawing makes any:
 // the bars of a mixed chart keep the width that the bar series give them, and the legend lists the numbers between as
 // empty entries only as far as its room goes.

@@ -83,6 +83,41 @@ TEST_F(WalkTest, CategoriesAreSignedAndEveryWalkEnds) {
     EXPECT_EQ(Categories({graph, INT32_MAX, INT32_MIN}), Numbers());
 }
 
+// A walk that passes over what was never written finds each value, on either side of 0, and looks no further than its
+// range: what lies beyond an end is answered as the neighbour of that end. A gap that was written is no value.
+TEST_F(WalkTest, AWalkOverValuesFindsEachWithinItsRange) {
+    for (const int32_t point : {-70'000, -3, 5, 300, 70'000}) graph.bSetPointValue(1, point, point);
+    graph.bSetPointValue(1, 6, kGap);
+    const auto forward = [&](int32_t first, int32_t last) {
+        Numbers found;
+        for (int32_t at = graph.nNextPointWithValue(1, first, last); at <= last;
+             at = graph.nNextPointWithValue(1, at + 1, last)) {
+            found.push_back(at);
+        }
+        return found;
+    };
+    const auto backward = [&](int32_t last, int32_t first) {
+        Numbers found;
+        for (int32_t at = graph.nPreviousPointWithValue(1, last, first); at >= first;
+             at = graph.nPreviousPointWithValue(1, at - 1, first)) {
+            found.push_back(at);
+        }
+        return found;
+    };
+    EXPECT_EQ(forward(-100'000, 100'000), (Numbers{-70'000, -3, 5, 300, 70'000}));
+    EXPECT_EQ(backward(100'000, -100'000), (Numbers{70'000, 300, 5, -3, -70'000}));
+    EXPECT_EQ(forward(-3, 299), (Numbers{-3, 5}));
+    EXPECT_EQ(backward(299, -69'999), (Numbers{5, -3}));
+
+    const struct {
+        int32_t from, end, next, previous;
+    } ends[] = {{-2, 4, 5, -3}, {6, 299, 300, 5}, {-69'999, -4, -3, -70'000}, {301, 69'999, 70'000, 300}};
+    for (const auto& [from, end, next, previous] : ends) {
+        EXPECT_EQ(graph.nNextPointWithValue(1, from, end), next) << from;
+        EXPECT_EQ(graph.nPreviousPointWithValue(1, end, from), previous) << end;
+    }
+}
+
 TEST_F(WalkTest, ReductionKeepsTheShape) {
     EXPECT_EQ(Reduced({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 5), (Numbers{1, 2, 5, 8, 11}));
     EXPECT_EQ(Reduced({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 5), (Numbers{1, 2, 5, 8, 10}));

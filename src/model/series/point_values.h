@@ -11,6 +11,9 @@ struct CPointValue {
     double value = kMissingValue;
 };
 
+// A gap that was written reads as one that never was.
+inline bool IsUnsetSlot(const CPointValue& slot) { return IsMissing(slot.value); }
+
 // The values of one series by point number. Reading is inline: fetch the object once, outside a loop over points.
 struct CPointValues : CSignedArray<CPointValue> {
     std::optional<double> At(int32_t point) const {

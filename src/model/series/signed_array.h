@@ -14,6 +14,13 @@
 
 namespace qelmar {
 
+// Whether a slot holds what it held before it was written. A kind of slot whose default is not equal to itself says
+// so with an overload of its own.
+template <class T>
+bool IsUnsetSlot(const T& slot) {
+    return slot == T{};
+}
+
 // Slots by index, in pages that are made when one of their slots is first asked for. A page table: one value far out
 // costs a page or two, not the room of every index below it, and a walk passes over the pages that were never made.
 template <class T>
@@ -51,38 +58,43 @@ public:
     // One past the highest index that was given a slot.
     size_t End() const { return end_; }
 
-    // The first index from `index` on that lies in a page; none when there is none.
-    std::optional<size_t> nNextSlot(size_t index) const {
-        while (index < end_) {
-            const size_t b = index >> (kPageBits + kBlockBits);
-            if (!blocks_[b]) {
-                index = (b + 1) << (kPageBits + kBlockBits);
-            } else if (!pFindPage(index)) {
-                index = ((index >> kPageBits) + 1) << kPageBits;
-            } else {
-                return index;
+    // The first index from `index` up to `last` whose slot holds something; none when there is none. Only the pages
+    // that were made are looked into, and the search ends at `last`, however far the slots reach beyond it.
+    std::optional<size_t> nNextSlot(size_t index, size_t last = SIZE_MAX) const {
+        const size_t end = last < end_ ? last + 1 : end_;
+        while (index < end) {
+            const Page* page = pFindPage(index);
+            if (!page) {
+                index = pFindBlock(index) ? PageStart(index) + kPageSize : BlockStart(index) + kBlockSpan;
+                continue;
+            }
+            const size_t pageEnd = std::min(end, PageStart(index) + kPageSize);
+            for (; index < pageEnd; ++index) {
+                if (!IsUnsetSlot((*page)[index & (kPageSize - 1)])) return index;
             }
         }
         return std::nullopt;
     }
 
-    // The last index up to `index` that lies in a page; none when there is none.
-    std::optional<size_t> nPreviousSlot(size_t index) const {
+    // The last index from `index` down to `first` whose slot holds something; none when there is none.
+    std::optional<size_t> nPreviousSlot(size_t index, size_t first = 0) const {
         if (end_ == 0) return std::nullopt;
-        for (index = std::min(index, end_ - 1);; --index) {
-            const size_t b = index >> (kPageBits + kBlockBits);
-            if (!blocks_[b]) {
-                index = b << (kPageBits + kBlockBits);
-            } else if (!pFindPage(index)) {
-                index = (index >> kPageBits) << kPageBits;
-            } else {
-                return index;
+        for (index = std::min(index, end_ - 1); index >= first;) {
+            const Page* page = pFindPage(index);
+            const size_t start = page ? PageStart(index) : pFindBlock(index) ? PageStart(index) : BlockStart(index);
+            const size_t lowest = std::max(start, first);
+            if (page) {
+                for (size_t at = index + 1; at-- > lowest;) {
+                    if (!IsUnsetSlot((*page)[at & (kPageSize - 1)])) return at;
+                }
             }
-            if (index == 0) return std::nullopt;
+            if (lowest == 0 || lowest == first) break;
+            index = lowest - 1;
         }
+        return std::nullopt;
     }
 
-    // Shows `visit` the index of every slot that lies in a page, with the slot, in rising order.
+    // Shows `visit` the index of every slot that holds something, with the slot, in rising order.
     template <class Visit>
     void ForEachSlot(Visit&& visit) const {
         for (auto index = nNextSlot(0); index; index = nNextSlot(*index + 1)) visit(*index, *pFind(*index));
@@ -115,10 +127,17 @@ private:
         std::array<std::unique_ptr<Page>, kBlockSize> pages;
     };
 
-    const Page* pFindPage(size_t index) const {
+    static constexpr size_t kBlockSpan = kPageSize * kBlockSize;
+    static size_t PageStart(size_t index) { return index & ~(kPageSize - 1); }
+    static size_t BlockStart(size_t index) { return index & ~(kBlockSpan - 1); }
+
+    const Block* pFindBlock(size_t index) const {
         const size_t b = index >> (kPageBits + kBlockBits);
-        if (b >= blocks_.size() || !blocks_[b]) return nullptr;
-        return blocks_[b]->pages[(index >> kPageBits) & (kBlockSize - 1)].get();
+        return b < blocks_.size() ? blocks_[b].get() : nullptr;
+    }
+    const Page* pFindPage(size_t index) const {
+        const Block* block = pFindBlock(index);
+        return block ? block->pages[(index >> kPageBits) & (kBlockSize - 1)].get() : nullptr;
     }
     Page* pFindPage(size_t index) { return const_cast<Page*>(std::as_const(*this).pFindPage(index)); }
 
@@ -151,38 +170,36 @@ public:
     int32_t nFirstSlot() const { return -static_cast<int32_t>(halves_[1].End()); }
     int32_t nLastSlot() const { return static_cast<int32_t>(halves_[0].End()) - 1; }
 
-    // The first number from `number` on, up to `last`, that may hold something other than a default T; past `last`
-    // when none does. Lets a walk over a range pass over the stretches that were never written.
+    // The first number from `number` on, up to `last`, that holds something other than a default T; past `last` when
+    // none does. Lets a walk over a range pass over the stretches that were never written, and costs no more than the
+    // pages that lie within the range.
     int32_t nNextSlot(int32_t number, int32_t last) const {
-        const auto within = [&](int64_t next) {
-            return static_cast<int32_t>(std::min<int64_t>(next, int64_t{last} + 1));
-        };
         if (number > last) return number;
         if (number < 0) {
             // Rising numbers below 0 are falling indexes of the other half.
-            if (const auto index = halves_[1].nPreviousSlot(Index(number)))
-                return within(~static_cast<int64_t>(*index));
+            if (const auto index = halves_[1].nPreviousSlot(Index(number), last < 0 ? Index(last) : 0))
+                return ~static_cast<int32_t>(*index);
+            if (last < 0) return Beyond(last, 1);
             number = 0;
         }
-        const auto index = halves_[0].nNextSlot(Index(number));
-        return within(index ? static_cast<int64_t>(*index) : int64_t{last} + 1);
+        const auto index = halves_[0].nNextSlot(Index(number), Index(last));
+        return index ? static_cast<int32_t>(*index) : Beyond(last, 1);
     }
 
     // The same downwards: the last number from `number` down to `first`; below `first` when none.
     int32_t nPreviousSlot(int32_t number, int32_t first) const {
-        const auto within = [&](int64_t found) {
-            return static_cast<int32_t>(std::max<int64_t>(found, int64_t{first} - 1));
-        };
         if (number < first) return number;
         if (number >= 0) {
-            if (const auto index = halves_[0].nPreviousSlot(Index(number))) return within(static_cast<int64_t>(*index));
+            if (const auto index = halves_[0].nPreviousSlot(Index(number), first > 0 ? Index(first) : 0))
+                return static_cast<int32_t>(*index);
+            if (first >= 0) return Beyond(first, -1);
             number = -1;
         }
-        const auto index = halves_[1].nNextSlot(Index(number));
-        return within(index ? ~static_cast<int64_t>(*index) : int64_t{first} - 1);
+        const auto index = halves_[1].nNextSlot(Index(number), Index(first));
+        return index ? ~static_cast<int32_t>(*index) : Beyond(first, -1);
     }
 
-    // Shows `visit` every number that has a slot, with the slot.
+    // Shows `visit` every number whose slot holds something, with the slot.
     template <class Visit>
     void ForEachSlot(Visit&& visit) const {
         halves_[1].ForEachSlot([&](size_t index, const T& slot) { visit(~static_cast<int32_t>(index), slot); });
@@ -191,6 +208,8 @@ public:
 
 private:
     static size_t Index(int32_t number) { return static_cast<size_t>(number < 0 ? ~number : number); }
+    // The neighbour of an end of the range, which wraps at the ends of the numbers as it always has.
+    static int32_t Beyond(int32_t end, int32_t step) { return static_cast<int32_t>(int64_t{end} + step); }
 
     CPagedSlots<T> halves_[2];
 };
