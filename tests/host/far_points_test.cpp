@@ -305,6 +305,32 @@ TEST_F(FarPoints, StackedBarLabelsCostTheCategoriesThatHoldValues) {
     }
 }
 
+// A computed series has a value where the chart has a category, from point 1 on: a constant and a line through a
+// series with values at 1 and far out, and a label between, cost those three points, not the millions between, in a
+// drawing and in the form of SeriesWidth that finds a category by its label.
+TEST_F(FarPoints, AComputedSeriesHoldsValuesAtTheChartsCategoriesOnly) {
+    for (const ChartType type : {ChartType::StackedHorizontalBar, ChartType::Line}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Do("CreateChart", "c", type);
+        Do("SeriesValue", "c", 1, 1, 4.0);
+        Do("SeriesValue", "c", 1, kLastPoint, 8.0);
+        Do("CategoryLabel", "c", 1001, "between");
+        Do("SeriesKind", "c", 2, -100, 12.5);
+        Do("SeriesKind", "c", 3, -102, 1);
+        const double before = PrivateBytes();
+        EXPECT_LT(devhost::WorkOn([&] { Draw("c", {640, 400}); }), std::chrono::milliseconds(1000));
+        EXPECT_LT(devhost::WorkOn([&] { Do("SeriesWidth", "c", "between", 40); }), std::chrono::milliseconds(1000));
+        EXPECT_LT(PrivateBytes() - before, kGigabyte / 4);
+
+        for (const int32_t point : {1, 1001, kLastPoint}) EXPECT_EQ(ValueAt(2, point), 12.5) << point;
+        EXPECT_EQ(ValueAt(2, 2), 0) << "no category";
+        // The line through (1, 4) and (last, 8) rises by 4 over the whole range.
+        EXPECT_NEAR(ValueAt(3, 1), 4, 1e-9);
+        EXPECT_NEAR(ValueAt(3, 1001), 4 + 4000.0 / (kLastPoint - 1), 1e-9);
+        EXPECT_NEAR(ValueAt(3, kLastPoint), 8, 1e-9);
+    }
+}
+
 // A program may number a series far beyond its others. The numbers between hold no series, and no drawing makes any:
 // the bars of a mixed chart keep the width that the bar series give them, and the legend lists the numbers between as
 // empty entries only as far as its room goes.

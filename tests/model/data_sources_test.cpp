@@ -329,6 +329,22 @@ TEST_F(ComputedSeries, LeaveGapsOutAndStartAtPointOne) {
     EXPECT_EQ(Compute(Formula::Parabola, 2), (Values{1, 4, 9, 16, 25, 36}));
 }
 
+// Over many points, the computed series has a value only where the chart has a category: where a series holds a value
+// or a category has a label, and at both ends.
+TEST_F(ComputedSeries, OverManyPointsHaveValuesOnlyAtTheCategories) {
+    constexpr int32_t kLast = 1'000'000;
+    list.bSetPointValue(defaults, 2, 3, 5);
+    list.bSetPointValue(defaults, 2, kLast, 5);
+    SetLabel(400'000, L"between");
+    Compute(Formula::Constant, 7);
+    std::vector<int32_t> points;
+    list.Values(1).ForEachSlot([&](int32_t point, const CPointValue& slot) {
+        EXPECT_EQ(slot.value, 7) << point;
+        points.push_back(point);
+    });
+    EXPECT_EQ(points, (std::vector<int32_t>{1, 3, 400'000, kLast}));
+}
+
 TEST_F(ComputedSeries, FollowTheTimeAxisFromTheFirstLayoutOn) {
     graph.working.chart.timeAxis = 1;
     Fill(2, {99, 1, 2, 10});

@@ -259,9 +259,10 @@ bool CCategoryList::bAddHostValue(IValueReader* reader, const CReaderRecord& whe
     return bAddTypedValue(value, false, type, format);
 }
 
-bool CCategoryList::bAddTypedValue(const CDynamicValue& value, bool, ValueType type, const CLabelFormat& format) {
+bool CCategoryList::bSetTypedValue(int32_t number, const CDynamicValue& value, bool, ValueType type,
+                                   const CLabelFormat& format) {
     valueType_ = type;
-    return bSetLabel(nGetAppendNumber(), MakeCategoryLabel(value, type, format));
+    return bSetLabel(number, MakeCategoryLabel(value, type, format));
 }
 
 bool CCategoryList::bAddFromText(std::wstring_view text) { return bSetLabel(nGetAppendNumber(), {std::wstring(text)}); }

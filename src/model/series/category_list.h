@@ -104,7 +104,8 @@ public:
 
     bool bAddHostValue(IValueReader* reader, const CReaderRecord& where, ValueType type,
                        const CLabelFormat& format) override;
-    bool bAddTypedValue(const CDynamicValue& value, bool isNull, ValueType type, const CLabelFormat& format) override;
+    bool bSetTypedValue(int32_t number, const CDynamicValue& value, bool isNull, ValueType type,
+                        const CLabelFormat& format) override;
     bool bAcceptsText(std::wstring_view) const override { return true; }
     bool bAddFromText(std::wstring_view text) override;
     bool bHasValue(int32_t number) const override { return !pszGetLabel(number).empty(); }

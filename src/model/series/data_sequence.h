@@ -52,7 +52,11 @@ public:
 
     virtual bool bAddHostValue(IValueReader* reader, const CReaderRecord& where, ValueType type,
                                const CLabelFormat& format) = 0;
-    virtual bool bAddTypedValue(const CDynamicValue& value, bool isNull, ValueType type,
+    virtual bool bAddTypedValue(const CDynamicValue& value, bool isNull, ValueType type, const CLabelFormat& format) {
+        return bSetTypedValue(nGetAppendNumber(), value, isNull, type, format);
+    }
+    // The same at a number of its own, for a source that delivers its items where they belong.
+    virtual bool bSetTypedValue(int32_t number, const CDynamicValue& value, bool isNull, ValueType type,
                                 const CLabelFormat& format) = 0;
     virtual bool bAcceptsText(std::wstring_view text) const = 0;
     virtual bool bAddFromText(std::wstring_view text) = 0;

@@ -98,8 +98,8 @@ bool CSeries::bAddHostValue(IValueReader* reader, const CReaderRecord& where, Va
     return bAddTypedValue(value, !found, ValueType::Real, format);
 }
 
-bool CSeries::bAddTypedValue(const CDynamicValue& value, bool isNull, ValueType, const CLabelFormat&) {
-    return bAppendValue(isNull || IsNull(value) ? kMissingValue : value.ToReal().value_or(kMissingValue));
+bool CSeries::bSetTypedValue(int32_t point, const CDynamicValue& value, bool isNull, ValueType, const CLabelFormat&) {
+    return bSetValue(point, isNull || IsNull(value) ? kMissingValue : value.ToReal().value_or(kMissingValue));
 }
 
 bool CSeries::bAcceptsText(std::wstring_view text) const { return ParseValue(text).has_value(); }

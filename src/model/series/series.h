@@ -49,7 +49,8 @@ public:
 
     bool bAddHostValue(IValueReader* reader, const CReaderRecord& where, ValueType type,
                        const CLabelFormat& format) override;
-    bool bAddTypedValue(const CDynamicValue& value, bool isNull, ValueType type, const CLabelFormat& format) override;
+    bool bSetTypedValue(int32_t point, const CDynamicValue& value, bool isNull, ValueType type,
+                        const CLabelFormat& format) override;
     bool bAcceptsText(std::wstring_view text) const override;
     bool bAddFromText(std::wstring_view text) override;
     bool bHasValue(int32_t point) const override { return Values().At(point).has_value(); }

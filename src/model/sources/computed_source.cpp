@@ -1,5 +1,11 @@
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 #include "model/graph.h"
 #include "model/series/category_label.h"
+#include "model/series/category_list.h"
+#include "model/series/series.h"
 #include "model/sources/regression.h"
 #include "model/sources/source_kinds.h"
 #include "model/time_axis.h"
@@ -25,6 +31,39 @@ private:
     CTimeAxis axis_;
     bool timed_;
 };
+
+// Up to this many points a computed series has a value at every one, so that its line runs on unbroken across an
+// empty category that the chart shows.
+constexpr int32_t kEveryPointUpTo = 10'000;
+
+// The points from 1 to `last` that get a value. Beyond a few, only those where the chart has a category: where another
+// series holds a value or a category has a label, and both ends, so that the chart keeps the range that it shows. A
+// value far out would otherwise cost the computed series a value at each of the millions of numbers before it.
+std::vector<int32_t> CategoryPoints(const CGraph& graph, const CDataSequence& owner, int32_t last) {
+    std::vector<int32_t> points;
+    if (last < 1) return points;
+    if (last <= kEveryPointUpTo) {
+        points.resize(static_cast<size_t>(last));
+        std::iota(points.begin(), points.end(), 1);
+        return points;
+    }
+    points = {1, last};
+    const auto add = [&](int32_t point) {
+        if (1 <= point && point <= last) points.push_back(point);
+    };
+    const CSeriesList& list = graph.seriesList;
+    for (int32_t series = list.nNextSeries(0); series <= list.nGetCount(); series = list.nNextSeries(series)) {
+        if (list.pGetSeries(series) == &owner) continue;
+        list.Values(series).ForEachSlot([&](int32_t point, const CPointValue&) { add(point); });
+    }
+    const CCategoryList& categories = list.Categories();
+    categories.ForEachCategory([&](int32_t number) {
+        if (!categories.pszGetLabel(number).empty()) add(number);
+    });
+    std::ranges::sort(points);
+    points.erase(std::ranges::unique(points).begin(), points.end());
+    return points;
+}
 
 // A constant, or the mean, the line or the parabola of another series.
 class CComputedSeriesSource final : public CDataSource {
@@ -71,14 +110,16 @@ public:
 private:
     bool bHasFormula() const { return IsKnownFormula(code_); }
 
-    // Without a single value, the last fit stays.
+    // Over the visible points where the followed series holds a value. Without a single one, the last fit stays.
     template <class Abscissa>
     void Refit(const CGraph& graph, int degree, Abscissa abscissa) {
         std::vector<Sample> samples;
+        const int32_t series = Truncate(value_);
         const int32_t last = graph.nGetLastVisibleCategory();
-        for (int32_t category = graph.nGetFirstVisibleCategory(); category <= last; ++category) {
+        for (int32_t category = graph.nNextPointWithValue(series, graph.nGetFirstVisibleCategory(), last);
+             category <= last; category = graph.nNextPointWithValue(series, category + 1, last)) {
             const auto x = abscissa(category);
-            const auto y = graph.bGetPointValue(Truncate(value_), category);
+            const auto y = graph.bGetPointValue(series, category);
             if (x && y) samples.push_back({*x, *y});
         }
         if (!samples.empty()) fit_ = FitPolynomial(samples, degree);
@@ -88,11 +129,10 @@ private:
     template <class ValueAt>
     static bool bDeliver(const CFetch& fetch, ValueAt valueAt) {
         const CLabelFormat format = CLabelFormat::Of(fetch.graph);
-        const int32_t last = fetch.graph.nGetLastVisibleCategory();
         CDynamicValue value;
-        for (int32_t category = 1; category <= last; ++category) {
-            value.SetReal(valueAt(category));
-            if (!fetch.owner.bAddTypedValue(value, false, ValueType::Real, format)) return false;
+        for (const int32_t point : CategoryPoints(fetch.graph, fetch.owner, fetch.graph.nGetLastVisibleCategory())) {
+            value.SetReal(valueAt(point));
+            if (!fetch.owner.bSetTypedValue(point, value, false, ValueType::Real, format)) return false;
         }
         return true;
     }
