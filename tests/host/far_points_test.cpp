@@ -305,6 +305,24 @@ TEST_F(FarPoints, StackedBarLabelsCostTheCategoriesThatHoldValues) {
     }
 }
 
+// Where bars of both signs meet at an axis crossing inside the plot, the category labels look for a negative bar at
+// each tick. Tens of thousands of series that hold nothing have no bar anywhere, and cost nothing at each tick.
+TEST_F(FarPoints, CategoryLabelsBesideBarsOfBothSignsPassOverEmptySeries) {
+    constexpr int32_t kEmptySeries = 40'000;
+    for (const ChartType type : {ChartType::StackedBar, ChartType::TwoSidedBar}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Do("CreateChart", "c", type);
+        for (int32_t series = 1; series <= 3; ++series) {
+            Do("SeriesValue", "c", series, -kLastPoint, 10.0 * series);
+            Do("SeriesValue", "c", series, 3, -2.0 * series);
+        }
+        RunScript("AxisStep \"c\" 1 AxisCategory");
+        Do("SeriesName", "c", kEmptySeries, "empty");
+        Do("LineWidth", "c", 0, 1);
+        EXPECT_LT(devhost::WorkOn([&] { Draw("c", {640, 400}); }), std::chrono::milliseconds(1000));
+    }
+}
+
 // A computed series has a value where the chart has a category, from point 1 on: a constant and a line through a
 // series with values at 1 and far out, and a label between, cost those three points, not the millions between, in a
 // drawing and in the form of SeriesWidth that finds a category by its label.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 #include "charts2d/axis/axis_ticks.h"
 #include "charts2d/axis/log_ticks.h"
@@ -10,6 +11,7 @@
 #include "charts2d/renderers/renderer.h"
 #include "drawing/geometry.h"
 #include "model/number_format.h"
+#include "model/series/series.h"
 #include "presentation/chart_frame.h"
 #include "presentation/text.h"
 #include "runtime/ticks.h"
@@ -19,37 +21,62 @@ namespace {
 
 enum class Pass { Measure, Draw };
 
-// The type and the value of each series in the category; a missing value counts as 0.
-std::vector<std::pair<ChartType, double>> CategoryValues(const CAxisGraph& graph, int32_t category) {
-    std::vector<std::pair<ChartType, double>> values;
-    const CSeriesList& list = graph.seriesList;
-    for (CSeriesIterator walk(graph); walk.bIsValid();) {
-        const int32_t series = walk.Current();
-        // A number without a series holds no bar.
-        if (!graph.ShowsSampleSeries() && !list.bHasSeries(series)) {
-            walk.vPassBeyond(list.nNextSeries(series) - 1);
-            continue;
+// The bars of the categories, as the labels of the category axis ask for them, once for each tick. The series are
+// looked through once: a chart may have tens of thousands that hold no value, and those have no bar anywhere.
+class CategoryBars {
+public:
+    explicit CategoryBars(const CAxisGraph& graph) : graph_(graph) {
+        const CSeriesList& list = graph.seriesList;
+        const bool sample = graph.ShowsSampleSeries();
+        for (CSeriesIterator walk(graph); walk.bIsValid();) {
+            const int32_t series = walk.Current();
+            const CSeries* held = list.pGetSeries(series);
+            if (!sample && !held) {
+                walk.vPassBeyond(list.nNextSeries(series) - 1);
+                continue;
+            }
+            const ChartType type = graph.nGetSeriesType(series);
+            allPlainBars_ = allPlainBars_ && IsPlainBarType(type);
+            if (sample || !held->Numbers().bIsEmpty()) valued_.push_back({series, type});
+            walk.vNext();
         }
-        values.emplace_back(graph.nGetSeriesType(series), graph.bGetPointValue(series, category).value_or(0));
-        walk.vNext();
     }
-    return values;
-}
 
-// Every series is of bars, and those of the category that are not 0 are negative. There is at least one.
-bool HasOnlyNegativeBars(const CAxisGraph& graph, int32_t category) {
-    const auto values = CategoryValues(graph, category);
-    return std::ranges::all_of(values,
-                               [](const auto& each) { return IsPlainBarType(each.first) && !(each.second > 0); }) &&
-           std::ranges::any_of(values, [](const auto& each) { return each.second < 0; });
-}
+    // Every series is of bars, and those of the category that are not 0 are negative. There is at least one.
+    bool HasOnlyNegativeBars(int32_t category) const {
+        if (!allPlainBars_) return false;
+        bool negative = false;
+        for (const auto& [series, type] : valued_) {
+            const double value = ValueAt(series, category);
+            if (value > 0) return false;
+            negative = negative || value < 0;
+        }
+        return negative;
+    }
 
-// Some bar of the category, of any series, is negative. The bars of a two-sided chart are bars of their own type.
-bool HasNegativeBar(const CAxisGraph& graph, int32_t category) {
-    return std::ranges::any_of(CategoryValues(graph, category), [](const auto& each) {
-        return (IsPlainBarType(each.first) || each.first == ChartType::TwoSidedBar) && each.second < 0;
-    });
-}
+    // Some bar of the category, of any series, is negative. The bars of a two-sided chart are bars of their own type.
+    bool HasNegativeBar(int32_t category) const {
+        return std::ranges::any_of(valued_, [&](const ValuedSeries& each) {
+            return (IsPlainBarType(each.type) || each.type == ChartType::TwoSidedBar) &&
+                   ValueAt(each.series, category) < 0;
+        });
+    }
+
+private:
+    struct ValuedSeries {
+        int32_t series;
+        ChartType type;
+    };
+
+    // A missing value counts as 0.
+    double ValueAt(int32_t series, int32_t category) const {
+        return graph_.bGetPointValue(series, category).value_or(0);
+    }
+
+    const CAxisGraph& graph_;
+    bool allPlainBars_ = true;
+    std::vector<ValuedSeries> valued_;
+};
 
 // An axis that ends between two ticks has its end tick close to the neighbour. Its label goes when the gap is less
 // than half the usual one.
@@ -123,10 +150,11 @@ private:
 
     void LabelCategories() {
         const std::vector<Tick> ticks = MayBeSeen(Axis::Category, MarkedTicks(graph_, Axis::Category));
-        const auto isNegative = [&](const Tick& tick) { return HasOnlyNegativeBars(graph_, Truncate(tick.value)); };
+        const CategoryBars bars(graph_);
+        const auto isNegative = [&](const Tick& tick) { return bars.HasOnlyNegativeBars(Truncate(tick.value)); };
         allBarsNegative_ = IsOneOf(graph_.Type(), ChartType::GroupedBar, ChartType::StackedBar) &&
                            std::ranges::all_of(ticks, isNegative);
-        labelFoot_ = LabelFoot(ticks);
+        labelFoot_ = LabelFoot(ticks, bars);
         const bool timed = graph_.bIsTimeAxis();
         if (timed && HidesTimeTickLabels(graph_)) return;
 
@@ -155,7 +183,7 @@ private:
     // Bars of both signs leave no side of a crossing axis free for the labels: they then stand beside the plot, at the
     // end where the negative bars end. The line of the axis itself stays where it crosses. Lying bars that are all
     // negative in a category have their label moved across the axis instead.
-    std::optional<int32_t> LabelFoot(const std::vector<Tick>& ticks) const {
+    std::optional<int32_t> LabelFoot(const std::vector<Tick>& ticks, const CategoryBars& bars) const {
         const AxisLayout& axes = graph_.axisLayout;
         const bool upright = graph_.CategoriesHorizontal();
         const ChartType type = graph_.Type();
@@ -174,7 +202,7 @@ private:
         const bool flips = type != ChartType::TwoSidedBar && !upright;
         const auto covered = [&](const Tick& tick) {
             const int32_t category = Truncate(tick.value);
-            return HasNegativeBar(graph_, category) && !(flips && HasOnlyNegativeBars(graph_, category));
+            return bars.HasNegativeBar(category) && !(flips && bars.HasOnlyNegativeBars(category));
         };
         if (std::ranges::none_of(ticks, covered)) return std::nullopt;
         return foot;
