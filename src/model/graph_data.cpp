@@ -18,7 +18,7 @@ constexpr const wchar_t* kSampleNodeLabels[] = {L"A", L"B", L"C", L"A\t1", L"A\t
 
 // The first number after the values that has no label. It may have a colour: a program can set those beforehand.
 int32_t NewCategoryNumber(const CSeriesList& list) {
-    const CNumberRange& points = list.Bounds().points;
+    const CNumberRange& points = list.Points();
     const CCategoryList& categories = list.Categories();
     int32_t category = points.bIsEmpty() ? 1 : points.highest + 1;
     while (category <= categories.Numbers().highest && categories.bHasValue(category)) ++category;
@@ -27,25 +27,25 @@ int32_t NewCategoryNumber(const CSeriesList& list) {
 
 }  // namespace
 
-bool CGraph::ShowsSample() const { return seriesList.Bounds().points.bIsEmpty() && IsDesignTime(); }
+bool CGraph::ShowsSample() const { return seriesList.Points().bIsEmpty() && IsDesignTime(); }
 bool CGraph::ShowsSampleSeries() const { return ShowsSample() || (nGetSeriesCount() == 0 && IsDesignTime()); }
 
 bool CGraph::bHasDataToDraw() const {
     if (ShowsSampleSeries()) return true;
-    return !seriesList.Bounds().points.bIsEmpty() && nGetSeriesCount() >= nGetValuesPerPoint(1);
+    return !seriesList.Points().bIsEmpty() && nGetSeriesCount() >= nGetValuesPerPoint(1);
 }
 
 int32_t CGraph::nGetFirstVisibleCategory() const {
-    return ShowsSample() ? nGetSampleFirstCategory() : seriesList.Bounds().points.lowest;
+    return ShowsSample() ? nGetSampleFirstCategory() : seriesList.Points().lowest;
 }
 
 int32_t CGraph::nGetLastVisibleCategory() const {
-    return ShowsSample() ? nGetSampleLastCategory() : seriesList.Bounds().points.highest;
+    return ShowsSample() ? nGetSampleLastCategory() : seriesList.Points().highest;
 }
 
 int32_t CGraph::nGetVisibleCategoryCount() const {
     if (ShowsSample()) return nGetSampleCategoryCount();
-    const CNumberRange& points = seriesList.Bounds().points;
+    const CNumberRange& points = seriesList.Points();
     return points.bIsEmpty() ? 0 : points.highest - points.lowest + 1;
 }
 

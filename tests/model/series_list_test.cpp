@@ -30,7 +30,7 @@ TEST_F(SeriesList, MakesOnlyTheSeriesThatIsWritten) {
     EXPECT_EQ(list.Bounds().points.highest, 6);
 }
 
-TEST_F(SeriesList, BoundsWidenByAxisAndNarrowOnlyWhenValuesAreCleared) {
+TEST_F(SeriesList, BoundsWidenByAxisAndNarrowWhenTheirEdgeIsOverwrittenOrCleared) {
     list.bSetStyle(defaults, 2, &CSeriesStyle::axis, 1);
     Fill(1, {2.0000001, kMissingValue, 8});
     EXPECT_TRUE(list.Bounds().allInteger);
@@ -40,14 +40,14 @@ TEST_F(SeriesList, BoundsWidenByAxisAndNarrowOnlyWhenValuesAreCleared) {
     list.bSetPointValue(defaults, 1, 3, 5);
     list.vRecomputeBounds();
     const CDataBounds& bounds = list.Bounds();
-    EXPECT_EQ(bounds.primary.highest, 8);
+    EXPECT_EQ(bounds.primary.highest, 5) << "8 was overwritten";
     EXPECT_EQ(bounds.secondary.lowest, -2.5);
     EXPECT_EQ(bounds.values.highest, 100);
     EXPECT_TRUE(bounds.secondaryUsed && !bounds.allInteger && list.bHasChanged());
 
     list.ResetSeriesMarks();
     ASSERT_TRUE(list.bClearSeries(2));
-    EXPECT_EQ(bounds.values.highest, 8);
+    EXPECT_EQ(bounds.values.highest, 5);
     EXPECT_TRUE(bounds.allInteger && !list.bHasChanged());
 }
 

@@ -1,6 +1,7 @@
 #include "model/series/series.h"
 
 #include <cmath>
+#include <utility>
 
 #include "model/graph.h"
 #include "model/series/rearrangement.h"
@@ -57,6 +58,7 @@ HostRef<CSeries> CSeries::pclClone(bool mark) const {
     clone->changed = changed;
     clone->values_ = values_;
     clone->valueRange_ = valueRange_;
+    clone->rangeStale_ = rangeStale_;
     clone->allInteger_ = allInteger_;
     return clone;
 }
@@ -69,13 +71,27 @@ bool CSeries::bSetValue(int32_t point, double value) {
     CPointValue* slot = pGetSlot(point);
     if (!slot) return false;
 
-    slot->value = value;
+    const double replaced = std::exchange(slot->value, value);
     numbers_.Widen(point);
-    valueRange_.Widen(value);
+    // A value that no longer reaches an edge where the old one stood may leave the range narrower: only then must the
+    // values be walked again, and not before the range is read, so that a loop of such stores stays linear.
+    const bool leavesLowest = replaced == valueRange_.lowest && !(value <= replaced);
+    const bool leavesHighest = replaced == valueRange_.highest && !(value >= replaced);
+    if (leavesLowest || leavesHighest) rangeStale_ = true;
+    if (!rangeStale_) valueRange_.Widen(value);
     // std::floor is a slow library call on this target: nearly all values can do without it.
     if (allInteger_ && value != Truncate(value) && value - std::floor(value) >= kSmallestFraction) allInteger_ = false;
     changed = true;
     return true;
+}
+
+const CValueRange& CSeries::ValueRange() const {
+    if (rangeStale_) {
+        valueRange_ = {};
+        Values().ForEachSlot([&](int32_t, const CPointValue& slot) { valueRange_.Widen(slot.value); });
+        rangeStale_ = false;
+    }
+    return valueRange_;
 }
 
 double CSeries::dGetValueForHost(int32_t point) const {
@@ -130,6 +146,7 @@ std::function<void()> CSeries::PrepareMove(const CRearrangement& order) {
 void CSeries::ClearItems(ResetMode) {
     values_ = nullptr;
     valueRange_ = {};
+    rangeStale_ = false;
     allInteger_ = true;
 }
 

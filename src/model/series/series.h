@@ -33,8 +33,11 @@ public:
     // When this has succeeded, storing at that point cannot fail; without a point, appending.
     bool bPreparePoint(std::optional<int32_t> point) { return pGetSlot(point.value_or(nGetAppendNumber())) != nullptr; }
     const CPointValues& Values() const { return values_ ? *values_ : kNoValues; }
-    // Overwriting a value does not narrow the range, nor make the series integral again.
-    const CValueRange& ValueRange() const { return valueRange_; }
+    // The range of the values held. Overwriting or removing a value at its edge leaves it to be worked out again when
+    // next read; overwriting a value does not make the series integral again.
+    const CValueRange& ValueRange() const;
+    // Whether the last stores took a value from the edge of the range, which may now be narrower.
+    bool bRangeMayNarrow() const { return rangeStale_; }
     bool bIsAllInteger() const { return allInteger_; }
 
     // As the language reads it: the missing value for a gap, but 0 beyond the numbers that have been stored.
@@ -71,7 +74,8 @@ private:
     // Null while empty. Shared with the snapshot and with clones until it is written.
     std::shared_ptr<CPointValues> values_;
     std::shared_ptr<const CPointValues> snapshot_;
-    CValueRange valueRange_;
+    mutable CValueRange valueRange_;
+    mutable bool rangeStale_ = false;
     bool allInteger_ = true;
     HostRef<IPalette> palette_;
 };

@@ -118,6 +118,7 @@ bool CSeriesList::bSetPointValue(const CSeriesDefaults& defaults, int32_t series
     CSeries* target = IsStorablePoint(point) ? pGetOrCreateSeries(defaults, series) : nullptr;
     if (!target || !target->bSetValue(point, value)) return false;
     WidenBounds(*target, {point, point}, {value, value});
+    valuesMayNarrow_ |= target->bRangeMayNarrow();
     return true;
 }
 
@@ -250,6 +251,7 @@ const std::wstring& CSeriesList::pszGetPointText(int32_t series, int32_t categor
 
 void CSeriesList::ResetBounds() {
     bounds_ = {};
+    valuesMayNarrow_ = false;
     defaultStyle_ = {};
 }
 
@@ -265,6 +267,23 @@ void CSeriesList::WidenBounds(const CSeries& series, const CNumberRange& points,
 void CSeriesList::WidenBounds(const CSeries& series) {
     changed_ |= series.changed;
     WidenBounds(series, series.Numbers(), series.ValueRange());
+}
+
+const CDataBounds& CSeriesList::Bounds() const {
+    if (valuesMayNarrow_) NarrowValueRanges();
+    return bounds_;
+}
+
+// Only the values: the points, the marks and the default width wait for the next recomputation.
+void CSeriesList::NarrowValueRanges() const {
+    bounds_.values = bounds_.primary = bounds_.secondary = {};
+    for (const auto& series : series_) {
+        if (!series) continue;
+        const CValueRange& values = series->ValueRange();
+        bounds_.values.Widen(values);
+        (series->style.bIsOnSecondaryAxis() ? bounds_.secondary : bounds_.primary).Widen(values);
+    }
+    valuesMayNarrow_ = false;
 }
 
 void CSeriesList::vRecomputeBounds() {

@@ -40,7 +40,8 @@ inline constexpr int32_t kCategoryList = -1;
 // In this creation mode a new series takes its palette colour at once, and keeps it when others are removed.
 inline constexpr uint32_t kCreateWithColour = 2;
 
-// What the series hold between them. Stores widen it; only a recomputation narrows it.
+// What the series hold between them. Stores widen it; a recomputation narrows it, and so, for the values, does the
+// next read after a store that took a value from the edge of its series' range.
 struct CDataBounds {
     CNumberRange points;
     CValueRange values;
@@ -135,7 +136,9 @@ public:
     const std::wstring& pszGetPointText(int32_t series, int32_t category) const;
 
     // Bounds.
-    const CDataBounds& Bounds() const { return bounds_; }
+    const CDataBounds& Bounds() const;
+    // The point numbers alone, which no store narrows: reading them leaves the values' ranges to their next reader.
+    const CNumberRange& Points() const { return bounds_.points; }
     void vRecomputeBounds();
     // The refresh before a layout: fetches what is due, recomputes the bounds and sorts the categories of a time axis.
     // False when a fetch failed.
@@ -163,12 +166,14 @@ private:
     void ResetBounds();
     void WidenBounds(const CSeries& series, const CNumberRange& points, const CValueRange& values);
     void WidenBounds(const CSeries& series);
+    void NarrowValueRanges() const;
     std::vector<HostRef<CDataSequence>> Sequences() const;
     bool bFetchAndWiden(CGraph& graph, bool computed);
 
     std::vector<HostRef<CSeries>> series_;
     HostRef<CCategoryList> categories_;
-    CDataBounds bounds_;
+    mutable CDataBounds bounds_;
+    mutable bool valuesMayNarrow_ = false;
     CSeriesStyle defaultStyle_;
     uint32_t creationMode_ = 0;
     bool changed_ = false;
