@@ -66,6 +66,8 @@ TEST_F(CorrectedValues, LeaveTheAxisAndTheRangeOfTheValuesHeld) {
         {"across zero, at the lowest", GroupedBar, {-10, 20, 30, 40}, 1, -5e12, -15, {-15, 20, 30, 40}, -15, 40},
         {"the largest lowered", Line, {10, 20, 30, 40}, 4, 40, 25, {10, 20, 30, 25}, 10, 30},
         {"taken away", GroupedBar, {10, 20, 30}, 4, 5e12, kMissingValue, {10, 20, 30}, 10, 30},
+        // Whole values are ticked in whole steps, once the fraction has gone.
+        {"a fraction put right", GroupedBar, {1, 2, 3}, 2, 2.5, 2, {1, 2, 3}, 1, 3},
     };
     for (const auto& c : cases) {
         ShowValues(c.type, c.held);
@@ -75,8 +77,7 @@ TEST_F(CorrectedValues, LeaveTheAxisAndTheRangeOfTheValuesHeld) {
 
         ShowValues(c.type, c.typed);
         Do("SeriesValue", "c", 1, c.point, c.mistake);
-        const Seen mistaken = Look();
-        EXPECT_EQ(c.mistake > 0 ? mistaken.highest : mistaken.lowest, c.mistake) << c.what;
+        EXPECT_NE(Look().labels, expected.labels) << c.what << ": the mistake is seen";
 
         Do("SeriesValue", "c", 1, c.point, c.correction);
         const Seen corrected = Look();

@@ -16,6 +16,9 @@ namespace {
 
 constexpr double kSmallestFraction = 0.000001;
 
+// std::floor is a slow library call on this target: nearly all values can do without it.
+bool IsFractional(double value) { return value != Truncate(value) && value - std::floor(value) >= kSmallestFraction; }
+
 // An empty text is a gap; any other must be a number from end to end.
 std::optional<double> ParseValue(std::wstring_view text) {
     if (text.empty()) return kMissingValue;
@@ -59,7 +62,7 @@ HostRef<CSeries> CSeries::pclClone(bool mark) const {
     clone->values_ = values_;
     clone->valueRange_ = valueRange_;
     clone->rangeStale_ = rangeStale_;
-    clone->allInteger_ = allInteger_;
+    clone->fractionalValues_ = fractionalValues_;
     return clone;
 }
 
@@ -79,8 +82,7 @@ bool CSeries::bSetValue(int32_t point, double value) {
     const bool leavesHighest = replaced == valueRange_.highest && !(value >= replaced);
     if (leavesLowest || leavesHighest) rangeStale_ = true;
     if (!rangeStale_) valueRange_.Widen(value);
-    // std::floor is a slow library call on this target: nearly all values can do without it.
-    if (allInteger_ && value != Truncate(value) && value - std::floor(value) >= kSmallestFraction) allInteger_ = false;
+    fractionalValues_ += static_cast<int64_t>(IsFractional(value)) - static_cast<int64_t>(IsFractional(replaced));
     changed = true;
     return true;
 }
@@ -147,7 +149,7 @@ void CSeries::ClearItems(ResetMode) {
     values_ = nullptr;
     valueRange_ = {};
     rangeStale_ = false;
-    allInteger_ = true;
+    fractionalValues_ = 0;
 }
 
 CPointValues& CSeries::WritableValues() {

@@ -34,11 +34,12 @@ public:
     bool bPreparePoint(std::optional<int32_t> point) { return pGetSlot(point.value_or(nGetAppendNumber())) != nullptr; }
     const CPointValues& Values() const { return values_ ? *values_ : kNoValues; }
     // The range of the values held. Overwriting or removing a value at its edge leaves it to be worked out again when
-    // next read; overwriting a value does not make the series integral again.
+    // next read.
     const CValueRange& ValueRange() const;
     // Whether the last stores took a value from the edge of the range, which may now be narrower.
     bool bRangeMayNarrow() const { return rangeStale_; }
-    bool bIsAllInteger() const { return allInteger_; }
+    // Whether every value held is whole, to a millionth.
+    bool bIsAllInteger() const { return fractionalValues_ == 0; }
 
     // As the language reads it: the missing value for a gap, but 0 beyond the numbers that have been stored.
     double dGetValueForHost(int32_t point) const;
@@ -76,7 +77,7 @@ private:
     std::shared_ptr<const CPointValues> snapshot_;
     mutable CValueRange valueRange_;
     mutable bool rangeStale_ = false;
-    bool allInteger_ = true;
+    int64_t fractionalValues_ = 0;  // of those held
     HostRef<IPalette> palette_;
 };
 
