@@ -304,6 +304,49 @@ TEST_F(HostileCase, FarAlongAValueAxisOnlyTheLabelsBesideTheDrawingAreLaidOut) {
               kStepBudget);
 }
 
+// A line from the first point to the farthest that a chart holds, inside margins far below 0: the plot reaches the
+// least pixel on the left, and its category axis has a tick for each of the 33 million points, four pixels apart.
+// Each walk along the axis (the step's measure, the labels, the marks, the grid) went through every pixel of it, and a
+// paint took 46 s. What lies beside the drawing is drawn as before; the rest of the axis costs nothing.
+TEST_F(HostileCase, ACategoryAxisFarLongerThanItsDrawingIsWalkedOnlyBesideIt) {
+    constexpr int32_t kFarPoint = 1 << 25;
+    constexpr Colour kLineColour = 0x2040C0;
+    Do("CreateChart", "c", ChartType::Line);
+    Do("SeriesValue", "c", 1, 1, 5.0);
+    Do("SeriesValue", "c", 1, kFarPoint, 8.0);
+    Do("SeriesColour", "c", 1, kLineColour);
+    // Every tenth category of the last two hundred is named, forty pixels apart.
+    for (int32_t back = 0; back < 200; back += 10)
+        Do("CategoryLabel", "c", kFarPoint - back, L"c" + std::to_wstring(back));
+    Do("AxisDisplay", "c", Axis::Category, AxisDisplay::Full);
+    Do("GridLines", "c", true, Axis::Value);
+    Show(L"c");
+    Settings().freePlacement = true;
+    Settings().margins = {.left = -1'569'872'463, .right = 20, .top = 20, .bottom = 40};
+    {
+        const Recorder recorder(Recorder::Log::Off);
+        EXPECT_LT(devhost::WorkOn([&] { control->Paint(); }), kStepBudget);
+    }
+    const Recorder recorder;
+    control->Paint();
+    // The plot's last 300 pixels lie in the drawing, and in them a grid line every 4 pixels.
+    constexpr Colour kGridColour = 0xE1E1E1;
+    const auto grid = recorder.Strokes(kGridColour);
+    const auto across = std::ranges::count_if(grid, [](const DrawnItem& line) { return line.bounds.width == 0; });
+    EXPECT_NEAR(across, 300 / 4 + 1, 1);
+    EXPECT_LT(recorder.Strokes().size(), 500u) << "and with each a mark, drawn once more over the line";
+    // c0 stands at the plot's right end, 20 pixels inside the drawing; c70 is 280 pixels to its left, in the drawing.
+    std::vector<std::wstring> expected;
+    for (int32_t back = 0; back <= 70; back += 10) expected.push_back(L"c" + std::to_wstring(back));
+    std::vector<std::wstring> texts = recorder.Texts();
+    std::ranges::sort(texts);
+    std::ranges::sort(expected);
+    EXPECT_EQ(texts, expected);
+    const auto line = recorder.Strokes(kLineColour);
+    ASSERT_FALSE(line.empty());
+    EXPECT_LT(line.front().bounds.x, 0) << "the line comes in from the first point, far to the left";
+}
+
 // Mixed series that make no whole group left the renderers empty, and each step of the legend's walk grouped them anew.
 TEST_F(HostileCase, SeriesOfIncompleteGroupsAreGroupedOncePerDrawing) {
     constexpr int32_t kSeriesCount = 600;

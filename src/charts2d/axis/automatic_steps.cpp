@@ -30,11 +30,10 @@ Size LargestLabel(CAxisGraph& graph, Axis axis, const CNumberFormat& format) {
     const bool padded = IsAutomatic(graph, axis) || (axis == Axis::Category && graph.bIsTimeAxis());
     const Size padding = padded ? Size{graph.nGetScaledLabelPadding(), graph.ScaleX(2)} : Size{};
     // Labels far off the drawing are never laid out, so they need no room either.
-    const Rect drawing = GetDrawingRect(graph, FrameInset::Without);
     Size largest;
     for (const auto [first, last] : MeasuredTicks(graph, graph.Scale(axis).ticks)) {
         for (const int32_t tick : SeenTickIndices(graph, axis, {first, last})) {
-            if (!IsNearDrawing(graph, axis, drawing, TickAt(graph, axis, tick).pixel)) continue;
+            if (!IsNearDrawing(graph, axis, TickAt(graph, axis, tick).pixel)) continue;
             const Size size = font.Measure(graph.Renderer().GetTickLabelText(graph, axis, tick, 0, format));
             largest = {std::max(largest.width, size.width + padding.width),
                        std::max(largest.height, size.height + padding.height)};

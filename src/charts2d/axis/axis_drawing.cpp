@@ -47,13 +47,21 @@ void DrawGridLine(const CAxisGraph& graph, const CPenRecord& pen, const Rect& pa
     }
 }
 
+// Whether a line across the axis at that pixel, with its relief, can fall inside the drawing.
+bool CrossesDrawing(const CAxisGraph& graph, Axis axis, int32_t pixel) {
+    const int64_t depth = std::abs(int64_t{graph.nGetReliefDepth()});
+    const auto [low, high] = DrawingSpan(graph, axis);
+    return low - depth <= pixel && pixel <= high + depth;
+}
+
 // The ticks' pixels. Between bars they move to the edges of the slots, and one more closes the last slot.
 std::vector<int32_t> Dividers(const CAxisGraph& graph, Axis axis, const std::vector<Tick>& ticks) {
     const double offset = axis == Axis::Category ? graph.Renderer().dGetBarOffset() : 0;
     std::vector<int32_t> pixels;
     const auto add = [&](double value) {
         const int32_t pixel = graph.ValueToPixel(axis, value - offset);
-        if (IsInPlot(graph, axis, pixel) && (pixels.empty() || pixel != pixels.back())) pixels.push_back(pixel);
+        const bool seen = IsInPlot(graph, axis, pixel) && CrossesDrawing(graph, axis, pixel);
+        if (seen && (pixels.empty() || pixel != pixels.back())) pixels.push_back(pixel);
     };
     for (const Tick& tick : ticks) add(tick.value);
     if (offset > 0 && !ticks.empty()) add(ticks.back().value + graph.Scale(axis).step);

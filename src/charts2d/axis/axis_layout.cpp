@@ -155,6 +155,7 @@ void DrawSeries(CAxisGraph& graph) {
 // All but a floating title and legend. False when there was no room for it.
 bool DrawChart(CAxisGraph& graph) {
     const PainterGroup group(graph.Painter());
+    graph.axisLayout.drawing = GetDrawingRect(graph, FrameInset::Without);
     if (!BeginChartFrame(graph)) return false;
     ReserveScrollStrips(graph);
     const Rect titleBand = graph.layout.plot;

@@ -29,6 +29,20 @@ int64_t FirstWhere(int64_t from, int64_t last, Holds holds) {
     return low;
 }
 
+// The ticks whose pixels lie beside the drawing. Along the axis the pixels only move one way, so the two ends are found
+// by halving, however far the axis runs beyond the drawing.
+IndexRange TicksNearDrawing(const CAxisGraph& graph, Axis axis, IndexRange ticks) {
+    const auto [low, high] = NearDrawing(graph, axis);
+    const auto pixel = [&](int32_t index) { return int64_t{TickAt(graph, axis, index).pixel}; };
+    const bool rising = pixel(ticks.first) <= pixel(ticks.last);
+    const int64_t before = int64_t{ticks.first} - 1;
+    const int64_t first = FirstWhere(
+        before, ticks.last, [&](int32_t index) { return rising ? pixel(index) >= low : pixel(index) <= high; });
+    const int64_t beyond = FirstWhere(before, ticks.last,
+                                      [&](int32_t index) { return rising ? pixel(index) > high : pixel(index) < low; });
+    return {Saturate(first), Saturate(beyond - 1)};
+}
+
 }  // namespace
 
 std::vector<int32_t> SeenTickIndices(const CAxisGraph& graph, Axis axis, IndexRange ticks) {
@@ -39,15 +53,16 @@ std::vector<int32_t> SeenTickIndices(const CAxisGraph& graph, Axis axis, IndexRa
     }
     const CCategoryList& categories = graph.seriesList.Categories();
     const int32_t lastCategory = graph.nGetLastVisibleCategory();
-    for (int64_t index = ticks.first; index <= ticks.last;) {
+    const auto [first, last] = TicksNearDrawing(graph, axis, ticks);
+    for (int64_t index = first; index <= last;) {
         indices.push_back(Saturate(index));
         const Tick tick = TickAt(graph, axis, Saturate(index));
-        const int64_t nextPixel = FirstWhere(
-            index, ticks.last, [&](int32_t later) { return TickAt(graph, axis, later).pixel != tick.pixel; });
+        const int64_t nextPixel =
+            FirstWhere(index, last, [&](int32_t later) { return TickAt(graph, axis, later).pixel != tick.pixel; });
         // A label stands at the tick whose value, made whole, is its category's number.
         const int32_t labelled = categories.nNextCategory(Saturate(int64_t{Truncate(tick.value)} + 1), lastCategory);
         const int64_t nextLabel =
-            labelled > lastCategory ? ticks.last + 1 : FirstWhere(index, ticks.last, [&](int32_t later) {
+            labelled > lastCategory ? int64_t{last} + 1 : FirstWhere(index, last, [&](int32_t later) {
                 return graph.TickValue(axis, later) >= labelled - 1.0;
             });
         index = std::min(nextPixel, nextLabel);
@@ -90,6 +105,16 @@ std::vector<Tick> MarkedTicks(const CAxisGraph& graph, Axis axis) {
         for (const Tick& tick : ContinuedTicks(graph, axis)) ticks.push_back(tick);
     }
     return ticks;
+}
+
+PixelSpan DrawingSpan(const CAxisGraph& graph, Axis axis) {
+    const Rect& drawing = graph.axisLayout.drawing;
+    return IsHorizontal(graph, axis) ? PixelSpan{drawing.left, drawing.right} : PixelSpan{drawing.top, drawing.bottom};
+}
+
+PixelSpan NearDrawing(const CAxisGraph& graph, Axis axis) {
+    const auto [low, high] = DrawingSpan(graph, axis);
+    return {2 * low - high, 2 * high - low};
 }
 
 bool IsInPlot(const CAxisGraph& graph, Axis axis, int32_t pixel) {

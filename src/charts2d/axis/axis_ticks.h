@@ -15,9 +15,9 @@ struct Tick {
 
 Tick TickAt(const CAxisGraph& graph, Axis axis, int32_t index);
 
-// The indices from `ticks.first` to `ticks.last`; but of a category axis with more ticks than any plot has pixels, one
-// for each pixel that they fall on, and each that a category's label may stand at. The others would only draw over
-// what those draw.
+// The indices from `ticks.first` to `ticks.last`; but of a category axis with more ticks than any plot has pixels, only
+// those beside the drawing, and of those one for each pixel that they fall on, and each that a category's label may
+// stand at. The others would only draw over what those draw, or where no one sees it.
 std::vector<int32_t> SeenTickIndices(const CAxisGraph& graph, Axis axis, IndexRange ticks);
 
 // From the first to the last. A logarithmic or a time axis may repeat a tick, and the last step may pass the user's
@@ -37,13 +37,20 @@ inline bool IsHorizontal(const CAxisGraph& graph, Axis axis) {
     return (axis == Axis::Category) == graph.CategoriesHorizontal();
 }
 
-// Whether a tick stands along its axis within the drawing, or beside it by no more than the drawing is long. Every
-// tick of a plot inside the drawing does; an axis that runs on far beyond it has labels there that no one sees.
-inline bool IsNearDrawing(const CAxisGraph& graph, Axis axis, const Rect& drawing, int32_t pixel) {
-    const bool horizontal = IsHorizontal(graph, axis);
-    const int64_t low = horizontal ? drawing.left : drawing.top;
-    const int64_t high = horizontal ? drawing.right : drawing.bottom;
-    return 2 * low - high <= pixel && pixel <= 2 * high - low;
+// From one pixel to another along an axis, both included.
+struct PixelSpan {
+    int64_t low;
+    int64_t high;
+};
+// What the drawing shows of the axis.
+PixelSpan DrawingSpan(const CAxisGraph& graph, Axis axis);
+// That, and as much again on either side. Every tick of a plot inside the drawing stands there; an axis that runs on
+// far beyond it has labels outside that no one sees.
+PixelSpan NearDrawing(const CAxisGraph& graph, Axis axis);
+
+inline bool IsNearDrawing(const CAxisGraph& graph, Axis axis, int32_t pixel) {
+    const auto [low, high] = NearDrawing(graph, axis);
+    return low <= pixel && pixel <= high;
 }
 
 }  // namespace qelmar

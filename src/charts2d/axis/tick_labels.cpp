@@ -111,7 +111,7 @@ public:
           pass_(pass),
           font_(pSelectFont(graph, FontRole::Labels)),
           format_(graph, TextKind::AxisMask),
-          drawing_(GetDrawingRect(graph, FrameInset::Without)) {}
+          drawing_(graph.axisLayout.drawing) {}
 
     void LabelAxes() {
         const CAxesRecord& axes = graph_.working.axes;
@@ -403,7 +403,7 @@ private:
 
     // ---- Where labels can be seen
 
-    bool IsNear(Axis axis, int32_t pixel) const { return IsNearDrawing(graph_, axis, drawing_, pixel); }
+    bool IsNear(Axis axis, int32_t pixel) const { return IsNearDrawing(graph_, axis, pixel); }
 
     // The layout of labels far off would cost as many as the axis has ticks, in each of its passes.
     std::vector<Tick> MayBeSeen(Axis axis, const std::vector<Tick>& ticks) const {
