@@ -121,6 +121,20 @@ void CCategoryIterator::vRestart(Direction direction) {
     position_ = forward ? first_ : last_;
 }
 
+void CCategoryIterator::vKeepWithin(int32_t first, int32_t last) {
+    if (list_) {
+        // Runs stand in the order of their categories.
+        const auto category = [](const CategoryRun& run) { return run.category; };
+        const auto& runs = list_->runs;
+        first_ = std::max<int64_t>(first_, std::ranges::lower_bound(runs, first, {}, category) - runs.begin());
+        last_ = std::min<int64_t>(last_, std::ranges::upper_bound(runs, last, {}, category) - runs.begin() - 1);
+    } else {
+        first_ = std::max<int64_t>(first_, first);
+        last_ = std::min<int64_t>(last_, last);
+    }
+    vRestart(step_ > 0 ? Direction::Forward : Direction::Backward);
+}
+
 void CCategoryIterator::vNextWithValue(std::span<const int32_t> series) {
     if (list_ || !bIsValid() || series.empty()) return vNext();
     const auto from = static_cast<int32_t>(position_ + step_);

@@ -126,6 +126,8 @@ public:
     void vNextAt(int32_t category);
     bool bIsPlainRange() const { return !list_; }
     void vRestart(Direction direction);
+    // Leaves out the categories, or the runs whose category is, before `first` or after `last`, and restarts.
+    void vKeepWithin(int32_t first, int32_t last);
     // The number of steps of the whole walk.
     int64_t Count() const { return last_ < first_ ? 0 : last_ - first_ + 1; }
     // In a plain range the category, otherwise the index of the run.

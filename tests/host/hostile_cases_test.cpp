@@ -347,6 +347,40 @@ TEST_F(HostileCase, ACategoryAxisFarLongerThanItsDrawingIsWalkedOnlyBesideIt) {
     EXPECT_LT(line.front().bounds.x, 0) << "the line comes in from the first point, far to the left";
 }
 
+// Summed bars inside margins far below 0, in a plot 200,000 pixels wide: every column was summed, laid out, drawn and
+// labelled, in each pass of the layout, where the drawing shows three.
+TEST_F(HostileCase, BarsFarOffTheirDrawingAreNeitherDrawnNorLabelled) {
+    constexpr int32_t kBars = 2'000;
+    constexpr Colour kBarColour = 0x2040C0;
+    Do("CreateChart", "c", ChartType::GroupedBar);
+    Do("BarTimeOption", "c", Grouping::Sum);
+    Do("SeriesColour", "c", 1, kBarColour);
+    constexpr int32_t kLabelValue = 0;
+    Do("DefaultLabelOption", "c", kLabelValue, true);
+    for (int32_t bar = 1; bar <= kBars; ++bar) Do("SeriesValue", "c", 1, bar, 1.0 + bar % 7);
+    Show(L"c");
+    Settings().freePlacement = true;
+    Settings().margins = {.left = -200'000, .right = 20, .top = 20, .bottom = 40};
+    {
+        const Recorder recorder(Recorder::Log::Off);
+        EXPECT_LT(devhost::WorkOn([&] { control->Paint(); }), kStepBudget);
+    }
+    const Recorder recorder;
+    control->Paint();
+    // A column is 100 pixels wide, and the drawing shows the last three of them, labelled 1 + 1998 % 7 = 4, 5 and 6.
+    // Their neighbours beside the drawing may be laid out, no more.
+    const auto inDrawing = [](const DrawnItem& item) { return item.bounds.x + item.bounds.width > 0; };
+    const auto bars = recorder.Fills(kBarColour);
+    EXPECT_LE(bars.size(), 12u);
+    EXPECT_EQ(std::ranges::count_if(bars, inDrawing), 3);
+    std::vector<std::wstring> shown;
+    for (const DrawnItem& text : recorder.Items(DrawnItem::Kind::Text)) {
+        if (inDrawing(text)) shown.push_back(text.text);
+    }
+    std::ranges::sort(shown);
+    EXPECT_EQ(shown, (std::vector<std::wstring>{L"4", L"5", L"6"}));
+}
+
 // Mixed series that make no whole group left the renderers empty, and each step of the legend's walk grouped them anew.
 TEST_F(HostileCase, SeriesOfIncompleteGroupsAreGroupedOncePerDrawing) {
     constexpr int32_t kSeriesCount = 600;

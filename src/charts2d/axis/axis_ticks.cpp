@@ -117,6 +117,15 @@ PixelSpan NearDrawing(const CAxisGraph& graph, Axis axis) {
     return {2 * low - high, 2 * high - low};
 }
 
+IndexRange CategoriesNearDrawing(const CAxisGraph& graph, IndexRange categories) {
+    if (graph.bIsTimeAxis() || graph.Scale(Axis::Category).pixelScale == 0) return categories;
+    const auto [low, high] = NearDrawing(graph, Axis::Category);
+    const double one = graph.dPixelToValueX(ClampPixel(low)), other = graph.dPixelToValueX(ClampPixel(high));
+    // A column reaches half a category to either side of its place.
+    const double from = std::floor(std::min(one, other)) - 1, to = std::ceil(std::max(one, other)) + 1;
+    return {std::max(categories.first, Truncate(from)), std::min(categories.last, Truncate(to))};
+}
+
 bool IsInPlot(const CAxisGraph& graph, Axis axis, int32_t pixel) {
     const Rect& plot = graph.layout.plot;
     return IsHorizontal(graph, axis) ? plot.left <= pixel && pixel <= plot.right

@@ -48,6 +48,9 @@ PixelSpan DrawingSpan(const CAxisGraph& graph, Axis axis);
 // far beyond it has labels outside that no one sees.
 PixelSpan NearDrawing(const CAxisGraph& graph, Axis axis);
 
+// The categories whose places lie there, off a time axis; all of them on one.
+IndexRange CategoriesNearDrawing(const CAxisGraph& graph, IndexRange categories);
+
 inline bool IsNearDrawing(const CAxisGraph& graph, Axis axis, int32_t pixel) {
     const auto [low, high] = NearDrawing(graph, axis);
     return low <= pixel && pixel <= high;

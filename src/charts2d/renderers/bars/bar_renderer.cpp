@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "charts2d/axis/axis_ticks.h"
 #include "charts2d/axis/time_labels.h"
 #include "charts2d/renderers/bars/bar_ink.h"
 #include "charts2d/renderers/bars/bar_labels.h"
@@ -196,13 +197,17 @@ CBarRenderer::Bars CBarRenderer::BarsAt(const CAxisGraph& graph, const CCategory
 }
 
 void CBarRenderer::WalkColumns(const CAxisGraph& graph, IndexRange categories,
-                               const std::function<void(const Bars&)>& visit) const {
+                               const std::function<void(const Bars&)>& visit, Reach reach) const {
     if (!graph.bHasDataToDraw()) return;
     const SeriesInSlots series = OwnSeries(graph);
     // Only numbers without a series: no value anywhere.
     if (series.numbers.empty() && HasBarsOnlyAtValues()) return;
     CCategoryIterator columns = Columns(graph, categories);
     columns.vRestart(graph.CategoriesRunForward() ? Direction::Forward : Direction::Backward);
+    if (reach == Reach::Seen) {
+        const auto [first, last] = CategoriesNearDrawing(graph, categories);
+        columns.vKeepWithin(first, last);
+    }
     while (columns.bIsValid()) {
         const Bars bars = BarsAt(graph, columns, series);
         visit(bars);
@@ -230,7 +235,7 @@ void CBarRenderer::vNextApart(const CAxisGraph& graph, CCategoryIterator& at, co
 }
 
 void CBarRenderer::ForEachColumn(const CAxisGraph& graph, const std::function<void(const Bars&)>& visit) const {
-    WalkColumns(graph, drawn_, visit);
+    WalkColumns(graph, drawn_, visit, Reach::Seen);
 }
 
 // ---- Drawing
@@ -301,8 +306,11 @@ CBarRenderer::Bars CBarRenderer::BarsUnder(const CAxisGraph& graph, const AxisCu
                                                   : VisibleCategoryAt(graph, cursor);
         return category ? BarsAt(graph, {graph, *category, *category}, series) : Bars();
     }
-    // There are no more groups than pixels.
-    for (const auto& at : Columns(graph, drawn_)) {
+    // The cursor is in the drawing.
+    CCategoryIterator columns = Columns(graph, drawn_);
+    const auto [first, last] = CategoriesNearDrawing(graph, drawn_);
+    columns.vKeepWithin(first, last);
+    for (const auto& at : columns) {
         const auto column = ColumnAt(graph, slots_, at);
         if (!column) continue;
         const Bar whole{.start = column->start, .width = slots_.count * column->slotWidth + slots_.gap};

@@ -85,8 +85,10 @@ private:
     SeriesInSlots OwnSeries(const CAxisGraph& graph) const;
     bool HasGroups() const { return columnWidth_ && MergesCategories(); }
     CCategoryIterator Columns(const CAxisGraph& graph, IndexRange categories) const;
-    void WalkColumns(const CAxisGraph& graph, IndexRange categories,
-                     const std::function<void(const Bars&)>& visit) const;
+    // Those of `categories`; with `seen`, only those of them that lie beside the drawing.
+    enum class Reach { All, Seen };
+    void WalkColumns(const CAxisGraph& graph, IndexRange categories, const std::function<void(const Bars&)>& visit,
+                     Reach reach = Reach::All) const;
     Bars BarsAt(const CAxisGraph& graph, const CCategoryIterator& at, const SeriesInSlots& series) const;
     // Where a walk goes after the column `at` with these bars: past the like columns beyond it that start on the same
     // pixel, which would only draw over it again.
