@@ -18,6 +18,9 @@ namespace {
 
 using namespace devhost;
 
+// What a sweep allows one step, in the thread's own time. Each case below took several times as long.
+constexpr std::chrono::milliseconds kStepBudget{1000};
+
 class HostileCase : public HostTest {
 protected:
     void Show(const std::wstring& chart) { ASSERT_TRUE(control->Show(chart)); }
@@ -37,11 +40,27 @@ protected:
         Do("LabelMask", "c", kValueMask, mask);
     }
 
+    static constexpr int32_t kFarPoint = 1 << 25;  // the farthest that a chart holds
+    static constexpr Colour kSeriesColour = 0x2040C0;
+
+    // 5 at the first point and 8 at the farthest.
+    void LineOfTwoFarPoints() {
+        Do("CreateChart", "c", ChartType::Line);
+        Do("SeriesValue", "c", 1, 1, 5.0);
+        Do("SeriesValue", "c", 1, kFarPoint, 8.0);
+        Do("SeriesColour", "c", 1, kSeriesColour);
+    }
+
+    // Inside margins that leave the plot's last 300 pixels in the drawing, and put the rest of it far to the left.
+    void PaintInsideFarMargins(int32_t left) {
+        Settings().freePlacement = true;
+        Settings().margins = {.left = left, .right = 20, .top = 20, .bottom = 40};
+        const Recorder recorder(Recorder::Log::Off);
+        EXPECT_LT(devhost::WorkOn([&] { control->Paint(); }), kStepBudget);
+    }
+
     PlacedControl control{*host, {320, 200}};
 };
-
-// What a sweep allows one step, in the thread's own time. Each case below took several times as long.
-constexpr std::chrono::milliseconds kStepBudget{1000};
 
 TEST_F(HostileCase, ANegativeReliefDepthCountsAsItsMagnitude) {
     Show(RunExample("10-plain-pie"));
@@ -309,24 +328,15 @@ TEST_F(HostileCase, FarAlongAValueAxisOnlyTheLabelsBesideTheDrawingAreLaidOut) {
 // Each walk along the axis (the step's measure, the labels, the marks, the grid) went through every pixel of it, and a
 // paint took 46 s. What lies beside the drawing is drawn as before; the rest of the axis costs nothing.
 TEST_F(HostileCase, ACategoryAxisFarLongerThanItsDrawingIsWalkedOnlyBesideIt) {
-    constexpr int32_t kFarPoint = 1 << 25;
-    constexpr Colour kLineColour = 0x2040C0;
-    Do("CreateChart", "c", ChartType::Line);
-    Do("SeriesValue", "c", 1, 1, 5.0);
-    Do("SeriesValue", "c", 1, kFarPoint, 8.0);
-    Do("SeriesColour", "c", 1, kLineColour);
+    LineOfTwoFarPoints();
     // Every tenth category of the last two hundred is named, forty pixels apart.
     for (int32_t back = 0; back < 200; back += 10)
         Do("CategoryLabel", "c", kFarPoint - back, L"c" + std::to_wstring(back));
     Do("AxisDisplay", "c", Axis::Category, AxisDisplay::Full);
     Do("GridLines", "c", true, Axis::Value);
     Show(L"c");
-    Settings().freePlacement = true;
-    Settings().margins = {.left = -1'569'872'463, .right = 20, .top = 20, .bottom = 40};
-    {
-        const Recorder recorder(Recorder::Log::Off);
-        EXPECT_LT(devhost::WorkOn([&] { control->Paint(); }), kStepBudget);
-    }
+    Settings().defaultLineMode = LineMode::Join;
+    PaintInsideFarMargins(-1'569'872'463);
     const Recorder recorder;
     control->Paint();
     // The plot's last 300 pixels lie in the drawing, and in them a grid line every 4 pixels.
@@ -342,35 +352,31 @@ TEST_F(HostileCase, ACategoryAxisFarLongerThanItsDrawingIsWalkedOnlyBesideIt) {
     std::ranges::sort(texts);
     std::ranges::sort(expected);
     EXPECT_EQ(texts, expected);
-    const auto line = recorder.Strokes(kLineColour);
-    ASSERT_FALSE(line.empty());
-    EXPECT_LT(line.front().bounds.x, 0) << "the line comes in from the first point, far to the left";
+    // The two points are joined: the line comes in from the first, far to the left, up to the last.
+    const auto line = recorder.Strokes(kSeriesColour);
+    EXPECT_TRUE(std::ranges::any_of(line, [](const DrawnItem& stroke) {
+        return stroke.bounds.x < -1'000'000 && stroke.bounds.x + stroke.bounds.width > 250;
+    }));
 }
 
 // Summed bars inside margins far below 0, in a plot 200,000 pixels wide: every column was summed, laid out, drawn and
 // labelled, in each pass of the layout, where the drawing shows three.
 TEST_F(HostileCase, BarsFarOffTheirDrawingAreNeitherDrawnNorLabelled) {
     constexpr int32_t kBars = 2'000;
-    constexpr Colour kBarColour = 0x2040C0;
     Do("CreateChart", "c", ChartType::GroupedBar);
     Do("BarTimeOption", "c", Grouping::Sum);
-    Do("SeriesColour", "c", 1, kBarColour);
+    Do("SeriesColour", "c", 1, kSeriesColour);
     constexpr int32_t kLabelValue = 0;
     Do("DefaultLabelOption", "c", kLabelValue, true);
     for (int32_t bar = 1; bar <= kBars; ++bar) Do("SeriesValue", "c", 1, bar, 1.0 + bar % 7);
     Show(L"c");
-    Settings().freePlacement = true;
-    Settings().margins = {.left = -200'000, .right = 20, .top = 20, .bottom = 40};
-    {
-        const Recorder recorder(Recorder::Log::Off);
-        EXPECT_LT(devhost::WorkOn([&] { control->Paint(); }), kStepBudget);
-    }
+    PaintInsideFarMargins(-200'000);
     const Recorder recorder;
     control->Paint();
     // A column is 100 pixels wide, and the drawing shows the last three of them, labelled 1 + 1998 % 7 = 4, 5 and 6.
     // Their neighbours beside the drawing may be laid out, no more.
     const auto inDrawing = [](const DrawnItem& item) { return item.bounds.x + item.bounds.width > 0; };
-    const auto bars = recorder.Fills(kBarColour);
+    const auto bars = recorder.Fills(kSeriesColour);
     EXPECT_LE(bars.size(), 12u);
     EXPECT_EQ(std::ranges::count_if(bars, inDrawing), 3);
     std::vector<std::wstring> shown;
@@ -379,6 +385,50 @@ TEST_F(HostileCase, BarsFarOffTheirDrawingAreNeitherDrawnNorLabelled) {
     }
     std::ranges::sort(shown);
     EXPECT_EQ(shown, (std::vector<std::wstring>{L"4", L"5", L"6"}));
+}
+
+// The same for the points of a line, an area and a range: each was placed, marked and labelled.
+TEST_F(HostileCase, PointsFarOffTheirDrawingAreNeitherMarkedNorLabelled) {
+    constexpr int32_t kPoints = 2'000;
+    constexpr int32_t kLabelValue = 0;
+    for (const ChartType type : {ChartType::Line, ChartType::Area, ChartType::Range}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Do("CreateChart", "c", type);
+        Do("SeriesColour", "c", 1, kSeriesColour);
+        for (int32_t point = 1; point <= kPoints; ++point) {
+            const double value = 2.0 + point % 7;
+            if (type == ChartType::Range) {
+                Do("PairValue", "c", 1, point, value, value + 1);
+            } else {
+                Do("SeriesValue", "c", 1, point, value);
+            }
+        }
+        Do("DefaultLabelOption", "c", kLabelValue, true);
+        Show(L"c");
+        PaintInsideFarMargins(-200'000);
+        const Recorder recorder;
+        control->Paint();
+        // A category is 100 pixels wide: three lie in the drawing, and a few beside it.
+        EXPECT_LE(recorder.Items().size(), 200u);
+        EXPECT_GE(recorder.Texts().size(), 3u);
+        EXPECT_LE(recorder.Texts().size(), 40u);
+    }
+}
+
+// A joined line runs on from the ends of what it draws to the next points beyond. Zoomed in between two points 33
+// million categories apart, it walked every category between them to find the next.
+TEST_F(HostileCase, AJoinedLineFindsItsNextPointBeyondTheZoomAtOnce) {
+    LineOfTwoFarPoints();
+    Do("AxisBounds", "c", 1'000'000, 1'000'010);
+    Show(L"c");
+    Settings().defaultLineMode = LineMode::Join;
+    const Recorder recorder;
+    EXPECT_LT(devhost::WorkOn([&] { control->Paint(); }), kStepBudget);
+    // Across the whole plot, from the point far to the left to the one far to the right.
+    const auto line = recorder.Strokes(kSeriesColour);
+    EXPECT_TRUE(std::ranges::any_of(line, [](const DrawnItem& stroke) {
+        return stroke.bounds.x < -1'000'000 && stroke.bounds.x + stroke.bounds.width > 1'000'000;
+    }));
 }
 
 // Mixed series that make no whole group left the renderers empty, and each step of the legend's walk grouped them anew.

@@ -1,5 +1,6 @@
 #include "charts2d/renderers/line_renderer.h"
 
+#include "charts2d/axis/axis_ticks.h"
 #include "charts2d/axis/strips.h"
 #include "charts2d/renderers/series_values.h"
 #include "drawing/colours.h"
@@ -29,15 +30,17 @@ std::optional<Point> NextPixelBeyond(const CAxisGraph& graph, int32_t series, in
     CCategoryIterator walk(graph, forward ? category : graph.seriesList.nGetSeriesFirstNumber(series),
                            forward ? graph.seriesList.nGetSeriesLastNumber(series) : category);
     walk.vRestart(direction);
-    for (const auto& at : walk) {
-        if (const auto value = at.Value(series))
-            return graph.GetPointPixel(at.Category(), *value, graph.ValueAxisOf(series));
+    // Over the numbers that hold nothing in a step, however far apart the points are.
+    const int32_t own[] = {series};
+    for (; walk.bIsValid(); walk.vNextWithValue(own)) {
+        if (const auto value = walk.Value(series))
+            return graph.GetPointPixel(walk.Category(), *value, graph.ValueAxisOf(series));
     }
     return std::nullopt;
 }
 
 LineGeometry TraceSeries(CAxisGraph& graph, int32_t series) {
-    const auto [first, last] = graph.axisLayout.drawn;
+    const auto [first, last] = CategoriesNearDrawing(graph, graph.axisLayout.drawn);
     const Axis axis = graph.ValueAxisOf(series);
     const auto mode = graph.nGetSeriesLineMode(series);
     LineGeometry line;

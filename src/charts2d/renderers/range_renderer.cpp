@@ -1,5 +1,6 @@
 #include "charts2d/renderers/range_renderer.h"
 
+#include "charts2d/axis/axis_ticks.h"
 #include "charts2d/axis/strips.h"
 #include "charts2d/renderers/series_values.h"
 #include "model/number_format.h"
@@ -33,7 +34,7 @@ struct RangeGeometry {
 };
 
 RangeGeometry TraceSeries(CAxisGraph& graph, int32_t series) {
-    const auto [first, last] = graph.axisLayout.drawn;
+    const auto [first, last] = CategoriesNearDrawing(graph, graph.axisLayout.drawn);
     const SeriesValues<2> values(graph, series);
     const Axis axis = graph.ValueAxisOf(series);
     const auto mode = graph.nGetSeriesLineMode(series);
