@@ -51,10 +51,12 @@ protected:
         Do("SeriesColour", "c", 1, kSeriesColour);
     }
 
-    // Inside margins that leave the plot's last 300 pixels in the drawing, and put the rest of it far to the left.
-    void PaintInsideFarMargins(int32_t left) {
+    // Inside margins that leave the end of the plot in the drawing, and put the rest of it far to the left, or above.
+    enum class Far { Left, Above };
+    void PaintInsideFarMargins(int32_t margin, Far side = Far::Left) {
         Settings().freePlacement = true;
-        Settings().margins = {.left = left, .right = 20, .top = 20, .bottom = 40};
+        Settings().margins = {.left = 20, .right = 20, .top = 20, .bottom = 40};
+        (side == Far::Left ? Settings().margins.left : Settings().margins.top) = margin;
         const Recorder recorder(Recorder::Log::Off);
         EXPECT_LT(devhost::WorkOn([&] { control->Paint(); }), kStepBudget);
     }
@@ -371,7 +373,7 @@ TEST_F(HostileCase, BarsFarOffTheirDrawingAreNeitherDrawnNorLabelled) {
     for (int32_t bar = 1; bar <= kBars; ++bar) Do("SeriesValue", "c", 1, bar, 1.0 + bar % 7);
     Show(L"c");
     PaintInsideFarMargins(-200'000);
-    const Recorder recorder;
+    Recorder recorder;
     control->Paint();
     // A column is 100 pixels wide, and the drawing shows the last three of them, labelled 1 + 1998 % 7 = 4, 5 and 6.
     // Their neighbours beside the drawing may be laid out, no more.
@@ -385,6 +387,18 @@ TEST_F(HostileCase, BarsFarOffTheirDrawingAreNeitherDrawnNorLabelled) {
     }
     std::ranges::sort(shown);
     EXPECT_EQ(shown, (std::vector<std::wstring>{L"4", L"5", L"6"}));
+
+    // Lying bars, from the bottom up: the drawing shows the plot's first 140 pixels, the first two columns.
+    Do("ChartType", "c", ChartType::HorizontalBar);
+    Show(L"c");
+    PaintInsideFarMargins(-200'000, Far::Above);
+    recorder.Clear();
+    control->Paint();
+    const auto lying = recorder.Fills(kSeriesColour);
+    EXPECT_LE(lying.size(), 12u);
+    EXPECT_EQ(std::ranges::count_if(lying, [](const DrawnItem& bar) { return bar.bounds.y + bar.bounds.height > 0; }),
+              2);
+    EXPECT_TRUE(recorder.HasText(L"2") && recorder.HasText(L"3")) << "the values of categories 1 and 2";
 }
 
 // The same for the points of a line, an area and a range: each was placed, marked and labelled.
