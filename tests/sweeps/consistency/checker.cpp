@@ -256,6 +256,7 @@ void Checker::CheckDrawing(const Drawing& drawing) {
         if (!finding.empty()) Report(finding + " after " + *pendingChange_);
     }
     pendingChange_.reset();
+    drawnSettings_.clear();
     last = drawing;
 }
 
@@ -317,8 +318,18 @@ void Checker::Set(const Knob& knob, const Value& value) {
     const Outcome outcome = CallWith(knob.function, {Value(knob.code), value});
     if (outcome.level != ErrorLevel::None) return;
     set[knob.Key()] = knob.direct3DOnly ? Angle(value) : Normalised(value);
-    // The palette shows only in what takes its colours from it, and only when it is another palette than before.
-    if (knob.visible && !ownColours && before != set[knob.Key()]) ExpectChange(knob.Key());
+    if (!knob.visible || ownColours) return;
+    // The palette shows only in what takes its colours from it, and only when it is another palette than at the last
+    // drawing: a setting changed and changed back before the chart is drawn again has nothing to show.
+    const auto drawn = drawnSettings_.try_emplace(knob.Key(), before).first;
+    if (drawn->second != set[knob.Key()]) {
+        ExpectChange(knob.Key());
+    } else if (pendingChange_ == knob.Key()) {
+        pendingChange_.reset();
+        for (const auto& [key, value] : drawnSettings_) {
+            if (set[key] != value) ExpectChange(key);
+        }
+    }
 }
 
 void Checker::DrawAgain() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -94,6 +95,7 @@ private:
     bool IsReversedPair(int32_t type, Point pixel);
 
     std::optional<std::string> pendingChange_;
+    std::map<std::string, std::string> drawnSettings_;  // each visible setting changed since the last drawing, as drawn
     bool endUserChanged_ = false;
     std::set<std::string> reported_;
 };

@@ -139,6 +139,20 @@ TEST_F(BrokenPromise, SettingsTakeEffect) {
     ExpectBroken("settings take effect");
 }
 
+// A palette changed and changed back before the chart is drawn again leaves the drawing as it was; one changed for good
+// shows.
+TEST_F(BrokenPromise, APaletteChangedBackBeforeTheNextDrawingHasNothingToShow) {
+    Checker& bars = Start("11-grouped-bar-3d");
+    const Knob& palette = *std::ranges::find(Knobs(), std::string("ChartParameter 15"), &Knob::Key);
+    bars.Observe();
+    bars.Set(palette, Value(1));
+    bars.Set(palette, Value(0));
+    bars.Observe();
+    bars.Set(palette, Value(1));
+    bars.Observe();
+    EXPECT_EQ(std::ranges::count_if(bars.findings, [](const auto& found) { return found.starts_with("settings"); }), 0);
+}
+
 // A palette shows in what is coloured: a pie emptied of its values has nothing to show it in, a full one has.
 TEST_F(BrokenPromise, PaletteTakesEffectWhereThereIsColour) {
     Checker& pie = Start("00-pie");
