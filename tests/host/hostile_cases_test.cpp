@@ -554,5 +554,56 @@ TEST_F(HostileCase, TicksCloserThanAPixelAreLabelledByTheFewThatFit) {
         for (size_t j = i + 1; j < labels.size(); ++j) EXPECT_FALSE(meet(labels[i], labels[j])) << i << " " << j;
     }
 }
+// Missing values drawn as 0 lie flat along the zero line. A short gap keeps a marker and a label at each of its
+// categories; tens of thousands of them on a plot of a few hundred pixels take no more markers than it has pixels
+// across, and draw the same band along the line.
+TEST_F(HostileCase, MissingValuesDrawnAsZeroCostThePixelsThatTheyCross) {
+    const auto drawnUpTo = [&](int32_t last) {
+        RunScript(
+            "CreateChart \"c\" TypeLine\nPointSize \"c\" 3\nSeriesMarkerShape \"c\" 1 MarkerCircle\n"
+            "DefaultLabelOption \"c\" LabelValue true\nSeriesValue \"c\" 1 1 5\nSeriesValue \"c\" 1 " +
+            std::to_string(last) + " -7");
+        Do("ChartParameter", "c", ParameterCode::ReduceDenseSeries, false);
+        Show(L"c");
+        Settings().defaultLineMode = LineMode::Zero;
+        const Recorder recorder;
+        EXPECT_LT(devhost::WorkOn([&] { control->Paint(); }), kStepBudget) << last;
+        return std::pair(recorder.Fills().size(), std::ranges::count(recorder.Texts(), std::wstring(L"0")));
+    };
+    const auto [fewFills, fewZeros] = drawnUpTo(4);
+    const auto [moreFills, moreZeros] = drawnUpTo(5);
+    EXPECT_EQ(moreFills, fewFills + 1) << "one marker for each category";
+    EXPECT_EQ(moreZeros, fewZeros + 1);
+
+    const auto [manyFills, manyZeros] = drawnUpTo(46'341);
+    EXPECT_GT(manyFills, 100u);
+    EXPECT_LT(manyFills, fewFills + 2 * 320u);
+    EXPECT_LT(manyZeros, 2 * 320);
+}
+
+// The numbers between two series far apart hold none, and draw nothing, in every line mode: here they would be tens
+// of thousands of lines along 0, each under the last.
+TEST_F(HostileCase, TheNumbersBetweenFarSeriesDrawNoLinesAtZero) {
+    RunScript(R"(CreateChart "c" TypeLine
+DefaultLabelOption "c" LabelValue true
+SeriesValue "c" 1 1 5
+SeriesValue "c" 1 2 6
+SeriesValue "c" 1 3 7
+SeriesValue "c" 46341 1 15
+SeriesValue "c" 46341 2 16
+SeriesValue "c" 46341 3 17)");
+    Show(L"c");
+    const auto linesIn = [&](LineMode mode) {
+        Settings().defaultLineMode = mode;
+        const Recorder recorder;
+        EXPECT_LT(devhost::WorkOn([&] { control->Paint(); }), kStepBudget);
+        EXPECT_TRUE(recorder.HasText(L"17"));
+        return recorder.Strokes().size();
+    };
+    const size_t broken = linesIn(LineMode::Break);
+    EXPECT_EQ(linesIn(LineMode::Zero), broken);
+    EXPECT_EQ(linesIn(LineMode::Join), broken);
+}
+
 }  // namespace
 }  // namespace qelmar

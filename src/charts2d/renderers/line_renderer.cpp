@@ -1,5 +1,7 @@
 #include "charts2d/renderers/line_renderer.h"
 
+#include <algorithm>
+
 #include "charts2d/axis/axis_ticks.h"
 #include "charts2d/axis/strips.h"
 #include "charts2d/renderers/series_values.h"
@@ -39,6 +41,30 @@ std::optional<Point> NextPixelBeyond(const CAxisGraph& graph, int32_t series, in
     return std::nullopt;
 }
 
+// The categories `from` .. `to`, or no more than `most` of them spread evenly from one end to the other; the second
+// and the last but one are kept too, so that a smoothed line leaves and reaches the ends as it would through all.
+std::vector<int32_t> SpreadOver(int32_t from, int32_t to, int32_t most) {
+    std::vector<int32_t> kept;
+    const int64_t count = int64_t{to} - from + 1;
+    if (count <= 0) return kept;
+    most = std::max(most, 4);
+    if (count <= most) {
+        for (int64_t each = from; each <= to; ++each) kept.push_back(static_cast<int32_t>(each));
+        return kept;
+    }
+    kept = {from, from + 1, to - 1, to};
+    for (int32_t step = 1; step + 1 < most; ++step)
+        kept.push_back(static_cast<int32_t>(from + (count - 1) * step / (most - 1)));
+    std::ranges::sort(kept);
+    kept.erase(std::ranges::unique(kept).begin(), kept.end());
+    return kept;
+}
+
+int32_t PixelsAlongCategories(CAxisGraph& graph) {
+    const Rect panel = graph.GetPanelRect();
+    return std::max(1, graph.CategoriesHorizontal() ? panel.Width() : panel.Height());
+}
+
 LineGeometry TraceSeries(CAxisGraph& graph, int32_t series) {
     const auto [first, last] = CategoriesNearDrawing(graph, graph.axisLayout.drawn);
     const Axis axis = graph.ValueAxisOf(series);
@@ -49,16 +75,31 @@ LineGeometry TraceSeries(CAxisGraph& graph, int32_t series) {
         if (const auto pixel = NextPixelBeyond(graph, series, end, direction)) line.pieces.back().vAdd(*pixel);
     };
 
+    const auto plot = [&](int32_t category, double value) {
+        const auto x = graph.CategoryX(category);
+        if (!x) return;
+        const Point pixel = graph.GetPointPixel(*x, value, axis);
+        line.pieces.back().vAdd(pixel);
+        line.points.push_back({{series, category, pixel}, value});
+    };
+
     runOn(first, Direction::Backward);
     CCategoryIterator at = graph.pNewCategoryIterator(series, first, last, nGetPointBudget(graph, series));
     const int32_t own[] = {series};
     while (at.bIsValid()) {
-        const auto x = graph.CategoryX(at.Category());
-        const auto value = x ? graph.bGetPointValue(series, at.Category()) : std::nullopt;
+        const int32_t category = at.Category();
+        const auto x = graph.CategoryX(category);
+        const auto value = x ? graph.bGetPointValue(series, category) : std::nullopt;
+        if (x && !value && mode == LineMode::Zero && at.bIsPlainRange()) {
+            // A run of missing values lies flat at 0: it is plotted at as many of its categories as the plot has
+            // pixels along it, which are all of them unless they crowd closer than a pixel.
+            at.vNextWithValue(own);
+            const int32_t end = at.bIsValid() ? at.Category() - 1 : last;
+            for (const int32_t each : SpreadOver(category, end, PixelsAlongCategories(graph))) plot(each, 0);
+            continue;
+        }
         if (x && (value || mode == LineMode::Zero)) {
-            const Point pixel = graph.GetPointPixel(*x, value.value_or(0), axis);
-            line.pieces.back().vAdd(pixel);
-            line.points.push_back({{series, at.Category(), pixel}, value.value_or(0)});
+            plot(category, value.value_or(0));
         } else if (x && mode == LineMode::Break && !line.pieces.back().IsEmpty()) {
             line.pieces.emplace_back();
         }
@@ -191,8 +232,7 @@ std::optional<Point> CLineRenderer::bGetCategoryPixel(CAxisGraph& graph, PixelQu
 }
 
 bool bDrawsNothing(const CAxisGraph& graph, int32_t series) {
-    const bool isBlank = !graph.seriesList.bHasSeries(series) && !graph.ShowsSampleSeries();
-    return isBlank && graph.nGetSeriesLineMode(series) != LineMode::Zero;
+    return !graph.seriesList.bHasSeries(series) && !graph.ShowsSampleSeries();
 }
 
 int32_t nGetPointBudget(CAxisGraph& graph, int32_t series) {

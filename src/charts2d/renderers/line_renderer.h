@@ -49,7 +49,7 @@ private:
     std::optional<CFillDesc> gradient_;
 };
 
-// A number without a series draws nothing, unless its missing points stand at 0.
+// A number without a series draws nothing, whatever its line mode: it has no points, missing or not.
 bool bDrawsNothing(const CAxisGraph& graph, int32_t series);
 
 // The most points of the series that the panel can tell apart.
