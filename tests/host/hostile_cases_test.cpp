@@ -605,5 +605,19 @@ SeriesValue "c" 46341 3 17)");
     EXPECT_EQ(linesIn(LineMode::Join), broken);
 }
 
+// The axes leave room at their ends for the last marker, but not more than half the plot: markers two million pixels
+// wide would otherwise turn the category axis back past its start, over two million pixels.
+TEST_F(HostileCase, HugeMarkersLeaveTheCategoryAxisRunningForward) {
+    Show(RunExample("02-line"));
+    Do("SeriesValue", "weather", 1, 1'000'000, -10.0);
+    const auto pixelOf = [&](int32_t point) { return Do("AxisCoordinate", "weather", 0, 1, point).AsInteger(); };
+    for (const int32_t size : {20, 2'097'152}) {
+        Settings().defaultPointSize = size;
+        EXPECT_LT(devhost::WorkOn([&] { control->Paint(); }), kStepBudget) << size;
+        EXPECT_GT(pixelOf(1), 0) << size;
+        EXPECT_GT(pixelOf(1'000'000), pixelOf(1)) << size;
+        EXPECT_LT(pixelOf(1'000'000), 320) << size;
+    }
+}
 }  // namespace
 }  // namespace qelmar

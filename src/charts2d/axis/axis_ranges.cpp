@@ -251,13 +251,16 @@ void PrepareDataRanges(CAxisGraph& graph) {
     if (graph.bIsTimeAxis()) MapCategoriesAhead(graph);
 }
 
+// As much as the largest marker at the last category needs; but no more than half the room, or the axes would run
+// backwards past their start, for markers so large that they are cut off anyway.
 int32_t AxisEndReserve(const CAxisGraph& graph) {
     int32_t reserve = 0;
     if (!graph.CategoriesHorizontal()) return reserve;
     for (const int32_t series : CSeriesIterator(graph)) {
         reserve = std::max(reserve, graph.nGetPointSize(series, graph.axisLayout.drawn.last));
     }
-    return reserve;
+    const Rect& room = graph.layout.plot;
+    return std::clamp(reserve, 0, std::max(0, std::min(room.Width(), room.Height()) / 2));
 }
 
 }  // namespace
