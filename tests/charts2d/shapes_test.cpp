@@ -1,9 +1,11 @@
 // The funnel, the waffle, the single stacked column and the nested circles.
 
+#include <chrono>
 #include <climits>
 
 #include "charts2d/shapes/circle_layout.h"
 #include "charts2d/shapes/column_layout.h"
+#include "devhost/work_time.h"
 #include "drawing/geometry.h"
 #include "tests/charts2d/round_chart_test.h"
 
@@ -262,11 +264,43 @@ TEST_F(ShapesTest, WaffleCellsStartAtTheBottomLeftInEveryLayout) {
         for (const Point outside : {Point{-3, 200}, {603, 200}, {300, 423}, {300, -3}})
             EXPECT_EQ(Hit(outside), kNoPoint);
     }
+}
 
-    Do("WaffleGrid", "c", 65'536, 65'536);
-    Record();
-    EXPECT_TRUE(Drawn(1).empty());
-    EXPECT_EQ(Hit({300, 210}), kNoPoint);
+// A grid of more cells than the plot has pixels still shows its shares, in cells of a pixel at least, and costs what
+// the pixels cost.
+TEST_F(ShapesTest, WaffleFinerThanThePixelsShowsItsShares) {
+    const struct {
+        int32_t columns, rows;
+        Point first, last;  // in the first category's cells, and in the last's
+    } cases[] = {
+        {100'000, 100'000, {300, 419}, {300, 1}},
+        {65'536, 7, {100, 210}, {500, 210}},
+        {3, 2'000'000, {299, 419}, {299, 1}},
+    };
+    const auto areaOf = [](const std::vector<DrawnItem>& cells) {
+        double area = 0;
+        for (const DrawnItem& cell : cells) area += cell.bounds.width * cell.bounds.height;
+        return area;
+    };
+    Start(Waffle, {-2, 1, 3});
+    Params().waffleLayout = WaffleLayout::Squares;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.columns);
+        Do("WaffleGrid", "c", c.columns, c.rows);
+        EXPECT_LT(devhost::WorkOn([&] { Record(); }), std::chrono::milliseconds(1000));
+        const std::vector<DrawnItem> first = Drawn(2);
+        const std::vector<DrawnItem> last = Drawn(3);
+        ASSERT_FALSE(first.empty());
+        ASSERT_FALSE(last.empty());
+        for (const DrawnItem& cell : first) ASSERT_GE(std::min(cell.bounds.width, cell.bounds.height), 1);
+        EXPECT_NEAR(areaOf(last) / areaOf(first), 3, 0.1);
+        // Cells this small have no room for an outline of a lighter colour than the legend's.
+        EXPECT_TRUE(std::ranges::all_of(recorder->Strokes(), [&](const DrawnItem& stroke) {
+            return stroke.colour == ColourOf(2) || stroke.colour == ColourOf(3);
+        }));
+        EXPECT_EQ(Hit(c.first), 2);
+        EXPECT_EQ(Hit(c.last), 3);
+    }
 }
 
 TEST_F(ShapesTest, WaffleTooltips) {

@@ -11,6 +11,7 @@ namespace qelmar {
 namespace {
 
 constexpr int32_t kCornerRadius = 10;
+constexpr double kLeastOutlinedCell = 3;
 // The cells that no category takes are a faint copy of this one's.
 constexpr int32_t kFreeCellsCategory = 1;
 constexpr double kFreeCellsOpacity = 0.2;
@@ -41,10 +42,12 @@ void CWaffleGraph::DrawCategoryCells(const CellRun& run, double opacity) {
     const WaffleLayout shape = working.chart.waffleLayout;
     const bool rounded = shape == WaffleLayout::RoundedSquares || shape == WaffleLayout::RoundedStretched;
     const Colour colour = nGetCategoryColour(run.category);
+    // A cell of a pixel or two would be all outline, and not of the legend's colour.
+    const bool outlined = std::min(grid_.pitch.width, grid_.pitch.height) - grid_.gap >= kLeastOutlinedCell;
     const BarStyle style{.fill = colour,
-                         .outline = OutlineColour(*this, nLightenColour(colour)),
+                         .outline = outlined ? OutlineColour(*this, nLightenColour(colour)) : colour,
                          .alpha = Truncate<uint8_t>(nGetSeriesAlpha(run.category) * opacity),
-                         .cornerRadius = rounded ? ScaleX(kCornerRadius) : 0.0};
+                         .cornerRadius = rounded && outlined ? ScaleX(kCornerRadius) : 0.0};
     for (int64_t number = run.first; number < run.end; ++number) {
         const RectF cell = grid_.Cell(number);
         if (shape == WaffleLayout::Discs) {

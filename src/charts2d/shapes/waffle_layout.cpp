@@ -30,17 +30,26 @@ RectF WaffleGrid::Cell(int64_t number) const {
 
 std::optional<int64_t> WaffleGrid::CellAt(Point pixel) const {
     if (CellCount() == 0) return std::nullopt;
-    const double column = (pixel.x - origin.x) / pitch.width;
-    const double row = (origin.y - pixel.y) / pitch.height;
+    // By the pixel's centre, which lies in the cell that covers the pixel: cells of a pixel are then found too.
+    const double column = (pixel.x + 0.5 - origin.x) / pitch.width;
+    const double row = (origin.y - pixel.y - 0.5) / pitch.height;
     if (column < 0 || column >= columns || row < 0 || row >= rows) return std::nullopt;
     return Truncate<int64_t>(row) * columns + Truncate(column);
 }
 
 WaffleGrid ComputeCells(const Rect& plot, const CParamRecord& chart, int32_t spacing) {
-    const int32_t columns = CellsPerSide(chart.waffleColumns);
-    const int32_t rows = CellsPerSide(chart.waffleRows);
-    const SizeF stretched{1.0 * plot.Width() / columns, 1.0 * plot.Height() / rows};
-    const double side = std::min(stretched.width, stretched.height);
+    int32_t columns = CellsPerSide(chart.waffleColumns);
+    int32_t rows = CellsPerSide(chart.waffleRows);
+    SizeF stretched{1.0 * plot.Width() / columns, 1.0 * plot.Height() / rows};
+    double side = std::min(stretched.width, stretched.height);
+    // Cells under a pixel would show none of the shares: the grid is coarsened in both directions alike until each
+    // cell takes a pixel at least.
+    if (side < 1) {
+        columns = std::max(1, Truncate(columns * side));
+        rows = std::max(1, Truncate(rows * side));
+        stretched = {1.0 * plot.Width() / columns, 1.0 * plot.Height() / rows};
+        side = std::min(stretched.width, stretched.height);
+    }
     if (side < 1) return {};
 
     WaffleGrid grid{columns, rows, {1.0 * plot.left, 1.0 * plot.bottom}, stretched, GapFor(spacing, side)};

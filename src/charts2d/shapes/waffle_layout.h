@@ -8,7 +8,7 @@
 namespace qelmar {
 
 struct WaffleGrid {
-    int32_t columns = 0;  // both are 0 when the cells would be under a pixel apart
+    int32_t columns = 0;  // both are 0 when the plot is less than a pixel across
     int32_t rows = 0;
     PointF origin;  // the bottom left corner of cell 0
     SizeF pitch;
