@@ -15,6 +15,8 @@ namespace qelmar {
 namespace {
 
 constexpr int32_t kPlainDecimals = 6;
+// Sixteen digits before the decimal separator, beyond the integers that a real holds exactly.
+constexpr double kLeastExponentValue = 1e15;
 
 std::wstring HostNumberMask(IFormatObject* host) {
     wchar_t text[format_object::kMaxNumberMaskLength + 1] = {};
@@ -66,10 +68,24 @@ std::wstring CNumberFormat::Format(double value, double precision) const {
     constexpr int32_t kMostDecimals = 40;
     const double magnitude = std::abs(precision);
     if (mask_ || !(magnitude > 0) || !std::isfinite(magnitude)) return Format(value);
+    if (std::abs(value) >= kLeastExponentValue && std::isfinite(value)) return ExponentForm(value, magnitude);
     const double needed = 2 - std::floor(std::log10(magnitude));
     if (!(needed > kPlainDecimals)) return Format(value);
     return nFormatFixedDecimals(value, static_cast<int32_t>(std::min<double>(needed, kMostDecimals)),
                                 decimalSeparator_);
+}
+
+// Past the digits that a real holds exactly, a tick's every digit would be as wide as a line of text and most of them
+// noise: it is written with as many digits as tell it from the next tick.
+std::wstring CNumberFormat::ExponentForm(double value, double precision) const {
+    constexpr double kMostDecimals = 15;
+    const double decimals = std::floor(std::log10(std::abs(value))) - std::floor(std::log10(precision)) + 1;
+    std::wstring text =
+        ExponentText(value, static_cast<int32_t>(std::clamp(decimals, 0.0, kMostDecimals)), decimalSeparator_);
+    const size_t mark = text.find(L'E');
+    std::wstring mantissa = text.substr(0, mark);
+    vTrimTrailingZeros(mantissa, decimalSeparator_);
+    return mantissa + text.substr(mark);
 }
 
 std::wstring CNumberFormat::FormatAnew(double value) const {

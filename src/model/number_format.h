@@ -23,11 +23,13 @@ public:
 
     std::wstring Format(double value) const;
     // The same, but a plain number keeps as many decimals as a difference of `precision` needs to show, so that two
-    // ticks that tiny steps part do not read alike. A mask keeps its own decimals.
+    // ticks that tiny steps part do not read alike, and one too large for its digits to be exact is written with an
+    // exponent. A mask keeps its own decimals. The labels of axes, flat and in 3D.
     std::wstring Format(double value, double precision) const;
 
 private:
     std::wstring FormatAnew(double value) const;
+    std::wstring ExponentForm(double value, double precision) const;
 
     std::optional<CNumMask> mask_;
     bool trimsMaskedText_ = false;

@@ -160,6 +160,35 @@ TEST_F(AxisLabelsTest, AValueAxisAtTheFarEndLeavesTheCategoryLabelsBelowThePlot)
     }
 }
 
+// Past the digits that a real holds exactly, ticks are written with an exponent, as many digits as part them.
+TEST_F(AxisLabelsTest, ValuesTooLargeForTheirDigitsAreLabelledWithAnExponent) {
+    const std::wstring chart = RunScript(R"(
+        CreateChart "c" TypeGroupedBar
+        ChartRectangle "c" 0 0 500 300
+        SeriesValue "c" 1 1.5e38
+        SeriesValue "c" 1 -2.5e38
+        SeriesValue "c" 1 3e38
+    )");
+    devhost::Recorder recorder;
+    Draw(chart);
+    std::vector<DrawnItem> labels;
+    for (const DrawnItem& text : recorder.Items(DrawnItem::Kind::Text)) {
+        if (text.text == L"0" || text.text.find(L"E+") != std::wstring::npos) labels.push_back(text);
+    }
+    std::ranges::sort(labels, std::ranges::greater{}, [](const DrawnItem& item) { return item.bounds.y; });
+    ASSERT_GE(labels.size(), 4u);
+    std::vector<double> values;
+    for (const DrawnItem& label : labels) {
+        EXPECT_LE(label.text.size(), 8u) << testing::PrintToString(label.text);
+        values.push_back(std::wcstod(label.text.c_str(), nullptr));
+    }
+    EXPECT_LE(values.front(), -2.5e38);
+    EXPECT_GE(values.back(), 3e38);
+    EXPECT_TRUE(std::ranges::count(values, 0.0) == 1);
+    for (size_t i = 2; i < values.size(); ++i) EXPECT_NEAR(values[i] - values[i - 1], values[1] - values[0], 1e36);
+    ExpectTextsWhole(recorder, {500, 300});
+}
+
 TEST_F(AxisLabelsTest, AScatterOfNegativeXKeepsItsXLabelsBelowThePlot) {
     const std::wstring chart = RunScript(R"(
         CreateChart "c" TypeScatter

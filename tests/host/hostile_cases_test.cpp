@@ -543,7 +543,7 @@ TEST_F(HostileCase, TicksCloserThanAPixelAreLabelledByTheFewThatFit) {
     wide->Paint();
     std::vector<RectF> labels;
     for (const DrawnItem& text : recorder.Items(DrawnItem::Kind::Text)) {
-        if (text.text.size() > 250) labels.push_back(text.bounds);
+        if (text.text.find(L"E+") != std::wstring::npos) labels.push_back(text.bounds);
     }
     // A few on either side, none over another.
     ASSERT_GE(labels.size(), 4u);

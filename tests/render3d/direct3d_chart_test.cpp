@@ -521,6 +521,31 @@ TEST_F(Direct3DChart, ListsInItsLegendOnlyTheSeriesThatThereAre) {
     }
 }
 
+// Values too large for their digits are labelled on the wall as a flat axis labels them, with an exponent, and the
+// labels stand between the picture's edge and the bars.
+TEST_F(Direct3DChart, LabelsValuesTooLargeForTheirDigitsShortly) {
+    constexpr int32_t kWidestLabel = 80;  // "-2.5E+38" is some 55 pixels; with every digit it was 240
+    for (int32_t point = 1; const double value : {1.5e38, -2.5e38, 3e38}) Do("SeriesValue", "c", 1, point++, value);
+    for (const Axis axis : {Axis::Value, Axis::Category}) Do("GridLines", "c", true, axis);
+    ShowInWindow();
+    for (const ChartType type : {ChartType::GroupedBar3D, ChartType::StackedBar3D, ChartType::GroupedBar3D}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Do("ChartType", "c", type);
+        const devhost::Image picture = Redraw();
+        EXPECT_EQ(DrawnType(), type);
+        const std::vector<Span> columns = RedColumns(picture, IsRed);
+        ASSERT_FALSE(columns.empty());
+        Span labels;
+        for (int32_t x = 0; x < columns.front().first; ++x) {
+            if (!RowsWhere(picture, x, IsDark).IsEmpty()) labels.Add(x);
+        }
+        ASSERT_FALSE(labels.IsEmpty());
+        EXPECT_GT(labels.first, 0);
+        EXPECT_LT(labels.last - labels.first, kWidestLabel);
+        EXPECT_TRUE(IsInside(picture));
+    }
+}
+
 // A series far out in the numbers that holds a single value draws no ribbon, and must not cost the others their
 // categories: the area still turns at each of them, as it does without that series.
 TEST_F(Direct3DChart, KeepsEveryCategoryOfAnAreaBesideAFarSeries) {

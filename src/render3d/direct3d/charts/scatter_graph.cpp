@@ -45,7 +45,7 @@ std::vector<FloorMark> ValueMarks(const CGraph& graph, const SceneAxisRange& acr
     std::vector<FloorMark> marks;
     for (const double value : across.GridValues()) {
         const float x = 1 - across.Share(value);
-        marks.push_back({x, x, format.Format(value)});
+        marks.push_back({x, x, format.Format(value, across.step)});
     }
     return marks;
 }

@@ -29,7 +29,8 @@ void AddValueGrid(const Room& room, const CGraph& graph, const SceneSpace& space
         const float y = kFloorY + space.Y(value);
         room.back.AddGridLine(kY, y);
         room.side.AddGridLine(kY, y);
-        room.side.labels.push_back({format.Format(value), {room.side.position.x, y, room.frontZ}, align});
+        room.side.labels.push_back(
+            {format.Format(value, space.values.step), {room.side.position.x, y, room.frontZ}, align});
     }
 }
 
