@@ -546,6 +546,24 @@ TEST_F(Direct3DChart, LabelsValuesTooLargeForTheirDigitsShortly) {
     }
 }
 
+// The walls of a line that reaches far have a grid line for each category, as many as can be told apart across the
+// drawing: a far point costs each drawing what its pixels cost, not a line and a label for each ten thousandth.
+TEST_F(Direct3DChart, GridsTheWallsOfAFarLineByItsPixels) {
+    Do("ChartType", "c", ChartType::Line3D);
+    for (int32_t point = 1; point <= 5; ++point) Do("SeriesValue", "c", 1, point, 10.0 + point);
+    for (const Axis axis : {Axis::Value, Axis::Category}) Do("GridLines", "c", true, axis);
+    ShowInWindow();
+    const auto work = [&] {
+        return devhost::WorkOn([&] {
+            for (int32_t drawing = 0; drawing < 5; ++drawing) Redraw();
+        });
+    };
+    const auto close = work();
+    Do("SeriesValue", "c", 1, -524'287, 12.0);
+    const auto reaching = work();
+    EXPECT_LT(reaching, 2 * close + std::chrono::milliseconds(100));
+}
+
 // A series far out in the numbers that holds a single value draws no ribbon, and must not cost the others their
 // categories: the area still turns at each of them, as it does without that series.
 TEST_F(Direct3DChart, KeepsEveryCategoryOfAnAreaBesideAFarSeries) {

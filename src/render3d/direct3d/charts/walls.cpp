@@ -73,7 +73,11 @@ std::vector<FloorMark> CategoryMarks(const CGraph& graph, CategoryLabels labels,
 std::vector<FloorMark> CategoryMarks(const CGraph& graph, CategoryLabels labels,
                                      const std::function<float(double rank)>& lineAt, int32_t count,
                                      const std::function<int32_t(int32_t rank)>& categoryOf) {
-    const double stride = std::ceil(1.0 * count / kMaxTicks);
+    // Marks a few pixels of the drawing apart are still told apart; closer ones would cover the walls, and each costs a
+    // line and a label in every frame of the introduction.
+    constexpr int32_t kLeastSpacing = 4;
+    const int32_t most = std::clamp(graph.layout.frame.Width() / kLeastSpacing, 1, kMaxTicks);
+    const double stride = std::ceil(1.0 * count / most);
     std::vector<FloorMark> marks;
     for (const double rank : Ticks(1, count, stride)) {
         const float x = lineAt(rank);
