@@ -566,6 +566,36 @@ TEST_F(AxisLabelsTest, ALineShowsTheZeroOfItsValueAxisUnlessTheFirstCategoryLabe
     EXPECT_TRUE(recorder.HasText(L"0"));
 }
 
+// A chart whose series are all gone still spans 0 to 1: its 0 does not give way to the categories, since 1 would then
+// stand alone on its axis.
+TEST_F(AxisLabelsTest, AValueAxisOfTwoTicksKeepsItsZeroBesideTheCategories) {
+    const struct {
+        std::string_view type;
+        std::string_view settings;
+    } cases[] = {
+        // The first category label stands at the corner.
+        {"TypeLine", ""},
+        {"TypeArea", ""},
+        // Both axes start at 0, but no category is labelled there.
+        {"TypeStackedBar", R"(AxisBounds "c" 0 2 AxisCategory)"},
+        // The categories run below 0.
+        {"TypeMinMax", R"(AxisBounds "c" -1 0 AxisCategory)"},
+    };
+    for (const auto& c : cases) {
+        const std::wstring chart = RunScript("CreateChart \"c\" " + std::string(c.type) + R"(
+            ChartRectangle "c" 0 0 400 260
+            ValueByCategoryName "c" "Wind" 142
+            ValueByCategoryName "c" "Solar" 74
+            DeleteSeries "c" 1 -1
+        )" + std::string(c.settings));
+        devhost::Recorder recorder;
+        Draw(chart);
+        EXPECT_EQ(NumbersUpwards(recorder), (Texts{L"0", L"1"})) << c.type << " " << c.settings;
+        ExpectTextsWhole(recorder, {400, 260});
+        Do("DeleteChart", chart);
+    }
+}
+
 // The numbers of the value axis with their boxes, in the order they stand along it: up or to the right.
 std::vector<std::pair<double, RectF>> ValueLabels(const devhost::Recorder& recorder, bool across) {
     std::vector<std::pair<double, RectF>> labels;

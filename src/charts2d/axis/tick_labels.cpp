@@ -293,11 +293,10 @@ private:
         return std::ranges::any_of(categoryBoxes_, [&](const Rect& other) { return bRectsMeet(box, other); });
     }
 
-    bool HidesPrimaryLabel(const Tick& tick, const Tick* previous, const Label& label) const {
+    bool HidesPrimaryLabel(const Tick& tick, const Tick* previous) const {
         constexpr int32_t kLeastDistance = 6;
         const bool tooClose = previous && std::abs(tick.pixel - previous->pixel) < kLeastDistance;
-        return (tooClose && graph_.Type() != ChartType::HeatMap) || (tick.value == 0 && HidesZero(tick, label)) ||
-               IsCrowdedEnd(graph_, Axis::Value, tick);
+        return (tooClose && graph_.Type() != ChartType::HeatMap) || IsCrowdedEnd(graph_, Axis::Value, tick);
     }
 
     // Where the labels of every tick would run into each other, only every second, fifth or tenth one is labelled
@@ -378,12 +377,18 @@ private:
         std::vector<Label> labels;
         std::vector<bool> isEnd;
         bool footMeets = false;
+        // A 0 that gives way to the category labels comes back where it would leave its axis with a single label.
+        std::optional<std::pair<size_t, Label>> spareZero;
         for (size_t i = 0; i < ticks.size(); ++i) {
             const Tick& tick = ticks[i];
             Label label = LabelOf(axis, tick);
-            if (axis == Axis::Value && HidesPrimaryLabel(tick, i > 0 ? &ticks[i - 1] : nullptr, label)) continue;
+            if (axis == Axis::Value && HidesPrimaryLabel(tick, i > 0 ? &ticks[i - 1] : nullptr)) continue;
             const bool end = tick.index == first || tick.index == last;
             if (label.text.empty() || (end && label.text.size() > longestEnd)) continue;
+            if (axis == Axis::Value && tick.value == 0 && HidesZero(tick, label)) {
+                spareZero.emplace(labels.size(), std::move(label));
+                continue;
+            }
             // Where the axes meet, the labels of the categories were there first; but at the foot a label that would
             // leave its axis with fewer than two stays.
             if (MeetsCategoryLabel(label)) {
@@ -397,6 +402,11 @@ private:
         if (footMeets && labels.size() > 2) {
             labels.erase(labels.begin());
             isEnd.erase(isEnd.begin());
+        }
+        if (spareZero && labels.size() == 1) {
+            const auto at = static_cast<std::ptrdiff_t>(std::min(spareZero->first, labels.size()));
+            labels.insert(labels.begin() + at, std::move(spareZero->second));
+            isEnd.insert(isEnd.begin() + at, false);
         }
         for (const Label& label : Apart(std::move(labels), isEnd)) Show(label);
     }
