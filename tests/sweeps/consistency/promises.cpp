@@ -236,8 +236,9 @@ std::vector<Label> LongestLine(const std::vector<Label>& labels, Lying axis, boo
     std::vector<Label> longest;
     const auto keys = {+[](const RectF& box) { return box.x + box.width; }, +[](const RectF& box) { return box.x; },
                        +[](const RectF& box) { return box.x + box.width / 2; }};
+    // Turned below the axis they share their top, turned above it their bottom.
     const auto across = {+[](const RectF& box) { return box.y + box.height / 2; },
-                         +[](const RectF& box) { return box.y; }};
+                         +[](const RectF& box) { return box.y; }, +[](const RectF& box) { return box.y + box.height; }};
     for (auto key : axis == Lying::Upright ? std::vector(keys) : std::vector(across)) {
         std::map<long, std::vector<Label>> lines;
         for (const Label& label : labels) lines[std::lround(key(label.box))].push_back(label);

@@ -301,6 +301,21 @@ TEST_F(BrokenPromise, LabelsTurnedAcrossALyingAxisCount) {
     EXPECT_EQ(UnreadableAxis(labels, Lying::Upright), "axes can be read: the value axis shows 0 labels");
     labels[2].bounds.x = labels[1].bounds.x + 5;
     EXPECT_TRUE(UnreadableAxis(labels, Lying::Across).ends_with("overlap"));
+
+    // Above the axis, labels of a logarithmic axis end where it is, each as long as its number.
+    std::vector<DrawnItem> above;
+    for (int32_t decade = 0; decade < 3; ++decade) {
+        DrawnItem& label = above.emplace_back();
+        label.kind = DrawnItem::Kind::Text;
+        label.text = L"1" + std::wstring(4 * decade, L'0');
+        label.angle = 90;
+        label.bounds = {40.0 + 100 * decade, 111.0 - 6 * (4 * decade + 1), 11, 6.0 * (4 * decade + 1)};
+    }
+    EXPECT_EQ(UnreadableAxis(above, Lying::Across), "");
+    // Standing at no one height, they are no axis.
+    above[1].bounds.y -= 20;
+    above[2].bounds.y -= 40;
+    EXPECT_EQ(UnreadableAxis(above, Lying::Across), "axes can be read: the value axis shows 1 label");
 }
 
 TEST_F(BrokenPromise, HitsAgreeWithThePicture) {
