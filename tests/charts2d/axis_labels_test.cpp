@@ -566,31 +566,45 @@ TEST_F(AxisLabelsTest, ALineShowsTheZeroOfItsValueAxisUnlessTheFirstCategoryLabe
     EXPECT_TRUE(recorder.HasText(L"0"));
 }
 
-// A chart whose series are all gone still spans 0 to 1: its 0 does not give way to the categories, since 1 would then
-// stand alone on its axis.
-TEST_F(AxisLabelsTest, AValueAxisOfTwoTicksKeepsItsZeroBesideTheCategories) {
+// An axis of a chart with nothing to draw still shows two labels. Where its series are all gone it spans 0 to 1, and
+// its 0 does not give way to the categories, since 1 would then stand alone; a step longer than the bounds leaves the
+// axis its two ends, as it does a bar chart's.
+TEST_F(AxisLabelsTest, AnAxisOfAChartWithNothingToDrawShowsTwoLabels) {
+    constexpr std::string_view kGone = R"(
+        ValueByCategoryName "c" "Wind" 142
+        ValueByCategoryName "c" "Solar" 74
+        DeleteSeries "c" 1 -1
+    )";
+    constexpr std::string_view kLongStep = R"(
+        AxisStep "c" 100 AxisValue
+        AxisBounds "c" 6 28 AxisValue
+        SeriesValue "c" 1 440
+        SeriesValue "c" 2 170
+    )";
     const struct {
         std::string_view type;
+        std::string_view script;
         std::string_view settings;
+        Texts labels;
     } cases[] = {
         // The first category label stands at the corner.
-        {"TypeLine", ""},
-        {"TypeArea", ""},
+        {"TypeLine", kGone, "", {L"0", L"1"}},
+        {"TypeArea", kGone, "", {L"0", L"1"}},
         // Both axes start at 0, but no category is labelled there.
-        {"TypeStackedBar", R"(AxisBounds "c" 0 2 AxisCategory)"},
+        {"TypeStackedBar", kGone, R"(AxisBounds "c" 0 2 AxisCategory)", {L"0", L"1"}},
         // The categories run below 0.
-        {"TypeMinMax", R"(AxisBounds "c" -1 0 AxisCategory)"},
+        {"TypeMinMax", kGone, R"(AxisBounds "c" -1 0 AxisCategory)", {L"0", L"1"}},
+        {"TypeGroupedBar", kLongStep, "", {L"6", L"28"}},
+        // Two series are no quote of four values.
+        {"TypeCandlestick", kLongStep, "", {L"6", L"28"}},
     };
     for (const auto& c : cases) {
-        const std::wstring chart = RunScript("CreateChart \"c\" " + std::string(c.type) + R"(
-            ChartRectangle "c" 0 0 400 260
-            ValueByCategoryName "c" "Wind" 142
-            ValueByCategoryName "c" "Solar" 74
-            DeleteSeries "c" 1 -1
-        )" + std::string(c.settings));
+        const std::wstring chart =
+            RunScript("CreateChart \"c\" " + std::string(c.type) + "\nChartRectangle \"c\" 0 0 400 260\n" +
+                      std::string(c.script) + std::string(c.settings));
         devhost::Recorder recorder;
         Draw(chart);
-        EXPECT_EQ(NumbersUpwards(recorder), (Texts{L"0", L"1"})) << c.type << " " << c.settings;
+        EXPECT_EQ(NumbersUpwards(recorder), c.labels) << c.type << " " << c.settings;
         ExpectTextsWhole(recorder, {400, 260});
         Do("DeleteChart", chart);
     }
