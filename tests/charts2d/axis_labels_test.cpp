@@ -610,6 +610,25 @@ TEST_F(AxisLabelsTest, AnAxisOfAChartWithNothingToDrawShowsTwoLabels) {
     }
 }
 
+// A decade alone has a label at each end, where a category label meets it at the corner, below or above the plot.
+TEST_F(AxisLabelsTest, AnEndLabelMeetingACategoryLabelStaysWhereItsAxisWouldKeepOne) {
+    for (const std::string_view crossing : {"", R"(AxisCrossing "c" AxisCategory AtMaximum)"}) {
+        const std::wstring chart = RunScript(R"(
+            CreateChart "c" TypeLine
+            ChartRectangle "c" 0 0 400 260
+            ValueByCategoryName "c" "Riverside" 14
+            ValueByCategoryName "c" "Old Town" 11
+            ValueByCategoryName "c" "Harbour" 8
+            :logscale "c" true
+            AxisBounds "c" 1 10 AxisValue
+        )" + std::string(crossing));
+        devhost::Recorder recorder;
+        Draw(chart);
+        EXPECT_EQ(NumbersUpwards(recorder), (Texts{L"1", L"10"})) << crossing;
+        Do("DeleteChart", chart);
+    }
+}
+
 // The numbers of the value axis with their boxes, in the order they stand along it: up or to the right.
 std::vector<std::pair<double, RectF>> ValueLabels(const devhost::Recorder& recorder, bool across) {
     std::vector<std::pair<double, RectF>> labels;

@@ -358,6 +358,26 @@ private:
         return apart;
     }
 
+    struct Spare {
+        size_t at;  // among the labels that stay
+        Label label;
+        bool isEnd;
+    };
+
+    // Up to two of the spares, the first and then the last, until the labels are two.
+    static void BringBack(std::vector<Spare>& spares, std::vector<Label>& labels, std::vector<bool>& isEnd) {
+        constexpr size_t kFewest = 2;
+        std::vector<Spare*> back;
+        if (!spares.empty() && labels.size() < kFewest) back.push_back(&spares.front());
+        if (spares.size() > 1 && labels.size() + back.size() < kFewest) back.push_back(&spares.back());
+        // The later first, so that the earlier keeps its place.
+        for (auto spare = back.rbegin(); spare != back.rend(); ++spare) {
+            const auto at = static_cast<std::ptrdiff_t>(std::min((*spare)->at, labels.size()));
+            labels.insert(labels.begin() + at, std::move((*spare)->label));
+            isEnd.insert(isEnd.begin() + at, (*spare)->isEnd);
+        }
+    }
+
     // The ends of a logarithmic axis are ticks of their own, one more digit for each decade.
     void LabelValues(Axis axis) {
         const auto [first, last] = graph_.Scale(axis).ticks;
@@ -376,38 +396,26 @@ private:
         }
         std::vector<Label> labels;
         std::vector<bool> isEnd;
-        bool footMeets = false;
-        // A 0 that gives way to the category labels comes back where it would leave its axis with a single label.
-        std::optional<std::pair<size_t, Label>> spareZero;
+        // Where the axes meet, the labels of the categories were there first, and a 0 may stand for both axes. Those
+        // labels of the ends, and the 0, give way; but they come back where the axis would keep fewer than two.
+        std::vector<Spare> spares;
         for (size_t i = 0; i < ticks.size(); ++i) {
             const Tick& tick = ticks[i];
             Label label = LabelOf(axis, tick);
             if (axis == Axis::Value && HidesPrimaryLabel(tick, i > 0 ? &ticks[i - 1] : nullptr)) continue;
             const bool end = tick.index == first || tick.index == last;
             if (label.text.empty() || (end && label.text.size() > longestEnd)) continue;
-            if (axis == Axis::Value && tick.value == 0 && HidesZero(tick, label)) {
-                spareZero.emplace(labels.size(), std::move(label));
+            const double multiple = tick.value / graph_.Scale(axis).step;
+            const bool offStep = end && !IsLogAxis(graph_, axis) && multiple != std::round(multiple);
+            const bool hiddenZero = axis == Axis::Value && tick.value == 0 && HidesZero(tick, label);
+            if (hiddenZero || MeetsCategoryLabel(label)) {
+                if (hiddenZero || end) spares.push_back({labels.size(), std::move(label), offStep});
                 continue;
             }
-            // Where the axes meet, the labels of the categories were there first; but at the foot a label that would
-            // leave its axis with fewer than two stays.
-            if (MeetsCategoryLabel(label)) {
-                if (tick.index != first) continue;
-                footMeets = true;
-            }
-            const double multiple = tick.value / graph_.Scale(axis).step;
-            isEnd.push_back(end && !IsLogAxis(graph_, axis) && multiple != std::round(multiple));
+            isEnd.push_back(offStep);
             labels.push_back(std::move(label));
         }
-        if (footMeets && labels.size() > 2) {
-            labels.erase(labels.begin());
-            isEnd.erase(isEnd.begin());
-        }
-        if (spareZero && labels.size() == 1) {
-            const auto at = static_cast<std::ptrdiff_t>(std::min(spareZero->first, labels.size()));
-            labels.insert(labels.begin() + at, std::move(spareZero->second));
-            isEnd.insert(isEnd.begin() + at, false);
-        }
+        BringBack(spares, labels, isEnd);
         for (const Label& label : Apart(std::move(labels), isEnd)) Show(label);
     }
 
