@@ -629,6 +629,47 @@ TEST_F(AxisLabelsTest, AnEndLabelMeetingACategoryLabelStaysWhereItsAxisWouldKeep
     }
 }
 
+// Category labels of large type, turned by the setting or by the chart, run into each other where each gets its
+// category's room, across a lying axis or up an upright one: every few are left out instead.
+TEST_F(AxisLabelsTest, LargeCategoryLabelsStandApart) {
+    const std::wstring months[] = {L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun",
+                                   L"Jul", L"Aug", L"Sep", L"Oct", L"Nov", L"Dec"};
+    // The category label orientation: 2 turns them, 0 lets the chart choose.
+    const struct {
+        std::string_view type;
+        std::string_view orientation;
+    } cases[] = {
+        {"TypeStackedHorizontalBar", "2"},
+        {"TypeStackedHorizontalBar", "0"},
+        {"TypeGroupedBar", "2"},
+        {"TypeGroupedBar", "0"},
+    };
+    for (const auto& c : cases) {
+        std::string script = "CreateChart \"c\" " + std::string(c.type) + R"(
+            ChartRectangle "c" 0 0 320 240
+            DefineFont 2 32 0 "Arial"
+            LabelFont "c" 2
+            ChartParameter "c" 5 )" +
+                             std::string(c.orientation) + "\n";
+        for (int month = 1; month <= 12; ++month) {
+            script += "CategoryLabel \"c\" " + std::to_string(month) + " \"" + devhost::ToUtf8(months[month - 1]) +
+                      "\"\nSeriesValue \"c\" 1 " + std::to_string(10 * month) + "\n";
+        }
+        const std::wstring chart = RunScript(script);
+        devhost::Recorder recorder;
+        Draw(chart);
+        std::vector<RectF> shown;
+        for (const std::wstring& month : months) {
+            if (recorder.HasText(month)) shown.push_back(recorder.Text(month).bounds);
+        }
+        EXPECT_GE(shown.size(), 2u) << c.type << " " << c.orientation;
+        for (size_t i = 1; i < shown.size(); ++i) {
+            EXPECT_FALSE(Overlap(shown[i - 1], shown[i])) << c.type << " " << c.orientation << " " << i;
+        }
+        Do("DeleteChart", chart);
+    }
+}
+
 // The numbers of the value axis with their boxes, in the order they stand along it: up or to the right.
 std::vector<std::pair<double, RectF>> ValueLabels(const devhost::Recorder& recorder, bool across) {
     std::vector<std::pair<double, RectF>> labels;

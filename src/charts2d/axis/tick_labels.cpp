@@ -173,7 +173,7 @@ private:
                 label.pixel -= font_.Measure(label.text).width;
             }
             if (timed && previous && RepeatsOrOverlaps(label, *previous)) continue;
-            if (!timed && previous && OverlapsUpTheAxis(label, *previous)) continue;
+            if (!timed && previous && Crowds(label, *previous)) continue;
             label.farSide = hasLyingBars && !graph_.CategoriesHorizontal() && !labelFoot_ && isNegative(tick);
             Show(label);
             previous = std::move(label);
@@ -213,14 +213,22 @@ private:
         const int32_t distance = std::abs(label.pixel - previous.pixel);
         if (label.text == previous.text) return true;
         if (inLine) return distance < font_.Measure(previous.text).width;
-        return OverlapsUpTheAxis(label, previous);
+        // Turned time labels across a lying axis follow their step.
+        return !graph_.CategoriesHorizontal() && Crowds(label, previous);
     }
 
-    // Up a vertical axis, each label takes its length along the axis, half of it on either side of its place.
-    bool OverlapsUpTheAxis(const Label& label, const Label& previous) const {
-        if (graph_.CategoriesHorizontal()) return false;
-        return 2 * std::abs(PlacedPixel(label) - PlacedPixel(previous)) <
-               LengthAlongAxis(label) + LengthAlongAxis(previous);
+    // Labels turned across a lying axis, or standing up an upright one, may take more than their category's room, in
+    // a large type: one that would run into the last shown is left out. Each takes its length along the axis, half of
+    // it on either side of its place. Side by side along a lying axis, labels were chosen to fit, and turned where they
+    // did not.
+    bool Crowds(const Label& label, const Label& previous) const {
+        const bool lying = graph_.CategoriesHorizontal();
+        if (lying && graph_.Scale(Axis::Category).horizontalLabels) return false;
+        // Turned across a lying axis, a label takes a line's height along it, whatever its text: a long axis of many
+        // categories need not measure each.
+        const int32_t lengths =
+            lying ? 2 * font_.Measure(L"X").height : LengthAlongAxis(label) + LengthAlongAxis(previous);
+        return 2 * std::abs(PlacedPixel(label) - PlacedPixel(previous)) < lengths;
     }
 
     int32_t LengthAlongAxis(const Label& label) const {
