@@ -48,8 +48,17 @@ Point OnBaseLine(Point point, Point base, bool valuesAlongY) {
 
 const CFillRecord* GradientOf(const AreaFill& fill) { return fill.gradient ? fill.gradient->Record() : nullptr; }
 
+// A point on its own has no segment to show it by. Its dot reaches three pixels beyond half the pen's width, so that
+// one standing on an axis line, which is drawn over the series, still shows beside it.
+void DrawDot(IPainter* target, const CPenRecord& pen, Point at) {
+    if (!LeavesMark(pen)) return;
+    const int32_t radius = pen.width / 2 + 3;
+    const Rect box{at.x - radius, at.y - radius, at.x + radius + 1, at.y + radius + 1};
+    DrawEllipse(target, SolidBrush(pen.colour, pen.alpha), WithoutLine(pen), ToRectF(box));
+}
+
 void StrokePolyline(IPainter* target, const CPenRecord& pen, Points points, bool stepJoin) {
-    if (points.size() == 1) DrawLine(target, pen, points[0], {points[0].x + 1, points[0].y});
+    if (points.size() == 1) DrawDot(target, pen, points[0]);
     std::strong_ordering heading = std::strong_ordering::equal;
     for (size_t i = 1; i < points.size(); ++i) {
         Point from = points[i - 1];

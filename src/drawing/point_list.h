@@ -31,7 +31,7 @@ public:
     // The outermost points lie on its edges. All -1 for an empty list.
     const Rect& Bounds() const { return bounds_; }
 
-    // A single point is a stroke of one pixel.
+    // A single point is a dot a little wider than the pen.
     void vDrawCurve(IPainter* target, const CPenRecord& pen, const CurveStyle& style) const;
     // The area between the curve and the base line through `base`, then the curve with step joins.
     void vDrawFilled(IPainter* target, const CPenRecord& pen, const AreaFill& fill, Point base, CurveStyle style) const;

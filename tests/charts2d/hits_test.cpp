@@ -226,5 +226,50 @@ TEST_F(Hits, AScatterPointBeyondTheBoundsIsNotHitFromInside) {
     EXPECT_EQ(TooltipAt(PixelOf(14, -39)), L"") << "above Y -43, beyond -40";
 }
 
+// A line or area of a single value stands where its category begins, on the value axis, which is drawn over the
+// series: it shows there as a dot that stands out from under the axis line, and a hover on it names it. With a
+// second value it is a line again, of that colour between the two categories.
+TEST_F(Hits, ALineOfOnePointIsSeenWhereItIsHit) {
+    constexpr Colour kGreen = 0x2CA02C;
+    const struct {
+        ChartType type;
+        int32_t width;
+        std::string value;
+        std::wstring tooltip;
+    } cases[] = {
+        {Line, 3, "75.25", L"Jan\r\n75.25"},
+        {Line, 1, "-20", L"Jan\r\n-20"},
+        {Area, 1, "1200", L"Jan\r\n1,200"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        Show(c.type, R"(
+            CategoryLabel "c" 1 "Jan"
+            SeriesColour "c" 1 0x2CA02C
+            SeriesValue "c" 1 7
+            SeriesValue "c" 1 9
+            DeleteSeries "c" 1 -1
+            LineWidth "c" 1 )" +
+                         std::to_string(c.width) + R"(
+            SeriesValue "c" 1 1 )" +
+                         c.value);
+        control->Paint();
+        const double value = std::stod(c.value);
+        const Point point = PixelOf(1, value);
+        const devhost::Image picture = control->Picture();
+        int32_t seen = 0;
+        for (int32_t y = point.y - 6; y <= point.y + 6; ++y) {
+            for (int32_t x = point.x + 1; x <= point.x + 6; ++x) seen += picture.ColourAt(x, y) == kGreen;
+        }
+        EXPECT_GE(seen, 4) << "beside the axis at " << point.x << ", " << point.y;
+        EXPECT_EQ(TooltipAt(point), c.tooltip);
+
+        Transcript(R"(SeriesValue "c" 1 2 )" + std::to_string(value / 2));
+        control->Paint();
+        const Point middle = PixelOf(1.5, value * 0.75);
+        EXPECT_EQ(control->Picture().ColourAt(middle.x, middle.y), kGreen) << "the line to the second value";
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -134,7 +134,7 @@ TEST(PointList, JoinsItsPointsWithLines) {
     EXPECT_EQ(lines(points, {}), (Points{{0, 5}, {10, 5}, {10, 5}, {20, 9}, {20, 9}, {30, 12}, {30, 12}, {40, 0}}));
     EXPECT_EQ(lines(points, {.stepJoin = true}),
               (Points{{0, 5}, {10, 5}, {9, 5}, {20, 9}, {20, 9}, {30, 12}, {29, 12}, {40, 0}}));
-    EXPECT_EQ(lines({{3, 4}}, {.smooth = true}), (Points{{3, 4}, {4, 4}}));
+    EXPECT_EQ(lines({{3, 4}}, {.smooth = true}), Points{}) << "a single point is a dot";
     EXPECT_EQ(lines({}, {}), Points{});
     EXPECT_EQ(lines(points, {}, kTransparent), Points{});
     EXPECT_EQ(ListOf({{-1, -1}, {5, 9}}).Bounds(), (Rect{-1, -1, 5, 9}));
@@ -166,10 +166,16 @@ TEST_F(Painting, ABandNeedsTwoPointsToBeFilled) {
         const auto draw = [&](const Points& upper, const Points& lower) {
             recorder.Clear();
             vDrawAreaBetweenCurves(target, ListOf(upper), ListOf(lower), Pen(kRed), {SolidBrush(kBlue)}, {smooth});
-            return std::pair<int, int>(recorder.Fills().size(), recorder.Strokes().size());
+            return std::pair<int, int>(recorder.Fills(kBlue).size(), recorder.Strokes().size());
         };
         EXPECT_EQ(draw({}, {}), std::pair(0, 0));
-        EXPECT_EQ(draw({{10, 10}}, {{10, 50}}), std::pair(0, 2));
+        EXPECT_EQ(draw({{10, 10}}, {{10, 50}}), std::pair(0, 0));
+        // Each curve of a single point is a dot of the pen's colour, a little wider than the pen, centred on it.
+        const auto dots = recorder.Fills(kRed);
+        ASSERT_EQ(dots.size(), 2u);
+        EXPECT_GT(dots[1].bounds.width, 1);
+        EXPECT_NEAR(dots[1].Centre().x, 10.5, 0.5);
+        EXPECT_NEAR(dots[1].Centre().y, 50.5, 0.5);
         EXPECT_EQ(draw({{10, 10}, {90, 20}, {150, 5}}, {{10, 50}, {90, 70}}), std::pair(1, 2));
         EXPECT_NEAR(recorder.Fills()[0].bounds.height, 60, 1);
     }
