@@ -461,6 +461,30 @@ int32_t HalfValueStep(const std::vector<DrawnItem>& items, Lying axis) {
     return static_cast<int32_t>(std::ceil(widest / 2));
 }
 
+namespace {
+
+// A line of points without neighbours shows only their dots. A category reaches at most half way to the next dot, and
+// a single one, whose axis runs from its category to the next, half across the plot that its series is clipped to.
+int32_t HalfCategoryOfLonePoints(const std::vector<DrawnItem>& items, Lying axis) {
+    constexpr double kDot = 40;
+    std::vector<double> places;
+    double plot = 0;
+    for (const DrawnItem& item : items) {
+        if (item.kind != DrawnItem::Kind::Fill || !IsColoured(item.colour) || !item.clip) continue;
+        if (item.bounds.width > kDot || item.bounds.height > kDot) continue;
+        places.push_back(axis == Lying::Upright ? item.Centre().x : item.Centre().y);
+        plot = std::max(plot, axis == Lying::Upright ? item.clip->width : item.clip->height);
+    }
+    std::ranges::sort(places);
+    double nearest = plot;
+    for (size_t i = 1; i < places.size(); ++i) {
+        if (places[i] - places[i - 1] >= 3) nearest = std::min(nearest, places[i] - places[i - 1]);
+    }
+    return static_cast<int32_t>(std::ceil(nearest / 2));
+}
+
+}  // namespace
+
 int32_t HalfCategoryGap(const std::vector<DrawnItem>& items, Lying axis) {
     // A series' line has a corner at every category: the gap between two corners that occurs most often is theirs,
     // not that of a legend's short line.
@@ -484,7 +508,7 @@ int32_t HalfCategoryGap(const std::vector<DrawnItem>& items, Lying axis) {
     for (const auto& [gap, count] : gaps) {
         if (near(gap) >= near(most)) most = gap;
     }
-    return static_cast<int32_t>((most + 1) / 2);
+    return gaps.empty() ? HalfCategoryOfLonePoints(items, axis) : static_cast<int32_t>((most + 1) / 2);
 }
 
 std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& tooltip, HitZone zone, int32_t halfStep,

@@ -537,6 +537,28 @@ TEST(HitZones, ALinesPointReachesHalfWayToItsNeighbour) {
         HitOnNothing(picture, beside, L"a point", HitZoneOf(2), 0, Lying::Upright, 50).starts_with("hits agree"));
 }
 
+// A line of a single value shows only its dot, on the value axis: its category runs half across the plot, and a hover
+// there finds the dot within that reach. Two lone dots 80 apart reach 40 each; nothing coloured reaches nothing.
+TEST(HitZones, ALonePointReachesHalfItsCategory) {
+    std::vector<DrawnItem> dots(1);
+    dots[0].colour = 0x2CA02C;
+    dots[0].bounds = {13, 27, 7, 7};
+    dots[0].clip = RectF{16, 10, 380, 240};
+    EXPECT_EQ(HalfCategoryGap(dots, Lying::Upright), 190);
+    EXPECT_EQ(HalfCategoryGap(dots, Lying::Across), 120);
+    Image picture({400, 260}, kOpaqueWhite);
+    picture.pixels[30 * 400 + 18] = 0xFF2CA02C;
+    const Point across{180, 30};
+    EXPECT_EQ(HitOnNothing(picture, across, L"a point", HitZoneOf(2), 0, Lying::Upright, 190), "");
+    EXPECT_TRUE(
+        HitOnNothing(picture, across, L"a point", HitZoneOf(2), 0, Lying::Upright, 0).starts_with("hits agree"));
+    dots.push_back(dots[0]);
+    dots[1].bounds.x += 80;
+    EXPECT_EQ(HalfCategoryGap(dots, Lying::Upright), 40);
+    dots[0].colour = dots[1].colour = kBlack;  // an axis' or a label's marks
+    EXPECT_EQ(HalfCategoryGap(dots, Lying::Upright), 0);
+}
+
 // On a time axis a line's point reaches a whole value step along the axis, and no farther across it.
 TEST(HitZones, OnATimeAxisALinesPointReachesAWholeStep) {
     Image picture({200, 300}, kOpaqueWhite);
