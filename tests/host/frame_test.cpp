@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cwctype>
 #include <sstream>
 
 #include "devhost/painter/recorder.h"
@@ -507,6 +508,89 @@ TEST_F(FrameTest, LabelsOfAFunnelInATinyChartStayInside) {
     for (const Size size : {Size{40, 30}, Size{60, 40}}) {
         SCOPED_TRACE(size.width);
         DrawnWithin("33-funnel", "LegendPosition \"hiring\" 0", "hiring", size);
+    }
+}
+
+// Bars of both signs put the category names at the end where the negative bars end. The numbers beyond those ends,
+// a stack's negative total among them, stand between the bars and the names: neither covers the other.
+TEST_F(FrameTest, NumbersBeyondNegativeBarsStandClearOfTheCategoryNames) {
+    const struct {
+        const char* type;
+        Size size;
+    } cases[] = {
+        {"TypeStackedHorizontalBar", {400, 260}},
+        {"TypeStackedHorizontalBar", {320, 200}},
+        {"TypeHorizontalBar", {400, 260}},
+        {"TypeStackedBar", {400, 260}},
+    };
+    for (const auto& [type, size] : cases) {
+        SCOPED_TRACE(testing::Message() << type << " " << size.width);
+        const auto items = DrawnWithin("first", std::string("CreateChart \"s\" ") + type + R"(
+DefaultLabelOption "s" LabelValue true
+CategoryLabel "s" 1 "North"
+CategoryLabel "s" 2 "South"
+CategoryLabel "s" 3 "East"
+SeriesValue "s" 1 -10
+SeriesValue "s" 1 30
+SeriesValue "s" 1 12
+SeriesValue "s" 2 -15
+SeriesValue "s" 2 20
+SeriesValue "s" 2 -4)",
+                                       "s", size);
+        std::vector<const DrawnItem*> names, numbers;
+        for (const DrawnItem& item : items) {
+            if (item.kind != DrawnItem::Kind::Text || item.text.empty()) continue;
+            (std::iswalpha(item.text.front()) ? names : numbers).push_back(&item);
+        }
+        EXPECT_EQ(names.size(), 3u);
+        const bool stacked = std::string_view(type).starts_with("TypeStacked");
+        EXPECT_TRUE(HasText(items, stacked ? L"-25" : L"-15"));
+        for (const DrawnItem* name : names) {
+            for (const DrawnItem* number : numbers) {
+                const RectF &a = name->bounds, &b = number->bounds;
+                const bool apart = a.x + a.width <= b.x + 0.5 || b.x + b.width <= a.x + 0.5 ||
+                                   a.y + a.height <= b.y + 0.5 || b.y + b.height <= a.y + 0.5;
+                EXPECT_TRUE(apart) << Described(*number) << " covers " << Described(*name);
+            }
+        }
+    }
+}
+
+// Over millions of categories a bar at the first or last one lies on the plot's edge. The numbers on it stand inside
+// the plot, clear of the value axis' labels beside that edge.
+TEST_F(FrameTest, NumbersOnBarsAtTheEndsOfAVeryLongAxisStayClearOfTheAxisLabels) {
+    const struct {
+        const char* type;
+        Size size;
+    } cases[] = {
+        {"TypeStackedHorizontalBar", {400, 260}},
+        {"TypeStackedHorizontalBar", {320, 200}},
+        {"TypeHorizontalBar", {400, 260}},
+        {"TypeStackedBar", {400, 260}},
+    };
+    for (const auto& [type, size] : cases) {
+        SCOPED_TRACE(testing::Message() << type << " " << size.width);
+        const auto items = DrawnWithin("first", std::string("CreateChart \"e\" ") + type + R"(
+DefaultLabelOption "e" LabelValue true
+SeriesValue "e" 1 1 -5
+SeriesValue "e" 1 8388608 9
+SeriesValue "e" 2 1 -7
+SeriesValue "e" 2 8388608 3)",
+                                       "e", size);
+        std::vector<RectF> texts;
+        for (const DrawnItem& item : items) {
+            if (item.kind == DrawnItem::Kind::Text && !item.text.empty()) texts.push_back(item.bounds);
+        }
+        EXPECT_TRUE(HasText(items, std::string_view(type).starts_with("TypeStacked") ? L"-12" : L"-7"));
+        for (size_t i = 0; i < texts.size(); ++i) {
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                const RectF &a = texts[i], &b = texts[j];
+                const bool apart = a.x + a.width <= b.x + 0.5 || b.x + b.width <= a.x + 0.5 ||
+                                   a.y + a.height <= b.y + 0.5 || b.y + b.height <= a.y + 0.5;
+                EXPECT_TRUE(apart) << a.x << ", " << a.y << ", " << a.width << " x " << a.height << " meets " << b.x
+                                   << ", " << b.y << ", " << b.width << " x " << b.height;
+            }
+        }
     }
 }
 

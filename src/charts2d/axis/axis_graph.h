@@ -28,6 +28,9 @@ struct AxisLayout {
     int32_t endReserve = 0;                        // pixels left free for the markers at the far ends of the axes
     int32_t widestLabel = 0;                       // of the categories; 0 until it is measured
     int32_t longestTurnedLabel = 0;                // across a horizontal axis; 0 until labels are laid out
+    // How far numbers beside the ends of lying negative bars reached past the plot's left edge, at the fits so far:
+    // category labels that stand at that edge stand beyond them.
+    mutable int32_t valueLabelsPastFoot = 0;
     std::map<int32_t, CImageDrawJob> barPictures;  // by series, while they are being drawn
     bool seriesDrawn = false;                      // by the last paint; a plot with no room for them draws none
 };

@@ -19,6 +19,7 @@ void ForgetLastLayout(CAxisGraph& graph) {
     graph.axisLayout.valueOrigin = graph.axisLayout.secondaryOrigin = {};
     graph.axisLayout.primaryInnerEdge = graph.axisLayout.secondaryInnerEdge = 0;
     graph.axisLayout.widestLabel = graph.axisLayout.longestTurnedLabel = 0;
+    graph.axisLayout.valueLabelsPastFoot = 0;
     graph.axisLayout.seriesDrawn = false;
 }
 

@@ -205,7 +205,7 @@ private:
             return bars.HasNegativeBar(category) && !(flips && bars.HasOnlyNegativeBars(category));
         };
         if (std::ranges::none_of(ticks, covered)) return std::nullopt;
-        return foot;
+        return upright ? foot : foot - axes.valueLabelsPastFoot;
     }
 
     bool RepeatsOrOverlaps(const Label& label, const Label& previous) const {

@@ -65,11 +65,35 @@ void BarLabeller::WriteBeside(const Bar& bar, double level, double number, bool 
 void BarLabeller::Write(const Bar& bar, double level, double number, Point shift, TextAlign align) const {
     const int32_t pixel = graph_.nValueToPixelY(level, bar.axis);
     if (!IsOnAxis(graph_, bar.axis, pixel)) return;
-    const Point anchor = graph_.Oriented({bar.Centre(), pixel});
-    const Point at{anchor.x + shift.x, anchor.y + shift.y};
     const std::wstring text = format_.Format(number);
     const TextDirection direction = HorizontalIf(graph_.working.chart.labelsInside);
-    if (written_.bIsNew(text, at, align, direction)) DrawTextInRect(graph_, font_, text, at, align, direction);
+    const Point anchor = graph_.Oriented({WithinPlot(bar.Centre(), text, direction), pixel});
+    const Point at{anchor.x + shift.x, anchor.y + shift.y};
+    if (!written_.bIsNew(text, at, align, direction)) return;
+    const Size size = DrawTextInRect(graph_, font_, text, at, align, direction);
+    if (graph_.layout.measuringLabels) NotePastFoot(at, size, align);
+}
+
+// A bar at the first or last of very many categories lies on the plot's edge, and a number centred on it would stand
+// half outside, over the value axis' labels: it is moved in along the category axis, as far as it fits.
+int32_t BarLabeller::WithinPlot(int32_t centre, std::wstring_view text, TextDirection direction) const {
+    const Rect& plot = graph_.layout.plot;
+    const Size size = font_.Measure(text);
+    const bool upright = graph_.CategoriesHorizontal();
+    const bool turned = direction == TextDirection::Turned;
+    const int32_t half = (upright != turned ? size.width : size.height) / 2;
+    const int32_t low = upright ? plot.left : plot.top;
+    const int32_t high = upright ? plot.right : plot.bottom;
+    if (high - low < 2 * half) return centre;
+    return std::clamp(centre, low + half, high - half);
+}
+
+// A number beyond the end of a lying negative bar at the plot's edge stands where the category labels would: they make
+// way.
+void BarLabeller::NotePastFoot(Point at, Size size, TextAlign align) const {
+    if (align != TextAlign::MiddleRight || graph_.CategoriesHorizontal()) return;
+    int32_t& most = graph_.axisLayout.valueLabelsPastFoot;
+    most = std::max(most, graph_.layout.plot.left - (at.x - size.width));
 }
 
 }  // namespace qelmar
