@@ -511,19 +511,26 @@ TEST_F(FrameTest, LabelsOfAFunnelInATinyChartStayInside) {
     }
 }
 
+// Lying bars, stacked and not, at two sizes; and upright stacks, whose labels stand elsewhere.
+const struct {
+    const char* type;
+    Size size;
+} kLyingAndUprightBars[] = {
+    {"TypeStackedHorizontalBar", {400, 260}},
+    {"TypeStackedHorizontalBar", {320, 200}},
+    {"TypeHorizontalBar", {400, 260}},
+    {"TypeStackedBar", {400, 260}},
+};
+
+bool Apart(const RectF& a, const RectF& b) {
+    return a.x + a.width <= b.x + 0.5 || b.x + b.width <= a.x + 0.5 || a.y + a.height <= b.y + 0.5 ||
+           b.y + b.height <= a.y + 0.5;
+}
+
 // Bars of both signs put the category names at the end where the negative bars end. The numbers beyond those ends,
 // a stack's negative total among them, stand between the bars and the names: neither covers the other.
 TEST_F(FrameTest, NumbersBeyondNegativeBarsStandClearOfTheCategoryNames) {
-    const struct {
-        const char* type;
-        Size size;
-    } cases[] = {
-        {"TypeStackedHorizontalBar", {400, 260}},
-        {"TypeStackedHorizontalBar", {320, 200}},
-        {"TypeHorizontalBar", {400, 260}},
-        {"TypeStackedBar", {400, 260}},
-    };
-    for (const auto& [type, size] : cases) {
+    for (const auto& [type, size] : kLyingAndUprightBars) {
         SCOPED_TRACE(testing::Message() << type << " " << size.width);
         const auto items = DrawnWithin("first", std::string("CreateChart \"s\" ") + type + R"(
 DefaultLabelOption "s" LabelValue true
@@ -547,10 +554,8 @@ SeriesValue "s" 2 -4)",
         EXPECT_TRUE(HasText(items, stacked ? L"-25" : L"-15"));
         for (const DrawnItem* name : names) {
             for (const DrawnItem* number : numbers) {
-                const RectF &a = name->bounds, &b = number->bounds;
-                const bool apart = a.x + a.width <= b.x + 0.5 || b.x + b.width <= a.x + 0.5 ||
-                                   a.y + a.height <= b.y + 0.5 || b.y + b.height <= a.y + 0.5;
-                EXPECT_TRUE(apart) << Described(*number) << " covers " << Described(*name);
+                EXPECT_TRUE(Apart(name->bounds, number->bounds))
+                    << Described(*number) << " covers " << Described(*name);
             }
         }
     }
@@ -559,16 +564,7 @@ SeriesValue "s" 2 -4)",
 // Over millions of categories a bar at the first or last one lies on the plot's edge. The numbers on it stand inside
 // the plot, clear of the value axis' labels beside that edge.
 TEST_F(FrameTest, NumbersOnBarsAtTheEndsOfAVeryLongAxisStayClearOfTheAxisLabels) {
-    const struct {
-        const char* type;
-        Size size;
-    } cases[] = {
-        {"TypeStackedHorizontalBar", {400, 260}},
-        {"TypeStackedHorizontalBar", {320, 200}},
-        {"TypeHorizontalBar", {400, 260}},
-        {"TypeStackedBar", {400, 260}},
-    };
-    for (const auto& [type, size] : cases) {
+    for (const auto& [type, size] : kLyingAndUprightBars) {
         SCOPED_TRACE(testing::Message() << type << " " << size.width);
         const auto items = DrawnWithin("first", std::string("CreateChart \"e\" ") + type + R"(
 DefaultLabelOption "e" LabelValue true
@@ -585,10 +581,8 @@ SeriesValue "e" 2 8388608 3)",
         for (size_t i = 0; i < texts.size(); ++i) {
             for (size_t j = i + 1; j < texts.size(); ++j) {
                 const RectF &a = texts[i], &b = texts[j];
-                const bool apart = a.x + a.width <= b.x + 0.5 || b.x + b.width <= a.x + 0.5 ||
-                                   a.y + a.height <= b.y + 0.5 || b.y + b.height <= a.y + 0.5;
-                EXPECT_TRUE(apart) << a.x << ", " << a.y << ", " << a.width << " x " << a.height << " meets " << b.x
-                                   << ", " << b.y << ", " << b.width << " x " << b.height;
+                EXPECT_TRUE(Apart(a, b)) << a.x << ", " << a.y << ", " << a.width << " x " << a.height << " meets "
+                                         << b.x << ", " << b.y << ", " << b.width << " x " << b.height;
             }
         }
     }

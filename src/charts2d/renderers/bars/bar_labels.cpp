@@ -22,7 +22,8 @@ BarLabeller::BarLabeller(const CAxisGraph& graph)
     : graph_(graph),
       font_(pSelectFont(graph, FontRole::Values)),
       format_(graph, TextKind::ValueMask),
-      margin_(graph.ScaledMargin(Margin::InnerLabel)) {}
+      margin_(graph.ScaledMargin(Margin::InnerLabel)),
+      lineHeight_(font_.Measure(L"0").height) {}
 
 void BarLabeller::PlaceValueLabel(const Bar& bar, double level, double number) const {
     const int32_t pixel = graph_.nValueToPixelY(level, bar.axis);
@@ -67,7 +68,7 @@ void BarLabeller::Write(const Bar& bar, double level, double number, Point shift
     if (!IsOnAxis(graph_, bar.axis, pixel)) return;
     const std::wstring text = format_.Format(number);
     const TextDirection direction = HorizontalIf(graph_.working.chart.labelsInside);
-    const Point anchor = graph_.Oriented({WithinPlot(bar.Centre(), text, direction), pixel});
+    const Point anchor = graph_.Oriented({WithinPlot(bar.Centre(), direction), pixel});
     const Point at{anchor.x + shift.x, anchor.y + shift.y};
     if (!written_.bIsNew(text, at, align, direction)) return;
     const Size size = DrawTextInRect(graph_, font_, text, at, align, direction);
@@ -76,14 +77,14 @@ void BarLabeller::Write(const Bar& bar, double level, double number, Point shift
 
 // A bar at the first or last of very many categories lies on the plot's edge, and a number centred on it would stand
 // half outside, over the value axis' labels: it is moved in along the category axis, as far as it fits.
-int32_t BarLabeller::WithinPlot(int32_t centre, std::wstring_view text, TextDirection direction) const {
-    const Rect& plot = graph_.layout.plot;
-    const Size size = font_.Measure(text);
+int32_t BarLabeller::WithinPlot(int32_t centre, TextDirection direction) const {
+    // Across its line a number is as high as the line, so that it needs no measuring: thousands may be written.
     const bool upright = graph_.CategoriesHorizontal();
-    const bool turned = direction == TextDirection::Turned;
-    const int32_t half = (upright != turned ? size.width : size.height) / 2;
+    if (upright == (direction == TextDirection::Horizontal)) return centre;
+    const Rect& plot = graph_.layout.plot;
     const int32_t low = upright ? plot.left : plot.top;
     const int32_t high = upright ? plot.right : plot.bottom;
+    const int32_t half = lineHeight_ / 2;
     if (high - low < 2 * half) return centre;
     return std::clamp(centre, low + half, high - half);
 }
@@ -91,9 +92,10 @@ int32_t BarLabeller::WithinPlot(int32_t centre, std::wstring_view text, TextDire
 // A number beyond the end of a lying negative bar at the plot's edge stands where the category labels would: they make
 // way.
 void BarLabeller::NotePastFoot(Point at, Size size, TextAlign align) const {
+    const Rect& plot = graph_.layout.plot;
     if (align != TextAlign::MiddleRight || graph_.CategoriesHorizontal()) return;
     int32_t& most = graph_.axisLayout.valueLabelsPastFoot;
-    most = std::max(most, graph_.layout.plot.left - (at.x - size.width));
+    most = std::max(most, std::min(plot.left - (at.x - size.width), (plot.right - plot.left) / 4));
 }
 
 }  // namespace qelmar

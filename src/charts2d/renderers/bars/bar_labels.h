@@ -23,13 +23,14 @@ private:
     // `forward` is above or to the right.
     void WriteBeside(const Bar& bar, double level, double number, bool forward, int32_t sideMargin) const;
     void Write(const Bar& bar, double level, double number, Point shift, TextAlign align) const;
-    int32_t WithinPlot(int32_t centre, std::wstring_view text, TextDirection direction) const;
+    int32_t WithinPlot(int32_t centre, TextDirection direction) const;
     void NotePastFoot(Point at, Size size, TextAlign align) const;
 
     const CAxisGraph& graph_;
     ChartFont font_;
     CNumberFormat format_;
     int32_t margin_;
+    int32_t lineHeight_;
     mutable TextsWritten written_;
 };
 
