@@ -20,14 +20,14 @@ struct AxisLayout {
     // Of the two panels of a two-sided chart, where the first mapping of a pass put them; 0 until then.
     int32_t primaryInnerEdge = 0;
     int32_t secondaryInnerEdge = 0;
-    bool labelsAbove = false;                      // of the axis that is horizontal on the screen
-    bool labelsRight = false;                      // of the vertical one
-    IndexRange drawn;                              // the categories to draw
-    Rect drawing;                                  // what the display target shows, as this paint found it
-    CValueRange visibleValues;                     // of those categories; only with a time step
-    int32_t endReserve = 0;                        // pixels left free for the markers at the far ends of the axes
-    int32_t widestLabel = 0;                       // of the categories; 0 until it is measured
-    int32_t longestTurnedLabel = 0;                // across a horizontal axis; 0 until labels are laid out
+    bool labelsAbove = false;        // of the axis that is horizontal on the screen
+    bool labelsRight = false;        // of the vertical one
+    IndexRange drawn;                // the categories to draw
+    Rect drawing;                    // what the display target shows, as this paint found it
+    CValueRange visibleValues;       // of those categories; only with a time step
+    int32_t endReserve = 0;          // pixels left free for the markers at the far ends of the axes
+    int32_t widestLabel = 0;         // of the categories; 0 until it is measured
+    int32_t longestTurnedLabel = 0;  // across a horizontal axis; 0 until labels are laid out
     // How far numbers beside the ends of lying negative bars reached past the plot's left edge, at the fits so far:
     // category labels that stand at that edge stand beyond them.
     mutable int32_t valueLabelsPastFoot = 0;
