@@ -303,6 +303,29 @@ TEST_F(ShapesTest, WaffleFinerThanThePixelsShowsItsShares) {
     }
 }
 
+// Cells of a pixel or so touch: a category's run of them is drawn as a band of its colour, a few shapes whatever the
+// pixels, and not one shaded shape for each pixel.
+TEST_F(ShapesTest, WaffleOfPixelCellsDrawsEachShareAsAFewBands) {
+    Start(Waffle, {-2, 1, 3});
+    Params().gradient = true;
+    for (const WaffleLayout layout : {WaffleLayout::Squares, WaffleLayout::Discs, WaffleLayout::RoundedStretched}) {
+        SCOPED_TRACE(static_cast<int>(layout));
+        Params().waffleLayout = layout;
+        Do("WaffleGrid", "c", INT_MAX, INT_MAX);
+        EXPECT_LT(devhost::WorkOn([&] { Record(); }), std::chrono::milliseconds(1000));
+        const std::vector<DrawnItem> first = Drawn(2), last = Drawn(3);
+        ASSERT_FALSE(first.empty());
+        ASSERT_FALSE(last.empty());
+        EXPECT_LE(first.size() + last.size(), 12u);
+        double firstArea = 0, lastArea = 0;
+        for (const DrawnItem& band : first) firstArea += band.bounds.width * band.bounds.height;
+        for (const DrawnItem& band : last) lastArea += band.bounds.width * band.bounds.height;
+        EXPECT_NEAR(lastArea / firstArea, 3, 0.1);
+        EXPECT_EQ(Hit({300, 419}), 2);
+        EXPECT_EQ(Hit({300, 1}), 3);
+    }
+}
+
 TEST_F(ShapesTest, WaffleTooltips) {
     constexpr int32_t kWaffleTemplate = 17;
     constexpr Point kBetweenFirstCells{127, 400};

@@ -48,6 +48,10 @@ void CWaffleGraph::DrawCategoryCells(const CellRun& run, double opacity) {
                          .outline = outlined ? OutlineColour(*this, nLightenColour(colour)) : colour,
                          .alpha = Truncate<uint8_t>(nGetSeriesAlpha(run.category) * opacity),
                          .cornerRadius = rounded && outlined ? ScaleX(kCornerRadius) : 0.0};
+    if (!outlined && grid_.gap == 0) {
+        DrawTouchingCells(run, style);
+        return;
+    }
     for (int64_t number = run.first; number < run.end; ++number) {
         const RectF cell = grid_.Cell(number);
         if (shape == WaffleLayout::Discs) {
@@ -56,6 +60,29 @@ void CWaffleGraph::DrawCategoryCells(const CellRun& run, double opacity) {
         } else {
             DrawBar(RoundedEdges(cell), style);
         }
+    }
+}
+
+// Cells this small leave no room between them, nor for a shade or a rounded corner: a run of them looks like the few
+// bands it covers, one for each of its partial rows and one for its full rows, and costs what those cost.
+void CWaffleGraph::DrawTouchingCells(const CellRun& run, const BarStyle& style) {
+    const auto span = [&](int64_t from, int64_t to) {
+        const RectF a = grid_.Cell(from), b = grid_.Cell(to);
+        const double left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+        const RectF band{left, top, std::max(a.x + a.width, b.x + b.width) - left,
+                         std::max(a.y + a.height, b.y + b.height) - top};
+        CPenRecord pen = ChartPen(*this, style.fill);
+        pen.alpha = style.alpha;
+        DrawFrameRect(*this, pen, SolidBrush(style.fill, style.alpha), RoundedEdges(band));
+    };
+    const int64_t columns = grid_.columns;
+    for (int64_t from = run.first; from < run.end;) {
+        const int64_t rowEnd = (from / columns + 1) * columns;
+        // From the start of a row, as many full rows as the run holds go at once.
+        const int64_t to =
+            from % columns == 0 && run.end >= rowEnd ? run.end / columns * columns : std::min(rowEnd, run.end);
+        span(from, to - 1);
+        from = to;
     }
 }
 

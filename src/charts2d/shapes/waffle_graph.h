@@ -20,6 +20,7 @@ private:
     std::wstring BuildTooltip(const CPointInfo& element) const override;
     void DrawCells();
     void DrawCategoryCells(const CellRun& run, double opacity);
+    void DrawTouchingCells(const CellRun& run, const BarStyle& style);
 
     // As last drawn.
     WaffleGrid grid_;
