@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "drawing/colours.h"
+#include "presentation/chart_frame.h"
 #include "presentation/legend_layout.h"
 #include "presentation/placement.h"
 #include "presentation/shapes.h"
@@ -122,7 +123,7 @@ void DrawLegend(CGraph& graph, Rect& available) {
     const PainterGroup group(graph.Painter());
     if (graph.working.zoomX == 1) ClipToRect(graph.Painter(), frame);
     const ChartFont font = pSelectFont(graph, FontRole::Legend);
-    const std::vector<LegendItem> items = layout.Items(frame);
+    const std::vector<LegendItem> items = layout.Items(frame, GetDrawingRect(graph, FrameInset::Without));
     const auto placed = EntriesInPlace(entries, items.size());
     for (size_t i = 0; i < placed.size(); ++i) {
         const auto [number, entry] = placed[i];

@@ -55,13 +55,14 @@ Size LegendLayout::SizeFor(Grid grid) const {
 
 int32_t LegendLayout::RowGap() const { return metrics_.compact ? metrics_.gap / kCompactRowGapDivisor : metrics_.gap; }
 
-std::vector<LegendItem> LegendLayout::Items(const Rect& frame) const {
+std::vector<LegendItem> LegendLayout::Items(const Rect& frame, const Rect& shown) const {
     std::vector<LegendItem> items;
     for (const auto& [size, count] : texts_) {
         for (int64_t index = 0; index < count; ++index) {
             const LegendItem item =
                 grid_.rows == 1 ? RowItem(frame, items, size.width) : GridItem(frame, std::ssize(items));
             if (metrics_.atSide ? item.symbol.bottom > frame.bottom : item.symbol.right > frame.right) return items;
+            if (grid_.rows == 1 ? item.symbol.left >= shown.right : item.symbol.top >= shown.bottom) return items;
             items.push_back(item);
         }
     }

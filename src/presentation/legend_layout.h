@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "qelmar/geometry.h"
+#include "runtime/numeric.h"
 
 namespace qelmar {
 
@@ -27,6 +28,8 @@ struct LegendItem {
     Rect text;
 };
 
+inline constexpr Rect kAllPixels{-kPixelLimit, -kPixelLimit, kPixelLimit, kPixelLimit};
+
 class LegendLayout {
 public:
     // Takes the fewest columns (at a side) or rows that fit into `room`; one when no number does.
@@ -34,8 +37,9 @@ public:
 
     // With the outer margins.
     Size MeasuredSize() const { return SizeFor(grid_); }
-    // The first entries, as far as they lie inside the frame.
-    std::vector<LegendItem> Items(const Rect& frame) const;
+    // The first entries, as far as they lie inside the frame; none from the first that lies wholly past the end of
+    // `shown`, the part of the drawing that is seen, where all that follow lie too.
+    std::vector<LegendItem> Items(const Rect& frame, const Rect& shown = kAllPixels) const;
 
 private:
     struct Grid {
