@@ -629,6 +629,34 @@ TEST_F(AxisLabelsTest, AnEndLabelMeetingACategoryLabelStaysWhereItsAxisWouldKeep
     }
 }
 
+// Large labels crowd a short axis: of the 1000 and 1200 by the top only one stays apart, and the 0 that gave way to
+// the turned category name at the corner comes back, so that the axis still shows two.
+TEST_F(AxisLabelsTest, AShortAxisWhoseTopLabelsRunTogetherKeepsItsFoot) {
+    for (const int font : {33, 36}) {
+        std::string script = R"(
+            CreateChart "c" TypeLine
+            ChartRectangle "c" 0 0 400 260
+            ChartTitle "c" "Household spending"
+            LegendPosition "c" PositionBottom
+            DefineFont 4 )" + std::to_string(font) +
+                             R"( 0 "Arial"
+            LabelFont "c" 4
+        )";
+        const std::pair<std::string_view, int> points[] = {
+            {"Housing", 1150}, {"Food", 620}, {"Transport", 430}, {"Leisure", 340}, {"Savings", 460}};
+        for (const auto& [name, value] : points) {
+            script += "ValueByCategoryName \"c\" \"" + std::string(name) + "\" " + std::to_string(value) + "\n";
+        }
+        const std::wstring chart = RunScript(script);
+        devhost::Recorder recorder;
+        Draw(chart);
+        const Texts labels = NumbersUpwards(recorder);
+        ASSERT_GE(labels.size(), 2u) << font;
+        EXPECT_EQ(labels.front(), L"0") << font;
+        Do("DeleteChart", chart);
+    }
+}
+
 // Category labels of large type, turned by the setting or by the chart, run into each other where each gets its
 // category's room, across a lying axis or up an upright one: every few are left out instead.
 TEST_F(AxisLabelsTest, LargeCategoryLabelsStandApart) {

@@ -372,12 +372,14 @@ private:
         bool isEnd;
     };
 
-    // Up to two of the spares, the first and then the last, until the labels are two.
-    static void BringBack(std::vector<Spare>& spares, std::vector<Label>& labels, std::vector<bool>& isEnd) {
-        constexpr size_t kFewest = 2;
+    static constexpr size_t kFewestLabels = 2;
+
+    // Up to two of the spares, the first and then the last, until the labels that stay apart are two.
+    static void BringBack(std::vector<Spare>& spares, std::vector<Label>& labels, std::vector<bool>& isEnd,
+                          size_t apart) {
         std::vector<Spare*> back;
-        if (!spares.empty() && labels.size() < kFewest) back.push_back(&spares.front());
-        if (spares.size() > 1 && labels.size() + back.size() < kFewest) back.push_back(&spares.back());
+        if (!spares.empty() && apart < kFewestLabels) back.push_back(&spares.front());
+        if (spares.size() > 1 && apart + back.size() < kFewestLabels) back.push_back(&spares.back());
         // The later first, so that the earlier keeps its place.
         for (auto spare = back.rbegin(); spare != back.rend(); ++spare) {
             const auto at = static_cast<std::ptrdiff_t>(std::min((*spare)->at, labels.size()));
@@ -423,8 +425,13 @@ private:
             isEnd.push_back(offStep);
             labels.push_back(std::move(label));
         }
-        BringBack(spares, labels, isEnd);
-        for (const Label& label : Apart(std::move(labels), isEnd)) Show(label);
+        // Two labels may run into each other and leave one: the spares count against those that stay apart.
+        std::vector<Label> apart = Apart(labels, isEnd);
+        if (apart.size() < kFewestLabels && !spares.empty()) {
+            BringBack(spares, labels, isEnd, apart.size());
+            apart = Apart(std::move(labels), isEnd);
+        }
+        for (const Label& label : apart) Show(label);
     }
 
     // ---- Where labels can be seen
