@@ -184,10 +184,26 @@ std::vector<std::vector<Label>> OrderedParts(std::vector<Label> line, Lying axis
 
 // Whether the values step as an axis' ticks do: by one difference, or by one whole number of decades. Only the first
 // and the last gap, beside a bound's label, may be shorter.
+// A step longer than the bounds leaves a single tick between their two labels, on a round value (0, or a multiple of
+// 1, 2 or 5 times a power of ten at least as long as either gap): the labels of a category's points are not so.
+bool IsTickBetweenBounds(double middle, double longestGap) {
+    if (middle == 0) return true;
+    for (double power = std::pow(10, std::floor(std::log10(longestGap))); power <= std::abs(middle); power *= 10) {
+        for (const double factor : {1.0, 2.0, 5.0}) {
+            const double step = factor * power, times = middle / step;
+            if (step >= longestGap && std::abs(times - std::round(times)) < 1e-9) return true;
+        }
+    }
+    return false;
+}
+
 bool StepsAsTicks(const std::vector<Label>& line, auto&& scaled, bool wholeSteps) {
     std::vector<double> gaps;
     for (size_t i = 1; i < line.size(); ++i)
         gaps.push_back(std::abs(scaled(line[i].value) - scaled(line[i - 1].value)));
+    if (!wholeSteps && gaps.size() == 2 && IsTickBetweenBounds(line[1].value, std::max(gaps[0], gaps[1]))) {
+        return gaps[0] > 0 && gaps[1] > 0;
+    }
     const double step = gaps.size() > 2 ? gaps[1] : std::max(gaps.front(), gaps.back());
     const double slack = step * 1e-6;
     if (wholeSteps && std::abs(step - std::round(step)) > slack) return false;

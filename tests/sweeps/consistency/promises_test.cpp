@@ -470,6 +470,25 @@ TEST(HitZones, ReachHalfTheSecondaryAxisStepToo) {
     EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 75);
 }
 
+// A step longer than the bounds labels them and the one tick between, a 0 or another round value: the widest gap is
+// the reach. Three labels of a category's points, neither gap a round step from the middle, are still no axis.
+TEST(HitZones, ReachHalfTheWiderGapOfTheBoundsAroundOneTick) {
+    const auto row = [](std::initializer_list<std::pair<int32_t, double>> placed) {
+        std::vector<DrawnItem> labels;
+        for (const auto& [value, x] : placed) {
+            DrawnItem& label = labels.emplace_back();
+            label.kind = DrawnItem::Kind::Text;
+            label.text = std::to_wstring(value);
+            label.bounds = {x - 9, 178, 18, 11};
+        }
+        return labels;
+    };
+    EXPECT_EQ(HalfValueStep(row({{-68, 76}, {0, 177}, {145, 391}}), Lying::Across), 107);
+    EXPECT_EQ(HalfValueStep(row({{-30, 76}, {200, 177}, {260, 391}}), Lying::Across), 0);
+    EXPECT_EQ(HalfValueStep(row({{31, 76}, {77, 177}, {122, 277}}), Lying::Across), 0);
+    EXPECT_EQ(HalfValueStep(row({{130, 76}, {200, 240}, {246, 346}}), Lying::Across), 82);
+}
+
 // A number's text of 20 x 10 pixels, centred on (x, y).
 void AddLabel(std::vector<DrawnItem>& labels, int32_t value, double x, double y) {
     DrawnItem& text = labels.emplace_back();
