@@ -338,6 +338,13 @@ void Checker::DrawAgain() {
     Report(NotRepeated(first, second, IsDirect3D(DrawnType())));
 }
 
+void Checker::GiveTitle(const std::wstring& text) {
+    Call("ChartTitle", text);
+    const bool isNew = text != title;
+    title = text;
+    if (isNew && size.width >= 150 && size.height >= 100) ExpectChange("a new title");
+}
+
 void Checker::HoverEverywhere(int32_t step) {
     if (!last) return;
     const Image picture = last->picture;

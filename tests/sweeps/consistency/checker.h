@@ -43,6 +43,8 @@ public:
     void Set(const Knob& knob, const devhost::Value& value);  // once the end user has chosen, for the record only
     // A change that every drawing shows: the next drawing must differ from the last.
     void ExpectChange(const std::string& what) { pendingChange_ = what; }
+    // Gives the chart a title; only one unlike the last changes the drawing.
+    void GiveTitle(const std::wstring& text);
     // Draws twice more, and compares.
     void DrawAgain();
     // Hovers over a grid of pixels; each tooltip must stand where something is drawn, and name no point that the
@@ -79,6 +81,7 @@ public:
     std::set<int32_t> fetched;      // series bound to a source that is fetched at each drawing
     std::set<int32_t> fetchedOnce;  // of those, the ones whose source fetches at its first drawing only
     Settings set;                   // by Knob::Key
+    std::wstring title;             // the last one given; the end user changes its font only
     std::optional<int32_t> typeSet;
     std::optional<std::pair<double, double>> categoryBounds;
     bool linked = false, ownColours = false, timeAxis = false, logarithmic = false, swapped = false, labelsOff = false,

@@ -129,8 +129,7 @@ void SetAKnob(Checker& checker, Random& random) {
 void GiveATitle(Checker& checker, Random& random) {
     const std::wstring title = L"Title " + std::to_wstring(random.Below(1000));
     checker.round.Step("ChartTitle " + ToUtf8(title));
-    checker.Call("ChartTitle", title);
-    if (checker.size.width >= 150 && checker.size.height >= 100) checker.ExpectChange("a new title");
+    checker.GiveTitle(title);
 }
 
 void PlaceTheLegend(Checker& checker, Random& random) {

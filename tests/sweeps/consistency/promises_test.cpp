@@ -139,6 +139,21 @@ TEST_F(BrokenPromise, SettingsTakeEffect) {
     ExpectBroken("settings take effect");
 }
 
+// The same title again leaves the drawing as it is; a new one that does not show breaks the promise.
+TEST_F(BrokenPromise, ANewTitleTakesEffect) {
+    Checker& bars = Start("01-grouped-bar");
+    bars.GiveTitle(L"Title 934");
+    bars.Observe();
+    const size_t found = bars.findings.size();
+    bars.GiveTitle(L"Title 934");
+    bars.Observe();
+    EXPECT_EQ(bars.findings.size(), found);
+    bars.GiveTitle(L"Title 935");
+    bars.Call("ChartTitle", L"Title 934");  // behind the sweep's back: the new title is lost
+    bars.Observe();
+    ExpectBroken("settings take effect");
+}
+
 // A palette changed and changed back before the chart is drawn again leaves the drawing as it was; one changed for good
 // shows.
 TEST_F(BrokenPromise, APaletteChangedBackBeforeTheNextDrawingHasNothingToShow) {
