@@ -557,7 +557,13 @@ std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& 
         Excuse("a range's column");
         return {};
     }
-    if (zone == HitZone::Row && anyIn(0, pixel.y - kNear, picture.size.width - 1, pixel.y + kNear, IsColoured)) {
+    // A stage's fill may be as pale as a tint: any tint along the row will do, though grey text will not.
+    constexpr int32_t kTint = 16;
+    const auto tinted = [&](Pixel at) {
+        const int32_t red = at >> 16 & 0xFF, green = at >> 8 & 0xFF, blue = at & 0xFF;
+        return at != background && std::max({red, green, blue}) - std::min({red, green, blue}) > kTint;
+    };
+    if (zone == HitZone::Row && anyIn(0, pixel.y - kNear, picture.size.width - 1, pixel.y + kNear, tinted)) {
         Excuse("a segment's box");
         return {};
     }

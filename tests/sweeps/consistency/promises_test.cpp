@@ -377,6 +377,15 @@ TEST_F(BrokenPromise, ALinkedLineReachesOverItsCategory) {
     ExpectBroken("hits agree with the picture");
 }
 
+// A funnel's last stage may be filled as pale as a tint; grey text along the row is no stage.
+TEST(HitZones, AFunnelStageOfAPaleFillIsHitAcrossItsBox) {
+    Image picture({200, 100}, kOpaqueWhite);
+    for (int32_t y = 80; y < 90; ++y) picture.pixels[y * 200 + 20] = 0xFFDEEBF7;  // the pale neck, low at the left
+    EXPECT_EQ(HitOnNothing(picture, {180, 85}, L"Whole market", HitZoneOf(33)), "");
+    for (int32_t y = 80; y < 90; ++y) picture.pixels[y * 200 + 20] = 0xFF808080;
+    EXPECT_TRUE(HitOnNothing(picture, {180, 85}, L"Whole market", HitZoneOf(33)).starts_with("hits agree"));
+}
+
 // A range is hit over its category however far from its band, and a funnel segment across its box; a point of any
 // other type must be drawn near the mouse.
 TEST(HitZones, ReachAsFarAsTheirTypeSays) {
