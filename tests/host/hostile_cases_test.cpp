@@ -5,6 +5,7 @@
 #include "devhost/control/chart_control.h"
 #include "devhost/files.h"
 #include "devhost/painter/recorder.h"
+#include "devhost/print_component.h"
 #include "devhost/work_time.h"
 #include "qelmar/palette.h"
 #include "qelmar/parameter_codes.h"
@@ -256,6 +257,55 @@ TEST_F(HostileCase, ARadarOfManySeriesTakesItsColoursByRankAtOnce) {
     };
     EXPECT_TRUE(shows(TwoColourPalette::kFirst));
     EXPECT_TRUE(shows(TwoColourPalette::kLater)) << "the far series is not the first";
+}
+
+// A floating legend takes the size of all its entries, and a series or a category numbered far out makes every number
+// before it an entry: a row of them a million pixels long. Each was drawn, far past the drawing, and with colours by
+// rank each asked its rank with a walk over the series: a paint or a print took seconds. Only the entries that start
+// inside the drawing are drawn, and the first ones still show in their colours.
+TEST_F(HostileCase, AFloatingLegendDrawsOnlyTheEntriesInsideTheDrawing) {
+    const struct {
+        const char* scene;
+        const wchar_t* chart;
+        ChartType type;
+        const char* farOff;
+        int32_t number;
+        const wchar_t* firstEntry;
+        Colour firstColour;  // the scene's own colour of its first series, or the palette's of the first category
+    } cases[] = {
+        {"04-relief-bar", L"harvest", ChartType::Range, "SeriesValue", 46'341, L"Apples", 0xB4771F},
+        {"11-grouped-bar-3d", L"sales", ChartType::Ring, "AddToValue", 1'000'000, L"Q1", TwoColourPalette::kFirst},
+    };
+    const std::shared_ptr<Printer> printer = OfferPrintComponent(host->services.application);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.scene);
+        printer->operations.clear();
+        Show(RunExample(each.scene));
+        Do("ChartType", each.chart, each.type);
+        if (std::string_view(each.farOff) == "SeriesValue") {
+            Do("SeriesValue", each.chart, each.number, 181.87);
+        } else {
+            Do("AddToValue", each.chart, 1, each.number, 6.79);
+        }
+        Do("ChartParameter", each.chart, ParameterCode::ColoursByRank, true);
+        chart::SetCustomPalette(control->Chart(), MakeCounted<TwoColourPalette>().Get());
+        Settings().freePlacement = true;
+        Settings().legendRect.left = 38;
+        const Recorder recorder;
+        EXPECT_LT(devhost::WorkOn([&] { control->Paint(); }), kStepBudget);
+        EXPECT_LT(recorder.Items().size(), 2'000u) << "tens of thousands of legend entries past the drawing";
+        EXPECT_EQ(std::ranges::count(recorder.Texts(), std::wstring(each.firstEntry)), 1);
+        const auto drawnIn = [&](Colour colour) {
+            return std::ranges::count_if(recorder.Items(),
+                                         [&](const DrawnItem& item) { return item.colour == colour; });
+        };
+        EXPECT_GT(drawnIn(each.firstColour), 0);
+        EXPECT_GT(drawnIn(TwoColourPalette::kLater), 0);
+
+        const Recorder printed(Recorder::Log::Off);
+        EXPECT_LT(devhost::WorkOn([&] { Do("PrintChart", each.chart); }), kStepBudget);
+        EXPECT_EQ(printer->operations.size(), 8u) << "the job ends";
+    }
 }
 
 // The same for series that all exist: each of eight thousand asked its rank with a walk from the first series to it,

@@ -35,6 +35,7 @@ TEST(LegendLayout, FillsRowByRowAndDropsWhatWouldStickOut) {
     ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(items[1].symbol, (Rect{180, 10, 190, 30}));
     EXPECT_EQ(items[2].text, (Rect{130, 40, 170, 60}));
+    EXPECT_EQ(layout.Items({100, 0, 250, 10'000}, {0, 0, 600, 40}).size(), 2u) << "the rows below the drawing";
 }
 
 TEST(LegendLayout, AScaleHasTouchingSymbolsBetweenItsTwoTexts) {
