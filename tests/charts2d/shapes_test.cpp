@@ -342,6 +342,39 @@ TEST_F(ShapesTest, FloatingLegendOfAFarCategoryDrawsWhatIsShown) {
     }
 }
 
+// Margins far below 0 make the plot millions of pixels high or wide, and a fine grid as many cells: the paint costs the
+// bands of the shares, not the plot's pixels.
+TEST_F(ShapesTest, WaffleOfAPlotFarLargerThanTheWindowPaintsAtOnce) {
+    const struct {
+        int32_t columns, rows;
+        WaffleLayout layout;
+        int32_t margin;  // on every side
+    } cases[] = {
+        {10, 382'236'347, WaffleLayout::Stretched, -(1 << 20)},
+        {1 << 30, 1, WaffleLayout::RoundedSquares, -(1 << 18)},
+    };
+    Start(Waffle, {-2, 1, 3});
+    Params().freePlacement = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.columns);
+        Params().waffleLayout = c.layout;
+        Params().margins = {c.margin, c.margin, c.margin, c.margin};
+        Do("WaffleGrid", "c", c.columns, c.rows);
+        EXPECT_LT(devhost::WorkOn([&] { Record(); }), std::chrono::milliseconds(1000));
+        // A run of cells is at most the end of a row, whole rows, and the start of another.
+        EXPECT_LE(Drawn(2).size(), 3U);
+        EXPECT_LE(Drawn(3).size(), 3U);
+        ASSERT_FALSE(Drawn(2).empty());
+        ASSERT_FALSE(Drawn(3).empty());
+        const auto areaOf = [](const std::vector<DrawnItem>& cells) {
+            double area = 0;
+            for (const DrawnItem& cell : cells) area += cell.bounds.width * cell.bounds.height;
+            return area;
+        };
+        EXPECT_NEAR(areaOf(Drawn(3)) / areaOf(Drawn(2)), 3, 0.1);
+    }
+}
+
 TEST_F(ShapesTest, WaffleTooltips) {
     constexpr int32_t kWaffleTemplate = 17;
     constexpr Point kBetweenFirstCells{127, 400};
