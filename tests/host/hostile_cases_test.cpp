@@ -495,6 +495,41 @@ TEST_F(HostileCase, AJoinedLineFindsItsNextPointBeyondTheZoomAtOnce) {
     }));
 }
 
+// A category axis that shows half a category, stepped by a millionth, has half a million ticks in a few hundred pixels,
+// all in the span of one category. Each of them was visited as if a label might stand there: a paint took seconds, and
+// hung with a finer step. A pixel's ticks now cost it two visits at most.
+TEST_F(HostileCase, ACategoryAxisOfAMillionTicksToACategoryCostsItsPixels) {
+    Do("CreateChart", "c", ChartType::MinMax);
+    for (int32_t point = 1; point <= 3; ++point) {
+        Do("SeriesValue", "c", 1, point, -point * 2.5);
+        Do("CategoryLabel", "c", point, L"k" + std::to_wstring(point));
+    }
+    // A chart of a million categories may have as many ticks.
+    Do("SeriesValue", "c", 1, 1 << 20, 1.0);
+    Do("AxisDisplay", "c", Axis::Category, AxisDisplay::Full);
+    Do("GridLines", "c", true, Axis::Category);
+    Show(L"c");
+    // As the host may write them: the ticks start at the first whole number, 1, and all lie where k2's label may stand.
+    CAxesRecord sized;
+    CAxesRecord* axes = &sized;
+    ASSERT_TRUE(chart::bGetAxes(control->Chart(), &axes));
+    axes->xMinimumFixed = axes->xMaximumFixed = 1;
+    axes->xMinimum = 1e-9;
+    axes->xMaximum = 0.5;
+    axes->xStepAutomatic = 0;
+    for (const double step : {1e-6, 0.5 / (1 << 20)}) {
+        SCOPED_TRACE(step);
+        axes->xStep = step;
+        {
+            const Recorder recorder(Recorder::Log::Off);
+            EXPECT_LT(devhost::WorkOn([&] { control->Paint(); }), kStepBudget);
+        }
+        const Recorder recorder;
+        control->Paint();
+        EXPECT_LT(recorder.Strokes().size(), 2000u) << "a grid line for a pixel at most";
+    }
+}
+
 // Mixed series that make no whole group left the renderers empty, and each step of the legend's walk grouped them anew.
 TEST_F(HostileCase, SeriesOfIncompleteGroupsAreGroupedOncePerDrawing) {
     constexpr int32_t kSeriesCount = 600;

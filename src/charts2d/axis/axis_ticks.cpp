@@ -65,7 +65,10 @@ std::vector<int32_t> SeenTickIndices(const CAxisGraph& graph, Axis axis, IndexRa
             labelled > lastCategory ? int64_t{last} + 1 : FirstWhere(index, last, [&](int32_t later) {
                 return graph.TickValue(axis, later) >= labelled - 1.0;
             });
-        index = std::min(nextPixel, nextLabel);
+        // Of the labels that share a pixel the first is enough: the others would stand on it, and a few pixels could
+        // otherwise hold millions of categories.
+        if (nextLabel < nextPixel) indices.push_back(Saturate(nextLabel));
+        index = nextPixel;
     }
     return indices;
 }
