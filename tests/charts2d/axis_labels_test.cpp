@@ -10,6 +10,35 @@ namespace {
 
 using devhost::DrawnItem;
 using Texts = std::vector<std::wstring>;
+using Labels = std::vector<std::pair<double, RectF>>;
+
+bool Overlap(const RectF& a, const RectF& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The numbers of the value axis with their boxes, in the order they stand along it: up or to the right.
+Labels ValueLabels(const devhost::Recorder& recorder, bool across) {
+    Labels labels;
+    for (const DrawnItem& item : recorder.Items(DrawnItem::Kind::Text)) {
+        wchar_t* end = nullptr;
+        const double value = std::wcstod(item.text.c_str(), &end);
+        if (item.text.empty() || *end != 0) continue;
+        labels.emplace_back(value, item.bounds);
+    }
+    std::ranges::sort(labels, {}, [&](const auto& label) { return across ? label.second.x : -label.second.y; });
+    return labels;
+}
+
+// At least two labels, rising along the axis, of which none touches the next.
+void ExpectReadable(const Labels& labels, const std::string& what) {
+    ASSERT_GE(labels.size(), 2u) << what;
+    for (size_t i = 1; i < labels.size(); ++i) {
+        const auto& [low, below] = labels[i - 1];
+        const auto& [high, above] = labels[i];
+        EXPECT_LT(low, high) << what;
+        EXPECT_FALSE(Overlap(below, above)) << what << ": " << low << " and " << high;
+    }
+}
 
 class AxisLabelsTest : public ControlTest {
 protected:
@@ -59,8 +88,11 @@ protected:
         return plain ? std::optional(std::stod(text)) : std::nullopt;
     }
 
-    static bool Overlap(const RectF& a, const RectF& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    // Draws the chart at that size and answers the numbers of its value axis, as ValueLabels reads them.
+    Labels DrawnValueLabels(const std::wstring& chart, Size size, bool across) {
+        const devhost::Recorder recorder;
+        Draw(chart, size);
+        return ValueLabels(recorder, across);
     }
 };
 
@@ -698,32 +730,6 @@ TEST_F(AxisLabelsTest, LargeCategoryLabelsStandApart) {
     }
 }
 
-// The numbers of the value axis with their boxes, in the order they stand along it: up or to the right.
-std::vector<std::pair<double, RectF>> ValueLabels(const devhost::Recorder& recorder, bool across) {
-    std::vector<std::pair<double, RectF>> labels;
-    for (const DrawnItem& item : recorder.Items(DrawnItem::Kind::Text)) {
-        wchar_t* end = nullptr;
-        const double value = std::wcstod(item.text.c_str(), &end);
-        if (item.text.empty() || *end != 0) continue;
-        labels.emplace_back(value, item.bounds);
-    }
-    std::ranges::sort(labels, {}, [&](const auto& label) { return across ? label.second.x : -label.second.y; });
-    return labels;
-}
-
-// At least two labels, rising along the axis, of which none touches the next.
-void ExpectReadable(const std::vector<std::pair<double, RectF>>& labels, const std::string& what) {
-    ASSERT_GE(labels.size(), 2u) << what;
-    for (size_t i = 1; i < labels.size(); ++i) {
-        const auto& [low, below] = labels[i - 1];
-        const auto& [high, above] = labels[i];
-        EXPECT_LT(low, high) << what;
-        EXPECT_FALSE(below.x < above.x + above.width && above.x < below.x + below.width &&
-                     below.y < above.y + above.height && above.y < below.y + below.height)
-            << what << ": " << low << " and " << high;
-    }
-}
-
 TEST_F(AxisLabelsTest, AStepTooFineForItsLabelsHasEveryFewTicksLabelledAtRoundValues) {
     const struct {
         std::string_view settings;
@@ -747,9 +753,7 @@ TEST_F(AxisLabelsTest, AStepTooFineForItsLabelsHasEveryFewTicksLabelledAtRoundVa
             ValueByCategoryName "c" "South" 240
             AxisStep "c" 0.5 AxisValue
         )" + std::string(c.settings));
-        devhost::Recorder recorder;
-        Draw(chart, {400, 260});
-        const auto labels = ValueLabels(recorder, c.across);
+        const auto labels = DrawnValueLabels(chart, {400, 260}, c.across);
         ExpectReadable(labels, std::string(c.settings));
         for (const double value : c.some) {
             EXPECT_TRUE(std::ranges::count(labels, value, &std::pair<double, RectF>::first))
@@ -782,9 +786,7 @@ TEST_F(AxisLabelsTest, AnEndOfTheAxisGivesWayToTheLabelItWouldRunInto) {
             AxisStep "c" 20 AxisValue
         )");
         Do("AxisBounds", chart, c.minimum, c.maximum, Axis::Value);
-        devhost::Recorder recorder;
-        Draw(chart, {400, 260});
-        const auto labels = ValueLabels(recorder, c.across);
+        const auto labels = DrawnValueLabels(chart, {400, 260}, c.across);
         const std::string what = std::string(c.type) + " " + std::to_string(c.maximum);
         ExpectReadable(labels, what);
         EXPECT_FALSE(std::ranges::count(labels, c.gone, &std::pair<double, RectF>::first)) << what;
@@ -807,9 +809,7 @@ TEST_F(AxisLabelsTest, AnAxisWithNothingToSpanStillRunsFromZeroToOne) {
     };
     for (const auto& c : cases) {
         const std::wstring chart = RunScript(c.script);
-        devhost::Recorder recorder;
-        Draw(chart, {400, 260});
-        const auto labels = ValueLabels(recorder, false);
+        const auto labels = DrawnValueLabels(chart, {400, 260}, false);
         ExpectReadable(labels, std::string(c.script));
         if (!labels.empty()) {
             EXPECT_EQ(labels.front().first, 0) << c.script;
@@ -839,9 +839,7 @@ TEST_F(AxisLabelsTest, TicksOfTinyValuesKeepTheDecimalsThatTellThemApart) {
             SeriesValue "c" 1 77.75
             SeriesValue "c" 1 0.000000009
         )" + std::string(c.settings));
-        devhost::Recorder recorder;
-        Draw(chart, {400, 300});
-        const auto labels = ValueLabels(recorder, false);
+        const auto labels = DrawnValueLabels(chart, {400, 300}, false);
         ExpectReadable(labels, std::string(c.settings));
         for (const double value : c.some) {
             EXPECT_TRUE(std::ranges::any_of(labels,
@@ -909,14 +907,11 @@ TEST_F(AxisLabelsTest, WhereTheAxesMeetAtTheTopTheValueLabelsKeepClearOfTheXLabe
     }
     const std::wstring chart = RunScript(script);
     for (const Size size : {Size{400, 260}, Size{400, 200}, Size{300, 320}}) {
-        devhost::Recorder recorder;
-        Draw(chart, size);
-        const auto labels = ValueLabels(recorder, false);
+        const auto labels = DrawnValueLabels(chart, size, false);
         for (size_t i = 0; i < labels.size(); ++i) {
             for (size_t j = i + 1; j < labels.size(); ++j) {
                 const RectF &a = labels[i].second, &b = labels[j].second;
-                EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height)
-                    << size.height << ": " << labels[i].first << " and " << labels[j].first;
+                EXPECT_FALSE(Overlap(a, b)) << size.height << ": " << labels[i].first << " and " << labels[j].first;
             }
         }
     }
@@ -924,36 +919,30 @@ TEST_F(AxisLabelsTest, WhereTheAxesMeetAtTheTopTheValueLabelsKeepClearOfTheXLabe
 
 // A chart turned to a type that needs more series to a point than it has draws no series; its value axis is still
 // labelled as any chart's is, at its bounds and the steps between.
+// Three values under 1, of an area chart 400 x 260.
+constexpr std::string_view kSmallArea = R"(
+    CreateChart "c" TypeArea
+    SeriesValue "c" 1 0.4
+    SeriesValue "c" 1 0.3
+    SeriesValue "c" 1 0.5
+)";
+
 TEST_F(AxisLabelsTest, AChartWithoutSeriesOfItsTypeLabelsItsBoundsAndTheStepsBetween) {
     const struct {
         ChartType type;
         double minimum, maximum;
-        Texts labels;
+        std::vector<double> labels;
     } cases[] = {
-        {ChartType::Candlestick,
-         89,
-         176,
-         {L"89", L"100", L"110", L"120", L"130", L"140", L"150", L"160", L"170", L"176"}},
-        {ChartType::StockBar, 89, 176, {L"89", L"100", L"110", L"120", L"130", L"140", L"150", L"160", L"170", L"176"}},
-        {ChartType::Scatter, -132, -1, {L"-132", L"-120", L"-100", L"-80", L"-60", L"-40", L"-20", L"-1"}},
+        {ChartType::Candlestick, 89, 176, {89, 100, 110, 120, 130, 140, 150, 160, 170, 176}},
+        {ChartType::StockBar, 89, 176, {89, 100, 110, 120, 130, 140, 150, 160, 170, 176}},
+        {ChartType::Scatter, -132, -1, {-132, -120, -100, -80, -60, -40, -20, -1}},
     };
+    const std::wstring chart = RunScript(kSmallArea);
     for (const auto& c : cases) {
-        const std::wstring chart = RunScript(R"(
-            CreateChart "c" TypeArea
-            ChartRectangle "c" 0 0 400 260
-            SeriesValue "c" 1 0.4
-            SeriesValue "c" 1 0.3
-            SeriesValue "c" 1 0.5
-        )");
         Do("ChartType", chart, c.type);
         Do("AxisBounds", chart, c.minimum, c.maximum, Axis::Value);
-        devhost::Recorder recorder;
-        Draw(chart);
-        Texts shown;
-        std::vector<DrawnItem> numbers;
-        for (const DrawnItem& item : recorder.Items(DrawnItem::Kind::Text)) numbers.push_back(item);
-        std::ranges::sort(numbers, std::ranges::greater{}, [](const DrawnItem& item) { return item.bounds.y; });
-        for (const DrawnItem& item : numbers) shown.push_back(item.text);
+        std::vector<double> shown;
+        for (const auto& [value, box] : DrawnValueLabels(chart, {400, 260}, false)) shown.push_back(value);
         EXPECT_EQ(shown, c.labels) << static_cast<int32_t>(c.type);
     }
 }
@@ -963,11 +952,11 @@ TEST_F(AxisLabelsTest, AChartWithoutSeriesOfItsTypeLabelsItsBoundsAndTheStepsBet
 TEST_F(AxisLabelsTest, ALogarithmicAxisWithinADecadeTakesTheUsersStepOnlyWhereItLabelsTheAxis) {
     const struct {
         std::string_view settings;
-        Texts kept;  // empty: any labels, as long as they can be read
+        std::vector<double> kept;  // empty: any labels, as long as they can be read
     } cases[] = {
         {R"(AxisBounds "c" 300 340 AxisValue
             AxisStep "c" 10 AxisValue)",
-         {L"300", L"310", L"320", L"330", L"340"}},
+         {300, 310, 320, 330, 340}},
         {R"(AxisBounds "c" 300 340 AxisValue
             AxisStep "c" 200 AxisValue)",
          {}},
@@ -979,30 +968,16 @@ TEST_F(AxisLabelsTest, ALogarithmicAxisWithinADecadeTakesTheUsersStepOnlyWhereIt
          {}},
     };
     for (const auto& c : cases) {
-        const std::wstring chart = RunScript(R"(
-            CreateChart "c" TypeArea
-            SeriesValue "c" 1 0.4
-            SeriesValue "c" 1 0.3
-            SeriesValue "c" 1 0.5
-            :logscale "c" true
-        )" + std::string(c.settings));
-        devhost::Recorder recorder;
-        Draw(chart, {400, 260});
-        std::vector<DrawnItem> labels;
-        for (const DrawnItem& item : recorder.Items(DrawnItem::Kind::Text)) {
-            if (item.bounds.x < 40) labels.push_back(item);
-        }
-        std::ranges::sort(labels, std::ranges::greater{}, [](const DrawnItem& item) { return item.bounds.y; });
-        Texts shown;
-        for (const DrawnItem& label : labels) shown.push_back(label.text);
+        const std::wstring chart =
+            RunScript(std::string(kSmallArea) + ":logscale \"c\" true\n" + std::string(c.settings));
+        // The value axis stands at the left; the numbers below the plot are the categories'.
+        Labels labels = DrawnValueLabels(chart, {400, 260}, false);
+        std::erase_if(labels, [](const auto& label) { return label.second.x >= 40; });
+        ExpectReadable(labels, std::string(c.settings));
+        std::vector<double> shown;
+        for (const auto& [value, box] : labels) shown.push_back(value);
         if (!c.kept.empty()) {
             EXPECT_EQ(shown, c.kept) << c.settings;
-        }
-        EXPECT_GE(labels.size(), 2u) << c.settings;
-        for (size_t i = 1; i < labels.size(); ++i) {
-            const double below = std::stod(labels[i - 1].text), above = std::stod(labels[i].text);
-            EXPECT_LT(below, above) << c.settings;
-            EXPECT_FALSE(Overlap(labels[i - 1].bounds, labels[i].bounds)) << c.settings;
         }
     }
 }
