@@ -162,47 +162,98 @@ std::vector<CategoryRun> ReduceSeries(CGraph& graph, int32_t series, int32_t fir
     return kept;
 }
 
-std::vector<CategoryRun> GroupCategories(CGraph& graph, int32_t series, int32_t first, int32_t last,
-                                         int32_t minimumWidth) {
-    HoldToStorable(first, last);
-    if (last < first) return {};
-    const auto pixelOf = [&](int32_t category) {
-        PointPosition at;
-        graph.GetPointPositions(series, category, {&at, 1});
-        return at.x;
-    };
-    const auto tooClose = [&](int64_t a, int64_t b) { return std::abs(a - b) < std::abs(int64_t{minimumWidth}); };
+namespace {
 
-    std::vector<CategoryRun> groups;
-    const int32_t lastPixel = pixelOf(last);
-    int32_t start = first, startPixel = pixelOf(first);
-    // The first category from `from` on that stands apart from the start of the group; last + 1 when none does. Off a
-    // time axis the categories stand in their order, evenly, so that the distance only grows, and it is searched for.
-    const bool evenlySpaced = !graph.bIsTimeAxis();
-    const auto nextApart = [&](int32_t from) {
-        if (evenlySpaced) {
-            return *std::ranges::partition_point(std::views::iota(from, last + 1), [&](int32_t category) {
-                return tooClose(startPixel, pixelOf(category));
+// Where the groups of first..last end, each group being found from its start alone.
+class CGroupEnds {
+public:
+    CGroupEnds(CGraph& graph, int32_t series, int32_t last, int32_t minimumWidth)
+        : graph_(graph),
+          series_(series),
+          last_(last),
+          width_(std::abs(int64_t{minimumWidth})),
+          lastPixel_(PixelOf(last)),
+          evenlySpaced_(!graph.bIsTimeAxis()) {}
+
+    // The category after the group that begins at `start`: the first that stands apart from it, unless the rest, with
+    // the room of its last category, would be narrower than a group and joins this one.
+    int32_t After(int32_t start) const {
+        const int32_t startPixel = PixelOf(start);
+        const int32_t category = NextApart(start + 1, startPixel);
+        if (category > last_) return last_ + 1;
+        const int32_t x = PixelOf(category);
+        const int64_t pitch = int64_t{x} - PixelOf(category - 1);
+        return category != last_ && TooClose(lastPixel_ + pitch, x) ? last_ + 1 : category;
+    }
+
+private:
+    int32_t PixelOf(int32_t category) const {
+        PointPosition at;
+        graph_.GetPointPositions(series_, category, {&at, 1});
+        return at.x;
+    }
+
+    bool TooClose(int64_t a, int64_t b) const { return std::abs(a - b) < width_; }
+
+    // The first category from `from` on that stands apart from `startPixel`; last + 1 when none does. Off a time axis
+    // the categories stand in their order, evenly, so that the distance only grows, and it is searched for.
+    int32_t NextApart(int32_t from, int32_t startPixel) const {
+        if (evenlySpaced_) {
+            return *std::ranges::partition_point(std::views::iota(from, last_ + 1), [&](int32_t category) {
+                return TooClose(startPixel, PixelOf(category));
             });
         }
-        int32_t found = last + 1;
-        VisitPositions(graph, series, from, last, [&](int32_t category, const PointPosition& at) {
-            if (tooClose(startPixel, at.x)) return true;
+        int32_t found = last_ + 1;
+        VisitPositions(graph_, series_, from, last_, [&](int32_t category, const PointPosition& at) {
+            if (TooClose(startPixel, at.x)) return true;
             found = category;
             return false;
         });
         return found;
-    };
-    for (int32_t category = nextApart(first + 1); category <= last; category = nextApart(category + 1)) {
-        const int32_t x = pixelOf(category);
-        // The rest joins this group unless, with the room of its last category, it is as wide as one.
-        const int64_t pitch = int64_t{x} - pixelOf(category - 1);
-        if (category != last && tooClose(lastPixel + pitch, x)) break;
-        groups.push_back(GroupOf(start, category));
-        start = category;
-        startPixel = x;
     }
-    groups.push_back(GroupOf(start, last + 1));
+
+    CGraph& graph_;
+    int32_t series_;
+    int32_t last_;
+    int64_t width_;
+    int32_t lastPixel_;
+    bool evenlySpaced_;
+};
+
+// The first category from `from` on where one of `held` has a value; last + 1 when none has.
+int32_t NextHeld(const CGraph& graph, std::span<const int32_t> held, int32_t from, int32_t last) {
+    int64_t next = int64_t{last} + 1;
+    for (const int32_t series : held) next = std::min<int64_t>(next, graph.nNextPointWithValue(series, from, last));
+    return static_cast<int32_t>(next);
+}
+
+}  // namespace
+
+std::vector<CategoryRun> GroupCategories(CGraph& graph, int32_t series, int32_t first, int32_t last,
+                                         int32_t minimumWidth) {
+    HoldToStorable(first, last);
+    if (last < first) return {};
+    const CGroupEnds ends(graph, series, last, minimumWidth);
+    std::vector<CategoryRun> groups;
+    for (int32_t start = first; start <= last;) {
+        const int32_t after = ends.After(start);
+        groups.push_back(GroupOf(start, after));
+        start = after;
+    }
+    return groups;
+}
+
+std::vector<CategoryRun> GroupHeldCategories(CGraph& graph, int32_t series, std::span<const int32_t> held,
+                                             int32_t first, int32_t last, int32_t minimumWidth) {
+    HoldToStorable(first, last);
+    if (last < first) return {};
+    const CGroupEnds ends(graph, series, last, minimumWidth);
+    std::vector<CategoryRun> groups;
+    for (int32_t start = NextHeld(graph, held, first, last); start <= last;) {
+        const int32_t after = ends.After(start);
+        groups.push_back(GroupOf(start, after));
+        start = after <= last ? NextHeld(graph, held, after, last) : after;
+    }
     return groups;
 }
 

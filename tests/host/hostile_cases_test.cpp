@@ -451,6 +451,55 @@ TEST_F(HostileCase, BarsFarOffTheirDrawingAreNeitherDrawnNorLabelled) {
     EXPECT_TRUE(recorder.HasText(L"2") && recorder.HasText(L"3")) << "the values of categories 1 and 2";
 }
 
+// Summed bars of 16,777,215 categories inside margins far below 0: the plot is a hundred million pixels wide, with a
+// group every few of them. Every group of the plot was cut and summed for the value axis, for three values, where the
+// drawing shows one bar. Upright, stacked and lying, the drawing shows the bar at its end of the plot, and the value
+// axis holds the sums at the other end too.
+TEST_F(HostileCase, GroupedBarsOfAPlotFarWiderThanTheirDrawingAreCutBesideIt) {
+    constexpr int32_t kLast = 16'777'215;
+    constexpr int32_t kMargin = -100'000'000;
+    Do("CreateChart", "c", ChartType::GroupedBar);
+    Do("BarTimeOption", "c", Grouping::Sum);
+    Do("SeriesColour", "c", 1, kSeriesColour);
+    Do("SeriesValue", "c", 1, 1, 5.0);
+    Do("SeriesValue", "c", 1, 2, -7.0);
+    Do("SeriesValue", "c", 1, kLast, 8.0);
+    const struct {
+        ChartType type;
+        Far side;
+    } cases[] = {
+        {ChartType::GroupedBar, Far::Left},
+        {ChartType::StackedBar, Far::Left},
+        {ChartType::HorizontalBar, Far::Above},
+        {ChartType::StackedHorizontalBar, Far::Above},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        Do("ChartType", "c", c.type);
+        Show(L"c");
+        PaintInsideFarMargins(kMargin, c.side);
+        Recorder recorder;
+        control->Paint();
+        const auto bars = recorder.Fills(kSeriesColour);
+        EXPECT_LE(bars.size(), 3u);
+        const auto inDrawing = [](const DrawnItem& bar) {
+            return bar.bounds.x + bar.bounds.width > 0 && bar.bounds.y + bar.bounds.height > 0 && bar.bounds.x < 320 &&
+                   bar.bounds.y < 200;
+        };
+        EXPECT_EQ(std::ranges::count_if(bars, inDrawing), 1);
+        const auto shown = std::ranges::find_if(bars, inDrawing);
+        ASSERT_NE(shown, bars.end());
+        // Upright, the bar of the last category, 8, stands on a baseline above the plot's bottom (at 160), for the
+        // group of the first two below 0; lying, that group's bar ends on a baseline left of the middle, for the 8.
+        const RectF& bar = shown->bounds;
+        if (c.side == Far::Left) {
+            EXPECT_LT(bar.y + bar.height, 150);
+        } else {
+            EXPECT_LT(bar.x + bar.width, 160);
+        }
+    }
+}
+
 // The same for the points of a line, an area and a range: each was placed, marked and labelled.
 TEST_F(HostileCase, PointsFarOffTheirDrawingAreNeitherMarkedNorLabelled) {
     constexpr int32_t kPoints = 2'000;

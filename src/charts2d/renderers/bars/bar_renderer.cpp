@@ -7,6 +7,7 @@
 #include "charts2d/renderers/bars/bar_ink.h"
 #include "charts2d/renderers/bars/bar_labels.h"
 #include "charts2d/renderers/series_values.h"
+#include "model/run_building.h"
 #include "presentation/legend.h"
 #include "presentation/tooltip_text.h"
 #include "runtime/ticks.h"
@@ -65,12 +66,38 @@ Range CBarRenderer::MeasureValues(CAxisGraph& graph, Axis axis) {
 Range CBarRenderer::MeasureBars(CAxisGraph& graph, std::initializer_list<Axis> axes) const {
     const FinalValues finished(graph);
     CValueRange ends;
-    WalkColumns(graph, bIsGrouped(graph) ? drawn_ : graph.VisibleCategories(), [&](const Bars& bars) {
+    const auto widen = [&](const Bars& bars) {
         for (const Bar& bar : bars) {
             if (std::ranges::count(axes, bar.axis) > 0) ends.Widen(bar.to);
         }
-    });
+    };
+    const IndexRange categories = bIsGrouped(graph) ? drawn_ : graph.VisibleCategories();
+    WalkColumns(graph, categories, widen);
+    WalkFarGroups(graph, categories, widen);
     return RangeWithZero(ends);
+}
+
+// Groups are cut from the drawing outwards only as far as they can be seen: a plot of millions of pixels would have
+// millions of them. Beyond, only the groups that hold values are cut, each from its first value.
+void CBarRenderer::WalkFarGroups(CAxisGraph& graph, IndexRange categories,
+                                 const std::function<void(const Bars&)>& visit) const {
+    if (!HasGroups() || slots_.byPeriod || !graph.bHasDataToDraw()) return;
+    const SeriesInSlots series = OwnSeries(graph);
+    if (series.numbers.empty()) return;
+    const IndexRange near = CategoriesNearDrawing(graph, categories);
+    const IndexRange far[] = {{categories.first, std::min(categories.last, near.first - 1)},
+                              {std::max(categories.first, near.last + 1), categories.last}};
+    for (const auto [first, last] : far) {
+        if (last < first) continue;
+        auto groups = std::make_shared<const RunList>(
+            RunList{nGetGroupingMode(graph), GroupHeldCategories(graph, graph.nGetFirstSeriesOfType(nGetChartType()),
+                                                                 series.numbers, first, last, LeastGroupWidth())});
+        for (const auto& at : CCategoryIterator(graph, std::move(groups))) visit(BarsAt(graph, at, series));
+    }
+}
+
+int32_t CBarRenderer::LeastGroupWidth() const {
+    return std::max(TruncatePixel(std::abs(slots_.count * slots_.width)), 1);
 }
 
 // A time axis reaches to the end of the last bar.
@@ -169,10 +196,11 @@ CCategoryIterator CBarRenderer::Columns(const CAxisGraph& graph, IndexRange cate
             periods_ = {key, PeriodRuns(graph, nGetGroupingMode(graph), categories)};
         return {graph, periods_.runs};
     }
-    const int32_t leastWidth = std::max(TruncatePixel(std::abs(slots_.count * slots_.width)), 1);
-    return graph.pNewRunIterator(HasGroups() ? nGetGroupingMode(graph) : Grouping::None,
-                                 graph.nGetFirstSeriesOfType(nGetChartType()), categories.first, categories.last,
-                                 leastWidth);
+    if (!HasGroups()) return {graph, categories.first, categories.last};
+    // The groups that the drawing can show; those beyond are measured apart.
+    const auto [first, last] = CategoriesNearDrawing(graph, categories);
+    return graph.pNewRunIterator(nGetGroupingMode(graph), graph.nGetFirstSeriesOfType(nGetChartType()), first, last,
+                                 LeastGroupWidth());
 }
 
 CBarRenderer::Bars CBarRenderer::BarsOf(const CAxisGraph& graph, const BarColumn& column,

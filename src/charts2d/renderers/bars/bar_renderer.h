@@ -89,6 +89,9 @@ private:
     enum class Reach { All, Seen };
     void WalkColumns(const CAxisGraph& graph, IndexRange categories, const std::function<void(const Bars&)>& visit,
                      Reach reach = Reach::All) const;
+    // The groups of `categories` that lie too far from the drawing for it to show them, and hold values.
+    void WalkFarGroups(CAxisGraph& graph, IndexRange categories, const std::function<void(const Bars&)>& visit) const;
+    int32_t LeastGroupWidth() const;
     Bars BarsAt(const CAxisGraph& graph, const CCategoryIterator& at, const SeriesInSlots& series) const;
     // Where a walk goes after the column `at` with these bars: past the like columns beyond it that start on the same
     // pixel, which would only draw over it again.
