@@ -588,5 +588,24 @@ SeriesValue "e" 2 8388608 3)",
     }
 }
 
+// A number beyond a lying negative bar that reaches past the plot's foot moves the category names out of its way. They
+// then stand where the plot made room for them, inside the chart, whatever the size or the sign of the other bars.
+TEST_F(FrameTest, CategoryNamesClearOfANumberPastTheFootStayInside) {
+    const struct {
+        const char* values;
+        Size size;
+    } cases[] = {
+        {"SeriesValue \"tickets\" 1 2 -15.5\nSeriesValue \"tickets\" 1 3 43.75", {400, 260}},
+        {"SeriesValue \"tickets\" 1 2 -15.5\nSeriesValue \"tickets\" 1 3 43.75", {320, 200}},
+        {"SeriesValue \"tickets\" 1 2 -15.5\nSeriesValue \"tickets\" 2 4 -40", {400, 260}},
+    };
+    for (const auto& [values, size] : cases) {
+        SCOPED_TRACE(testing::Message() << values << " at " << size.width << " x " << size.height);
+        const auto items = DrawnWithin("28-stacked-horizontal-bar", values, "tickets", size);
+        EXPECT_TRUE(HasText(items, L"Accounts"));
+        EXPECT_TRUE(HasText(items, L"-15.5"));
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -73,8 +73,10 @@ bool FitLabels(CAxisGraph& graph, const Rect& room, LabelFit& fit) {
         const PainterGroup hidden(graph.Painter(), {0, 0, 1, 1});
         graph.layout.measuringLabels = true;
         const ScopeExit shown([&] { graph.layout.measuringLabels = false; });
-        MeasureTickLabels(graph);
+        // A number beyond a lying negative bar at the plot's edge moves the category labels out of its way: it is laid
+        // out first, so that they stand where they will be drawn.
         graph.Renderer().DrawValueLabels(graph);
+        MeasureTickLabels(graph);
     }
     // With relief, each rule and mark is a strip that recedes as far as the plot's back wall does.
     for (const Rect& marks : {LabelRowRules(graph), TickMarkExtent(graph)}) {
