@@ -607,5 +607,28 @@ TEST_F(FrameTest, CategoryNamesClearOfANumberPastTheFootStayInside) {
     }
 }
 
+// A label font too large for the chart leaves a two-sided chart's rows of days, months and years beside a middle
+// column that moves with the plot: when the fits run out, a label still a pixel outside is moved in.
+TEST_F(FrameTest, TheRowsBesideATwoSidedChartsMiddleColumnStayInside) {
+    const std::string dates =
+        ":timeaxis \"town\" true\nCategoryLabel \"town\" 1 2024-01-03\nCategoryLabel \"town\" 2 2024-01-01\n"
+        "CategoryLabel \"town\" 3 2024-01-06\nCategoryLabel \"town\" 4 2024-01-02\n"
+        "CategoryLabel \"town\" 5 2024-01-05\nCategoryLabel \"town\" 6 2024-01-04\n";
+    const struct {
+        const char* font;
+        Size size;
+    } cases[] = {{"28", {400, 260}}, {"24", {400, 260}}, {"28", {440, 280}}};
+    for (const auto& [font, size] : cases) {
+        SCOPED_TRACE(testing::Message() << font << " at " << size.width << " x " << size.height);
+        const auto items = DrawnWithin("40-two-sided-bar",
+                                       std::string("DefineFont 1 ") + font +
+                                           " 0 \"Arial\"\nLabelFont \"town\" 1\n:logscale \"town\" true\n"
+                                           "AxisBounds \"town\" 4 10 AxisCategory\n" + dates,
+                                       "town", size);
+        EXPECT_TRUE(HasText(items, L"2024"));
+    }
+}
+
+
 }  // namespace
 }  // namespace qelmar

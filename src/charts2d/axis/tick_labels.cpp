@@ -541,12 +541,27 @@ private:
         return CoveredRect(MeasureTextBox(graph_, font_, ShownText(label), place), place);
     }
 
+    // Beside a two-sided chart's middle column the labels move with the plot's middle, half as far as its edges: the
+    // fits may run out with one a pixel or two outside the chart, and it is moved in.
+    void MoveInAcrossTheAxis(const Label& label, TextPlace& place, Rect& covered) const {
+        const Rect& frame = graph_.layout.frame;
+        if (pass_ != Pass::Draw || IsHorizontal(graph_, label.axis) || covered.Width() > frame.Width()) return;
+        const int32_t by = covered.left < frame.left    ? frame.left - covered.left
+                           : covered.right > frame.right ? frame.right - covered.right
+                                                         : 0;
+        for (Rect* rect : {&place.rect, &covered}) {
+            rect->left += by;
+            rect->right += by;
+        }
+    }
+
     void Show(const Label& label) {
         if (label.text.empty()) return;
         MeasureRowHeight(label);
-        const TextPlace place = PlaceOf(label);
+        TextPlace place = PlaceOf(label);
         const std::wstring text = ShownText(label);
-        const Rect covered = CoveredRect(MeasureTextBox(graph_, font_, text, place), place);
+        Rect covered = CoveredRect(MeasureTextBox(graph_, font_, text, place), place);
+        MoveInAcrossTheAxis(label, place, covered);
         // What is not drawn leaves the value labels their place, in the layout as in the drawing.
         if (label.axis == Axis::Category && !label.roomOnly) categoryBoxes_.push_back(covered);
         if (pass_ == Pass::Draw && IsTurnedNumber(label) && !FitsInChart(text, place)) return;
