@@ -72,13 +72,14 @@ void DrawPointValueLabel(const CGraph& graph, const PlottedPoint& at, const Mark
     const bool fitsAbove = topWhenAbove >= plot.top;
     const bool fitsBelow = int64_t{marker.bottom} + 1 + size.height <= plot.bottom;
     const bool above = fitsAbove && ((style.aboveMarker && inside) || !fitsBelow);
-    // Fitting neither side, it is moved in from the plot's right edge; a number cut short would read as another one,
-    // so one wider than the plot is left out.
+    // Fitting neither side, it is moved in from the plot's right or bottom edge; a number cut short would read as
+    // another one, so one wider or higher than the plot is left out.
     const int64_t left = fitsRight  ? marker.right + 1
                          : fitsLeft ? int64_t{marker.left} - size.width
                                     : int64_t{plot.right} - size.width;
-    if (left < plot.left) return;
-    const Point corner{static_cast<int32_t>(left), above ? topWhenAbove : marker.bottom + 1};
+    const int64_t top = above ? topWhenAbove : fitsBelow ? marker.bottom + 1 : int64_t{plot.bottom} - size.height;
+    if (left < plot.left || top < plot.top) return;
+    const Point corner{static_cast<int32_t>(left), static_cast<int32_t>(top)};
     const TextDirection direction = HorizontalIf(inside);
     if (style.written && !style.written->bIsNew(text, corner, TextAlign::TopLeft, direction)) return;
     DrawTextInRect(graph, style.font.In(graph.working.Font(FontRole::Values).colour), text, corner, TextAlign::TopLeft,

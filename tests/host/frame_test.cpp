@@ -394,14 +394,28 @@ TEST_F(FrameTest, CategoryLabelsAtACrossingDoNotCoverTheBars) {
     }
 }
 
-// A value label of a radar's point that fits on neither side of its marker is moved in from the plot's edge.
+// A value label of a radar's point that fits on neither side of its marker, nor above or below it, is moved in from
+// the plot's edge.
 TEST_F(FrameTest, AValueLabelThatFitsNeitherSideOfItsMarkerStaysInside) {
-    const auto items =
-        DrawnWithin("27-horizontal-bar",
-                    "ChartRectangle \"commute\" 0 0 120 90\nSeriesValue \"commute\" 1 5 2e-09\n"
-                    "SeriesValue \"commute\" 1 2 5e-09\nChartType \"commute\" 25\nLegendPosition \"commute\" 0",
-                    "commute", {120, 90});
-    EXPECT_TRUE(HasText(items, L"0.000000005"));
+    const struct {
+        const char* script;
+        const wchar_t* shown;
+    } cases[] = {
+        {"SeriesValue \"commute\" 1 5 2e-09\nSeriesValue \"commute\" 1 2 5e-09\nLegendPosition \"commute\" 0",
+         L"0.000000005"},
+        // a large label font, the legend beside the web
+        {"DefineFont 2 32 0 \"Arial\"\nLabelFont \"commute\" 2", L"88"},
+        {"DefineFont 2 24 0 \"Arial\"\nLabelFont \"commute\" 2\nSeriesValue \"commute\" 2 3 -40", L"88"},
+    };
+    for (const auto& [script, shown] : cases) {
+        SCOPED_TRACE(script);
+        const auto items =
+            DrawnWithin("27-horizontal-bar",
+                        std::string("ChartRectangle \"commute\" 0 0 120 90\n") + script +
+                            "\nChartType \"commute\" 25",
+                        "commute", {120, 90});
+        EXPECT_TRUE(HasText(items, shown));
+    }
 }
 
 // Category names that are told to stand turned run along a lying chart's axis. A name longer than the chart is high is
