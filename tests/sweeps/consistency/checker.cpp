@@ -234,7 +234,11 @@ void Checker::CheckDrawing(const Drawing& drawing) {
     if (auto finding = OutsideRectangle(drawing.items, size); !finding.empty()) Report(finding + ofType);
     if (IsScene(type)) {
         Excuse("scenery at the edge");
-        if (auto finding = CutAtEdge(drawing.picture, Edge::MayHoldScenery); !finding.empty()) Report(finding + ofType);
+        std::vector<Colour> scenery;
+        for (const int32_t kind : {2, 3}) scenery.push_back(static_cast<Colour>(Call("ChartColour", kind).value.AsInteger()));
+        if (auto finding = CutAtEdge(drawing.picture, Edge::MayHoldScenery, scenery); !finding.empty()) {
+            Report(finding + ofType);
+        }
     } else if (std::ranges::count(drawing.warnings, Status::FrameOff)) {
         Excuse("no margin");
     } else if (auto finding = CutAtEdge(drawing.picture); !finding.empty()) {

@@ -1,6 +1,7 @@
 #include "tests/sweeps/consistency/promises.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cwctype>
 #include <functional>
@@ -341,13 +342,48 @@ bool IsColoured(Pixel pixel) {
 
 bool HasColour(const Image& picture) { return std::ranges::any_of(picture.pixels, IsColoured); }
 
-std::string CutAtEdge(const Image& picture, Edge edge) {
-    constexpr int32_t kTolerance = 24;  // of a channel: a smooth edge or a faint gradient is no mark
+namespace {
+
+constexpr int32_t kTolerance = 24;  // of a channel: a smooth edge or a faint gradient is no mark
+
+// Lit or in shadow, and smoothed into the background at its edges, a colour keeps its hue: the pixel is some of the
+// colour and some of the background's, within the tolerance in each channel.
+bool IsShadeOf(Pixel pixel, Colour colour, Pixel background) {
+    const auto channel = [](uint32_t value, int shift) { return static_cast<double>(value >> shift & 0xFF); };
+    // A pixel holds its red highest, a colour its blue.
+    const std::array<double, 3> seen{channel(pixel, 16), channel(pixel, 8), channel(pixel, 0)};
+    const std::array<double, 3> given{channel(colour, 0), channel(colour, 8), channel(colour, 16)};
+    const std::array<double, 3> ground{channel(background, 16), channel(background, 8), channel(background, 0)};
+    const auto dot = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
+        return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    };
+    // The least squares of seen = of x given + in x ground.
+    const double gg = dot(given, given), gb = dot(given, ground), bb = dot(ground, ground);
+    const double determinant = gg * bb - gb * gb;
+    double of = gg > 0 ? dot(given, seen) / gg : 0, in = 0;
+    if (std::abs(determinant) > 1e-9) {
+        of = (dot(given, seen) * bb - dot(ground, seen) * gb) / determinant;
+        in = (dot(ground, seen) * gg - dot(given, seen) * gb) / determinant;
+    }
+    if (of <= 0 || in < 0) return false;
+    for (size_t i = 0; i < seen.size(); ++i) {
+        if (std::abs(seen[i] - of * given[i] - in * ground[i]) > kTolerance) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string CutAtEdge(const Image& picture, Edge edge, const std::vector<Colour>& scenery) {
     const Pixel background = BackgroundOf(picture);
     const int32_t width = picture.size.width, height = picture.size.height;
+    const auto isScenery = [&](Pixel pixel) {
+        return std::ranges::any_of(scenery, [&](Colour colour) { return IsShadeOf(pixel, colour, background); });
+    };
     const auto isMark = [&](int32_t x, int32_t y) {
         const Pixel pixel = picture.At(x, y);
-        return edge == Edge::MayHoldScenery ? IsColoured(pixel) : Difference(pixel, background) > kTolerance;
+        return edge == Edge::MayHoldScenery ? IsColoured(pixel) && !isScenery(pixel)
+                                            : Difference(pixel, background) > kTolerance;
     };
     std::vector<Point> ring;
     for (int32_t x = 0; x < width; ++x) ring.insert(ring.end(), {{x, 0}, {x, height - 1}});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "qelmar/colour.h"
 #include "qelmar/geometry.h"
 #include "tests/sweeps/consistency/readback.h"
 
@@ -31,7 +32,9 @@ std::string NoEffect(const devhost::Image& before, const devhost::Image& after);
 // there, in greys, but no mark in a colour of its own.
 std::string OutsideRectangle(const std::vector<devhost::DrawnItem>& items, Size size);
 enum class Edge { Clear, MayHoldScenery };
-std::string CutAtEdge(const devhost::Image& picture, Edge edge = Edge::Clear);
+// The walls and floor of a scene are in greys, or in the grid and wall colours the chart was given: in a shade of
+// those, lit or in shadow, they are scenery too.
+std::string CutAtEdge(const devhost::Image& picture, Edge edge = Edge::Clear, const std::vector<Colour>& scenery = {});
 
 // 6. An axis shows at least two labels, in order, apart. Its labels are the numbers that stand in a column (or, for
 // an axis that lies across, in a row).

@@ -225,6 +225,19 @@ TEST_F(BrokenPromise, FrameHoldsAtThePicturesEdge) {
     EXPECT_TRUE(CutAtEdge(picture).starts_with("the frame holds"));
 }
 
+// A scene's walls in the wall colour the chart was given reach the edge as scenery, lit or in shadow; a mark of
+// another colour there is still cut.
+TEST_F(BrokenPromise, FrameHoldsAtTheEdgeOfAScene) {
+    constexpr Colour kWalls = 0x3050A0;  // red 0xA0, green 0x50, blue 0x30
+    Image picture(Size{40, 30}, kOpaqueWhite);
+    picture.At(20, 29) = 0xFF'50'28'18;  // the walls in shadow
+    picture.At(0, 10) = 0xFF'D0'A8'98;   // a line along them, smoothed into the white
+    EXPECT_EQ(CutAtEdge(picture, Edge::MayHoldScenery, {0x808080, kWalls}), "");
+    EXPECT_TRUE(CutAtEdge(picture, Edge::MayHoldScenery).starts_with("the frame holds"));
+    picture.At(20, 29) = 0xFF'30'50'A0;  // the same channels the other way round: a blue bar
+    EXPECT_TRUE(CutAtEdge(picture, Edge::MayHoldScenery, {kWalls}).starts_with("the frame holds"));
+}
+
 TEST_F(BrokenPromise, AxesCanBeRead) {
     Checker& line = Start("02-line");
     line.labelsOff = true;
