@@ -411,8 +411,7 @@ TEST_F(FrameTest, AValueLabelThatFitsNeitherSideOfItsMarkerStaysInside) {
         SCOPED_TRACE(script);
         const auto items =
             DrawnWithin("27-horizontal-bar",
-                        std::string("ChartRectangle \"commute\" 0 0 120 90\n") + script +
-                            "\nChartType \"commute\" 25",
+                        std::string("ChartRectangle \"commute\" 0 0 120 90\n") + script + "\nChartType \"commute\" 25",
                         "commute", {120, 90});
         EXPECT_TRUE(HasText(items, shown));
     }
@@ -637,12 +636,12 @@ TEST_F(FrameTest, TheRowsBesideATwoSidedChartsMiddleColumnStayInside) {
         const auto items = DrawnWithin("40-two-sided-bar",
                                        std::string("DefineFont 1 ") + font +
                                            " 0 \"Arial\"\nLabelFont \"town\" 1\n:logscale \"town\" true\n"
-                                           "AxisBounds \"town\" 4 10 AxisCategory\n" + dates,
+                                           "AxisBounds \"town\" 4 10 AxisCategory\n" +
+                                           dates,
                                        "town", size);
         EXPECT_TRUE(HasText(items, L"2024"));
     }
 }
-
 
 }  // namespace
 }  // namespace qelmar

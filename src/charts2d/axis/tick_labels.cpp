@@ -546,7 +546,7 @@ private:
     void MoveInAcrossTheAxis(const Label& label, TextPlace& place, Rect& covered) const {
         const Rect& frame = graph_.layout.frame;
         if (pass_ != Pass::Draw || IsHorizontal(graph_, label.axis) || covered.Width() > frame.Width()) return;
-        const int32_t by = covered.left < frame.left    ? frame.left - covered.left
+        const int32_t by = covered.left < frame.left     ? frame.left - covered.left
                            : covered.right > frame.right ? frame.right - covered.right
                                                          : 0;
         for (Rect* rect : {&place.rect, &covered}) {

@@ -235,7 +235,8 @@ void Checker::CheckDrawing(const Drawing& drawing) {
     if (IsScene(type)) {
         Excuse("scenery at the edge");
         std::vector<Colour> scenery;
-        for (const int32_t kind : {2, 3}) scenery.push_back(static_cast<Colour>(Call("ChartColour", kind).value.AsInteger()));
+        for (const int32_t kind : {2, 3})
+            scenery.push_back(static_cast<Colour>(Call("ChartColour", kind).value.AsInteger()));
         if (auto finding = CutAtEdge(drawing.picture, Edge::MayHoldScenery, scenery); !finding.empty()) {
             Report(finding + ofType);
         }
