@@ -360,7 +360,11 @@ void Checker::HoverEverywhere(int32_t step) {
     const bool across = LiesAcross(type) || type == kTwoSided || CategoriesStandUpright();
     const Lying values = across ? Lying::Across : Lying::Upright;
     const int32_t halfStep = IsAxisType2D(type) || type == kTwoSided ? HalfValueStep(last->items, values) : 0;
-    const int32_t halfCategory = IsAxisType2D(type) ? HalfCategoryGap(last->items, values) : 0;
+    // A scatter point is hit within half a step of its X axis, whose labels show that step as the value axis' do.
+    const Lying categories = across ? Lying::Upright : Lying::Across;
+    const int32_t halfCategory = HitZoneOf(type) == HitZone::Point ? HalfValueStep(last->items, categories)
+                                 : IsAxisType2D(type)              ? HalfCategoryGap(last->items, values)
+                                                                   : 0;
     for (int32_t y = step / 2; y < size.height; y += step) {
         for (int32_t x = step / 2; x < size.width; x += step) {
             Control().Hover({x, y});

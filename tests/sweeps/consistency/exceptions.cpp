@@ -57,6 +57,9 @@ constexpr Exception kExceptions[] = {
     {"a line's category", 7,
      "a line's point is hit over its whole category, half way to its neighbours and as far beyond the first and last "
      "point, where no line is drawn"},
+    {"a scatter point's step", 7,
+     "a scatter point is the nearest within half a step of both its axes: beside it along X as far as half the X "
+     "axis' step"},
     {"a line's point on a time axis", 7,
      "on a time axis a line's point is hit up to a whole value step away from it, not half a step as elsewhere"},
     {"a minimum above its maximum", 7,

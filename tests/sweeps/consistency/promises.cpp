@@ -457,9 +457,10 @@ std::string UnreadableAxis(const std::vector<DrawnItem>& items, Lying axis) {
 }
 
 HitZone HitZoneOf(int32_t type, bool timeAxis) {
-    constexpr int32_t kLine = 2, kDonut = 23, kArea = 24, kMeshDonut = 29, kFunnel = 33, kRange = 41,
+    constexpr int32_t kLine = 2, kScatter = 5, kDonut = 23, kArea = 24, kMeshDonut = 29, kFunnel = 33, kRange = 41,
                       kSingleColumn = 45;
     switch (type) {
+        case kScatter: return HitZone::Point;
         case kLine:
         case kArea: return timeAxis ? HitZone::Step : HitZone::Category;
         case kDonut:
@@ -603,14 +604,14 @@ std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& 
         Excuse("a segment's box");
         return {};
     }
-    // Along the categories a line's point reaches half way to its neighbours; only a series' colour there will do, as
-    // the axes and their labels would be found near every point.
-    if (zone == HitZone::Category && halfCategory + 2 > kNear) {
+    // Along the categories a line's point reaches half way to its neighbours, and a scatter point half a step of its X
+    // axis; only a series' colour there will do, as the axes and their labels would be found near every point.
+    if ((zone == HitZone::Category || zone == HitZone::Point) && halfCategory + 2 > kNear) {
         const int32_t alongCategories = halfCategory + 2;
         const int32_t x = axis == Lying::Upright ? alongCategories : alongValues;
         const int32_t y = axis == Lying::Upright ? alongValues : alongCategories;
         if (anyIn(pixel.x - x, pixel.y - y, pixel.x + x, pixel.y + y, IsColoured)) {
-            Excuse("a line's category");
+            Excuse(zone == HitZone::Point ? "a scatter point's step" : "a line's category");
             return {};
         }
     }

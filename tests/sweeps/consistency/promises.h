@@ -50,6 +50,7 @@ enum class HitZone {
     Ring,      // in the hole that it rings too, as a donut's slice is, flat or in 3D
     Step,      // a whole value step away, as a line's point is on a time axis
     Category,  // half way to the neighbouring categories, as a line's point is
+    Point,     // half a step of either axis, as a scatter point is
 };
 HitZone HitZoneOf(int32_t type, bool timeAxis = false);
 // Half a step of the value axis as drawn: half the widest gap between two neighbouring labels; 0 where there are
@@ -58,7 +59,7 @@ int32_t HalfValueStep(const std::vector<devhost::DrawnItem>& items, Lying axis);
 // Half the gap between two neighbouring categories, as a series' line has its corners; 0 where there is no line.
 int32_t HalfCategoryGap(const std::vector<devhost::DrawnItem>& items, Lying axis);
 // `halfStep` widens the reach along the value axis, which lies as `axis` says, and `halfCategory` that of a line's
-// point along the categories.
+// or a scatter point along the categories.
 std::string HitOnNothing(const devhost::Image& picture, Point pixel, const std::wstring& tooltip,
                          HitZone zone = HitZone::Near, int32_t halfStep = 0, Lying axis = Lying::Upright,
                          int32_t halfCategory = 0);

@@ -615,6 +615,26 @@ TEST(HitZones, ALonePointReachesHalfItsCategory) {
     EXPECT_EQ(HalfCategoryGap(dots, Lying::Upright), 0);
 }
 
+// A scatter point is hit within half a step of its X axis as of its Y axis: the X labels give that step, and only a
+// series' colour within it will do.
+TEST(HitZones, AScatterPointReachesHalfAStepOfItsXAxis) {
+    std::vector<DrawnItem> labels;
+    for (const int32_t value : {40, 60, 80, 100}) AddLabel(labels, value, 30 + 4.2 * value, 570);
+    EXPECT_EQ(HalfValueStep(labels, Lying::Across), 42);
+    Image picture({400, 300}, kOpaqueWhite);
+    picture.pixels[150 * 400 + 200] = 0xFFFF7F0E;  // the point at 200, 150
+    const Point beside{164, 150}, farBeside{150, 150}, above{200, 110};
+    EXPECT_EQ(HitOnNothing(picture, beside, L"a point", HitZoneOf(5), 0, Lying::Upright, 42), "");
+    EXPECT_TRUE(
+        HitOnNothing(picture, farBeside, L"a point", HitZoneOf(5), 0, Lying::Upright, 42).starts_with("hits agree"));
+    EXPECT_TRUE(
+        HitOnNothing(picture, above, L"a point", HitZoneOf(5), 0, Lying::Upright, 42).starts_with("hits agree"));
+    EXPECT_TRUE(HitOnNothing(picture, beside, L"a bar", HitZoneOf(1), 0, Lying::Upright, 42).starts_with("hits agree"));
+    picture.pixels[150 * 400 + 200] = kOpaqueBlack;  // an axis' or a label's pixel
+    EXPECT_TRUE(
+        HitOnNothing(picture, beside, L"a point", HitZoneOf(5), 0, Lying::Upright, 42).starts_with("hits agree"));
+}
+
 // On a time axis a line's point reaches a whole value step along the axis, and no farther across it.
 TEST(HitZones, OnATimeAxisALinesPointReachesAWholeStep) {
     Image picture({200, 300}, kOpaqueWhite);
