@@ -205,12 +205,24 @@ bool StepsAsTicks(const std::vector<Label>& line, auto&& scaled, bool wholeSteps
     if (!wholeSteps && gaps.size() == 2 && IsTickBetweenBounds(line[1].value, std::max(gaps[0], gaps[1]))) {
         return gaps[0] > 0 && gaps[1] > 0;
     }
-    const double step = gaps.size() > 2 ? gaps[1] : std::max(gaps.front(), gaps.back());
+    const bool two = gaps.size() == 2;
+    const double step = gaps.size() > 2 ? gaps[1] : two && !wholeSteps ? std::min(gaps[0], gaps[1]) : gaps.front();
     const double slack = step * 1e-6;
     if (wholeSteps && std::abs(step - std::round(step)) > slack) return false;
+    // A bound's label stands up to a step from its neighbour, or up to two where the label of the tick between them
+    // was left out, as it would overlap the bound's: its neighbour then stands on a tick.
+    const auto onTick = [&](double value) {
+        const double times = value / step;
+        return std::abs(times - std::round(times)) < 1e-9;
+    };
+    const auto beyondLeftOut = [&](size_t gap) {
+        const size_t inner = gap == 0 ? 1 : gap, next = gap == 0 ? 2 : gap - 1;
+        return !wholeSteps && gaps[gap] < 2 * step - slack && onTick(line[inner].value) && onTick(line[next].value);
+    };
     for (size_t i = 0; i < gaps.size(); ++i) {
-        const bool end = gaps.size() > 2 && (i == 0 || i + 1 == gaps.size());
-        if (end ? gaps[i] > step + slack : std::abs(gaps[i] - step) > slack) return false;
+        const bool end = (gaps.size() > 2 || (two && !wholeSteps)) && (i == 0 || i + 1 == gaps.size());
+        if (std::abs(gaps[i] - step) <= slack || (end && gaps[i] < step)) continue;
+        if (!end || !beyondLeftOut(i)) return false;
     }
     return step > 0;
 }
@@ -474,17 +486,26 @@ HitZone HitZoneOf(int32_t type, bool timeAxis) {
 
 namespace {
 
-// The widest gap between neighbouring labels of a line: the label of a bound stands nearer its neighbour than a step.
-double WidestGap(const std::vector<Label>& line, Lying axis) {
-    std::vector<double> places;
-    for (const Label& label : line) {
-        places.push_back(axis == Lying::Upright ? label.box.y + label.box.height / 2
-                                                : label.box.x + label.box.width / 2);
-    }
-    std::ranges::sort(places);
-    double widest = 0;
-    for (size_t i = 1; i < places.size(); ++i) widest = std::max(widest, places[i] - places[i - 1]);
-    return widest;
+// The widest gap between neighbouring labels of a line: the label of a bound stands nearer its neighbour than a step,
+// or farther where it stands for the label of the tick beside it too, which was left out.
+double WidestGap(std::vector<Label> line, Lying axis) {
+    const auto along = [&](const Label& label) {
+        return axis == Lying::Upright ? label.box.y + label.box.height / 2 : label.box.x + label.box.width / 2;
+    };
+    std::ranges::sort(line, {}, along);
+    std::vector<double> gaps;
+    for (size_t i = 1; i < line.size(); ++i) gaps.push_back(along(line[i]) - along(line[i - 1]));
+    const auto standsForATick = [&](size_t bound, size_t inner, size_t next) {
+        const double step = std::abs(line[next].value - line[inner].value);
+        const auto onTick = [&](double value) { return std::abs(value / step - std::round(value / step)) < 1e-9; };
+        const double beyond = std::abs(line[inner].value - line[bound].value);
+        const bool oneTick = line.size() == 3 && IsTickBetweenBounds(line[1].value, std::max(beyond, step));
+        return step > 0 && beyond > step && !oneTick && onTick(line[inner].value) && onTick(line[next].value);
+    };
+    const size_t n = line.size();
+    if (n >= 3 && standsForATick(n - 1, n - 2, n - 3)) gaps.pop_back();
+    if (n >= 3 && standsForATick(0, 1, 2)) gaps.erase(gaps.begin());
+    return gaps.empty() ? 0 : std::ranges::max(gaps);
 }
 
 }  // namespace

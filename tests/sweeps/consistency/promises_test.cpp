@@ -721,6 +721,18 @@ TEST(HitZones, ReachHalfAStepOfEitherSideOfATwoSidedChart) {
     labels.clear();
     row(380, {{10000, 0}, {1000, 152}, {1000, 200}, {10000, 352}});
     EXPECT_EQ(HalfValueStep(labels, Lying::Across), 76);
+    // Sides of their own scales, whose bounds' labels stand for the ticks at 0 beside them: the wider side's step.
+    labels.clear();
+    row(380, {{6000, 0}, {4000, 69}, {2000, 138}, {0, 207}, {-2000, 276}});
+    row(380, {{-48, 340}, {2000, 461}, {4000, 579}, {4690, 620}});
+    EXPECT_EQ(HalfValueStep(labels, Lying::Across), 59);
+    labels.clear();
+    row(380, {{-66, 340}, {2000, 405}, {4000, 470}});
+    EXPECT_EQ(HalfValueStep(labels, Lying::Across), 33);
+    // Three numbers in order but off the ticks, as a row of totals, are still no axis.
+    labels.clear();
+    row(380, {{122, 340}, {77, 385}, {31, 431}});
+    EXPECT_EQ(HalfValueStep(labels, Lying::Across), 0);
 }
 
 }  // namespace
