@@ -607,10 +607,11 @@ std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& 
     const auto drawn = [&](Pixel at) { return at != background; };
     if (anyIn(pixel.x - reachX, pixel.y - reachY, pixel.x + reachX, pixel.y + reachY, drawn)) return {};
     // A zone that spans the plot: a series' colour along it will do. A range's strip runs along the value axis, across
-    // the picture when the categories stand one above the other.
+    // the picture when the categories stand one above the other, and is as wide as its category.
     const int32_t w = picture.size.width - 1, h = picture.size.height - 1;
-    const bool stripFound = axis == Lying::Upright ? anyIn(pixel.x - kNear, 0, pixel.x + kNear, h, IsColoured)
-                                                   : anyIn(0, pixel.y - kNear, w, pixel.y + kNear, IsColoured);
+    const int32_t strip = std::max(kNear, halfCategory + 2);
+    const bool stripFound = axis == Lying::Upright ? anyIn(pixel.x - strip, 0, pixel.x + strip, h, IsColoured)
+                                                   : anyIn(0, pixel.y - strip, w, pixel.y + strip, IsColoured);
     if (zone == HitZone::Column && stripFound) {
         Excuse("a range's column");
         return {};

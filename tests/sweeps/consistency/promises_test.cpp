@@ -414,6 +414,11 @@ TEST(HitZones, ReachAsFarAsTheirTypeSays) {
     // With the categories one above the other, a range's strip runs across, along the value axis.
     EXPECT_EQ(HitOnNothing(picture, right, L"a range", HitZoneOf(41), 0, Lying::Across), "");
     EXPECT_TRUE(HitOnNothing(picture, top, L"a range", HitZoneOf(41), 0, Lying::Across).starts_with("hits agree"));
+    // Its category is as wide as its neighbours are apart: half of that to either side of its band, and no farther.
+    const Point besideTop{60, 5};
+    EXPECT_EQ(HitOnNothing(picture, besideTop, L"a range", HitZoneOf(41), 0, Lying::Upright, 44), "");
+    EXPECT_TRUE(
+        HitOnNothing(picture, besideTop, L"a range", HitZoneOf(41), 0, Lying::Upright, 30).starts_with("hits agree"));
     for (const int32_t type : {1, 2, 24}) {
         EXPECT_TRUE(HitOnNothing(picture, top, L"a point", HitZoneOf(type)).starts_with("hits agree")) << type;
         EXPECT_TRUE(HitOnNothing(picture, right, L"a point", HitZoneOf(type)).starts_with("hits agree")) << type;
