@@ -560,11 +560,14 @@ int32_t HalfCategoryOfLonePoints(const std::vector<DrawnItem>& items, Lying axis
 }  // namespace
 
 int32_t HalfCategoryGap(const std::vector<DrawnItem>& items, Lying axis) {
+    constexpr double kSymbol = 40;
     // A series' line has a corner at every category: the gap between two corners that occurs most often is theirs,
     // not that of a legend's short line.
     std::map<long, int32_t> gaps;
     for (const DrawnItem& item : items) {
         if (item.kind != DrawnItem::Kind::Stroke || !IsColoured(item.colour)) continue;
+        // A legend's symbol is clipped to its small box; a series' line to the plot.
+        if (item.clip && item.clip->width <= kSymbol && item.clip->height <= kSymbol) continue;
         for (size_t i = 1; i < item.points.size(); ++i) {
             const double gap = axis == Lying::Upright ? item.points[i].x - item.points[i - 1].x
                                                       : item.points[i].y - item.points[i - 1].y;

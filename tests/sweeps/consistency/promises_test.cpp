@@ -607,6 +607,14 @@ TEST(HitZones, ALonePointReachesHalfItsCategory) {
     dots[0].clip = RectF{16, 10, 380, 240};
     EXPECT_EQ(HalfCategoryGap(dots, Lying::Upright), 190);
     EXPECT_EQ(HalfCategoryGap(dots, Lying::Across), 120);
+    // An area's legend symbol, a slanted line clipped to its small box, is no line of the series.
+    DrawnItem& symbol = dots.emplace_back();
+    symbol.kind = DrawnItem::Kind::Stroke;
+    symbol.colour = 0x2CA02C;
+    symbol.points = {{360, 150}, {376, 138}};
+    symbol.clip = RectF{360, 138, 16, 12};
+    EXPECT_EQ(HalfCategoryGap(dots, Lying::Upright), 190);
+    dots.pop_back();
     Image picture({400, 260}, kOpaqueWhite);
     picture.pixels[30 * 400 + 18] = 0xFF2CA02C;
     const Point across{180, 30};
