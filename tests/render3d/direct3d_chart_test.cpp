@@ -583,5 +583,47 @@ TEST_F(Direct3DChart, KeepsEveryCategoryOfAnAreaBesideAFarSeries) {
     }
 }
 
+// Series 1, 2 and 65,536 are three series of bars, each as wide as the others, side by side, piled or one row behind
+// the other: the numbers between them hold no series and take no room. So through type changes and back.
+TEST_F(Direct3DChart, GivesAFarSeriesItsBarsBesideTheOthers) {
+    constexpr Colour kGreen = 0x00A000;
+    constexpr Colour kBlue = 0xC00000;
+    const auto isGreen = [](Colour colour) {
+        return Green(colour) > 40 && Green(colour) > 2 * std::max(Red(colour), Blue(colour));
+    };
+    const auto isBlue = [](Colour colour) {
+        return Blue(colour) > 40 && Blue(colour) > 2 * std::max(Red(colour), Green(colour));
+    };
+    Do("SeriesValue", "c", 1, 2, 6.0);
+    for (const auto& [series, colour] : {std::pair(2, kGreen), std::pair(65536, kBlue)}) {
+        Do("SeriesColour", "c", series, colour);
+        Do("SeriesValue", "c", series, 1, 8.0);
+        Do("SeriesValue", "c", series, 2, 4.0);
+    }
+    ShowInWindow();
+    for (const ChartType type : {ChartType::GroupedBar3D, ChartType::DepthCylinder3D, ChartType::StackedBar3D,
+                                 ChartType::DepthBar3D, ChartType::GroupedBar3D}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Do("ChartType", "c", type);
+        const devhost::Image picture = Redraw();
+        ASSERT_EQ(DrawnType(), type) << "drawn in 3D";
+        std::vector<Span> spans;
+        for (bool (*test)(Colour) : {+[](Colour colour) { return IsRed(colour); }, +isGreen, +isBlue}) {
+            Span columns;
+            for (int32_t x = 0; x < picture.size.width; ++x) {
+                if (RowsWhere(picture, x, test).Height() >= 3) columns.Add(x);
+            }
+            spans.push_back(columns);
+        }
+        for (const Span& span : spans)
+            EXPECT_GT(span.last - span.first, picture.size.width / 20) << "each has its bars";
+        if (type == ChartType::GroupedBar3D) {
+            // Each category's three bars stand in the order of their series, from the left.
+            EXPECT_LT(spans[0].first, spans[1].first);
+            EXPECT_LT(spans[1].first, spans[2].first);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -26,7 +26,7 @@ C3DAreaGraph::C3DAreaGraph(Form form) : form_(form) {
 Scene C3DAreaGraph::BuildScene(const SceneFinish& finish) {
     const SceneSpace space = ComputeAreaLayout();
     Site site(*this, space, PlanWalls(space), finish);
-    const std::vector<int32_t> held = HeldSeries();
+    const std::vector<int32_t> held = HeldSeries(*this);
     const std::vector<int32_t> ranks = KeptRanks(held);
     for (size_t at = 1; at < ranks.size(); ++at) {
         AddRibbons(site,
@@ -37,23 +37,6 @@ Scene C3DAreaGraph::BuildScene(const SceneFinish& finish) {
                    held);
     }
     return std::move(site.scene);
-}
-
-// The series numbers that hold a series, in the order they are drawn. A far series number leaves a stretch of empty
-// numbers before it, which is passed at once: the ribbons and the buckets cost what the series hold.
-std::vector<int32_t> C3DAreaGraph::HeldSeries() const {
-    std::vector<int32_t> held;
-    CSeriesIterator walk(*this);
-    while (walk.bIsValid()) {
-        const int32_t number = *walk;
-        if (seriesList.bHasSeries(number)) {
-            held.push_back(number);
-            walk.vNext();
-        } else {
-            walk.vPassBeyond(seriesList.nNextSeries(number) - 1);
-        }
-    }
-    return held;
 }
 
 // When a ribbon between each two neighbouring categories would be more than a scene holds, the categories are cut
@@ -111,7 +94,8 @@ std::vector<int32_t> C3DAreaGraph::KeptRanks(const std::vector<int32_t>& held) c
 
 SceneSpace C3DAreaGraph::ComputeAreaLayout() {
     const double rows = form_ == Form::DepthRows ? nGetSeriesCountOfType(ChartType::Any) : 1;
-    const Range reach = form_ == Form::Stacked ? StackReach(*this, Piling::InTurn) : ReachFromZero(*this);
+    const Range reach =
+        form_ == Form::Stacked ? StackReach(*this, HeldSeries(*this), Piling::InTurn) : ReachFromZero(*this);
     return {.values = GetNiceAxisRange(*this, reach, Axis::Value),
             .xExtent = std::max(nGetVisibleCategoryCount() - 1, 1) * kBarWidth,
             .depthExtent = rows * kRibbonDepth + (rows - 1) * kRibbonGap};

@@ -25,7 +25,6 @@ private:
         int32_t beforePrevious;
         int32_t next;
     };
-    std::vector<int32_t> HeldSeries() const;
     std::vector<int32_t> KeptRanks(const std::vector<int32_t>& held) const;
     void AddRibbons(Site& site, const RibbonStep& step, const std::vector<int32_t>& held) const;
     bool HasValue(int32_t series, int32_t rank) const;

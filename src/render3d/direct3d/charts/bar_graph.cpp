@@ -12,11 +12,11 @@ constexpr int64_t kWalls = 3;
 constexpr int64_t kTotals = 2;
 
 // The data's reach, 0 included, over the columns.
-Range ColumnReach(const CGraph& graph, const BarColumns& columns, bool stacked) {
+Range ColumnReach(const std::vector<int32_t>& held, const BarColumns& columns, bool stacked) {
     Range reach;
     for (int32_t rank = 0; rank < columns.Count(); ++rank) {
         double piles[2] = {};  // down and up
-        for (const int32_t series : CSeriesIterator(graph)) {
+        for (const int32_t series : held) {
             const double value = columns.Value(series, rank).value_or(0);
             double& pile = piles[value >= 0];
             pile = stacked ? pile + value : value;
@@ -36,23 +36,26 @@ C3DBarGraph::C3DBarGraph(Layout layout, Body body) : layout_(layout), body_(body
     stored.view.distance = 2.45f;
 }
 
+// Each series that there is has its place in a column, or its row: a far series number leaves no room for the numbers
+// before it.
 Scene C3DBarGraph::BuildScene(const SceneFinish& finish) {
-    const int64_t series = nGetSeriesCountOfType(ChartType::Any);
+    const std::vector<int32_t> held = HeldSeries(*this);
+    const auto series = std::ssize(held);
     const BarColumns columns(*this, series + (layout_ == Layout::Stacked ? kTotals : 0), Scene::kMaxDrawables - kWalls);
-    const SceneSpace space = ComputeBarLayout(columns);
-    Site site(*this, space, PlanWalls(space, columns), finish);
+    const SceneSpace space = ComputeBarLayout(held, columns);
+    Site site(*this, space, PlanWalls(space, held, columns), finish);
     for (int32_t rank = 0; rank < columns.Count() && !site.scene.IsFull(); ++rank) {
-        AddColumn(site, columns, rank, 1 - space.X(rank * CategoryPitch() + kBarWidth));
+        AddColumn(site, held, columns, rank, 1 - space.X(rank * CategoryPitch(series) + kBarWidth));
     }
     return std::move(site.scene);
 }
 
-SceneSpace C3DBarGraph::ComputeBarLayout(const BarColumns& columns) {
+SceneSpace C3DBarGraph::ComputeBarLayout(const std::vector<int32_t>& held, const BarColumns& columns) {
     const double categories = columns.Count();
-    const double series = nGetSeriesCountOfType(ChartType::Any);
+    const auto series = static_cast<double>(held.size());
     const bool stacked = layout_ == Layout::Stacked;
-    const Range reach = columns.IsGrouped() ? ColumnReach(*this, columns, stacked)
-                        : stacked           ? StackReach(*this, Piling::BySign)
+    const Range reach = columns.IsGrouped() ? ColumnReach(held, columns, stacked)
+                        : stacked           ? StackReach(*this, held, Piling::BySign)
                                             : ReachFromZero(*this);
     const auto inLine = [](double bars) { return bars * kBarWidth + (bars - 1) * kBarGap; };
     return {.values = GetNiceAxisRange(*this, reach, Axis::Value),
@@ -62,33 +65,35 @@ SceneSpace C3DBarGraph::ComputeBarLayout(const BarColumns& columns) {
             .depthExtent = inLine(layout_ == Layout::DepthRows ? series : 1)};
 }
 
-double C3DBarGraph::CategoryPitch() const {
+double C3DBarGraph::CategoryPitch(int64_t series) const {
     if (layout_ != Layout::SideBySide) return kBarWidth + kBarGap;
-    return nGetSeriesCountOfType(ChartType::Any) * (kBarWidth + kSeriesGap) + kBarGap;
+    return static_cast<double>(series) * (kBarWidth + kSeriesGap) + kBarGap;
 }
 
-WallPlan C3DBarGraph::PlanWalls(const SceneSpace& space, const BarColumns& columns) const {
+WallPlan C3DBarGraph::PlanWalls(const SceneSpace& space, const std::vector<int32_t>& held,
+                                const BarColumns& columns) const {
     WallPlan plan = {.margin = kWallMargin, .backZ = -kWallMargin - space.Z(space.depthExtent - kBarWidth)};
     plan.marks = CategoryMarks(
         *this, CategoryLabels::BetweenLines,
-        [&](double rank) { return 1 - space.X(rank * CategoryPitch() - kBarGap / 2); }, columns.Count(),
+        [&](double rank) { return 1 - space.X(rank * CategoryPitch(std::ssize(held)) - kBarGap / 2); }, columns.Count(),
         [&](int32_t rank) { return columns.Run(rank - 1).category; });
     // A line behind each row; a single row needs none.
     if (layout_ == Layout::DepthRows) {
-        for (const int32_t series : CSeriesIterator(*this)) {
-            plan.rowsZ.push_back(-space.Z((series - 1) * (kBarWidth + kBarGap) + kBarGap / 2));
+        for (size_t row = 0; row < held.size(); ++row) {
+            plan.rowsZ.push_back(-space.Z(static_cast<double>(row) * (kBarWidth + kBarGap) + kBarGap / 2));
         }
     }
     return plan;
 }
 
-void C3DBarGraph::AddColumn(Site& site, const BarColumns& columns, int32_t rank, float x) const {
+void C3DBarGraph::AddColumn(Site& site, const std::vector<int32_t>& held, const BarColumns& columns, int32_t rank,
+                            float x) const {
     const bool stacked = layout_ == Layout::Stacked;
     Vector3f position = {x, site.space.Y(0), 0};
     double down = 0;
     double up = 0;
     CD3DSolid* top = nullptr;
-    for (const int32_t series : CSeriesIterator(*this)) {
+    for (const int32_t series : held) {
         const auto value = columns.Value(series, rank);
         double& pile = value.value_or(0) < 0 ? down : up;
         if (stacked) position.y = site.space.Y(pile);
@@ -101,7 +106,7 @@ void C3DBarGraph::AddColumn(Site& site, const BarColumns& columns, int32_t rank,
         if (layout_ == Layout::SideBySide) position.x -= site.space.X(kBarWidth + kSeriesGap);
         if (layout_ == Layout::DepthRows) position.z -= site.space.Z(kBarWidth + kBarGap);
     }
-    if (!stacked) return;
+    if (!stacked || held.empty()) return;
     if (top) top->bevel = site.finish.bevels;
     // A pile's total is the label of a bar that is not drawn. A stack without negative values has one, even of 0.
     std::vector<double> totals;
@@ -110,7 +115,7 @@ void C3DBarGraph::AddColumn(Site& site, const BarColumns& columns, int32_t rank,
     for (const double total : totals) {
         if (site.scene.IsFull()) return;
         position.y = site.space.Y(total);
-        auto& carrier = AddSolid<CD3DBox>(site, nGetLastSeriesOfType(ChartType::Any), total, position);
+        auto& carrier = AddSolid<CD3DBox>(site, held.back(), total, position);
         carrier.width = site.space.X(kBarWidth);
         carrier.reachesDown = total < 0;
         carrier.hidden = true;

@@ -16,10 +16,12 @@ public:
     Scene BuildScene(const SceneFinish& finish) override;
 
 private:
-    SceneSpace ComputeBarLayout(const BarColumns& columns);
-    double CategoryPitch() const;
-    WallPlan PlanWalls(const SceneSpace& space, const BarColumns& columns) const;
-    void AddColumn(Site& site, const BarColumns& columns, int32_t rank, float x) const;
+    // `held` are the series that the bars show, in their order.
+    SceneSpace ComputeBarLayout(const std::vector<int32_t>& held, const BarColumns& columns);
+    double CategoryPitch(int64_t series) const;
+    WallPlan PlanWalls(const SceneSpace& space, const std::vector<int32_t>& held, const BarColumns& columns) const;
+    void AddColumn(Site& site, const std::vector<int32_t>& held, const BarColumns& columns, int32_t rank,
+                   float x) const;
     CD3DSolid* AddBody(Site& site, int32_t series, double value, Vector3f position) const;
 
     Layout layout_;

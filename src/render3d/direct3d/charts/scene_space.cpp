@@ -50,13 +50,25 @@ SceneAxisRange GetNiceAxisRange(CGraph& graph, const Range& data, Axis axis) {
     return GetNiceAxisRange(data, usable ? given : AutomaticStep(graph, axis, data.Span()));
 }
 
+std::vector<int32_t> HeldSeries(const CGraph& graph) {
+    const CSeriesList& list = graph.seriesList;
+    const bool sample = graph.ShowsSampleSeries();
+    std::vector<int32_t> held;
+    for (CSeriesIterator walk(graph); walk.bIsValid();) {
+        const int32_t number = walk.Current();
+        if (sample || list.bHasSeries(number)) {
+            held.push_back(number);
+            walk.vNext();
+        } else {
+            walk.vPassBeyond(list.nNextSeries(number) - 1);
+        }
+    }
+    return held;
+}
+
 // A series that holds no value at a category leaves its piles as they were, and a category where none holds one piles
 // nothing above 0: only the series that hold values, at their own categories, can reach further.
-Range StackReach(const CGraph& graph, Piling piling) {
-    std::vector<int32_t> held;
-    for (const int32_t series : CSeriesIterator(graph)) {
-        if (graph.seriesList.bHasSeries(series) || graph.ShowsSampleSeries()) held.push_back(series);
-    }
+Range StackReach(const CGraph& graph, const std::vector<int32_t>& held, Piling piling) {
     Range reach;
     if (held.empty()) return reach;
     CCategoryIterator at(graph, graph.nGetFirstVisibleCategory(), graph.nGetLastVisibleCategory());

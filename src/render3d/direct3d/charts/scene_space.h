@@ -29,11 +29,15 @@ SceneAxisRange GetNiceAxisRange(const Range& data, double step);
 // With the program's step for that axis if it can be used, else the automatic one.
 SceneAxisRange GetNiceAxisRange(CGraph& graph, const Range& data, Axis axis);
 
+// The series that a scene shows, in their order: those that there are, however far apart their numbers; at design
+// time without data, the sample's. A stretch of numbers that hold none is passed at once.
+std::vector<int32_t> HeldSeries(const CGraph& graph);
+
 // Bars pile their positive values up and their negative values down from 0; areas pile each series on the ones
 // before it.
 enum class Piling { BySign, InTurn };
 // How far the piles of the visible categories reach, 0 included.
-Range StackReach(const CGraph& graph, Piling piling);
+Range StackReach(const CGraph& graph, const std::vector<int32_t>& held, Piling piling);
 // The data, 0 included.
 Range ReachFromZero(const CGraph& graph);
 

@@ -41,12 +41,12 @@ void AddFloorLabels(const Room& room, const CGraph& graph, const WallPlan& plan)
     }
 }
 
-void AddFloorGrid(const Room& room, const CGraph& graph, const WallPlan& plan) {
+void AddFloorGrid(const Room& room, const WallPlan& plan) {
     for (const FloorMark& mark : plan.marks) {
         room.back.AddGridLine(kX, mark.lineX);
         room.floor.AddGridLine(kX, mark.lineX);
     }
-    if (graph.nGetSeriesCountOfType(ChartType::Any) == 1) return;
+    if (plan.rowsZ.size() == 1) return;
     for (const float z : plan.rowsZ) {
         room.side.AddGridLine(kZ, z);
         room.floor.AddGridLine(kZ, z);
@@ -100,7 +100,7 @@ void AddWalls(Scene& scene, const CGraph& graph, const SceneSpace& space, const 
                        .frontZ = corner.z + box.z};
 
     if (graph.working.axes.yGrid) AddValueGrid(room, graph, space);
-    if (graph.working.axes.xGrid) AddFloorGrid(room, graph, plan);
+    if (graph.working.axes.xGrid) AddFloorGrid(room, plan);
     AddFloorLabels(room, graph, plan);
     scene.outline = CornersOf(corner, box);
 }
