@@ -93,7 +93,9 @@ TEST(Direct3DIntro, ComesInFromAfarOverASecondAndAHalf) {
     EXPECT_EQ(state(frames[1]), std::tuple(4.5, 0.75, 0.5, 177));
 }
 
-TEST(Direct3DIntro, WaitsOutTheRestOfEachThirtiethOfASecond) {
+// A frame drawn in 10 ms waits out the rest of its thirtieth of a second; one that takes 50 ms is followed by twice
+// that, so that drawing keeps the host's thread busy for a third of the intro at most.
+TEST(Direct3DIntro, RestsAfterEachFrameSoThatDrawingTakesAThirdOfTheTime) {
     uint32_t clock = 0;
     std::vector<uint32_t> waits;
     size_t frames = 0;
@@ -107,10 +109,14 @@ TEST(Direct3DIntro, WaitsOutTheRestOfEachThirtiethOfASecond) {
             waits.push_back(milliseconds);
             clock += milliseconds;
         });
-    // Each pair of frames takes 33 + 50 ms, over the 1500 ms.
-    EXPECT_EQ(frames, 37u);
-    EXPECT_EQ(waits.size(), 19u);
-    EXPECT_TRUE(std::ranges::all_of(waits, [](uint32_t wait) { return wait == 23; }));
+    // Each pair of frames takes 10 + 23 + 50 + 100 ms: eight pairs, then a quick frame at 1464 ms and its wait, and a
+    // slow one at 1497 ms that ends the intro without a wait.
+    EXPECT_EQ(frames, 18u);
+    std::vector<uint32_t> expected;
+    for (int32_t pair = 0; pair < 8; ++pair) expected.insert(expected.end(), {23, 100});
+    expected.push_back(23);
+    EXPECT_EQ(waits, expected);
+    EXPECT_EQ(clock, 1547u);
 }
 
 TEST(Direct3DFrame, LeavesTheSceneWhatTitleAndLegendDoNotTake) {

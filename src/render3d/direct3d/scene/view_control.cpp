@@ -1,5 +1,7 @@
 #include "render3d/direct3d/scene/view_control.h"
 
+#include <algorithm>
+
 #include "runtime/numeric.h"
 
 namespace qelmar {
@@ -94,15 +96,19 @@ void PlayIntroAnimation(const IntroFrame& atRest, const MillisecondClock& now,
                         const std::function<bool(const IntroFrame&)>& show,
                         const std::function<void(uint32_t milliseconds)>& wait) {
     // The eye needs no more for a turn of a second and a half; more would only keep the host's thread busy, and with
-    // software rendering that is all the time.
+    // software rendering that is all the time. Frames that take long, as large multisampled ones do without a graphics
+    // card, come less often: drawing them takes no more than a third of the intro, whatever each costs.
     constexpr uint32_t kFrameMilliseconds = 33;
+    constexpr uint32_t kRestPerDrawing = 2;
     const uint32_t start = now();
     for (uint32_t elapsed = 0; elapsed < kIntroMilliseconds; elapsed = now() - start) {
         if (!show(IntroFrameAt(atRest, 1 - 1.0 * elapsed / kIntroMilliseconds))) return;
         if (!wait) continue;
-        if (const uint32_t shown = now() - start - elapsed; shown < kFrameMilliseconds) {
-            wait(kFrameMilliseconds - shown);
-        }
+        const uint32_t shown = std::min(now() - start - elapsed, kIntroMilliseconds);
+        const uint32_t rest =
+            std::max(kFrameMilliseconds - std::min(shown, kFrameMilliseconds), kRestPerDrawing * shown);
+        const uint32_t left = kIntroMilliseconds - std::min(elapsed + shown, kIntroMilliseconds);
+        if (const uint32_t pause = std::min(rest, left); pause > 0) wait(pause);
     }
 }
 

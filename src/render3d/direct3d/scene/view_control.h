@@ -49,7 +49,8 @@ struct IntroFrame {
 using MillisecondClock = std::function<uint32_t()>;
 
 // Shows frames for a second and a half, or until `show` answers false. The frame at rest is left to the caller.
-// `wait`, when given, passes the rest of a frame's time: no more than 30 frames a second are shown.
+// `wait`, when given, passes the rest of a frame's time: no more than 30 frames a second are shown, and no more
+// than one for each thrice its drawing time.
 void PlayIntroAnimation(const IntroFrame& atRest, const MillisecondClock& now,
                         const std::function<bool(const IntroFrame&)>& show,
                         const std::function<void(uint32_t milliseconds)>& wait = {});
