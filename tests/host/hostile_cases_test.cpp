@@ -259,6 +259,31 @@ TEST_F(HostileCase, ARadarOfManySeriesTakesItsColoursByRankAtOnce) {
     EXPECT_TRUE(shows(TwoColourPalette::kLater)) << "the far series is not the first";
 }
 
+// A scatter's points each ask the rank of their pair of series, and the rank of a pair far out in the numbers was found
+// by a look at each empty number before it, for each point: a paint took seconds. The second pair still takes the
+// palette's second colour.
+TEST_F(HostileCase, AScatterOfAFarPairTakesItsColoursByRankAtOnce) {
+    RunScript(R"(
+        CreateChart "c" TypeScatter
+        Gradient "c" false
+        ChartParameter "c" ParameterColoursByRank true)");
+    for (int32_t point = 1; point <= 2'000; ++point) {
+        Do("SeriesValue", "c", 1, point, 1.0 * point);
+        Do("SeriesValue", "c", 2, point, 60.0 + point % 3);
+        Do("SeriesValue", "c", 131'071, point, 2.0 * point);
+        Do("SeriesValue", "c", 131'072, point, -20.0 - point % 5);
+    }
+    Show(L"c");
+    chart::SetCustomPalette(control->Chart(), MakeCounted<TwoColourPalette>().Get());
+    const Recorder recorder;
+    EXPECT_LT(devhost::WorkOn([&] { control->Paint(); }), kStepBudget);
+    const auto drawnIn = [&](Colour colour) {
+        return std::ranges::count_if(recorder.Items(), [&](const DrawnItem& item) { return item.colour == colour; });
+    };
+    EXPECT_GT(drawnIn(TwoColourPalette::kFirst), 0);
+    EXPECT_GT(drawnIn(TwoColourPalette::kLater), 0) << "the far pair is the second";
+}
+
 // A floating legend takes the size of all its entries, and a series or a category numbered far out makes every number
 // before it an entry: a row of them a million pixels long. Each was drawn, far past the drawing, and with colours by
 // rank each asked its rank with a walk over the series: a paint or a print took seconds. Only the entries that start

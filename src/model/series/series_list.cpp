@@ -45,22 +45,32 @@ HostRef<CSeries> CSeriesList::NewSeries(const CSeriesDefaults& defaults, int32_t
 CSeries* CSeriesList::pGetOrCreateSeries(const CSeriesDefaults& defaults, int32_t series) {
     if (CSeries* existing = pGetSeries(series)) return existing;
     if (!bGrowTo(series)) return nullptr;
+    heldKnown_ = false;
     return series_[series - 1] = Guarded([&] { return NewSeries(defaults, series); });
 }
 
 int32_t CSeriesList::nNextSeries(int32_t series) const {
-    const auto from = series_.begin() + std::clamp(series, 0, nGetCount());
-    return static_cast<int32_t>(std::find_if(from, series_.end(), [](const auto& each) { return each.Get(); }) -
-                                series_.begin()) +
-           1;
+    const std::vector<int32_t>& held = Held();
+    const auto next = std::ranges::upper_bound(held, series);
+    return next == held.end() ? nGetCount() + 1 : *next;
 }
 
 int32_t CSeriesList::nPreviousSeries(int32_t series) const {
-    for (auto number = static_cast<int32_t>(std::min<int64_t>(int64_t{series} - 1, nGetCount())); number >= 1;
-         --number) {
-        if (bHasSeries(number)) return number;
+    const std::vector<int32_t>& held = Held();
+    const auto next = std::ranges::lower_bound(held, series);
+    return next == held.begin() ? 0 : *std::prev(next);
+}
+
+// Walks ask for the neighbours of every point they draw, and a far series number leaves tens of thousands of empty
+// numbers between two series: they look among the series that there are. Every change of the slots forgets them.
+const std::vector<int32_t>& CSeriesList::Held() const {
+    if (heldKnown_) return held_;
+    held_.clear();
+    for (int32_t index = 0; index < nGetCount(); ++index) {
+        if (series_[index]) held_.push_back(index + 1);
     }
-    return 0;
+    heldKnown_ = true;
+    return held_;
 }
 
 int32_t CSeriesList::nGetFirstSeriesOfType(ChartType type) const {
@@ -80,6 +90,7 @@ int32_t CSeriesList::nGetLastSeriesOfType(ChartType type) const {
 bool CSeriesList::bSetSeriesObject(int32_t index, CSeries* series) {
     if (index >= kSeriesNumberLimit || !bGrowTo(index + 1)) return false;
     series_[index] = Share(series);
+    heldKnown_ = false;
     return true;
 }
 
@@ -87,11 +98,13 @@ void CSeriesList::nRemoveSeries(int32_t series) {
     if (series < 1 || series > nGetCount()) return;
     const HostRef<CSeries> removed = std::move(series_[series - 1]);
     series_.erase(series_.begin() + (series - 1));
+    heldKnown_ = false;
     if (removed) vRecomputeBounds();
 }
 
 void CSeriesList::vRemoveAll() {
     const auto removed = std::exchange(series_, {});
+    heldKnown_ = false;
     ResetBounds();
 }
 
@@ -309,6 +322,7 @@ void CSeriesList::vCopyList(CSeriesList& other, bool deep) {
         std::swap(categories_, other.categories_);
     }
     series_ = std::move(copies);
+    heldKnown_ = false;
     vRecomputeBounds();
     defaultStyle_.lineWidth = other.defaultStyle_.lineWidth;
     creationMode_ = other.creationMode_;
@@ -328,6 +342,7 @@ void CSeriesList::vCopyFrom(const CSeriesList& other, ChartType type,
             if (style.labelOptions[part] == kOptionNotSet) style.labelOptions[part] = labelDefaults[part] != 0;
         }
         series_.push_back(std::move(clone));
+        heldKnown_ = false;
     }
 }
 

@@ -162,6 +162,7 @@ public:
 
 private:
     bool bGrowTo(int32_t series);
+    const std::vector<int32_t>& Held() const;
     HostRef<CSeries> NewSeries(const CSeriesDefaults& defaults, int32_t series) const;
     void ResetBounds();
     void WidenBounds(const CSeries& series, const CNumberRange& points, const CValueRange& values);
@@ -171,6 +172,9 @@ private:
     bool bFetchAndWiden(CGraph& graph, bool computed);
 
     std::vector<HostRef<CSeries>> series_;
+    // The numbers of series_ that hold a series, in rising order, while heldKnown_.
+    mutable std::vector<int32_t> held_;
+    mutable bool heldKnown_ = false;
     HostRef<CCategoryList> categories_;
     mutable CDataBounds bounds_;
     mutable bool valuesMayNarrow_ = false;
