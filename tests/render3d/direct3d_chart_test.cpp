@@ -584,8 +584,9 @@ TEST_F(Direct3DChart, KeepsEveryCategoryOfAnAreaBesideAFarSeries) {
 }
 
 // Series 1, 2 and 65,536 are three series of bars, each as wide as the others, side by side, piled or one row behind
-// the other: the numbers between them hold no series and take no room. So through type changes and back.
-TEST_F(Direct3DChart, GivesAFarSeriesItsBarsBesideTheOthers) {
+// the other, and three rows of areas: the numbers between them hold no series and take no room. So through type
+// changes and back.
+TEST_F(Direct3DChart, GivesAFarSeriesItsPlaceBesideTheOthers) {
     constexpr Colour kGreen = 0x00A000;
     constexpr Colour kBlue = 0xC00000;
     const auto isGreen = [](Colour colour) {
@@ -594,15 +595,17 @@ TEST_F(Direct3DChart, GivesAFarSeriesItsBarsBesideTheOthers) {
     const auto isBlue = [](Colour colour) {
         return Blue(colour) > 40 && Blue(colour) > 2 * std::max(Red(colour), Green(colour));
     };
+    // Each higher than the one before, so that the rows behind show over those in front.
     Do("SeriesValue", "c", 1, 2, 6.0);
-    for (const auto& [series, colour] : {std::pair(2, kGreen), std::pair(65536, kBlue)}) {
+    for (double top = 14; const auto& [series, colour] : {std::pair(2, kGreen), std::pair(65536, kBlue)}) {
         Do("SeriesColour", "c", series, colour);
-        Do("SeriesValue", "c", series, 1, 8.0);
-        Do("SeriesValue", "c", series, 2, 4.0);
+        Do("SeriesValue", "c", series, 1, top);
+        Do("SeriesValue", "c", series, 2, top - 2);
+        top += 6;
     }
     ShowInWindow();
     for (const ChartType type : {ChartType::GroupedBar3D, ChartType::DepthCylinder3D, ChartType::StackedBar3D,
-                                 ChartType::DepthBar3D, ChartType::GroupedBar3D}) {
+                                 ChartType::DepthBar3D, ChartType::DepthArea3D, ChartType::GroupedBar3D}) {
         SCOPED_TRACE(static_cast<int>(type));
         Do("ChartType", "c", type);
         const devhost::Image picture = Redraw();

@@ -15,6 +15,9 @@ constexpr float kThicknessPerPixel = 0.002f;
 
 constexpr int32_t kWalls = 3;
 
+// How far behind the front row's a row starts.
+double RowStart(size_t row) { return static_cast<double>(row) * (kRibbonDepth + kRibbonGap); }
+
 }  // namespace
 
 C3DAreaGraph::C3DAreaGraph(Form form) : form_(form) {
@@ -22,11 +25,12 @@ C3DAreaGraph::C3DAreaGraph(Form form) : form_(form) {
     seriesList.bSetSeriesLineWidth(SeriesDefaults(), kEverySeries, kDefaultLineWidth);
 }
 
-// Every series runs to its end.
+// Every series runs to its end. Each series that there is has its row: a far series number leaves no room for the
+// numbers before it.
 Scene C3DAreaGraph::BuildScene(const SceneFinish& finish) {
-    const SceneSpace space = ComputeAreaLayout();
-    Site site(*this, space, PlanWalls(space), finish);
     const std::vector<int32_t> held = HeldSeries(*this);
+    const SceneSpace space = ComputeAreaLayout(held);
+    Site site(*this, space, PlanWalls(space, held), finish);
     const std::vector<int32_t> ranks = KeptRanks(held);
     for (size_t at = 1; at < ranks.size(); ++at) {
         AddRibbons(site,
@@ -92,16 +96,15 @@ std::vector<int32_t> C3DAreaGraph::KeptRanks(const std::vector<int32_t>& held) c
     return ranks;
 }
 
-SceneSpace C3DAreaGraph::ComputeAreaLayout() {
-    const double rows = form_ == Form::DepthRows ? nGetSeriesCountOfType(ChartType::Any) : 1;
-    const Range reach =
-        form_ == Form::Stacked ? StackReach(*this, HeldSeries(*this), Piling::InTurn) : ReachFromZero(*this);
+SceneSpace C3DAreaGraph::ComputeAreaLayout(const std::vector<int32_t>& held) {
+    const double rows = form_ == Form::DepthRows ? static_cast<double>(held.size()) : 1;
+    const Range reach = form_ == Form::Stacked ? StackReach(*this, held, Piling::InTurn) : ReachFromZero(*this);
     return {.values = GetNiceAxisRange(*this, reach, Axis::Value),
             .xExtent = std::max(nGetVisibleCategoryCount() - 1, 1) * kBarWidth,
             .depthExtent = rows * kRibbonDepth + (rows - 1) * kRibbonGap};
 }
 
-WallPlan C3DAreaGraph::PlanWalls(const SceneSpace& space) const {
+WallPlan C3DAreaGraph::PlanWalls(const SceneSpace& space, const std::vector<int32_t>& held) const {
     const auto lineAt = [&](double rank) { return 1 - space.X((rank - 1) * kBarWidth - kRibbonGap / 2); };
     // The rows have the walls' margin before and behind them, as the bars have.
     WallPlan plan = {.margin = kWallMargin,
@@ -109,8 +112,8 @@ WallPlan C3DAreaGraph::PlanWalls(const SceneSpace& space) const {
                      .marks = CategoryMarks(*this, CategoryLabels::OnLines, lineAt)};
     // A line behind each row.
     if (form_ == Form::DepthRows) {
-        for (const int32_t series : CSeriesIterator(*this)) {
-            plan.rowsZ.push_back(kFrontRowZ - space.Z((series - 1) * (kRibbonDepth + kRibbonGap) + kRibbonGap / 2));
+        for (size_t row = 0; row < held.size(); ++row) {
+            plan.rowsZ.push_back(kFrontRowZ - space.Z(RowStart(row) + kRibbonGap / 2));
         }
     }
     return plan;
@@ -121,11 +124,9 @@ void C3DAreaGraph::AddRibbons(Site& site, const RibbonStep& step, const std::vec
     const int32_t first = nGetFirstVisibleCategory();
     Vector3f position = {1 - space.X(step.rank * kBarWidth), space.Y(0), kFrontRowZ};
     float previousBase = position.y;
-    for (const int32_t series : held) {
-        // Each series number has its row, whether it holds a series or not.
-        if (form_ == Form::DepthRows) {
-            position.z = kFrontRowZ - space.Z((series - 1) * (kRibbonDepth + kRibbonGap));
-        }
+    for (size_t row = 0; row < held.size(); ++row) {
+        const int32_t series = held[row];
+        if (form_ == Form::DepthRows) position.z = kFrontRowZ - space.Z(RowStart(row));
         const auto value = bGetPointValue(series, first + step.rank);
         const auto previous = bGetPointValue(series, first + step.previous);
         if (value && previous && !site.scene.IsFull()) {

@@ -16,8 +16,9 @@ public:
     Scene BuildScene(const SceneFinish& finish) override;
 
 private:
-    SceneSpace ComputeAreaLayout();
-    WallPlan PlanWalls(const SceneSpace& space) const;
+    // `held` are the series that the scene shows, in their order.
+    SceneSpace ComputeAreaLayout(const std::vector<int32_t>& held);
+    WallPlan PlanWalls(const SceneSpace& space, const std::vector<int32_t>& held) const;
     // Ranks of visible categories, from 0; -1 for none.
     struct RibbonStep {
         int32_t rank;  // where the ribbons end
