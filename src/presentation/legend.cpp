@@ -66,13 +66,16 @@ std::vector<Entry> CollectEntries(const CGraph& graph) {
     return entries;
 }
 
-// The entry of each place in the legend, as far as `places` go.
-std::vector<std::pair<int32_t, const Entry*>> EntriesInPlace(std::span<const Entry> entries, size_t places) {
+// The number and the entry of each item, by its place in the legend.
+std::vector<std::pair<int32_t, const Entry*>> EntriesInPlace(std::span<const Entry> entries,
+                                                             std::span<const LegendItem> items) {
     std::vector<std::pair<int32_t, const Entry*>> found;
-    for (auto entry = entries.begin(); entry != entries.end() && found.size() < places; ++entry) {
-        for (int64_t index = 0; index < entry->run.count && found.size() < places; ++index) {
-            found.emplace_back(entry->Number(index), &*entry);
-        }
+    auto entry = entries.begin();
+    int64_t first = 0;  // the place of the entry's first number
+    for (const LegendItem& item : items) {
+        while (entry != entries.end() && item.place >= first + entry->run.count) first += (entry++)->run.count;
+        if (entry == entries.end()) break;
+        found.emplace_back(entry->Number(item.place - first), &*entry);
     }
     return found;
 }
@@ -124,7 +127,7 @@ void DrawLegend(CGraph& graph, Rect& available) {
     if (graph.working.zoomX == 1) ClipToRect(graph.Painter(), frame);
     const ChartFont font = pSelectFont(graph, FontRole::Legend);
     const std::vector<LegendItem> items = layout.Items(frame, GetDrawingRect(graph, FrameInset::Without));
-    const auto placed = EntriesInPlace(entries, items.size());
+    const auto placed = EntriesInPlace(entries, items);
     for (size_t i = 0; i < placed.size(); ++i) {
         const auto [number, entry] = placed[i];
         graph.DrawLegendSymbol(number, items[i].symbol);

@@ -57,16 +57,35 @@ int32_t LegendLayout::RowGap() const { return metrics_.compact ? metrics_.gap / 
 
 std::vector<LegendItem> LegendLayout::Items(const Rect& frame, const Rect& shown) const {
     std::vector<LegendItem> items;
+    int64_t place = 0;
     for (const auto& [size, count] : texts_) {
-        for (int64_t index = 0; index < count; ++index) {
-            const LegendItem item =
-                grid_.rows == 1 ? RowItem(frame, items, size.width) : GridItem(frame, std::ssize(items));
+        for (const int64_t end = place + std::max<int64_t>(count, 0); place < end; ++place) {
+            LegendItem item = grid_.rows == 1 ? RowItem(frame, items, size.width) : GridItem(frame, place);
             if (metrics_.atSide ? item.symbol.bottom > frame.bottom : item.symbol.right > frame.right) return items;
             if (grid_.rows == 1 ? item.symbol.left >= shown.right : item.symbol.top >= shown.bottom) return items;
+            item.place = place;
+            place = item.place = LastOnSamePlace(frame, item, end - 1, size.width);
             items.push_back(item);
         }
     }
     return items;
+}
+
+// In a legend scaled down to nothing, the symbol, the text and the gaps may all be 0 across, and millions of entries
+// then stand on one place. Each would only be drawn over the one before it.
+int64_t LegendLayout::LastOnSamePlace(const Rect& frame, const LegendItem& item, int64_t last,
+                                      int32_t textWidth) const {
+    const auto samePlace = [&](const LegendItem& other) {
+        return other.symbol == item.symbol && other.text == item.text;
+    };
+    if (item.place == last) return last;
+    // A row places each entry after the one before; texts of one width then stand still for good once they do.
+    if (grid_.rows == 1) return samePlace(RowItem(frame, std::span(&item, 1), textWidth)) ? last : item.place;
+    // A grid places an entry by its row and column. Columns 0 apart share the place along a row; rows 0 apart too
+    // share it along the whole run.
+    if (!samePlace(GridItem(frame, item.place + 1))) return item.place;
+    if (samePlace(GridItem(frame, last))) return last;
+    return std::min(last, (item.place / grid_.columns + 1) * grid_.columns - 1);
 }
 
 LegendItem LegendLayout::Item(const Rect& frame, int64_t row, int64_t symbolLeft, int64_t textLeft,

@@ -26,6 +26,7 @@ struct LegendTexts {
 struct LegendItem {
     Rect symbol;
     Rect text;
+    int64_t place = 0;  // among all entries, from 0
 };
 
 inline constexpr Rect kAllPixels{-kPixelLimit, -kPixelLimit, kPixelLimit, kPixelLimit};
@@ -38,7 +39,8 @@ public:
     // With the outer margins.
     Size MeasuredSize() const { return SizeFor(grid_); }
     // The first entries, as far as they lie inside the frame; none from the first that lies wholly past the end of
-    // `shown`, the part of the drawing that is seen, where all that follow lie too.
+    // `shown`, the part of the drawing that is seen, where all that follow lie too. Of entries that stand on one
+    // another, nothing across, only the last is given: it is the one that shows.
     std::vector<LegendItem> Items(const Rect& frame, const Rect& shown = kAllPixels) const;
 
 private:
@@ -55,6 +57,7 @@ private:
     LegendItem Item(const Rect& frame, int64_t row, int64_t symbolLeft, int64_t textLeft, int32_t textWidth) const;
     LegendItem GridItem(const Rect& frame, int64_t index) const;
     LegendItem RowItem(const Rect& frame, std::span<const LegendItem> before, int32_t textWidth) const;
+    int64_t LastOnSamePlace(const Rect& frame, const LegendItem& item, int64_t last, int32_t textWidth) const;
 
     LegendMetrics metrics_;
     std::vector<LegendTexts> texts_;

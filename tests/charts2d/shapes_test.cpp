@@ -327,18 +327,23 @@ TEST_F(ShapesTest, WaffleOfPixelCellsDrawsEachShareAsAFewBands) {
 }
 
 // A category far below the others gives the floating legend millions of entries: it draws those that the control
-// shows, and no more.
+// shows, and no more. Scaled down to nothing, they all stand on one place, where one of them is enough.
 TEST_F(ShapesTest, FloatingLegendOfAFarCategoryDrawsWhatIsShown) {
-    for (const Position position : {Position::Bottom, Position::Right}) {
-        SCOPED_TRACE(static_cast<int>(position));
-        Start(StackedColumn, {1, 2, 3});
-        Params().legendPosition = position;
-        Params().freePlacement = true;
-        Do("SeriesValue", "c", 1, -16'777'216, 5.0);
-        EXPECT_LT(devhost::WorkOn([&] { Record(); }), std::chrono::milliseconds(1000));
-        // The column and, in 420 pixels, rows of legend entries, each some pixels high.
-        EXPECT_LE(recorder->Items().size(), 2000u);
-        EXPECT_FALSE(recorder->Texts().empty());
+    for (const double scale : {1.0, 0.01}) {
+        for (const Position position : {Position::Bottom, Position::Right}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(position) << " at " << scale);
+            Start(StackedColumn, {1, 2, 3});
+            control->scale = scale;
+            Params().legendPosition = position;
+            Params().freePlacement = true;
+            Do("SeriesValue", "c", 1, -16'777'216, 5.0);
+            EXPECT_LT(devhost::WorkOn([&] { Record(); }), std::chrono::milliseconds(1000));
+            // The column and, in 420 pixels, rows of legend entries, each some pixels high.
+            EXPECT_LE(recorder->Items().size(), 2000u);
+            if (scale == 1) {
+                EXPECT_FALSE(recorder->Texts().empty());
+            }
+        }
     }
 }
 

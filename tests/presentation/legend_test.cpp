@@ -52,6 +52,42 @@ TEST(LegendLayout, AScaleHasTouchingSymbolsBetweenItsTwoTexts) {
     EXPECT_EQ(items[2].text, (Rect{80, 10, 110, 30}));
 }
 
+// Scaled down to nothing, symbols and gaps are 0 across, and texts may be. Of a run of entries that then stand on one
+// place only the last is given, which is the one that would show; an entry with a text after them still stands past
+// them.
+TEST(LegendLayout, EntriesOnOnePlaceGiveTheLastOfThem) {
+    constexpr int64_t kMillion = 1'000'000;
+    using Item = std::array<int64_t, 3>;  // place, text left, text top
+    const auto blanksBetween = [](int32_t height) {
+        return std::vector<LegendTexts>{{{40, height}}, {{0, height}, kMillion}, {{30, height}}};
+    };
+    const struct {
+        bool atSide;
+        std::vector<LegendTexts> texts;
+        Item first, last;
+        size_t count;
+    } cases[] = {
+        {false, blanksBetween(1), {0, 0, 0}, {kMillion + 1, 40, 0}, 3},  // one row
+        {true, blanksBetween(0), {0, 0, 0}, {kMillion + 1, 0, 0}, 3},    // one column with rows 0 apart
+        // Rows a pixel apart: 400 rows of 2,500 columns 0 apart, each its last.
+        {true, {{{0, 1}, kMillion}}, {2'499, 0, 0}, {kMillion - 1, 0, 399}, 400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        const LegendLayout layout({.atSide = c.atSide}, c.texts, {600, 400});
+        std::vector<Item> placed;
+        for (const LegendItem& item : layout.Items({0, 0, 600, 400})) {
+            placed.push_back({item.place, item.text.left, item.text.top});
+        }
+        ASSERT_EQ(placed.size(), c.count);
+        EXPECT_EQ(placed.front(), c.first);
+        EXPECT_EQ(placed.back(), c.last);
+        if (c.count == 3) {
+            EXPECT_EQ(placed[1][0], kMillion);
+        }
+    }
+}
+
 TEST(Floating, ARectangleStaysInItsNinthOfAResizedChart) {
     const struct {
         Rect placed;
