@@ -380,6 +380,35 @@ TEST_F(ShapesTest, WaffleOfAPlotFarLargerThanTheWindowPaintsAtOnce) {
     }
 }
 
+// Cells apart, too small to be drawn as bands, are drawn one by one: only those that the control shows.
+TEST_F(ShapesTest, WaffleOfSmallCellsApartOnAFarLargerPlotDrawsThoseShown) {
+    constexpr int32_t kMargin = -(1 << 16);
+    // The plot is 600 + 2 x 65,536 by 420 + 2 x 65,536: cells 3 apart, each of 2 and a gap of 1.
+    constexpr int32_t kColumns = 43'890, kRows = 43'830;
+    // At most a cell beyond each edge.
+    constexpr size_t kShownCells = (600 / 3 + 4) * (420 / 3 + 4);
+    for (const WaffleLayout layout : {WaffleLayout::Squares, WaffleLayout::Discs}) {
+        SCOPED_TRACE(static_cast<int>(layout));
+        Start(Waffle, {2, 1, 1});
+        Params().freePlacement = true;
+        Params().waffleLayout = layout;
+        Params().margins = {kMargin, kMargin, kMargin, kMargin};
+        Do("Spacing", "c", 1);
+        Do("WaffleGrid", "c", kColumns, kRows);
+        EXPECT_LT(devhost::WorkOn([&] { Record(); }), std::chrono::milliseconds(1000));
+        // Half the grid is the first category's, from the bottom up to its middle, which the control shows.
+        const std::vector<DrawnItem> first = Drawn(1);
+        ASSERT_FALSE(first.empty());
+        EXPECT_LE(first.size() + Drawn(2).size() + Drawn(3).size(), kShownCells);
+        for (const DrawnItem& cell : first) {
+            EXPECT_NEAR(cell.bounds.width, 2, 0.5);
+            EXPECT_GE(cell.bounds.x + cell.bounds.width, -3);
+            EXPECT_LE(cell.bounds.x, 603);
+        }
+        EXPECT_EQ(Hit({300, 419}), 1);
+    }
+}
+
 TEST_F(ShapesTest, WaffleTooltips) {
     constexpr int32_t kWaffleTemplate = 17;
     constexpr Point kBetweenFirstCells{127, 400};

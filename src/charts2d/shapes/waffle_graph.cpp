@@ -52,13 +52,20 @@ void CWaffleGraph::DrawCategoryCells(const CellRun& run, double opacity) {
         DrawTouchingCells(run, style);
         return;
     }
-    for (int64_t number = run.first; number < run.end; ++number) {
-        const RectF cell = grid_.Cell(number);
-        if (shape == WaffleLayout::Discs) {
-            const double radius = cell.width / 2;
-            DrawCellShape(*this, {cell.x + radius, cell.y + radius}, radius, colour, style.alpha);
-        } else {
-            DrawBar(RoundedEdges(cell), style);
+    // A plot far larger than the drawing may hold billions of cells, of which only those that the drawing shows are
+    // drawn.
+    const auto [columns, rows] = grid_.CellsMeeting(GetDrawingRect(*this, FrameInset::Without));
+    const int64_t perRow = grid_.columns;
+    for (int64_t row = std::max(rows.first, run.first / perRow); row <= std::min(rows.last, run.end / perRow); ++row) {
+        const int64_t end = std::min(run.end, row * perRow + columns.last + 1);
+        for (int64_t number = std::max(run.first, row * perRow + columns.first); number < end; ++number) {
+            const RectF cell = grid_.Cell(number);
+            if (shape == WaffleLayout::Discs) {
+                const double radius = cell.width / 2;
+                DrawCellShape(*this, {cell.x + radius, cell.y + radius}, radius, colour, style.alpha);
+            } else {
+                DrawBar(RoundedEdges(cell), style);
+            }
         }
     }
 }

@@ -37,6 +37,16 @@ std::optional<int64_t> WaffleGrid::CellAt(Point pixel) const {
     return Truncate<int64_t>(row) * columns + Truncate(column);
 }
 
+std::pair<WaffleGrid::Span, WaffleGrid::Span> WaffleGrid::CellsMeeting(const Rect& area) const {
+    const auto span = [](double from, double to, int64_t count) {
+        return Span{std::max<int64_t>(0, Truncate<int64_t>(std::floor(from)) - 1),
+                    std::min(count - 1, Truncate<int64_t>(std::ceil(to)) + 1)};
+    };
+    if (CellCount() == 0) return {{0, -1}, {0, -1}};
+    return {span((area.left - origin.x) / pitch.width, (area.right - origin.x) / pitch.width, columns),
+            span((origin.y - area.bottom) / pitch.height, (origin.y - area.top) / pitch.height, rows)};
+}
+
 WaffleGrid ComputeCells(const Rect& plot, const CParamRecord& chart, int32_t spacing) {
     int32_t columns = CellsPerSide(chart.waffleColumns);
     int32_t rows = CellsPerSide(chart.waffleRows);

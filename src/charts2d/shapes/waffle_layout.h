@@ -18,6 +18,13 @@ struct WaffleGrid {
     RectF Cell(int64_t number) const;
     // A cell's gaps count as part of it.
     std::optional<int64_t> CellAt(Point pixel) const;
+    // The first and the last column and row of the cells that meet `area`, a cell to spare on either side; first past
+    // last when none do.
+    struct Span {
+        int64_t first;
+        int64_t last;
+    };
+    std::pair<Span, Span> CellsMeeting(const Rect& area) const;
 };
 
 WaffleGrid ComputeCells(const Rect& plot, const CParamRecord& chart, int32_t spacing);
