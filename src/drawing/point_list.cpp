@@ -119,6 +119,24 @@ void CPointList::vDrawFilled(IPainter* target, const CPenRecord& pen, const Area
     }
 }
 
+void CPointList::vDrawStrandedPoints(IPainter* target, const CPenRecord& pen, const Rect& view,
+                                     bool valuesAlongY) const {
+    // A list of one point is a dot already.
+    if (points_.size() < 2) return;
+    const auto along = [&](Point point) { return valuesAlongY ? point.x : point.y; };
+    const int32_t low = valuesAlongY ? view.left : view.top;
+    const int32_t high = valuesAlongY ? view.right : view.bottom;
+    constexpr int32_t kSlack = 1;
+    const auto isInView = [&](size_t i) {
+        return i < points_.size() && along(points_[i]) >= low - kSlack && along(points_[i]) <= high + kSlack;
+    };
+    for (size_t i = 0; i < points_.size(); ++i) {
+        if (!isInView(i) || (i > 0 && isInView(i - 1)) || isInView(i + 1)) continue;
+        const int32_t at = along(points_[i]);
+        if (at - low <= kSlack || high - at <= kSlack) DrawDot(target, pen, points_[i]);
+    }
+}
+
 void vDrawAreaBetweenCurves(IPainter* target, const CPointList& first, const CPointList& second, const CPenRecord& pen,
                             const AreaFill& fill, const CurveStyle& style) {
     const size_t count = std::min(first.Points().size(), second.Points().size());

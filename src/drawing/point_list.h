@@ -35,6 +35,9 @@ public:
     void vDrawCurve(IPainter* target, const CPenRecord& pen, const CurveStyle& style) const;
     // The area between the curve and the base line through `base`, then the curve with step joins.
     void vDrawFilled(IPainter* target, const CPenRecord& pen, const AreaFill& fill, Point base, CurveStyle style) const;
+    // A dot at each point that stands on an edge of `view` across the categories while its neighbours lie beyond
+    // `view`: nothing of its segments is in view, yet it can be pointed at.
+    void vDrawStrandedPoints(IPainter* target, const CPenRecord& pen, const Rect& view, bool valuesAlongY) const;
 
 private:
     std::vector<Point> points_;

@@ -25,6 +25,16 @@ protected:
     Point PixelOf(double x, double value) const {
         return {chart::nValueToPixelX(Chart(), x), chart::nValueToPixelY(Chart(), value)};
     }
+
+    // The pixels of `colour` within six of `point`'s side that faces into the plot, to the right for +1.
+    int32_t InkBeside(Colour colour, Point point, int32_t inward) const {
+        const devhost::Image picture = control->Picture();
+        int32_t seen = 0;
+        for (int32_t y = point.y - 6; y <= point.y + 6; ++y) {
+            for (int32_t x = 1; x <= 6; ++x) seen += picture.ColourAt(point.x + inward * x, y) == colour;
+        }
+        return seen;
+    }
 };
 
 constexpr std::string_view kFourPoints = R"(
@@ -256,18 +266,46 @@ TEST_F(Hits, ALineOfOnePointIsSeenWhereItIsHit) {
         control->Paint();
         const double value = std::stod(c.value);
         const Point point = PixelOf(1, value);
-        const devhost::Image picture = control->Picture();
-        int32_t seen = 0;
-        for (int32_t y = point.y - 6; y <= point.y + 6; ++y) {
-            for (int32_t x = point.x + 1; x <= point.x + 6; ++x) seen += picture.ColourAt(x, y) == kGreen;
-        }
-        EXPECT_GE(seen, 4) << "beside the axis at " << point.x << ", " << point.y;
+        EXPECT_GE(InkBeside(kGreen, point, 1), 4) << "beside the axis at " << point.x << ", " << point.y;
         EXPECT_EQ(TooltipAt(point), c.tooltip);
 
         Transcript(R"(SeriesValue "c" 1 2 )" + std::to_string(value / 2));
         control->Paint();
         const Point middle = PixelOf(1.5, value * 0.75);
         EXPECT_EQ(control->Picture().ColourAt(middle.x, middle.y), kGreen) << "the line to the second value";
+    }
+}
+
+// The bounds leave one point of a longer line in view, on the plot's edge: its segments run outside, and the axis line
+// covers the end of them. It is hit there, so it shows there.
+TEST_F(Hits, ThePointThatBoundsLeaveOnThePlotsEdgeIsSeen) {
+    constexpr Colour kGreen = 0x2CA02C;
+    const struct {
+        ChartType type;
+        bool smooth;
+        std::string bounds;
+        int32_t category;
+        double value;
+    } cases[] = {
+        {Line, true, "4 5", 4, 37},  // the last point, on the left edge
+        {Line, false, "4 5", 4, 37}, {Area, true, "4 5", 4, 37},
+        {Line, false, "0 1", 1, -2},  // the first point, on the right edge
+        {Area, false, "0 1", 1, -2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bounds << (c.smooth ? ", smoothed" : ""));
+        Show(c.type, std::string(kFourPoints) + R"(
+            SeriesColour "c" 1 0x2CA02C
+            AxisBounds "c" -10 40 AxisValue
+            AxisBounds "c" )" +
+                         c.bounds + R"( AxisCategory
+            ChartParameter "c" 37 )" +
+                         (c.smooth ? "true" : "false"));
+        control->Paint();
+        const Point point = PixelOf(c.category, c.value);
+        const int32_t inward = c.category == 4 ? 1 : -1;
+        EXPECT_GE(InkBeside(kGreen, point, inward), 4) << "beside the plot's edge at " << point.x << ", " << point.y;
+        EXPECT_NE(TooltipAt({point.x + inward * 3, point.y}), L"");
     }
 }
 

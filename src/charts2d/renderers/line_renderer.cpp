@@ -110,6 +110,14 @@ LineGeometry TraceSeries(CAxisGraph& graph, int32_t series) {
     return line;
 }
 
+// Where the category axis begins and ends; the plot may reach a little beyond.
+Rect ShownCategories(const CAxisGraph& graph) {
+    const Range shown = graph.Scale(Axis::Category).range;
+    const Point from = graph.GetPointPixel(shown.minimum, 0, Axis::Value);
+    const Point to = graph.GetPointPixel(shown.maximum, 0, Axis::Value);
+    return {std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y)};
+}
+
 void DrawSeriesMarkers(CAxisGraph& graph, const LineInk& ink, const std::vector<MarkedPoint>& points) {
     if (points.empty()) return;
     const ChartFont font = pSelectFont(graph, FontRole::Values);
@@ -174,6 +182,7 @@ void CLineRenderer::Draw(CAxisGraph& graph) {
         for (const CPointList& piece : line.pieces) {
             IsArea() ? piece.vDrawFilled(graph.Painter(), ink.pen, ink.Fill(), base, ink.curve)
                      : piece.vDrawCurve(graph.Painter(), ink.pen, ink.curve);
+            piece.vDrawStrandedPoints(graph.Painter(), ink.pen, ShownCategories(graph), ink.curve.valuesAlongY);
         }
         DrawSeriesMarkers(graph, ink, line.points);
     }

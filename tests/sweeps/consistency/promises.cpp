@@ -568,9 +568,14 @@ int32_t HalfCategoryGap(const std::vector<DrawnItem>& items, Lying axis) {
         if (item.kind != DrawnItem::Kind::Stroke || !IsColoured(item.colour)) continue;
         // A legend's symbol is clipped to its small box; a series' line to the plot.
         if (item.clip && item.clip->width <= kSymbol && item.clip->height <= kSymbol) continue;
-        for (size_t i = 1; i < item.points.size(); ++i) {
-            const double gap = axis == Lying::Upright ? item.points[i].x - item.points[i - 1].x
-                                                      : item.points[i].y - item.points[i - 1].y;
+        // A smoothed line comes flattened into short pieces: only its points on whole pixels stand at categories.
+        std::vector<PointF> corners;
+        std::ranges::copy_if(item.points, std::back_inserter(corners), [](const PointF& point) {
+            return point.x == std::round(point.x) && point.y == std::round(point.y);
+        });
+        for (size_t i = 1; i < corners.size(); ++i) {
+            const double gap =
+                axis == Lying::Upright ? corners[i].x - corners[i - 1].x : corners[i].y - corners[i - 1].y;
             if (std::abs(gap) >= 3) ++gaps[std::lround(std::abs(gap))];
         }
     }

@@ -585,6 +585,14 @@ TEST(HitZones, ALinesPointReachesHalfWayToItsNeighbour) {
     segments[2].points = {{283, 234}, {293, 234}};
     EXPECT_EQ(HalfCategoryGap(segments, Lying::Upright), 60);
     EXPECT_EQ(HalfCategoryGap(items, Lying::Across), 20);  // of the gaps 40 and 20 down the picture, the longer
+    // A smoothed line comes flattened: its corners stand on whole pixels, the pieces between them do not.
+    std::vector<DrawnItem> curve(1, items[0]);
+    curve[0].points = {{-728, 63}};
+    for (int32_t i = 1; i < 64; ++i) curve[0].points.push_back({-728 + i * 5.86, 63 - i * 0.33});
+    curve[0].points.push_back({-353, 42});
+    for (int32_t i = 1; i < 64; ++i) curve[0].points.push_back({-353 + i * 5.86, 42 - i * 0.34});
+    curve[0].points.push_back({22, 20});
+    EXPECT_EQ(HalfCategoryGap(curve, Lying::Upright), 188);
     Image picture({300, 200}, kOpaqueWhite);
     picture.pixels[80 * 300 + 250] = 0xFF1F77B4;  // the last point
     const Point beside{205, 80}, below{205, 140};
