@@ -309,5 +309,31 @@ TEST_F(Hits, ThePointThatBoundsLeaveOnThePlotsEdgeIsSeen) {
     }
 }
 
+// Whole numbers give whole steps, wider than bounds half a unit apart: the X axis shows only its two bounds. A point
+// on one of them is hit up to half way to the other, as far as a step of the labels shown reaches, not across the plot.
+TEST_F(Hits, AScatterPointReachesHalfTheBoundsThatAreNarrowerThanAStep) {
+    const struct {
+        std::string bounds;
+        double x, pointed, beyond;
+        std::wstring tooltip;
+    } cases[] = {
+        {"2 2.5", 2, 2.2, 2.4, L"2\n8"},
+        {"-3.5 -3", -3, -3.2, -3.4, L"-3\n8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bounds);
+        Show(Scatter, R"(
+            PairValue "c" 1 2 8
+            PairValue "c" 1 -3 8
+            PairValue "c" 1 7 1
+            AxisBounds "c" 0 10 AxisValue
+            AxisBounds "c" )" +
+                          c.bounds + R"( AxisCategory)");
+        EXPECT_EQ(TooltipAt(PixelOf(c.x, 8)), c.tooltip);
+        EXPECT_EQ(TooltipAt(PixelOf(c.pointed, 8)), c.tooltip);
+        EXPECT_EQ(TooltipAt(PixelOf(c.beyond, 8)), L"") << "three quarters across the plot";
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -264,7 +264,9 @@ std::optional<int32_t> VisibleCategoryAt(const CAxisGraph& graph, const AxisCurs
 
 double HitTolerance(const CAxisGraph& graph, Axis axis) {
     const CAxisScale& scale = graph.Scale(axis);
-    if (!IsLogAxis(graph, axis)) return std::abs(scale.step) / 2;
+    // A step wider than the bounds shows no tick beside the first: the labels of the bounds stand for the step.
+    const double span = std::abs(scale.range.Span());
+    if (!IsLogAxis(graph, axis)) return (span > 0 ? std::min(std::abs(scale.step), span) : std::abs(scale.step)) / 2;
     // The ticks of a logarithmic axis stand unevenly: the closest two set the reach.
     double closest = 1;
     for (int32_t tick = scale.ticks.first; tick < scale.ticks.last; ++tick) {
