@@ -48,22 +48,25 @@ Point OnBaseLine(Point point, Point base, bool valuesAlongY) {
 
 const CFillRecord* GradientOf(const AreaFill& fill) { return fill.gradient ? fill.gradient->Record() : nullptr; }
 
-// A point on its own has no segment to show it by. Its dot reaches three pixels beyond half the pen's width, so that
-// one standing on an axis line, which is drawn over the series, still shows beside it.
-void DrawDot(IPainter* target, const CPenRecord& pen, Point at) {
+// A point on its own has no segment to show it by. Its dot reaches three pixels beyond half the pen's width and
+// whatever covers it, so that one standing on an axis line or its relief, which are drawn over the series, still
+// shows beside them.
+void DrawDot(IPainter* target, const CPenRecord& pen, Point at, const CurveStyle& style) {
     if (!LeavesMark(pen)) return;
-    const int32_t radius = pen.width / 2 + 3;
+    const int64_t across = style.valuesAlongY ? at.x : at.y;
+    const int32_t covered = std::abs(across - style.reliefAt) <= 1 ? std::max(style.reliefDepth, 0) : 0;
+    const int32_t radius = pen.width / 2 + 3 + covered;
     const Rect box{at.x - radius, at.y - radius, at.x + radius + 1, at.y + radius + 1};
     DrawEllipse(target, SolidBrush(pen.colour, pen.alpha), WithoutLine(pen), ToRectF(box));
 }
 
-void StrokePolyline(IPainter* target, const CPenRecord& pen, Points points, bool stepJoin) {
-    if (points.size() == 1) DrawDot(target, pen, points[0]);
+void StrokePolyline(IPainter* target, const CPenRecord& pen, Points points, const CurveStyle& style) {
+    if (points.size() == 1) DrawDot(target, pen, points[0], style);
     std::strong_ordering heading = std::strong_ordering::equal;
     for (size_t i = 1; i < points.size(); ++i) {
         Point from = points[i - 1];
         const std::strong_ordering newHeading = points[i].y <=> from.y;
-        if (stepJoin && std::exchange(heading, newHeading) != newHeading) --from.x;
+        if (style.stepJoin && std::exchange(heading, newHeading) != newHeading) --from.x;
         DrawLine(target, pen, from, points[i]);
     }
 }
@@ -96,7 +99,7 @@ void CPointList::vDrawCurve(IPainter* target, const CPenRecord& pen, const Curve
     if (style.smooth && points_.size() > 1) {
         StrokeBezier(target, pen, vComputeBezierControlPoints(points_, style.valuesAlongY));
     } else {
-        StrokePolyline(target, pen, points_, style.stepJoin);
+        StrokePolyline(target, pen, points_, style);
     }
 }
 
@@ -115,17 +118,17 @@ void CPointList::vDrawFilled(IPainter* target, const CPenRecord& pen, const Area
         corners.insert(corners.end(), points_.begin(), points_.end());
         corners.push_back(end);
         FillStraightArea(target, pen, fill, corners);
-        StrokePolyline(target, pen, points_, /*stepJoin=*/true);
+        StrokePolyline(target, pen, points_, {.valuesAlongY = style.valuesAlongY, .stepJoin = true});
     }
 }
 
 void CPointList::vDrawStrandedPoints(IPainter* target, const CPenRecord& pen, const Rect& view,
-                                     bool valuesAlongY) const {
+                                     const CurveStyle& style) const {
     // A list of one point is a dot already.
     if (points_.size() < 2) return;
-    const auto along = [&](Point point) { return valuesAlongY ? point.x : point.y; };
-    const int32_t low = valuesAlongY ? view.left : view.top;
-    const int32_t high = valuesAlongY ? view.right : view.bottom;
+    const auto along = [&](Point point) { return style.valuesAlongY ? point.x : point.y; };
+    const int32_t low = style.valuesAlongY ? view.left : view.top;
+    const int32_t high = style.valuesAlongY ? view.right : view.bottom;
     constexpr int32_t kSlack = 1;
     const auto isInView = [&](size_t i) {
         return i < points_.size() && along(points_[i]) >= low - kSlack && along(points_[i]) <= high + kSlack;
@@ -133,7 +136,7 @@ void CPointList::vDrawStrandedPoints(IPainter* target, const CPenRecord& pen, co
     for (size_t i = 0; i < points_.size(); ++i) {
         if (!isInView(i) || (i > 0 && isInView(i - 1)) || isInView(i + 1)) continue;
         const int32_t at = along(points_[i]);
-        if (at - low <= kSlack || high - at <= kSlack) DrawDot(target, pen, points_[i]);
+        if (at - low <= kSlack || high - at <= kSlack) DrawDot(target, pen, points_[i], style);
     }
 }
 
@@ -158,8 +161,8 @@ void vDrawAreaBetweenCurves(IPainter* target, const CPointList& first, const CPo
         painter::FillPolygonEx(target, &fill.brush, &noLine, corners.data(), Saturate(corners.size()),
                                GradientOf(fill));
     }
-    StrokePolyline(target, pen, a, /*stepJoin=*/false);
-    StrokePolyline(target, pen, b, /*stepJoin=*/false);
+    StrokePolyline(target, pen, a, {.valuesAlongY = style.valuesAlongY});
+    StrokePolyline(target, pen, b, {.valuesAlongY = style.valuesAlongY});
 }
 
 std::vector<Point> vComputeBezierControlPoints(Points points, bool valuesAlongY) {

@@ -12,6 +12,10 @@ struct CurveStyle {
     bool smooth = false;
     bool valuesAlongY = true;  // the coordinate that smoothing keeps in range, and in which an area reaches its base
     bool stepJoin = false;     // a straight line starts one pixel early where it turns up or down, to close the corner
+    // The relief of the value axis, drawn over the series: it starts at `reliefAt` across the categories and covers
+    // `reliefDepth` pixels beside it.
+    int32_t reliefAt = INT32_MIN;
+    int32_t reliefDepth = 0;
 };
 
 // How the room under or between curves is filled.
@@ -37,7 +41,7 @@ public:
     void vDrawFilled(IPainter* target, const CPenRecord& pen, const AreaFill& fill, Point base, CurveStyle style) const;
     // A dot at each point that stands on an edge of `view` across the categories while its neighbours lie beyond
     // `view`: nothing of its segments is in view, yet it can be pointed at.
-    void vDrawStrandedPoints(IPainter* target, const CPenRecord& pen, const Rect& view, bool valuesAlongY) const;
+    void vDrawStrandedPoints(IPainter* target, const CPenRecord& pen, const Rect& view, const CurveStyle& style) const;
 
 private:
     std::vector<Point> points_;

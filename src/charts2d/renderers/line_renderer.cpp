@@ -179,10 +179,16 @@ void CLineRenderer::Draw(CAxisGraph& graph) {
         const LineInk ink(graph, series, form_);
         const LineGeometry line = TraceSeries(graph, series);
         const Point base = graph.GetPointPixel(0, 0, graph.ValueAxisOf(series));
+        CurveStyle curve = ink.curve;
+        if (bRedrawAxesOverSeries(graph)) {
+            const Point origin = graph.axisLayout.valueOrigin;
+            curve.reliefAt = curve.valuesAlongY ? origin.x : origin.y;
+            curve.reliefDepth = graph.nGetReliefDepth();
+        }
         for (const CPointList& piece : line.pieces) {
-            IsArea() ? piece.vDrawFilled(graph.Painter(), ink.pen, ink.Fill(), base, ink.curve)
-                     : piece.vDrawCurve(graph.Painter(), ink.pen, ink.curve);
-            piece.vDrawStrandedPoints(graph.Painter(), ink.pen, ShownCategories(graph), ink.curve.valuesAlongY);
+            IsArea() ? piece.vDrawFilled(graph.Painter(), ink.pen, ink.Fill(), base, curve)
+                     : piece.vDrawCurve(graph.Painter(), ink.pen, curve);
+            piece.vDrawStrandedPoints(graph.Painter(), ink.pen, ShownCategories(graph), curve);
         }
         DrawSeriesMarkers(graph, ink, line.points);
     }
