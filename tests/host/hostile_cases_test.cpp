@@ -604,6 +604,25 @@ TEST_F(HostileCase, ACategoryAxisOfAMillionTicksToACategoryCostsItsPixels) {
     }
 }
 
+// An enhanced metafile as wide as a drawing of four million pixels, of 16 million categories stepped by 9, has almost
+// two million ticks that each stand in pixels of their own. Each was found by halving all the ticks that lie ahead of
+// it: the drawing took several seconds. A tick is now looked for from the one before.
+TEST_F(HostileCase, AFarWideMetafileOfMillionsOfTicksFindsEachFromTheOneBefore) {
+    const std::wstring chart = RunExample("37-heat-map");
+    Do("StockValue", chart, 34, -16'777'216, 5, 0, 3, -1);
+    Do("AxisStep", chart, 9);
+    Show(chart);
+    Settings().titlePosition = Position::Left;
+    Do("ChartType", chart, ChartType::MinMax);
+    const TemporaryFile file;
+    Do("DisplayToEMFFile", chart, file.Path());
+    Do("ChartRectangle", chart, 0, 2, 4'194'303, 4);
+    EXPECT_LT(devhost::WorkOn([&] { Call("DrawChart", chart); }), std::chrono::milliseconds(3000));
+    const auto written = ReadWholeFile(file.Path());
+    ASSERT_TRUE(written.has_value());
+    EXPECT_GT(written->size(), 44u) << "an enhanced metafile's header at least";
+}
+
 // Mixed series that make no whole group left the renderers empty, and each step of the legend's walk grouped them anew.
 TEST_F(HostileCase, SeriesOfIncompleteGroupsAreGroupedOncePerDrawing) {
     constexpr int32_t kSeriesCount = 600;

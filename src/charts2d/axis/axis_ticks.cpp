@@ -1,5 +1,7 @@
 #include "charts2d/axis/axis_ticks.h"
 
+#include <optional>
+
 #include "model/series/category_list.h"
 #include "runtime/ticks.h"
 
@@ -29,6 +31,19 @@ int64_t FirstWhere(int64_t from, int64_t last, Holds holds) {
     return low;
 }
 
+// As `FirstWhere`, for a number that is likely near `from`: the steps widen from there until one holds, and only the
+// last of them is halved, so a walk from one to the next costs what lies between them and not what lies ahead.
+template <class Holds>
+int64_t FirstNearWhere(int64_t from, int64_t last, Holds holds) {
+    int64_t below = from;
+    for (int64_t reach = 1;; reach *= 2) {
+        const int64_t probe = from + reach;
+        if (probe > last) return FirstWhere(below, last, holds);
+        if (holds(Saturate(probe))) return FirstWhere(below, probe - 1, holds);
+        below = probe;
+    }
+}
+
 // The ticks whose pixels lie beside the drawing. Along the axis the pixels only move one way, so the two ends are found
 // by halving, however far the axis runs beyond the drawing.
 IndexRange TicksNearDrawing(const CAxisGraph& graph, Axis axis, IndexRange ticks) {
@@ -54,15 +69,19 @@ std::vector<int32_t> SeenTickIndices(const CAxisGraph& graph, Axis axis, IndexRa
     const CCategoryList& categories = graph.seriesList.Categories();
     const int32_t lastCategory = graph.nGetLastVisibleCategory();
     const auto [first, last] = TicksNearDrawing(graph, axis, ticks);
+    // The tick that the last search stopped at is most often the next one taken.
+    std::optional<Tick> found;
     for (int64_t index = first; index <= last;) {
         indices.push_back(Saturate(index));
-        const Tick tick = TickAt(graph, axis, Saturate(index));
-        const int64_t nextPixel =
-            FirstWhere(index, last, [&](int32_t later) { return TickAt(graph, axis, later).pixel != tick.pixel; });
+        const Tick tick = found && found->index == index ? *found : TickAt(graph, axis, Saturate(index));
+        const int64_t nextPixel = FirstNearWhere(index, last, [&](int32_t later) {
+            found = TickAt(graph, axis, later);
+            return found->pixel != tick.pixel;
+        });
         // A label stands at the tick whose value, made whole, is its category's number.
         const int32_t labelled = categories.nNextCategory(Saturate(int64_t{Truncate(tick.value)} + 1), lastCategory);
         const int64_t nextLabel =
-            labelled > lastCategory ? int64_t{last} + 1 : FirstWhere(index, last, [&](int32_t later) {
+            labelled > lastCategory ? int64_t{last} + 1 : FirstNearWhere(index, last, [&](int32_t later) {
                 return graph.TickValue(axis, later) >= labelled - 1.0;
             });
         // Of the labels that share a pixel the first is enough: the others would stand on it, and a few pixels could
