@@ -57,7 +57,7 @@ bool HasHorizontalCategoryLabels(const CAxisGraph& graph, int32_t widest) {
 // two of them fit side by side. Labels too long either way stay turned, and are cut to their room.
 bool TooLongToTurn(CAxisGraph& graph, int32_t widest) {
     const Rect drawing = GetDrawingRect(graph, FrameInset::Without);
-    return 2 * int64_t{widest} > drawing.Height() && 2 * int64_t{widest} <= drawing.Width();
+    return 2 * int64_t{widest} > drawing.Height() && widest <= drawing.Width();
 }
 
 bool HasHorizontalValueLabels(CAxisGraph& graph, const CAxisScale& scale, int32_t widest) {
