@@ -797,5 +797,36 @@ TEST_F(HostileCase, HugeMarkersLeaveTheCategoryAxisRunningForward) {
         EXPECT_LT(pixelOf(1'000'000), 320) << size;
     }
 }
+
+// A radar leaves room at its rim for the markers of its corners. Only a series that there is has corners: a pair of
+// series numbered 92,681 once made the rim ask every number below it for its 360 markers' sizes.
+TEST_F(HostileCase, ARadarMeasuresTheMarkersOfItsSeriesAloneAtItsRim) {
+    RunScript(R"(CreateChart "c" TypeRadar
+PointSize "c" 6
+ShowMarkers "c" true)");
+    for (int32_t category = 1; category <= 360; ++category) Do("SeriesValue", "c", 1, category, 1.0 + category % 7);
+    Do("SeriesColour", "c", 1, kSeriesColour);
+    Show(L"c");
+    // The series' outline, and the room that it takes.
+    const auto drawn = [&] {
+        const Recorder recorder;
+        EXPECT_LT(devhost::WorkOn([&] { control->Paint(); }), kStepBudget);
+        const auto lines = recorder.Strokes(kSeriesColour);
+        RectF reach = lines.empty() ? RectF{} : lines.front().bounds;
+        for (const DrawnItem& line : lines) {
+            const double right = std::max(reach.x + reach.width, line.bounds.x + line.bounds.width);
+            const double bottom = std::max(reach.y + reach.height, line.bounds.y + line.bounds.height);
+            reach = {std::min(reach.x, line.bounds.x), std::min(reach.y, line.bounds.y), 0, 0};
+            reach.width = right - reach.x;
+            reach.height = bottom - reach.y;
+        }
+        return std::tuple{lines.size(), reach.x, reach.y, reach.width, reach.height};
+    };
+    const auto alone = drawn();
+    EXPECT_EQ(std::get<0>(alone), 1u);
+    // The far pair is only a style: it has no corner, and the web keeps its size.
+    Do("ShowMarkers", "c", 46341, false);
+    EXPECT_EQ(drawn(), alone);
+}
 }  // namespace
 }  // namespace qelmar

@@ -77,10 +77,12 @@ int32_t CRadarGraph::TopScaleLabelDrop() const {
     return pSelectFont(*this, FontRole::Labels).Measure(pszGetCategoryLabel(Web().firstCategory)).height / 2;
 }
 
-// A corner's marker is centred on the corner, and a pen stands half its width outside the marker.
+// A corner's marker is centred on the corner, and a pen stands half its width outside the marker. Only the series
+// that are drawn have corners.
 int32_t CRadarGraph::RimMarkReach(const RadialLayout& web) const {
     int32_t reach = 0;
     for (const int32_t series : CSeriesIterator(*this)) {
+        if (!ShowsSampleSeries() && !seriesList.bHasSeries(series)) continue;
         for (const int32_t category : web.Categories()) {
             reach = std::max(reach, MarkerHalfSize(*this, series, category).value_or(0) + 1);
         }
