@@ -136,6 +136,7 @@ void CCategoryIterator::vKeepWithin(int32_t first, int32_t last) {
 }
 
 void CCategoryIterator::vNextWithValue(std::span<const int32_t> series) {
+    if (list_ && list_->grouping != Grouping::None && bIsValid() && !series.empty()) return vNextGroupWithValue(series);
     if (list_ || !bIsValid() || series.empty()) return vNext();
     const auto from = static_cast<int32_t>(position_ + step_);
     int64_t next = step_ > 0 ? last_ + 1 : first_ - 1;
@@ -145,6 +146,26 @@ void CCategoryIterator::vNextWithValue(std::span<const int32_t> series) {
                    : std::max<int64_t>(next, graph_->nPreviousPointWithValue(each, from, static_cast<int32_t>(first_)));
     }
     position_ = next;
+}
+
+// The groups between hold no value of any of the series: the next group that does is found from its value.
+void CCategoryIterator::vNextGroupWithValue(std::span<const int32_t> series) {
+    const auto& runs = list_->runs;
+    const CategoryRun& run = runs[position_];
+    const auto first = static_cast<int32_t>(runs[first_].from), last = static_cast<int32_t>(runs[last_].to - 1);
+    int64_t found = step_ > 0 ? int64_t{last} + 1 : int64_t{first} - 1;
+    for (const int32_t each : series) {
+        found = step_ > 0 ? std::min<int64_t>(found, graph_->nNextPointWithValue(each, run.to, last))
+                          : std::max<int64_t>(found, graph_->nPreviousPointWithValue(each, run.from - 1, first));
+    }
+    if (found < first || found > last) {
+        position_ = step_ > 0 ? last_ + 1 : first_ - 1;
+        return;
+    }
+    // Runs stand in the order of their categories, each from where the one before ends.
+    const auto holding =
+        std::ranges::upper_bound(runs, found, {}, [](const CategoryRun& each) { return int64_t{each.from}; });
+    position_ = std::clamp<int64_t>(holding - runs.begin() - 1, first_, last_);
 }
 
 void CCategoryIterator::vNextAt(int32_t category) {

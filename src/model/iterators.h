@@ -119,7 +119,8 @@ public:
     bool bIsValid() const { return first_ <= position_ && position_ <= last_; }
     void vNext() { position_ += bIsValid() ? step_ : 0; }
     // A plain range moves on, in its direction, to the next category where one of the series may have a value, so
-    // that a walk passes over what was never written; a walk of runs takes its next step.
+    // that a walk passes over what was never written; a walk of groups to the next group that holds such a category;
+    // a walk of kept points takes its next step.
     void vNextWithValue(std::span<const int32_t> series);
     // A plain range moves on to `category`, which lies ahead of it in its direction; a walk of runs takes its next
     // step.
@@ -145,6 +146,8 @@ public:
     std::default_sentinel_t end() const { return {}; }
 
 private:
+    void vNextGroupWithValue(std::span<const int32_t> series);
+
     const CGraph* graph_;
     std::shared_ptr<const RunList> list_;
     int64_t first_;

@@ -1,6 +1,7 @@
 // The smallest cases of what the sweep of hostile calls has found.
 
 #include <algorithm>
+#include <ranges>
 
 #include "devhost/control/chart_control.h"
 #include "devhost/files.h"
@@ -827,6 +828,32 @@ ShowMarkers "c" true)");
     // The far pair is only a style: it has no corner, and the web keeps its size.
     Do("ShowMarkers", "c", 46341, false);
     EXPECT_EQ(drawn(), alone);
+}
+
+// Summed, a group without a value holds stacks of 0, which show nothing. Over a drawing 8,000 pixels wide, a group to
+// a pixel, forty series once cost 320,000 segments in each of the paint's walks.
+TEST_F(HostileCase, StackedGroupsWithoutValuesArePassedOver) {
+    constexpr int32_t kSeries = 40, kLast = 8'192;
+    Do("CreateChart", "wide", ChartType::StackedBar);
+    Do("BarTimeOption", "wide", Grouping::Sum);
+    for (int32_t series = 1; series <= kSeries; ++series) {
+        Do("SeriesColour", "wide", series, kSeriesColour);
+        for (const int32_t category : {1, 2, kLast}) Do("SeriesValue", "wide", series, category, 1.0 + series);
+    }
+    PlacedControl wide{*host, {8'000, 60}};
+    // At a scale of 0 the least width of a group is a pixel.
+    wide->scale = 0;
+    ASSERT_TRUE(wide->Show(L"wide"));
+    const Recorder recorder;
+    EXPECT_LT(devhost::WorkOn([&] { wide->Paint(); }), kStepBudget);
+    // The segments of the three categories that hold values, at the ends of the plot (those at least a pixel high).
+    const auto segments = recorder.Fills(kSeriesColour);
+    EXPECT_GE(segments.size(), 2u * kSeries);
+    EXPECT_LE(segments.size(), 3u * kSeries);
+    const auto [low, high] = std::ranges::minmax(
+        segments | std::views::transform([](const DrawnItem& segment) { return segment.bounds.x; }));
+    EXPECT_LT(low, 1'000);
+    EXPECT_GT(high, 7'000);
 }
 }  // namespace
 }  // namespace qelmar

@@ -236,11 +236,17 @@ void CBarRenderer::WalkColumns(const CAxisGraph& graph, IndexRange categories,
         const auto [first, last] = CategoriesNearDrawing(graph, categories);
         columns.vKeepWithin(first, last);
     }
+    // Groups without a value hold bars of 0 (the sum of nothing): where those show nothing, the walk passes over them.
+    const bool passesZeros = HasGroups() && ShowsNothingAtZero(graph);
+    const auto showsNothing = [&](const Bars& bars) {
+        return bars.empty() ||
+               (passesZeros && std::ranges::all_of(bars, [](const Bar& bar) { return bar.value == 0; }));
+    };
     while (columns.bIsValid()) {
         const Bars bars = BarsAt(graph, columns, series);
         visit(bars);
-        bars.empty() && HasBarsOnlyAtValues() ? columns.vNextWithValue(series.numbers)
-                                              : vNextApart(graph, columns, bars, series);
+        showsNothing(bars) && HasBarsOnlyAtValues() ? columns.vNextWithValue(series.numbers)
+                                                    : vNextApart(graph, columns, bars, series);
     }
 }
 

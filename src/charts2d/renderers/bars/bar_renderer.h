@@ -55,6 +55,8 @@ protected:
     virtual Range MeasureValues(CAxisGraph& graph, Axis axis);
     // Whether a column without a value of any of its series is empty, so that a walk may pass over it.
     virtual bool HasBarsOnlyAtValues() const { return true; }
+    // Whether bars of 0 show nothing, so that a walk over groups may pass over those that hold no value.
+    virtual bool ShowsNothingAtZero(const CAxisGraph&) const { return false; }
     // The categories around `category` whose bars are those of `category` but for their place.
     virtual IndexRange LikeColumns(const CAxisGraph&, int32_t category) const { return {category, category}; }
     // Whether categories that are too close together may share a column.

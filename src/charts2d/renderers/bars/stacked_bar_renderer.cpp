@@ -96,6 +96,11 @@ void CStackedBarRenderer::DrawValueLabels(CAxisGraph& graph) {
     });
 }
 
+// A segment of 0 is neither drawn nor labelled; only a two-sided chart labels a total of 0.
+bool CStackedBarRenderer::ShowsNothingAtZero(const CAxisGraph& graph) const {
+    return graph.Type() != ChartType::TwoSidedBar && !graph.nGetSeriesLabelOption(kAnySeries, LabelPart::ZeroValues);
+}
+
 bool CStackedBarRenderer::bDrawLegendSymbol(CAxisGraph& graph, int32_t series, const Rect& rect) const {
     DrawLegendBoxSymbol(graph, series, rect, nGetLegendColour(graph, series));
     return true;

@@ -24,6 +24,7 @@ private:
     Bars BarsOf(const CAxisGraph& graph, const BarColumn& column, const SeriesInSlots& series) const override;
     Range MeasureValues(CAxisGraph& graph, Axis axis) override;
     bool IsInReach(const Bar& segment, const AxisCursor& cursor) const override;
+    bool ShowsNothingAtZero(const CAxisGraph& graph) const override;
 };
 
 }  // namespace qelmar
