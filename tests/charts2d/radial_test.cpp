@@ -113,7 +113,8 @@ TEST_F(RadialTest, TheScaleReachesZeroAndBoundsOnlyWidenIt) {
 
 TEST_F(RadialTest, AChartThatCannotBeLaidOutForgetsItsLastPicture) {
     for (const ChartType type : {Radar, PolarArea}) {
-        for (const bool longLabel : {true, false}) {
+        // A polar area's label too long for the chart is cut short, and the area is drawn all the same.
+        for (const bool longLabel : {type == Radar, false}) {
             NewChart(type, {10, 20, 40, 40});
             Record();
             ASSERT_EQ(Hit({320, 180}), 1);
@@ -222,6 +223,34 @@ TEST_F(RadialTest, PolarRingsOpenForTheirValueAndLabelsNeedTheCategoryOption) {
     EXPECT_NEAR(recorder->Text(L"A").Centre().x, 320, 5);
     EXPECT_EQ(recorder->Text(L"17").bounds.y, recorder->Text(L"A").bounds.y + recorder->Text(L"A").bounds.height);
     EXPECT_EQ(recorder->Strokes(kGrid).size(), 3u);
+}
+
+TEST_F(RadialTest, PolarLabelsStayInsideTheChartAndLeaveTheAreaItsRoom) {
+    // Four wedges whose labels stand at their middles, one to each corner of the chart; the one at the lower left is
+    // long. The legend takes the right of the chart.
+    for (const Size size : {Size{640, 480}, Size{400, 260}, Size{280, 170}}) {
+        NewChart(PolarArea, {30, 150, 400, 800});
+        Do("CategoryLabel", "c", 3, "Served by our range");
+        Show(LabelPart::Category);
+        Show(LabelPart::Value);
+        Params().legendPosition = Position::Right;
+        control->Resize(size);
+        Record();
+        const std::string at = testing::PrintToString(size);
+        ASSERT_TRUE(recorder->HasText(L"400")) << at;
+        for (const devhost::DrawnItem& text : recorder->Items(devhost::DrawnItem::Kind::Text)) {
+            const std::string which = at + " " + testing::PrintToString(text.text);
+            EXPECT_GE(text.bounds.x, 0) << which;
+            EXPECT_GE(text.bounds.y, 0) << which;
+            EXPECT_LE(text.bounds.x + text.bounds.width, size.width) << which;
+            EXPECT_LE(text.bounds.y + text.bounds.height, size.height) << which;
+        }
+        // Half the radius stays the area's at least: the largest wedge (a quarter of a circle, and more than half the
+        // scale) reaches an eighth of the chart's height.
+        double largest = 0;
+        for (const auto& fill : recorder->Fills(ColourOf(4))) largest = std::max(largest, fill.bounds.width);
+        EXPECT_GE(largest, size.height / 8) << at;
+    }
 }
 
 }  // namespace

@@ -30,10 +30,34 @@ Range CPolarAreaGraph::GetScaleDataRange() const {
     return {seriesList.dGetSeriesMin(kShownSeries), seriesList.dGetSeriesMax(kShownSeries)};
 }
 
-// The label stands further round than the spoke that it is measured at, so the whole circle has to leave it room.
-double CPolarAreaGraph::FitRadiusToLabel(SizeF room, ClockAngle angle) const {
-    if (!LeadsSideways(angle)) return room.height;
-    return LeadsUpOrDown(angle) ? std::min(room.width, room.height) : room.width;
+// A wedge's label stands outside the rim at the wedge's middle, and takes its room as a pie's label does. A label too
+// large for that keeps the area from shrinking below half its whole radius, and is cut short instead.
+int32_t CPolarAreaGraph::FitRadiusToLabels(const RadialLayout& web) const {
+    const int32_t whole = WholeRadius(web);
+    if (!ShowsCategoryLabels()) return whole;
+
+    const LabelWriter labels(*this);
+    const SizeF half{layout.plot.Width() / 2.0, layout.plot.Height() / 2.0};
+    const double margin = ScaledMargin(Margin::OuterLabel);
+    double radius = whole;
+    for (const int32_t category : web.Categories()) {
+        const LabelBlock block = labels.Build(pszGetCategoryLabel(category), LabelledValue(category));
+        if (block.IsEmpty()) continue;
+        const Size size = labels.Measure(block);
+        const SizeF room{half.width - margin - size.width, half.height - margin - size.height};
+        radius = std::min(radius, DistanceWithin(room, WedgeMiddle(web, category)));
+    }
+    return std::max(TruncatePixel(radius), whole / 2);
+}
+
+ClockAngle CPolarAreaGraph::WedgeMiddle(const RadialLayout& web, int32_t category) {
+    return ToClockAngle(ToArcAngle(web.SpokeOf(category)) + web.AngleStep() / 2);
+}
+
+// Before the scale is known, a point without a value is labelled as 0, where the scale starts most often.
+double CPolarAreaGraph::LabelledValue(int32_t category) const {
+    return Web().IsDrawn() ? ValueOrMinimum(kShownSeries, category)
+                           : bGetPointValue(kShownSeries, category).value_or(0.0);
 }
 
 void CPolarAreaGraph::DrawAllSeries() {
@@ -83,16 +107,23 @@ void CPolarAreaGraph::DrawSpokes() const {
     }
 }
 
+// A label wider than the room beside its anchor is cut short with an ellipsis; one too high is moved in.
 void CPolarAreaGraph::DrawWedgeLabels() const {
     const LabelWriter labels(*this);
+    const Rect& plot = layout.plot;
+    const Point centre = Web().centre;
     PlacedLabels placed;
     for (const int32_t category : Web().Categories()) {
-        const LabelBlock block = labels.Build(pszGetCategoryLabel(category), ValueOrMinimum(kShownSeries, category));
+        LabelBlock block = labels.Build(pszGetCategoryLabel(category), LabelledValue(category));
         if (block.IsEmpty()) continue;
+        const PointF anchor = Web().At(ToArcAngle(WedgeMiddle(Web(), category)), Web().radius);
+        const bool centred = std::abs(anchor.x - centre.x) < kCentreLineTolerance;
+        const double room = centred ? plot.Width() : anchor.x < centre.x ? anchor.x - plot.left : plot.right - anchor.x;
+        block = labels.Fitted(block, std::max(TruncatePixel(room), 0));
         const Size size = labels.Measure(block);
-        const PointF anchor = Web().At(ToArcAngle(Web().SpokeOf(category)) + Web().AngleStep() / 2, Web().radius);
-        const Point corner{LabelStart(anchor.x, Web().centre.x, size.width),
-                           LabelStart(anchor.y, Web().centre.y, size.height)};
+        const int32_t top = LabelStart(anchor.y, centre.y, size.height);
+        const Point corner{LabelStart(anchor.x, centre.x, size.width),
+                           std::max(std::min(top, plot.bottom - size.height), plot.top)};
         if (placed.Claim({corner.x, corner.y, size.width, size.height})) labels.Draw(block, corner);
     }
 }

@@ -13,13 +13,15 @@ public:
 
 private:
     Range GetScaleDataRange() const override;
-    double FitRadiusToLabel(SizeF room, ClockAngle angle) const override;
+    int32_t FitRadiusToLabels(const RadialLayout& web) const override;
     double ScaleLabelIndent() const override { return working.axes.xGrid ? TickLength() : 0; }
 
     void DrawAllSeries() override;
     void DrawSpokesAndLabels() const override;
     void DrawGrid() const override;
 
+    static ClockAngle WedgeMiddle(const RadialLayout& web, int32_t category);
+    double LabelledValue(int32_t category) const;
     void DrawWedge(int32_t category) const;
     void DrawSpokes() const;
     void DrawWedgeLabels() const;

@@ -29,7 +29,6 @@ private:
     };
 
     Range GetScaleDataRange() const override { return {dGetDataMinimum(), dGetDataMaximum()}; }
-    double FitRadiusToLabel(SizeF room, ClockAngle angle) const override { return DistanceWithin(room, angle); }
     double ScaleLabelIndent() const override { return TickLength(); }
     int32_t TopScaleLabelDrop() const override;
     int32_t RimMarkReach(const RadialLayout& web) const override;

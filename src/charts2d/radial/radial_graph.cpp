@@ -51,9 +51,13 @@ std::optional<RadialLayout> CRadialGraph::Layout() const {
     return web;
 }
 
+int32_t CRadialGraph::WholeRadius(const RadialLayout& web) const {
+    return std::max(std::min(layout.plot.Width() / 2, layout.plot.Height() / 2) - RimMarkReach(web), 0);
+}
+
 int32_t CRadialGraph::FitRadiusToLabels(const RadialLayout& web) const {
     const Size half{layout.plot.Width() / 2, layout.plot.Height() / 2};
-    int32_t radius = std::max(std::min(half.width, half.height) - RimMarkReach(web), 0);
+    int32_t radius = WholeRadius(web);
     if (!ShowsCategoryLabels()) return radius;
 
     const ChartFont font = pSelectFont(*this, FontRole::Labels);

@@ -25,7 +25,11 @@ protected:
 
     virtual Range GetScaleDataRange() const = 0;
     // The longest radius that leaves a label at that angle in the plot, when the rim may go `room` from the centre.
-    virtual double FitRadiusToLabel(SizeF room, ClockAngle angle) const = 0;
+    virtual double FitRadiusToLabel(SizeF room, ClockAngle angle) const { return DistanceWithin(room, angle); }
+    // The rim's radius, less where a category label would leave the plot.
+    virtual int32_t FitRadiusToLabels(const RadialLayout& web) const;
+    // The radius with nothing around the rim.
+    int32_t WholeRadius(const RadialLayout& web) const;
     // How far to the right of the upward spoke the scale's labels start, and how far down the outermost one moves.
     virtual double ScaleLabelIndent() const = 0;
     virtual int32_t TopScaleLabelDrop() const { return 0; }
@@ -39,7 +43,6 @@ protected:
 
 private:
     std::optional<RadialLayout> Layout() const;
-    int32_t FitRadiusToLabels(const RadialLayout& web) const;
     std::optional<RadialScale> ChooseScale(int32_t radius) const;
     bool HasTranslucentSeries() const;
     void DrawScaleLabels() const;
