@@ -362,6 +362,23 @@ TEST_F(HostileCase, ThousandsOfSeriesTakeTheirColoursByRankAtOnce) {
     }
 }
 
+// A pair far out in a bubble chart leaves tens of thousands of numbers without a series before it. At a hundredth of
+// the control's scale the legend has room for a symbol at each of them, and each symbol's rank by the host's palette
+// looked for the next series through every empty number after it: a paint cost the square of that far number.
+TEST_F(HostileCase, ABubbleLegendOfNumbersFarApartTakesItsColoursByRankAtOnce) {
+    const std::wstring chart = RunExample("32-bubble");
+    Show(chart);
+    Settings().coloursByRank = true;
+    chart::SetCustomPalette(control->Chart(), MakeCounted<TwoColourPalette>().Get());
+    control->scale = 0.01;
+    Do("PairValue", chart, 46'341, 6.0, 66.61);
+    const TemporaryFile file;
+    Do("DisplayToEMFFile", chart, file.Path());
+    EXPECT_LT(devhost::WorkOn([&] { control->Paint(); }), kStepBudget);
+    const std::string emf = ReadWholeFile(file.Path()).value_or("");
+    EXPECT_EQ(emf.substr(std::min<size_t>(40, emf.size()), 4), " EMF");
+}
+
 // A line width for every series makes each number up to the last a series, without values. Grouped, each of them
 // drew a bar of the sum of nothing in every group: thousands of flat bars, where without grouping there are none.
 // The one series with values keeps its bars.
