@@ -46,14 +46,22 @@ bool HasSparseLabels(const CAxisGraph& graph) {
     const auto isBlank = [&](int32_t category) { return categories.pszGetLabel(category).empty(); };
 
     // A gap at the start counts one more, and the last category ends none.
-    int32_t gap = isBlank(first) ? 1 : 0;
+    int64_t gap = isBlank(first) ? 1 : 0;
     bool hasLongGap = false;
     bool hasLabel = !isBlank(last);
-    for (int32_t category = first; category < last; ++category) {
+    for (int32_t category = first; category < last;) {
         if (hasLongGap && (hasLabel || category > categories.nLastWithSettings())) break;
+        // The numbers where no category was ever made are blank, and are passed over at once.
+        if (const int32_t made = std::min(categories.nNextCategory(category, last - 1), last); made > category) {
+            gap += int64_t{made} - category;
+            hasLongGap = hasLongGap || gap > kLongestDenseGap;
+            category = made;
+            continue;
+        }
         gap = isBlank(category) ? gap + 1 : 0;
         hasLabel = hasLabel || gap == 0;
         hasLongGap = hasLongGap || gap > kLongestDenseGap;
+        ++category;
     }
     return hasLongGap && hasLabel;
 }
