@@ -643,33 +643,5 @@ TEST_F(FrameTest, TheRowsBesideATwoSidedChartsMiddleColumnStayInside) {
     }
 }
 
-// Numbers of thirteen digits in a large type are longer than half the chart is wide or high. Along a lying value axis
-// a single one fits: it is drawn, moved in from the chart's edge where it would stand outside, and the plot keeps no
-// blank room below it for numbers that are not drawn. The name moved across the axis for a negative bar does not make
-// the plot shrink to nothing.
-TEST_F(FrameTest, ANumberLongerThanHalfTheChartStandsUnderALyingAxis) {
-    const std::string funnel =
-        "DefaultLabelOption \"hiring\" 0 false\nDefaultLabelOption \"hiring\" 1 false\n"
-        "DefaultLabelOption \"hiring\" 2 false\nSeriesValue \"hiring\" 1 1 6e+12\n"
-        "SeriesValue \"hiring\" 1 4 5e+12\nSeriesValue \"hiring\" 1 2 -10.5\nChartType \"hiring\" 27\n";
-    const struct {
-        int32_t font;
-        Size size;
-    } cases[] = {{37, {400, 260}}, {33, {400, 260}}, {33, {320, 200}}, {40, {800, 500}}};
-    for (const auto& [font, size] : cases) {
-        SCOPED_TRACE(testing::Message() << font << " at " << size.width);
-        const auto items = DrawnWithin(
-            "33-funnel", funnel + "DefineFont 2 " + std::to_string(font) + " 0 \"Arial\"\nLabelFont \"hiring\" 2",
-            "hiring", size);
-        const auto number = std::ranges::find_if(items, [](const DrawnItem& item) {
-            return item.text.size() >= 12 && item.text.find_first_not_of(L"-0123456789") == std::wstring::npos;
-        });
-        ASSERT_NE(number, items.end());
-        const auto box = Shown(*number);
-        ASSERT_TRUE(box);
-        EXPECT_GE(box->y + box->height, size.height - 12);
-    }
-}
-
 }  // namespace
 }  // namespace qelmar

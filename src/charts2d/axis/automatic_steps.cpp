@@ -54,10 +54,10 @@ bool HasHorizontalCategoryLabels(const CAxisGraph& graph, int32_t widest) {
 
 // Turned, labels of a lying axis longer than half the chart is high would leave the plot no room, and those that
 // reach past the chart's foot are not written at all: they lie along the axis instead, every few ticks labelled, where
-// one of them fits across the chart. Labels too long even for that stay turned.
+// two of them fit side by side. Labels too long either way stay turned, and are cut to their room.
 bool TooLongToTurn(CAxisGraph& graph, int32_t widest) {
     const Rect drawing = GetDrawingRect(graph, FrameInset::Without);
-    return 2 * int64_t{widest} > drawing.Height() && widest <= drawing.Width();
+    return 2 * int64_t{widest} > drawing.Height() && 2 * int64_t{widest} <= drawing.Width();
 }
 
 bool HasHorizontalValueLabels(CAxisGraph& graph, const CAxisScale& scale, int32_t widest) {

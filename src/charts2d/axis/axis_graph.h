@@ -24,7 +24,6 @@ struct AxisLayout {
     bool labelsRight = false;        // of the vertical one
     IndexRange drawn;                // the categories to draw
     Rect drawing;                    // what the display target shows, as this paint found it
-    Rect labelRoom;                  // what the plot had before it made room for the labels
     CValueRange visibleValues;       // of those categories; only with a time step
     int32_t endReserve = 0;          // pixels left free for the markers at the far ends of the axes
     int32_t widestLabel = 0;         // of the categories; 0 until it is measured

@@ -20,7 +20,6 @@ void ForgetLastLayout(CAxisGraph& graph) {
     graph.axisLayout.primaryInnerEdge = graph.axisLayout.secondaryInnerEdge = 0;
     graph.axisLayout.widestLabel = graph.axisLayout.longestTurnedLabel = 0;
     graph.axisLayout.valueLabelsPastFoot = 0;
-    graph.axisLayout.labelRoom = {};
     graph.axisLayout.seriesDrawn = false;
 }
 
@@ -96,17 +95,6 @@ bool FitLabels(CAxisGraph& graph, const Rect& room, LabelFit& fit) {
         std::min<int64_t>(plot.right - fit.Shrink(2, beyond(extent.right, room.right)), int64_t{last.right} - lines),
         std::min<int64_t>(plot.bottom - fit.Shrink(3, beyond(extent.bottom, room.bottom)),
                           int64_t{last.bottom} - lines));
-    // A label that does not come in as the plot shrinks, as one beside an axis that crosses near the other edge,
-    // would have the fits shrink the plot to nothing: where the labels are inside the chart, or a padding from it,
-    // which the drawing moves in, the plot keeps the room it had. A chart too small for them has no plot.
-    const Rect& frame = graph.axisLayout.drawing;
-    const int32_t pad = graph.nGetScaledLabelPadding();
-    const bool inside = extent.left >= frame.left - pad && extent.top >= frame.top - pad &&
-                        extent.right <= frame.right + pad && extent.bottom <= frame.bottom + pad;
-    if (plot.IsEmpty() && !before.IsEmpty() && inside) {
-        plot = before;
-        return false;
-    }
     // A two-sided chart's panels keep the middle column where the first mapping put it, and its labels stand there:
     // the column moves with the plot's middle, so that the labels beside it come in too, half as far as the plot.
     if (AxisLayout& axes = graph.axisLayout; graph.IsTwoSided() && axes.primaryInnerEdge != 0) {
@@ -126,7 +114,7 @@ bool LayOutAxes(CAxisGraph& graph) {
     MapAxes(graph);
     ComputeAutomaticSteps(graph);
     if (graph.bIsTimeAxis()) vAddTimeLabelRows(graph);
-    const Rect room = graph.axisLayout.labelRoom = graph.layout.plot;
+    const Rect room = graph.layout.plot;
     LabelFit fit;
     FitLabels(graph, room, fit);
     if (graph.layout.plot.IsEmpty()) return false;

@@ -412,7 +412,6 @@ private:
         for (size_t i = 0; i < ticks.size(); ++i) {
             const Tick& tick = ticks[i];
             Label label = LabelOf(axis, tick);
-            if (IsHorizontal(graph_, axis) && !LyingPixel(label)) continue;
             if (axis == Axis::Value && HidesPrimaryLabel(tick, i > 0 ? &ticks[i - 1] : nullptr)) continue;
             const bool end = tick.index == first || tick.index == last;
             if (label.text.empty() || (end && label.text.size() > longestEnd)) continue;
@@ -474,8 +473,7 @@ private:
             const bool above = opposite ? !axes.labelsAbove : axes.labelsAbove || allBarsNegative_;
             if (above) return at(label.pixel + depth, origin.y - gap - depth, TextAlign::BottomCentre);
             const bool atFoot = label.axis == Axis::Category && labelFoot_;
-            return at(LyingPixel(label).value_or(label.pixel), (atFoot ? *labelFoot_ : origin.y) + gap,
-                      TextAlign::TopCentre);
+            return at(label.pixel, (atFoot ? *labelFoot_ : origin.y) + gap, TextAlign::TopCentre);
         }
         if (axes.labelsRight != opposite || label.farSide) {
             return at(origin.x + gap + depth, PlacedPixel(label) - depth, TextAlign::MiddleLeft);
@@ -491,26 +489,6 @@ private:
         const bool atFoot = label.axis == Axis::Category && labelFoot_;
         return at((atFoot ? *labelFoot_ : middle) - gap, PlacedPixel(label),
                   mode == SecondaryMode::BackToBack ? TextAlign::Centre : TextAlign::MiddleRight);
-    }
-
-    // A number along a lying axis that is longer than half the room for the plot leaves no room for a second beside
-    // it, and centred on a tick at an end it would make the plot shrink for it without end. It is moved in where it
-    // would stand outside that room, and the plot need not shrink for it. Each side of a two-sided chart has half the
-    // room; a number too long for that, or for the chart, is left out. None where the number is left out.
-    std::optional<int32_t> LyingPixel(const Label& label) const {
-        if (label.axis == Axis::Category || !graph_.Scale(label.axis).horizontalLabels) return label.pixel;
-        Rect room = graph_.axisLayout.labelRoom;
-        const int32_t length = font_.Measure(label.text).width;
-        if (room.IsEmpty() || 2 * int64_t{length} <= room.Width()) return label.pixel;
-        if (graph_.IsTwoSided()) {
-            const int32_t middle = room.left + room.Width() / 2;
-            (label.axis == Axis::Secondary ? room.right : room.left) = middle;
-        } else if (length > room.Width()) {
-            room = graph_.layout.frame;
-        }
-        const int32_t least = room.left + length / 2, most = room.right - (length - length / 2);
-        if (least > most) return std::nullopt;
-        return std::clamp(label.pixel, least, most);
     }
 
     // Turned up a vertical axis, a label runs half its length above its place and half below: near an end of the axis
@@ -550,17 +528,6 @@ private:
                !graph_.Scale(label.axis).horizontalLabels;
     }
 
-    // A number along a lying axis is centred on its tick, and one cut by the chart's edge reads as another number.
-    bool IsLyingNumber(const Label& label) const {
-        return label.axis != Axis::Category && IsHorizontal(graph_, label.axis) &&
-               graph_.Scale(label.axis).horizontalLabels;
-    }
-
-    bool WithinFrameWidth(const Rect& covered) const {
-        const Rect& frame = graph_.layout.frame;
-        return covered.left >= frame.left && covered.right <= frame.right;
-    }
-
     // Turned, a text runs from its place down or up by its length.
     bool FitsInChart(const std::wstring& text, const TextPlace& place) const {
         const Rect& frame = graph_.layout.frame;
@@ -598,7 +565,6 @@ private:
         // What is not drawn leaves the value labels their place, in the layout as in the drawing.
         if (label.axis == Axis::Category && !label.roomOnly) categoryBoxes_.push_back(covered);
         if (pass_ == Pass::Draw && IsTurnedNumber(label) && !FitsInChart(text, place)) return;
-        if (pass_ == Pass::Draw && IsLyingNumber(label) && !WithinFrameWidth(covered)) return;
         if (pass_ == Pass::Draw) {
             if (bRectsMeet(covered, drawing_)) DrawTextBox(graph_, font_, text, place);
         } else {

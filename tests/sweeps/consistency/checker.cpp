@@ -285,12 +285,7 @@ void Checker::CheckAxes(const Drawing& drawing, int32_t type) {
     // A lying bar chart lies whatever the orientation setting says; any other lies as its settings say now, which a
     // menu command may have turned.
     const bool across = LiesAcross(type) || CategoriesStandUpright();
-    const Lying lying = across ? Lying::Across : Lying::Upright;
-    if (TooLongForTwo(drawing.items, lying, size)) {
-        Excuse("a number too long for two");
-        return;
-    }
-    Report(UnreadableAxis(drawing.items, lying));
+    Report(UnreadableAxis(drawing.items, across ? Lying::Across : Lying::Upright));
 }
 
 void Checker::WithoutWriting(const std::string& what, const std::function<void()>& step) {

@@ -36,8 +36,6 @@ constexpr Exception kExceptions[] = {
      "a 3D scene fills its picture: its walls and floor may reach the edge, its marks may not"},
     {"a legend that takes the room", 6,
      "a docked legend is as wide or as high as its entries measure: a long name may leave the axes no room"},
-    {"a number too long for two", 6,
-     "along a lying axis a number longer than half the chart is wide leaves no room for a second beside it"},
     {"no margin", 5, "a chart too small for its margins is drawn without them, and says so with warning 60100"},
     {"Direct3D device made anew", 8,
      "a new Direct3D device may shade a few edge pixels otherwise: up to 1 in 2000 may differ"},

@@ -468,12 +468,6 @@ std::string UnreadableAxis(const std::vector<DrawnItem>& items, Lying axis) {
     return {};
 }
 
-bool TooLongForTwo(const std::vector<DrawnItem>& items, Lying axis, Size size) {
-    if (axis != Lying::Across) return false;
-    const std::vector<Label> line = LongestLine(NumberLabels(items, axis), axis);
-    return line.size() == 1 && 2 * line.front().box.width > size.width;
-}
-
 HitZone HitZoneOf(int32_t type, bool timeAxis) {
     constexpr int32_t kLine = 2, kScatter = 5, kDonut = 23, kArea = 24, kMeshDonut = 29, kFunnel = 33, kRange = 41,
                       kSingleColumn = 45;

@@ -40,8 +40,6 @@ std::string CutAtEdge(const devhost::Image& picture, Edge edge = Edge::Clear, co
 // an axis that lies across, in a row).
 enum class Lying { Upright, Across };
 std::string UnreadableAxis(const std::vector<devhost::DrawnItem>& items, Lying axis);
-// A lying axis whose one number is longer than half the chart is wide has no room for a second beside it.
-bool TooLongForTwo(const std::vector<devhost::DrawnItem>& items, Lying axis, Size size);
 
 // 7. A tooltip at a pixel stands where something is drawn.
 // How far from its mark a point of the type is hit, by its renderer's own rule.

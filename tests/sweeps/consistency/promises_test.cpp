@@ -316,19 +316,6 @@ TEST_F(BrokenPromise, AxisLabelsApartAndInOrder) {
     EXPECT_TRUE(UnreadableAxis(swapped, Lying::Upright).ends_with("out of order"));
 }
 
-// One number of 250 pixels under a lying axis of a chart 400 wide is all there is room for; one of 150 is not.
-TEST_F(BrokenPromise, ANumberTooLongForTwoIsExcused) {
-    std::vector<DrawnItem> labels(1);
-    labels[0].kind = DrawnItem::Kind::Text;
-    labels[0].text = L"-5000000000000";
-    labels[0].bounds = {80, 227, 250, 33};
-    EXPECT_TRUE(TooLongForTwo(labels, Lying::Across, {400, 260}));
-    EXPECT_FALSE(TooLongForTwo(labels, Lying::Upright, {400, 260}));
-    labels[0].bounds.width = 150;
-    EXPECT_FALSE(TooLongForTwo(labels, Lying::Across, {400, 260}));
-    EXPECT_EQ(UnreadableAxis(labels, Lying::Across), "axes can be read: the value axis shows 1 label");
-}
-
 TEST_F(BrokenPromise, LabelsTurnedAcrossALyingAxisCount) {
     std::vector<DrawnItem> labels;
     for (int32_t i = 0; i < 4; ++i) {
