@@ -6,6 +6,11 @@
 
 namespace qelmar {
 
+namespace {
+// Under this many pixels across, a bar's two edges leave at most one pixel of fill between them.
+constexpr int32_t kThinnestOutlinedBar = 4;
+}  // namespace
+
 BarInk::BarInk(CAxisGraph& graph, Corners corners)
     : graph_(graph),
       rounded_(corners == Corners::AsChart && graph.working.chart.barShape == BarShape::Rounded &&
@@ -22,8 +27,14 @@ void BarInk::DrawBarShape(const Bar& bar) {
 
 void BarInk::DrawPlainBar(const Bar& bar, Colour fill, Colour outline) {
     fill = OrSeriesColour(fill, bar.series);
-    if (outline == kColourNotSet) outline = OutlineColour(graph_, nLightenColour(fill));
     const BarSpan span = bar.Span(graph_);
+    if (outline == kColourNotSet) {
+        // A bar only a few pixels across is all outline: in the chart's one outline colour a row of them would
+        // read as one mass of it, with nothing of the series' colours left. Such a bar is drawn in its fill alone.
+        outline = std::abs(span.categoryEnd - span.categoryStart) < kThinnestOutlinedBar
+                      ? fill
+                      : OutlineColour(graph_, nLightenColour(fill));
+    }
     const double radius =
         rounded_ ? std::min<double>(std::abs(bar.width), std::abs(span.valueEnd - span.valueStart)) : 0;
     DrawBarRect(graph_, span, {fill, outline, graph_.nGetSeriesAlpha(bar.series), radius});

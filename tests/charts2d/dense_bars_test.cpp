@@ -1,0 +1,64 @@
+// Bars too many for their room still show their series' colours, through the DLL.
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "drawing/colours.h"
+#include "tests/support/host_test.h"
+
+namespace qelmar {
+namespace {
+
+class DenseBars : public HostTest {
+protected:
+    // Four series of grouped bars over so many months, in the chart's default outline colour.
+    devhost::Image DrawMonths(int32_t months, Size size) {
+        std::ostringstream script;
+        script << "CreateChart \"s\" TypeGroupedBar\nLegendPosition \"s\" PositionBottom\n";
+        for (int32_t month = 1; month <= months; ++month) {
+            for (int32_t series = 1; series <= 4; ++series)
+                script << "SeriesValue \"s\" " << series << ' ' << month << ' '
+                       << 40 + 30 * series + 20 * std::sin(month * 0.3 + series) << '\n';
+        }
+        RunScript(script.str());
+        return Draw("s", size);
+    }
+
+    struct Ink {
+        int32_t coloured = 0, black = 0;
+    };
+
+    // What the bars' region shows: pixels of a clear hue, and pixels of the outline's black.
+    static Ink InkOf(const devhost::Image& image) {
+        Ink ink;
+        for (int32_t y = 0; y < image.size.height; ++y) {
+            for (int32_t x = 0; x < image.size.width; ++x) {
+                const Colour colour = image.ColourAt(x, y);
+                const auto [low, high] = std::minmax({Red(colour), Green(colour), Blue(colour)});
+                if (high - low > 60) ++ink.coloured;
+                if (high < 40) ++ink.black;
+            }
+        }
+        return ink;
+    }
+};
+
+// Ten years of months in 900 pixels leave each bar under two pixels: drawn with a black edge on either side, they
+// read as one black mass, and the legend's colours are nowhere to be seen.
+TEST_F(DenseBars, BarsTooThinForAnOutlineShowTheirFill) {
+    for (const Size size : {Size{900, 500}, Size{360, 240}}) {
+        const Ink ink = InkOf(DrawMonths(123, size));
+        EXPECT_GT(ink.coloured, 8 * ink.black) << size.width << " x " << size.height;
+    }
+}
+
+// Bars wide enough for a fill between their edges keep the chart's outline colour.
+TEST_F(DenseBars, WideBarsKeepTheirOutline) {
+    const Ink ink = InkOf(DrawMonths(6, {900, 500}));
+    EXPECT_GT(ink.coloured, 0);
+    EXPECT_GT(ink.black, 6 * 4 * 100) << "each bar's two edges, a hundred pixels high or more";
+}
+
+}  // namespace
+}  // namespace qelmar
