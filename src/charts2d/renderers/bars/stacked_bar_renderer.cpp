@@ -42,6 +42,17 @@ void LabelTotals(const CAxisGraph& graph, const BarLabeller& labeller, const std
     }
 }
 
+// Whether the total at the end of a segment's pile is its own number: no other segment lies on its side of 0, and the
+// end is in view, where the total is written.
+bool TotalRepeats(const CAxisGraph& graph, const std::vector<Bar>& segments, const Bar& segment) {
+    const auto [minimum, maximum] = graph.Scale(segment.axis).range;
+    if (segment.value == 0 || segment.to < minimum || segment.to > maximum) return false;
+    return std::ranges::none_of(segments, [&](const Bar& other) {
+        return &other != &segment && other.value != 0 && other.axis == segment.axis &&
+               (other.value < 0) == (segment.value < 0);
+    });
+}
+
 }  // namespace
 
 CBarRenderer::Bars CStackedBarRenderer::BarsOf(const CAxisGraph& graph, const BarColumn& column,
@@ -84,13 +95,17 @@ void CStackedBarRenderer::DrawValueLabels(CAxisGraph& graph) {
     const bool labelsSegments = !repeatsTotals && HasLabelledSeries(graph);
     const bool labelsTotals = graph.nGetSeriesLabelOption(kAnySeries, LabelPart::Value);
     const bool labelsZeros = graph.nGetSeriesLabelOption(kAnySeries, LabelPart::ZeroValues);
+    const bool twoSided = graph.Type() == ChartType::TwoSidedBar;
     if (!labelsSegments && !labelsTotals) return;
 
     const BarLabeller labeller(graph);
     ForEachColumn(graph, [&](const Bars& segments) {
         for (const Bar& segment : segments) {
             const bool isWanted = labelsSegments && graph.nGetSeriesLabelOption(segment.series, LabelPart::Value);
-            if (isWanted && (segment.value != 0 || labelsZeros)) labeller.PlaceInMiddle(segment);
+            if (!isWanted || (segment.value == 0 && !labelsZeros)) continue;
+            // The total of a pile of one says the same, and on a short segment the two would run together.
+            if (labelsTotals && !twoSided && TotalRepeats(graph, segments, segment)) continue;
+            labeller.PlaceInMiddle(segment);
         }
         if (labelsTotals && !segments.empty()) LabelTotals(graph, labeller, segments);
     });

@@ -1,16 +1,18 @@
-// Bars too many for their room still show their series' colours, through the DLL.
+// Bars read as what they hold, through the DLL: too many for their room, they still show their series' colours; a
+// pile's numbers do not run together.
 
 #include <algorithm>
 #include <cmath>
 #include <sstream>
 
+#include "devhost/painter/recorder.h"
 #include "drawing/colours.h"
 #include "tests/support/host_test.h"
 
 namespace qelmar {
 namespace {
 
-class DenseBars : public HostTest {
+class BarReading : public HostTest {
 protected:
     // Four series of grouped bars over so many months, in the chart's default outline colour.
     devhost::Image DrawMonths(int32_t months, Size size) {
@@ -46,7 +48,7 @@ protected:
 
 // Ten years of months in 900 pixels leave each bar under two pixels: drawn with a black edge on either side, they
 // read as one black mass, and the legend's colours are nowhere to be seen.
-TEST_F(DenseBars, BarsTooThinForAnOutlineShowTheirFill) {
+TEST_F(BarReading, BarsTooThinForAnOutlineShowTheirFill) {
     for (const Size size : {Size{900, 500}, Size{360, 240}}) {
         const Ink ink = InkOf(DrawMonths(123, size));
         EXPECT_GT(ink.coloured, 8 * ink.black) << size.width << " x " << size.height;
@@ -54,10 +56,35 @@ TEST_F(DenseBars, BarsTooThinForAnOutlineShowTheirFill) {
 }
 
 // Bars wide enough for a fill between their edges keep the chart's outline colour.
-TEST_F(DenseBars, WideBarsKeepTheirOutline) {
+TEST_F(BarReading, WideBarsKeepTheirOutline) {
     const Ink ink = InkOf(DrawMonths(6, {900, 500}));
     EXPECT_GT(ink.coloured, 0);
     EXPECT_GT(ink.black, 6 * 4 * 100) << "each bar's two edges, a hundred pixels high or more";
+}
+
+// A pile of one segment on its side of 0 has a total of the same number, written at its end: on a short segment the
+// number in its middle ran into it, and a user read "-15.5-15.5".
+TEST_F(BarReading, APileOfOneSegmentShowsItsNumberOnce) {
+    struct Case {
+        const char* script;
+        std::wstring number;
+        int times;
+    };
+    const Case cases[] = {
+        {"SeriesValue \"tickets\" 1 2 -15.5\nSeriesValue \"tickets\" 1 3 43.75", L"-15.5", 1},
+        {"SeriesValue \"tickets\" 1 2 -15.5\nSeriesValue \"tickets\" 2 2 -7.25", L"-15.5", 1},   // in its pile
+        {"SeriesValue \"tickets\" 1 2 -15.5\nSeriesValue \"tickets\" 2 2 -7.25", L"-22.75", 1},  // the total
+        {"SeriesValue \"tickets\" 1 2 -15.5\nAxisBounds \"tickets\" -10 300 AxisValue", L"-15.5",
+         1},  // its end hidden: in its middle
+    };
+    for (const Case& c : cases) {
+        Restart();
+        RunExample("28-stacked-horizontal-bar");
+        RunScript(c.script);
+        const devhost::Recorder recorder;
+        Draw("tickets", {400, 260});
+        EXPECT_EQ(std::ranges::count(recorder.Items(), c.number, &devhost::DrawnItem::text), c.times) << c.script;
+    }
 }
 
 }  // namespace
