@@ -159,7 +159,13 @@ Values Checker::ReadValues() {
     IChart* chart = run.control ? Control().Chart() : nullptr;
     if (!chart) return {};
     const int32_t series = std::min(chart::nGetSeriesCount(chart), kMostSeries);
-    const int32_t points = std::clamp(chart::nGetLastCategory(chart), 0, timeAxis ? kMostSortedPoints : kMostPoints);
+    int32_t points = chart::nGetLastCategory(chart);
+    // A sort by date moves every category, those past the last value as well: an undated one there comes first.
+    if (timeAxis) {
+        const auto categories = Adopt(chart::pGetCategoryList(chart));
+        if (categories) points = std::max(points, data_handle::nGetHighestNumber(categories));
+    }
+    points = std::clamp(points, 0, timeAxis ? kMostSortedPoints : kMostPoints);
     return sweeps::ReadValues(*run.host.program, run.lastChart, series, points);
 }
 

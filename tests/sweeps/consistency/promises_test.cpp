@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "devhost/script/commands.h"
 #include "tests/support/host_test.h"
 #include "tests/sweeps/consistency/checker.h"
 
@@ -113,6 +114,47 @@ TEST_F(BrokenPromise, ValuesStayOnTheScenesTimeAxis) {
     river.Call("SeriesValue", 1, 40, 8);
     river.DrawAgain();
     EXPECT_EQ(checker->findings.size(), quiet) << checker->findings.back();
+}
+
+// Six years as categories, values only in a fetched series and at point 5, and the first five points dated out of
+// order: the sixth, undated and past every value, comes first and takes the dates one place down with it.
+class UndatedPastTheValues : public BrokenPromise {
+protected:
+    Checker& Dated() {
+        Checker& ribbons = Start("20-line-3d");
+        ribbons.Call("DeleteSeries", -1);
+        EXPECT_TRUE(ribbons.Call("SeriesSource", 3, 0, "5;6;7").value.AsBool());
+        ribbons.Call("SeriesSourceOption", 3, true);
+        ribbons.fetched.insert(3);
+        ribbons.Call("SeriesValue", 3, 5, 0);
+        ribbons.timeAxis = true;
+        const Value arguments[] = {Value(ribbons.run.lastChart), Value(true)};
+        RunCommand(ribbons.run, ":timeaxis", arguments);
+        for (const auto& [point, date] :
+             {std::pair{1, L"20240104"}, {2, L"20240101"}, {3, L"20240102"}, {4, L"20240105"}, {5, L"20240103"}}) {
+            ribbons.Call("CategoryLabel", point, Value::Date(date));
+        }
+        return ribbons;
+    }
+};
+
+TEST_F(UndatedPastTheValues, EveryPointMovesWhole) {
+    Checker& ribbons = Dated();
+    const size_t quiet = checker->findings.size();
+    ribbons.WithoutWriting("the drawing that sorts", [&] { ribbons.Observe(); });
+    ribbons.DrawAgain();
+    EXPECT_EQ(checker->findings.size(), quiet) << checker->findings.back();
+}
+
+// The sort moves the categories past the values too: a label lost among them is found.
+TEST_F(UndatedPastTheValues, ALabelLostPastTheValuesIsFound) {
+    Checker& ribbons = Dated();
+    ribbons.Observe();
+    ribbons.WithoutWriting("a drawing that renames the category past the values", [&] {
+        ribbons.Observe();
+        ribbons.Call("CategoryLabel", 6, Value::Date(L"20240106"));
+    });
+    ExpectBroken("values stay");
 }
 
 TEST_F(BrokenPromise, RefusedCallChangesNothing) {
