@@ -1,6 +1,7 @@
 #include "tests/sweeps/consistency/checker.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -259,6 +260,9 @@ void Checker::CheckDrawing(const Drawing& drawing) {
     } else if (pendingChange_ == "ChartParameter 15" && last && type == static_cast<int32_t>(ChartType::Surface) &&
                colourStops) {
         Excuse("a surface's colour scale");
+    } else if (pendingChange_ == "ChartParameter 15" && last && type == static_cast<int32_t>(ChartType::Waterfall) &&
+               StepsHaveOwnColours()) {
+        Excuse("a waterfall's own colours");
     } else if (pendingChange_ == "ChartParameter 15" && last && !HasColour(last->picture) &&
                !HasColour(drawing.picture)) {
         Excuse("nothing in the palette's colours");
@@ -428,6 +432,16 @@ bool Checker::LegendStandsBeside(const Rect& legend) {
         if (docked == Position::Top || docked == Position::Bottom) return false;
     }
     return legend.Height() > legend.Width();
+}
+
+// A waterfall takes the series' colour only for a kind of step that has none of its own.
+bool Checker::StepsHaveOwnColours() {
+    IChart* chart = run.control ? Control().Chart() : nullptr;
+    CParamRecord* settings = nullptr;
+    if (!chart || !chart::bGetParams(chart, &settings) || !settings) return false;
+    return std::ranges::none_of(
+        std::array{WaterfallStep::Total, WaterfallStep::Increase, WaterfallStep::Decrease},
+        [&](WaterfallStep kind) { return settings->waterfallColours[static_cast<int32_t>(kind)] == kColourDefault; });
 }
 
 // The end user may turn the axes from the menu, unknown to the round: the chart's settings tell how they lie.

@@ -94,6 +94,7 @@ private:
     void CheckAxes(const Drawing& drawing, int32_t type);
     int32_t ExpectedType(int32_t set, int32_t drawn);
     bool CategoriesStandUpright();
+    bool StepsHaveOwnColours();
     bool LegendStandsBeside(const Rect& legend);
     bool IsReversedPair(int32_t type, Point pixel);
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "devhost/script/commands.h"
+#include "qelmar/settings.h"
 #include "tests/support/host_test.h"
 #include "tests/sweeps/consistency/checker.h"
 
@@ -155,6 +156,39 @@ TEST_F(UndatedPastTheValues, ALabelLostPastTheValuesIsFound) {
         ribbons.Call("CategoryLabel", 6, Value::Date(L"20240106"));
     });
     ExpectBroken("values stay");
+}
+
+// The rings in the 11-colour palette made a waterfall, whose steps and legend take the colours of their kinds.
+class PaletteOfAWaterfall : public BrokenPromise {
+protected:
+    Checker& Steps() {
+        Checker& steps = Start("42-ring");
+        steps.Call("ChartType", ChartType::Waterfall);
+        steps.Observe();
+        return steps;
+    }
+
+    static const Knob& Palette() { return *std::ranges::find(Knobs(), "ChartParameter 15", &Knob::Key); }
+};
+
+TEST_F(PaletteOfAWaterfall, ShowsNowhere) {
+    Checker& steps = Steps();
+    const size_t quiet = checker->findings.size();
+    steps.Set(Palette(), Value(0));
+    steps.Observe();
+    EXPECT_EQ(checker->findings.size(), quiet) << checker->findings.back();
+}
+
+// A kind of step without a colour of its own is drawn in the series' colour, from the palette.
+TEST_F(PaletteOfAWaterfall, ShowsInAKindWithoutAColour) {
+    Checker& steps = Steps();
+    CParamRecord* settings = nullptr;
+    ASSERT_TRUE(chart::bGetParams(steps.Control().Chart(), &settings) && settings);
+    settings->waterfallColours[static_cast<int32_t>(WaterfallStep::Increase)] = kColourDefault;
+    steps.Observe();
+    steps.ExpectChange(Palette().Key());  // as if the palette had changed, and the steps took no notice
+    steps.Observe();
+    ExpectBroken("settings take effect");
 }
 
 TEST_F(BrokenPromise, RefusedCallChangesNothing) {
