@@ -77,6 +77,62 @@ TEST_F(Hits, APointThatTheBoundsLeaveOutIsNotHit) {
     }
 }
 
+// A category axis ending at 2.5 shows half a category beyond Feb, where Mar's bar would begin: Mar is not drawn, and a
+// hover there, over the empty plot, names nothing. Feb is still found over its bar.
+TEST_F(Hits, TheCategoryThatABoundHalfWayLeavesOutIsNotHit) {
+    // The bars are shaded from pale to full green.
+    const auto isGreen = [](Colour colour) {
+        const int32_t red = colour & 0xFF, green = colour >> 8 & 0xFF, blue = colour >> 16 & 0xFF;
+        return green > red + 40 && green > blue + 40;
+    };
+    const struct {
+        ChartType type;
+        std::string bounds;
+        double category, value;  // where the hidden bar would stand in the plot
+    } cases[] = {
+        {GroupedBar, "2 2.5", 2.8, 10},  // Mar, of 20
+        {StackedBar, "2 2.5", 2.8, 10},    {StackedHorizontalBar, "2 2.5", 2.8, 10},
+        {GroupedBar, "1.5 2", 1.2, -1},  // Jan, of -2
+        {HorizontalBar, "1.5 2", 1.2, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " " << c.bounds);
+        Show(c.type, std::string(kFourPoints) + R"(
+            SeriesColour "c" 1 0x2CA02C
+            AxisBounds "c" -10 40 AxisValue
+            AxisBounds "c" )" +
+                         c.bounds + R"( AxisCategory)");
+        control->Paint();
+        const bool lying = c.type == StackedHorizontalBar || c.type == HorizontalBar;
+        const auto at = [&](double category, double value) {
+            const Point pixel = PixelOf(category, value);
+            return lying ? Point{chart::nValueToPixelY(Chart(), value), pixel.x} : pixel;
+        };
+        const devhost::Image picture = control->Picture();
+        const Point feb = at(2, 15), hidden = at(c.category, c.value);
+        EXPECT_TRUE(isGreen(picture.ColourAt(feb.x, feb.y))) << "Feb's bar at " << feb.x << ", " << feb.y;
+        EXPECT_EQ(TooltipAt(feb), L"Feb\r\n30");
+        EXPECT_FALSE(isGreen(picture.ColourAt(hidden.x, hidden.y)))
+            << "nothing drawn at " << hidden.x << ", " << hidden.y;
+        EXPECT_EQ(TooltipAt(hidden), L"") << "at " << hidden.x << ", " << hidden.y;
+    }
+}
+
+// The same for a stock chart: the quote of the second day would reach into the plot's last half category, and is not
+// drawn there. The first day's is still found on its bar.
+TEST_F(Hits, TheQuoteThatABoundHalfWayLeavesOutIsNotHit) {
+    Show(StockBar, R"(
+        CategoryLabel "c" 1 "Mon"
+        CategoryLabel "c" 2 "Tue"
+        StockValue "c" 1 -20 30 -5 10
+        StockValue "c" 1 -30 40 0 35
+        AxisBounds "c" -50 50 AxisValue
+        AxisBounds "c" 1 1.5 AxisCategory)");
+    control->Paint();
+    EXPECT_NE(TooltipAt(PixelOf(1, 0)), L"");
+    EXPECT_EQ(TooltipAt(PixelOf(1.85, 0)), L"") << "where Tuesday's bar would stand";
+}
+
 // Value bounds 40 to 100 leave out a value of 35 and one of 105: nothing of them is drawn inside the plot either,
 // so a hover just inside its edge, within half a step (10) of where they would stand, finds nothing.
 TEST_F(Hits, APointBeyondTheValueBoundsIsNotHitFromInside) {

@@ -267,7 +267,9 @@ std::nullopt_t NoPosition(CXError* error, Status reason) {
 
 std::optional<int32_t> VisibleCategoryAt(const CAxisGraph& graph, const AxisCursor& cursor) {
     const auto category = graph.nCategoryAtX(cursor.x);
-    return category && graph.VisibleCategories().Contains(*category) ? category : std::nullopt;
+    const bool isShown =
+        category && graph.VisibleCategories().Contains(*category) && graph.axisLayout.drawn.Contains(*category);
+    return isShown ? category : std::nullopt;
 }
 
 double HitTolerance(const CAxisGraph& graph, Axis axis) {

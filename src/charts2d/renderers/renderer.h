@@ -183,7 +183,8 @@ private:
 // The answer of bGetCategoryPixel for a point that has none.
 std::nullopt_t NoPosition(CXError* error, Status reason = Status::NoPointValue);
 
-// The visible category under the cursor.
+// The visible category under the cursor, among those drawn: a bound half way between two categories leaves room in the
+// plot for one that is not drawn.
 std::optional<int32_t> VisibleCategoryAt(const CAxisGraph& graph, const AxisCursor& cursor);
 
 // How far beside an element the cursor still finds it: half a step, in what the axis is linear in (on a logarithmic

@@ -338,7 +338,8 @@ CBarRenderer::Bars CBarRenderer::BarsUnder(const CAxisGraph& graph, const AxisCu
         const double half = columnWidth_.value_or(0) / 2;
         const auto category = graph.bIsTimeAxis() ? graph.timeAxis.nFindNearestCategory(cursor.x - half, half)
                                                   : VisibleCategoryAt(graph, cursor);
-        return category ? BarsAt(graph, {graph, *category, *category}, series) : Bars();
+        // In a mixed chart the lines draw more categories than the bars do.
+        return category && drawn_.Contains(*category) ? BarsAt(graph, {graph, *category, *category}, series) : Bars();
     }
     // The cursor is in the drawing.
     CCategoryIterator columns = Columns(graph, drawn_);
