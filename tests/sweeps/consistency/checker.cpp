@@ -375,19 +375,20 @@ void Checker::HoverEverywhere(int32_t step) {
     const int32_t halfCategory = HitZoneOf(type) == HitZone::Point ? HalfValueStep(last->items, categories)
                                  : IsAxisType2D(type)              ? HalfCategoryGap(last->items, values)
                                                                    : 0;
+    // The series of a linked chart are lines or areas, whose points reach half way to their neighbours.
+    constexpr int32_t kLine = 2;
+    const int32_t halfLineCategory =
+        linked && HitZoneOf(type) != HitZoneOf(kLine) ? HalfCategoryGap(last->items, values) : halfCategory;
     for (int32_t y = step / 2; y < size.height; y += step) {
         for (int32_t x = step / 2; x < size.width; x += step) {
             Control().Hover({x, y});
             const std::wstring tooltip = Control().tooltipText;
             if (tooltip.empty()) continue;
-            const auto hitOnNothing = [&](int32_t zoneOf) {
-                return HitOnNothing(picture, {x, y}, tooltip, HitZoneOf(zoneOf, timeAxis), halfStep, values,
-                                    halfCategory);
+            const auto hitOnNothing = [&](int32_t zoneOf, int32_t reach) {
+                return HitOnNothing(picture, {x, y}, tooltip, HitZoneOf(zoneOf, timeAxis), halfStep, values, reach);
             };
-            // The series of a linked chart are lines or areas over the bars: theirs is a line's reach.
-            constexpr int32_t kLine = 2;
-            if (const std::string finding = hitOnNothing(type);
-                !finding.empty() && (!linked || !hitOnNothing(kLine).empty())) {
+            if (const std::string finding = hitOnNothing(type, halfCategory);
+                !finding.empty() && (!linked || !hitOnNothing(kLine, halfLineCategory).empty())) {
                 if (!IsReversedPair(type, {x, y})) return Report(finding);
                 Excuse("a minimum above its maximum");
                 continue;
@@ -406,6 +407,16 @@ void Checker::HoverEverywhere(int32_t step) {
             const double at = Call("PointProperty", inSpace ? 2 : 1, x, y).value.AsReal();
             const double slack = inSpace ? (high - low) * 1e-9 : 1;
             if (at < low - slack || at > high + slack) {
+                // The mouse itself stands within the bounds, over the part of the disc that shows, a pixel or two
+                // of an edge aside.
+                constexpr int32_t kBubble = 32, kCursorX = -1;
+                const double pointed = Call("PointProperty", kCursorX, x, y).value.AsReal();
+                const double edge = (high - low) * 0.02;
+                if (type == kBubble && pointed >= low - edge && pointed <= high + edge &&
+                    IsTintedNear(picture, {x, y})) {
+                    Excuse("a bubble's disc");
+                    continue;
+                }
                 return Report("hits agree with the picture: the tooltip \"" + ToUtf8(tooltip) + "\" at " +
                               std::to_string(x) + ", " + std::to_string(y) + " names a point at " + Literal(Value(at)) +
                               ", which the bounds " + Literal(Value(low)) + " to " + Literal(Value(high)) + " hide");

@@ -69,6 +69,9 @@ constexpr Exception kExceptions[] = {
     {"a minimum above its maximum", 7,
      "a minimum-maximum pair whose minimum is the greater is drawn as no bar, and hit between its two values all the "
      "same"},
+    {"a bubble's disc", 7,
+     "a bubble whose point lies beyond a bound shows the part of its disc that reaches into the plot, and is hit "
+     "there"},
     {"places on a time axis", 7,
      "a time axis places its points by their dates, not by their numbers: a point's number says nothing of whether the "
      "category bounds hide it"},

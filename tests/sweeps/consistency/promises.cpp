@@ -593,6 +593,29 @@ int32_t HalfCategoryGap(const std::vector<DrawnItem>& items, Lying axis) {
     return gaps.empty() ? HalfCategoryOfLonePoints(items, axis) : static_cast<int32_t>((most + 1) / 2);
 }
 
+namespace {
+
+// Paler than a series' colour, as the lit side of a gradient is, but not a grey.
+bool IsTinted(Pixel pixel, Pixel background) {
+    constexpr int32_t kTint = 16;
+    const int32_t red = pixel >> 16 & 0xFF, green = pixel >> 8 & 0xFF, blue = pixel & 0xFF;
+    return pixel != background && std::max({red, green, blue}) - std::min({red, green, blue}) > kTint;
+}
+
+}  // namespace
+
+bool IsTintedNear(const Image& picture, Point pixel) {
+    // The smoothed edge of a disc, and the axis line that a bound's disc is cut at.
+    constexpr int32_t kEdge = 3;
+    const Pixel background = BackgroundOf(picture);
+    for (int32_t y = std::max(pixel.y - kEdge, 0); y <= std::min(pixel.y + kEdge, picture.size.height - 1); ++y) {
+        for (int32_t x = std::max(pixel.x - kEdge, 0); x <= std::min(pixel.x + kEdge, picture.size.width - 1); ++x) {
+            if (IsTinted(picture.At(x, y), background)) return true;
+        }
+    }
+    return false;
+}
+
 std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& tooltip, HitZone zone, int32_t halfStep,
                          Lying axis, int32_t halfCategory) {
     // Untouched pixels keep the background exactly; the palest part of a gradient does not.
@@ -625,11 +648,7 @@ std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& 
         return {};
     }
     // A stage's fill may be as pale as a tint: any tint along the row will do, though grey text will not.
-    constexpr int32_t kTint = 16;
-    const auto tinted = [&](Pixel at) {
-        const int32_t red = at >> 16 & 0xFF, green = at >> 8 & 0xFF, blue = at & 0xFF;
-        return at != background && std::max({red, green, blue}) - std::min({red, green, blue}) > kTint;
-    };
+    const auto tinted = [&](Pixel at) { return IsTinted(at, background); };
     if (zone == HitZone::Row && anyIn(0, pixel.y - kNear, picture.size.width - 1, pixel.y + kNear, tinted)) {
         Excuse("a segment's box");
         return {};

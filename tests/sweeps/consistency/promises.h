@@ -63,6 +63,9 @@ int32_t HalfCategoryGap(const std::vector<devhost::DrawnItem>& items, Lying axis
 std::string HitOnNothing(const devhost::Image& picture, Point pixel, const std::wstring& tooltip,
                          HitZone zone = HitZone::Near, int32_t halfStep = 0, Lying axis = Lying::Upright,
                          int32_t halfCategory = 0);
+// A bubble is a disc about its point: where the bounds hide the point, the part of the disc that reaches into the plot
+// still shows, and is hit. It shows at a pixel where a tint lies within its smoothed edge of it.
+bool IsTintedNear(const devhost::Image& picture, Point pixel);
 
 // 8. Drawing again gives the same drawing, and each warning once.
 // Direct3D may shade a few edge pixels otherwise on a device made anew.

@@ -49,6 +49,24 @@ protected:
         return line;
     }
 
+    // Links a chart of that type, of those values, into the chart drawn. Hovers over it find the points
+    // of the linked series where they are drawn, and once the picture is blank, nowhere.
+    void ExpectALinkedLineHitWhereDrawn(int32_t type, std::initializer_list<double> values) {
+        devhost::Program& program = *checker->run.host.program;
+        program.Call("CreateChart", "other", type);
+        for (const double value : values) program.Call("SeriesValue", "other", 1, value);
+        checker->linked = checker->Call("LinkChart", "other").level == ErrorLevel::None;
+        ASSERT_TRUE(checker->linked);
+        checker->Observe();
+        checker->HoverEverywhere(4);
+        EXPECT_TRUE(std::ranges::none_of(checker->findings, [](const auto& found) {
+            return found.starts_with("hits agree");
+        })) << checker->findings.back();
+        checker->last->picture = Image(checker->last->picture.size, kOpaqueWhite);
+        checker->HoverEverywhere(4);
+        ExpectBroken("hits agree with the picture");
+    }
+
     RoundOptions options;
     Round round{0, options};
     std::optional<Checker> checker;
@@ -452,18 +470,7 @@ TEST_F(BrokenPromise, ALinkedLineReachesOverItsCategory) {
     Checker& bars = Start("01-grouped-bar");
     for (int32_t series = 1; series <= 3; ++series) bars.Call("DeleteSeries", series, -1);
     bars.Call("ChartParameter", 29, false);  // no grid lines beside the line's last point
-    devhost::Program& program = *bars.run.host.program;
-    program.Call("CreateChart", "other", 2);
-    for (const double value : {300, 100, 200}) program.Call("SeriesValue", "other", 1, value);
-    bars.linked = bars.Call("LinkChart", "other").level == ErrorLevel::None;
-    ASSERT_TRUE(bars.linked);
-    bars.Observe();
-    bars.HoverEverywhere(4);
-    EXPECT_TRUE(std::ranges::none_of(bars.findings, [](const auto& found) { return found.starts_with("hits agree"); }))
-        << bars.findings.back();
-    bars.last->picture = Image(bars.last->picture.size, kOpaqueWhite);
-    bars.HoverEverywhere(4);
-    ExpectBroken("hits agree with the picture");
+    ExpectALinkedLineHitWhereDrawn(2, {300, 100, 200});
 }
 
 // A funnel's last stage may be filled as pale as a tint; grey text along the row is no stage.
@@ -752,6 +759,49 @@ TEST_F(BrokenPromise, HiddenPointsAreNotHit) {
     cloud.Observe();
     cloud.HoverEverywhere(6);
     ExpectBroken("hits agree with the picture");
+}
+
+// Dairy's bubble at 23 stands beyond the bound 22.5: the part of its disc inside the plot shows, and a hover there
+// names it. Where the sweep believes every point hidden, a hover over the bubbles is still found out.
+TEST_F(BrokenPromise, ABubbleBeyondABoundIsHitWhereItsDiscShows) {
+    Checker& bubbles = Start("32-bubble");
+    bubbles.Call("AxisBounds", 0, 22.5, Axis::Category);
+    bubbles.categoryBounds = {0, 22.5};
+    bubbles.Observe();
+    bubbles.HoverEverywhere(3);
+    EXPECT_EQ(std::ranges::count_if(bubbles.findings, [](const auto& found) { return found.starts_with("hits"); }), 0)
+        << bubbles.findings.back();
+    bubbles.categoryBounds = {100, 200};
+    bubbles.HoverEverywhere(6);
+    ExpectBroken("hits agree with the picture");
+}
+
+// A line linked into a scatter chart is hit as a line's points are, half way to its neighbours, though the scatter's
+// X axis shows no step of its categories. Where nothing is drawn at all, it is not.
+TEST_F(BrokenPromise, ALinkedLineOverAScatterReachesHalfItsCategory) {
+    Checker& scatter = Start("mixed");
+    const Value logarithmic[] = {Value(scatter.run.lastChart), Value(true)};
+    RunCommand(scatter.run, ":logscale", logarithmic);
+    scatter.Call("ChartType", 22);  // the 3D scatter: without Direct3D its drawing makes it the flat one for good
+    scatter.Observe();
+    ExpectALinkedLineHitWhereDrawn(24, {3, 1, 2});
+}
+
+// A bubble's disc is cut at the plot's edge, and smoothed into the background where it ends.
+TEST(HitZones, ABubbleShowsWhereItsDiscIsTinted) {
+    Image picture({100, 100}, kOpaqueWhite);
+    for (int32_t y = 40; y < 60; ++y) {
+        for (int32_t x = 40; x < 50; ++x) picture.pixels[y * 100 + x] = 0xFF70C870;  // the half inside the plot
+        picture.pixels[y * 100 + 50] = kOpaqueBlack;                                 // the axis line at the bound
+    }
+    picture.pixels[39 * 100 + 45] = 0xFFD0F0D0;  // the pale smoothed edge
+    EXPECT_TRUE(IsTintedNear(picture, {45, 50}));
+    EXPECT_TRUE(IsTintedNear(picture, {45, 36}));  // three above the edge
+    EXPECT_TRUE(IsTintedNear(picture, {52, 50}));  // on the axis line beside it
+    EXPECT_FALSE(IsTintedNear(picture, {56, 50})) << "beyond the bound, where the disc is cut away";
+    EXPECT_FALSE(IsTintedNear(picture, {45, 30}));
+    picture.pixels[39 * 100 + 45] = 0xFFE8E8E8;  // a grey is no tint
+    EXPECT_FALSE(IsTintedNear(picture, {45, 35}));
 }
 
 TEST_F(BrokenPromise, DrawingRepeats) {
