@@ -26,6 +26,12 @@ protected:
         return {chart::nValueToPixelX(Chart(), x), chart::nValueToPixelY(Chart(), value)};
     }
 
+    // Bars and bubbles are shaded from pale to full green.
+    static bool IsGreen(Colour colour) {
+        const int32_t red = colour & 0xFF, green = colour >> 8 & 0xFF, blue = colour >> 16 & 0xFF;
+        return green > red + 40 && green > blue + 40;
+    }
+
     // The pixels of `colour` within six of `point`'s side that faces into the plot, to the right for +1.
     int32_t InkBeside(Colour colour, Point point, int32_t inward) const {
         const devhost::Image picture = control->Picture();
@@ -80,11 +86,6 @@ TEST_F(Hits, APointThatTheBoundsLeaveOutIsNotHit) {
 // A category axis ending at 2.5 shows half a category beyond Feb, where Mar's bar would begin: Mar is not drawn, and a
 // hover there, over the empty plot, names nothing. Feb is still found over its bar.
 TEST_F(Hits, TheCategoryThatABoundHalfWayLeavesOutIsNotHit) {
-    // The bars are shaded from pale to full green.
-    const auto isGreen = [](Colour colour) {
-        const int32_t red = colour & 0xFF, green = colour >> 8 & 0xFF, blue = colour >> 16 & 0xFF;
-        return green > red + 40 && green > blue + 40;
-    };
     const struct {
         ChartType type;
         std::string bounds;
@@ -110,9 +111,9 @@ TEST_F(Hits, TheCategoryThatABoundHalfWayLeavesOutIsNotHit) {
         };
         const devhost::Image picture = control->Picture();
         const Point feb = at(2, 15), hidden = at(c.category, c.value);
-        EXPECT_TRUE(isGreen(picture.ColourAt(feb.x, feb.y))) << "Feb's bar at " << feb.x << ", " << feb.y;
+        EXPECT_TRUE(IsGreen(picture.ColourAt(feb.x, feb.y))) << "Feb's bar at " << feb.x << ", " << feb.y;
         EXPECT_EQ(TooltipAt(feb), L"Feb\r\n30");
-        EXPECT_FALSE(isGreen(picture.ColourAt(hidden.x, hidden.y)))
+        EXPECT_FALSE(IsGreen(picture.ColourAt(hidden.x, hidden.y)))
             << "nothing drawn at " << hidden.x << ", " << hidden.y;
         EXPECT_EQ(TooltipAt(hidden), L"") << "at " << hidden.x << ", " << hidden.y;
     }
@@ -290,6 +291,22 @@ TEST_F(Hits, AScatterPointBeyondTheBoundsIsNotHitFromInside) {
     EXPECT_EQ(TooltipAt(PixelOf(13, 18)), L"10\n15");
     EXPECT_EQ(TooltipAt(PixelOf(24, 22)), L"") << "beside X 28, beyond 25";
     EXPECT_EQ(TooltipAt(PixelOf(14, -39)), L"") << "above Y -43, beyond -40";
+}
+
+// A bubble whose point lies beyond the X bound shows the part of its disc inside the plot: it is hit there, and not
+// beyond the plot's edge, where its disc is cut away.
+TEST_F(Hits, ABubbleBeyondABoundIsHitWhereItsDiscShows) {
+    Show(Bubble, R"(
+        TripleValue "c" 1 9 21 120
+        TripleValue "c" 1 23 4 30
+        SeriesColour "c" 1 0x2CA02C
+        AxisBounds "c" 0 22.5 AxisCategory)");
+    const devhost::Image picture = control->Picture();
+    const Point inside = PixelOf(22.3, 4), beyond = PixelOf(23.2, 4);
+    EXPECT_TRUE(IsGreen(picture.ColourAt(inside.x, inside.y))) << "at " << inside.x << ", " << inside.y;
+    EXPECT_EQ(TooltipAt(inside), L"(23;4): 30");
+    EXPECT_FALSE(IsGreen(picture.ColourAt(beyond.x, beyond.y))) << "at " << beyond.x << ", " << beyond.y;
+    EXPECT_EQ(TooltipAt(beyond), L"") << "at " << beyond.x << ", " << beyond.y;
 }
 
 // A line or area of a single value stands where its category begins, on the value axis, which is drawn over the
