@@ -47,9 +47,8 @@ constexpr Exception kExceptions[] = {
     {"a heat map's colour scale", 4,
      "a heat map colours its cells and its legend from its colour scale: the palette shows nowhere in it"},
     {"a waterfall's own colours", 4,
-     "a waterfall colours its steps, and their legend, by their kinds from its own colours: the palette shows only for "
-     "a "
-     "kind without one"},
+     "a waterfall colours its steps, and their legend, by their kinds from its own colours: the palette shows only "
+     "for a kind without one"},
     {"a surface's colour scale", 4,
      "a surface with colour stops colours its mesh from them, by height: the palette shows nowhere in it"},
     {"Direct3D points", 7, "a Direct3D chart tells nothing about its points (60027): the tooltip is its own"},
