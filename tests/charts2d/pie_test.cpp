@@ -60,16 +60,62 @@ TEST_F(PieTest, EachSliceIsDrawnAndHitAtItsAngles) {
     }
 }
 
-TEST_F(PieTest, ABoundaryBelongsToTheEarlierSliceAndAnOffsetWidensTheHit) {
+TEST_F(PieTest, ABoundaryBelongsToTheEarlierSliceAndAPushedSliceIsHitWhereItIsDrawn) {
     NewChart(Pie, {1, 1, 2});
     Do("SeriesWidth", "c", 3, 20);
     const devhost::Image image = Painted();
     EXPECT_EQ(Hit(At(90, 100)), 1);
-    EXPECT_EQ(Hit(kCentre), 3);
     EXPECT_EQ(Hit(At(270, 259)), 3);
     EXPECT_EQ(Hit(At(270, 260)), kNoPoint);
     EXPECT_EQ(ColourAt(image, At(270, 10)), kWhite);
+    EXPECT_EQ(Hit(At(270, 10)), kNoPoint);
     EXPECT_EQ(ColourAt(image, At(270, 255)), ColourOf(3));
+}
+
+// Along spokes from the middle of the plot, a pixel is hit exactly where a slice is drawn, and as that slice; pixels
+// on an edge, beside another colour, may go either way.
+TEST_F(PieTest, APushedSliceIsHitWhereItIsDrawnAndNotWhereItWasPushedFrom) {
+    const struct {
+        ChartType type;
+        Values values;
+        int32_t pushed;
+        int32_t startAngle;
+    } cases[] = {
+        {Pie, {7}, 1, 0},         {Pie, {7}, 1, 90},       {Pie, {-3, 1, 0, 2}, 1, 0},
+        {Pie, {1, 1, 2}, 3, 200}, {HalfPie, {1, 2}, 2, 0}, {HalfPie, {-1, 3}, 1, 90},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << ": " << c.values.size() << " values, from "
+                                        << c.startAngle);
+        NewChart(c.type, c.values);
+        Do("SeriesWidth", "c", c.pushed, 30);
+        Do("StartAngle", "c", c.startAngle);
+        const devhost::Image image = Painted();
+        const auto categoryOf = [&](Point p) {
+            for (int32_t category = 1; category <= static_cast<int32_t>(c.values.size()); ++category) {
+                if (ColourAt(image, p) == ColourOf(category)) return category;
+            }
+            return kNoPoint;
+        };
+        const auto onEdge = [&](Point p) {
+            for (int32_t dy = -1; dy <= 1; ++dy) {
+                for (int32_t dx = -1; dx <= 1; ++dx) {
+                    if (ColourAt(image, {p.x + dx, p.y + dy}) != ColourAt(image, p)) return true;
+                }
+            }
+            return false;
+        };
+        int32_t checked = 0;
+        for (int32_t degrees = 0; degrees < 360; degrees += 15) {
+            for (int32_t distance = 0; distance <= 239; distance += 3) {
+                const Point p = At(degrees, distance);
+                if (onEdge(p)) continue;
+                ++checked;
+                EXPECT_EQ(Hit(p), categoryOf(p)) << degrees << " degrees, " << distance << " pixels";
+            }
+        }
+        EXPECT_GT(checked, 1500);
+    }
 }
 
 TEST_F(PieTest, WhatIsNotDrawnIsNotHit) {
