@@ -259,6 +259,32 @@ double Span(const std::vector<Label>& line, Lying axis) {
     return high - low;
 }
 
+// An axis leaves out its label of 0 where the other axis' first tick is negative, and a line crossing 0 then stands
+// two steps apart there: it is read with the label put back, where the step on either side of the gap confirms it.
+std::vector<Label> WithZeroPutBack(std::vector<Label> line, Lying axis) {
+    const auto along = [&](const Label& label) {
+        return axis == Lying::Upright ? label.box.y + label.box.height / 2 : label.box.x + label.box.width / 2;
+    };
+    if (std::ranges::any_of(line, [](const Label& label) { return label.value == 0; })) return line;
+    std::ranges::sort(line, {}, along);
+    const auto isStep = [&](size_t from, size_t to, double step) {
+        return from < line.size() && to < line.size() &&
+               std::abs(std::abs(line[to].value - line[from].value) - step) <= step * 1e-9;
+    };
+    for (size_t i = 1; i < line.size(); ++i) {
+        const Label &before = line[i - 1], &after = line[i];
+        const double step = std::abs(after.value);
+        const bool aroundZero =
+            (before.value < 0) != (after.value < 0) && std::abs(before.value + after.value) <= step * 1e-9;
+        if (!aroundZero || step == 0 || !(isStep(i - 2, i - 1, step) || isStep(i, i + 1, step))) continue;
+        const RectF box{(before.box.x + after.box.x) / 2, (before.box.y + after.box.y) / 2,
+                        (before.box.width + after.box.width) / 2, (before.box.height + after.box.height) / 2};
+        line.insert(line.begin() + static_cast<ptrdiff_t>(i), Label{0, box});
+        break;
+    }
+    return line;
+}
+
 // The labels that share an edge or a middle along the axis, as an axis draws them: of all such lines, the longest;
 // `inOrder`, of those whose values are in order and stand to a scale.
 std::vector<Label> LongestLine(const std::vector<Label>& labels, Lying axis, bool inOrder = false) {
@@ -276,6 +302,7 @@ std::vector<Label> LongestLine(const std::vector<Label>& labels, Lying axis, boo
             if (const auto next = lines.find(place + 1); next != lines.end()) {
                 line.insert(line.end(), next->second.begin(), next->second.end());
             }
+            if (inOrder) line = WithZeroPutBack(std::move(line), axis);
             for (const auto& part : inOrder ? OrderedParts(line, axis) : std::vector<std::vector<Label>>{line}) {
                 if (inOrder && !StandsToScale(part, axis)) continue;
                 // Of two lines in order as long, the one that reaches farther, as an axis across its plot does.

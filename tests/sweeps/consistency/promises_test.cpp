@@ -614,6 +614,30 @@ TEST(HitZones, ReachHalfTheWiderGapOfTheBoundsAroundOneTick) {
     EXPECT_EQ(HalfValueStep(row({{130, 76}, {200, 240}, {246, 346}}), Lying::Across), 82);
 }
 
+// The category axis' first tick is negative, so the value axis leaves out its label of 0: the step is still read on
+// either side of the gap, and a point beyond half of it is still reported. Two labels alone do not put a 0 between.
+TEST(HitZones, ReachHalfAStepAcrossTheZeroLeftOut) {
+    std::vector<DrawnItem> labels;
+    for (const auto& [value, x] : {std::pair{-100, 12}, {-50, 75}, {50, 201}, {100, 264}, {150, 327}, {200, 390}}) {
+        DrawnItem& label = labels.emplace_back();
+        label.kind = DrawnItem::Kind::Text;
+        label.text = std::to_wstring(value);
+        label.bounds = {x - 9.0, 161, 18, 11};
+    }
+    const int32_t halfStep = HalfValueStep(labels, Lying::Across);
+    EXPECT_EQ(halfStep, 32);
+    Image picture({400, 200}, kOpaqueWhite);
+    picture.pixels[94 * 400 + 263] = kOpaqueBlack;  // a line's point at 99
+    EXPECT_EQ(HitOnNothing(picture, {291, 81}, L"a point", HitZone::Near, halfStep, Lying::Across), "");
+    EXPECT_TRUE(
+        HitOnNothing(picture, {300, 81}, L"a point", HitZone::Near, halfStep, Lying::Across).starts_with("hits agree"));
+    labels.erase(labels.begin() + 2, labels.end());
+    labels.erase(labels.begin());
+    labels.emplace_back(labels.front()).text = L"50";
+    labels.back().bounds.x = 192;
+    EXPECT_EQ(HalfValueStep(labels, Lying::Across), 63) << "the two labels' own gap, with no 0 between";
+}
+
 // A number's text of 20 x 10 pixels, centred on (x, y).
 void AddLabel(std::vector<DrawnItem>& labels, int32_t value, double x, double y) {
     DrawnItem& text = labels.emplace_back();
