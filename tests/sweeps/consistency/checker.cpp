@@ -389,9 +389,14 @@ void Checker::HoverEverywhere(int32_t step) {
             };
             if (const std::string finding = hitOnNothing(type, halfCategory);
                 !finding.empty() && (!linked || !hitOnNothing(kLine, halfLineCategory).empty())) {
-                if (!IsReversedPair(type, {x, y})) return Report(finding);
-                Excuse("a minimum above its maximum");
-                continue;
+                if (IsReversedPair(type, {x, y})) {
+                    Excuse("a minimum above its maximum");
+                    continue;
+                }
+                const bool atBaseline =
+                    IsBarOfZero(type, {x, y}) &&
+                    HitOnNothing(picture, {x, y}, tooltip, HitZone::Baseline, halfStep, values).empty();
+                if (!atBaseline) return Report(finding);
             }
             if (!categoryBounds || !(IsAxisType2D(type) || IsPointInSpace(type) || IsDirect3D(type))) continue;
             if (IsDirect3D(type)) {
@@ -423,6 +428,14 @@ void Checker::HoverEverywhere(int32_t step) {
             }
         }
     }
+}
+
+// A bar or a stack of 0 has no length to draw, but its hit test still finds it at the bars' start.
+bool Checker::IsBarOfZero(int32_t type, Point pixel) {
+    constexpr int32_t kBarTypes[] = {1, 4, 9, 27, 28, 40};
+    constexpr int32_t kValue = 2;
+    if (std::ranges::find(kBarTypes, type) == std::end(kBarTypes)) return false;
+    return Call("PointProperty", kValue, pixel.x, pixel.y).value.AsReal() == 0;
 }
 
 // A minimum-maximum pair whose minimum is the greater is drawn as no bar, but its hit test still finds it.

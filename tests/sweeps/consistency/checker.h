@@ -97,6 +97,7 @@ private:
     bool StepsHaveOwnColours();
     bool LegendStandsBeside(const Rect& legend);
     bool IsReversedPair(int32_t type, Point pixel);
+    bool IsBarOfZero(int32_t type, Point pixel);
 
     std::optional<std::string> pendingChange_;
     std::map<std::string, std::string> drawnSettings_;  // each visible setting changed since the last drawing, as drawn

@@ -674,6 +674,15 @@ std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& 
         Excuse("a range's column");
         return {};
     }
+    // A bar of 0 stands where the others start, in a category of its own: a bar's colour across the categories, within
+    // the reach along the values, will do.
+    const bool baselineFound = axis == Lying::Upright
+                                   ? anyIn(0, pixel.y - alongValues, w, pixel.y + alongValues, IsColoured)
+                                   : anyIn(pixel.x - alongValues, 0, pixel.x + alongValues, h, IsColoured);
+    if (zone == HitZone::Baseline && baselineFound) {
+        Excuse("a bar of 0");
+        return {};
+    }
     // A stage's fill may be as pale as a tint: any tint along the row will do, though grey text will not.
     const auto tinted = [&](Pixel at) { return IsTinted(at, background); };
     if (zone == HitZone::Row && anyIn(0, pixel.y - kNear, picture.size.width - 1, pixel.y + kNear, tinted)) {

@@ -51,6 +51,7 @@ enum class HitZone {
     Step,      // a whole value step away, as a line's point is on a time axis
     Category,  // half way to the neighbouring categories, as a line's point is
     Point,     // half a step of either axis, as a scatter point is
+    Baseline,  // half a value step of where the bars beside it start, as a bar of 0 is, which shows nothing
 };
 HitZone HitZoneOf(int32_t type, bool timeAxis = false);
 // Half a step of the value axis as drawn: half the widest gap between two neighbouring labels; 0 where there are
