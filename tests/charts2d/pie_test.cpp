@@ -73,7 +73,7 @@ TEST_F(PieTest, ABoundaryBelongsToTheEarlierSliceAndAPushedSliceIsHitWhereItIsDr
 }
 
 // Along spokes from the middle of the plot, a pixel is hit exactly where a slice is drawn, and as that slice; pixels
-// on an edge, beside another colour, may go either way.
+// within two of an edge, where GDI's and the painter's rounding differ, may go either way.
 TEST_F(PieTest, APushedSliceIsHitWhereItIsDrawnAndNotWhereItWasPushedFrom) {
     const struct {
         ChartType type;
@@ -81,8 +81,9 @@ TEST_F(PieTest, APushedSliceIsHitWhereItIsDrawnAndNotWhereItWasPushedFrom) {
         int32_t pushed;
         int32_t startAngle;
     } cases[] = {
-        {Pie, {7}, 1, 0},         {Pie, {7}, 1, 90},       {Pie, {-3, 1, 0, 2}, 1, 0},
-        {Pie, {1, 1, 2}, 3, 200}, {HalfPie, {1, 2}, 2, 0}, {HalfPie, {-1, 3}, 1, 90},
+        {Pie, {7}, 1, 0},        {Pie, {7}, 1, 90},         {Pie, {-3, 1, 0, 2}, 1, 0},  {Pie, {1, 1, 2}, 3, 200},
+        {HalfPie, {1, 2}, 2, 0}, {HalfPie, {-1, 3}, 1, 90}, {PlainPie, {1, 1, 2}, 2, 0}, {PlainPie, {1, 1, 2}, 3, 120},
+        {PlainPie, {7}, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << ": " << c.values.size() << " values, from "
@@ -98,8 +99,8 @@ TEST_F(PieTest, APushedSliceIsHitWhereItIsDrawnAndNotWhereItWasPushedFrom) {
             return kNoPoint;
         };
         const auto onEdge = [&](Point p) {
-            for (int32_t dy = -1; dy <= 1; ++dy) {
-                for (int32_t dx = -1; dx <= 1; ++dx) {
+            for (int32_t dy = -2; dy <= 2; ++dy) {
+                for (int32_t dx = -2; dx <= 2; ++dx) {
                     if (ColourAt(image, {p.x + dx, p.y + dy}) != ColourAt(image, p)) return true;
                 }
             }

@@ -166,20 +166,30 @@ void DrawSlicesPlain(HDC dc, const PieGeometry& pie) {
     }
 }
 
-void DrawGdiPie(HDC dc, const PieGeometry& pie) {
+PieGeometry DrawGdiPie(HDC dc, const PieGeometry& pie) {
+    PieGeometry drawn = pie;
     int32_t largestOffset = 0;
     for (const PieSlice& slice : pie.slices) largestOffset = std::max(largestOffset, slice.item.offset);
-    const Rect square = SquareOf(pie.circle.centre, pie.circle.radius - largestOffset);
-    if (square.IsEmpty()) return;
-
-    for (const PieSlice& slice : pie.slices) {
-        const PieArc arc = slice.ArcIn(pie.arc);
-        const Point offset = arc.IsFullTurn() ? Point{} : OffsetOf(slice, pie.arc);
-        const SelectedBrush brush(dc, slice.item.colour);
-        vDrawPieOrEllipse(dc, Moved(square, offset.x, offset.y), arc);
+    drawn.circle.radius -= largestOffset;
+    for (PieSlice& slice : drawn.slices) {
+        if (slice.ArcIn(pie.arc).IsFullTurn()) slice.item.offset = 0;
     }
+    const Rect square = SquareOf(drawn.circle.centre, drawn.circle.radius);
+    if (square.IsEmpty()) return {};
+
+    for (const PieSlice& slice : drawn.slices) {
+        const Point offset = OffsetOf(slice, drawn.arc);
+        const SelectedBrush brush(dc, slice.item.colour);
+        vDrawPieOrEllipse(dc, Moved(square, offset.x, offset.y), slice.ArcIn(drawn.arc));
+    }
+    return drawn;
 }
 
-void DrawGdiReliefPie(HDC dc, const PieGeometry& pie) { ReliefPie(dc, pie).Draw(); }
+PieGeometry DrawGdiReliefPie(HDC dc, const PieGeometry& pie) {
+    ReliefPie(dc, pie).Draw();
+    PieGeometry drawn = pie;
+    for (PieSlice& slice : drawn.slices) slice.item.offset = 0;
+    return drawn;
+}
 
 }  // namespace qelmar

@@ -37,10 +37,10 @@ void CPieGraph::Paint() {
     if (pie.circle.holeRadius == 0) pie.reliefDepth = nGetReliefDepth();
     if (bIsAnimating()) pie.unfolded = ProgressOf(animation);
 
-    DrawSlices(pie);
+    PieGeometry drawn = DrawSlices(pie);
     DrawFloatingTitleAndLegend(*this);
     if (!bIsAnimating()) DrawSliceLabels(*this, pie);
-    pie_ = std::move(pie);
+    pie_ = std::move(drawn);
 }
 
 void CPieGraph::MakeRoomForReliefAndOutline() {
@@ -80,17 +80,19 @@ bool CPieGraph::DrawsPlainly() const {
     return surface != SurfaceKind::Page && surface != SurfaceKind::Report;
 }
 
-void CPieGraph::DrawSlices(const PieGeometry& pie) {
+PieGeometry CPieGraph::DrawSlices(const PieGeometry& pie) {
     HDC__* dc = DrawsPlainly() ? ContextForPie(*this, pie) : nullptr;
-    if (dc) return DrawSlicesPlain(dc, pie);
-    DrawSlicesWithPainter(*this, pie);
+    dc ? DrawSlicesPlain(dc, pie) : DrawSlicesWithPainter(*this, pie);
+    return pie;
 }
 
-void CPieVariantGraph::DrawSlices(const PieGeometry& pie) {
+PieGeometry CPieVariantGraph::DrawSlices(const PieGeometry& pie) {
     HDC__* dc = ContextForPie(*this, pie);
-    if (!dc) return DrawSlicesWithPainter(*this, pie);
-    if (pie.reliefDepth != 0) return DrawGdiReliefPie(dc, pie);
-    DrawGdiPie(dc, pie);
+    if (!dc) {
+        DrawSlicesWithPainter(*this, pie);
+        return pie;
+    }
+    return pie.reliefDepth != 0 ? DrawGdiReliefPie(dc, pie) : DrawGdiPie(dc, pie);
 }
 
 CPointInfo CPieGraph::HitTest(Point pixel, int32_t) {

@@ -24,7 +24,8 @@ public:
 
 protected:
     std::wstring BuildTooltip(const CPointInfo& element) const override;
-    virtual void DrawSlices(const PieGeometry& pie);
+    // Answers where the slices stand, which a drawing by GDI may change.
+    virtual PieGeometry DrawSlices(const PieGeometry& pie);
     // The plain drawing knows only a full disc from the top.
     virtual bool DrawsPlainly() const;
 
@@ -36,13 +37,13 @@ private:
     int32_t ComputeHoleRadius(int32_t radius) const;
 
     Form form_;
-    PieGeometry pie_;  // as last drawn; without slices when nothing was
+    PieGeometry pie_;  // as last drawn, for the hit test; without slices when nothing was
 };
 
 // The same pie, always drawn by GDI.
 class CPieVariantGraph final : public CPieGraph {
 protected:
-    void DrawSlices(const PieGeometry& pie) override;
+    PieGeometry DrawSlices(const PieGeometry& pie) override;
     // Its GDI pie follows the start angle in every mode.
     bool DrawsPlainly() const override { return false; }
 };
