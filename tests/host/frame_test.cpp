@@ -332,6 +332,37 @@ TEST_F(FrameTest, TheScaleOfARadialChartStaysInsideASmallChart) {
     }
 }
 
+// The outermost ring's value is centred on the ring's top. A polar area has no label on its upward spoke, nor a radar
+// whose category labels are off, and in a large font the value's upper half would stand over the title or above the
+// chart.
+TEST_F(FrameTest, TheOutermostValueOfARadialScaleStaysBelowTheChartsTop) {
+    const struct {
+        const char* type;
+        const char* height;
+        const char* more;
+        Size size;
+    } cases[] = {
+        {"TypePolarArea", "30", "", {400, 260}},
+        {"TypePolarArea", "24", "ChartTitle \"orders\" \"\"", {320, 200}},
+        {"TypeRadar", "30", "DefaultLabelOption \"orders\" LabelCategory false", {400, 260}},
+    };
+    for (const auto& [type, height, more, size] : cases) {
+        SCOPED_TRACE(testing::Message() << type << " " << height << " " << size.width);
+        const auto items = DrawnWithin("mixed",
+                                       std::string("DefineFont 1 ") + height + " 0 \"Arial\"\nLabelFont \"orders\" 1\n" +
+                                           more + "\nChartType \"orders\" " + type,
+                                       "orders", size);
+        EXPECT_TRUE(HasFill(items));
+        // Nothing of the scale stands over the title.
+        const auto title = std::ranges::find(items, L"Orders against the plan", &DrawnItem::text);
+        if (title == items.end()) continue;
+        for (const DrawnItem& item : items) {
+            if (item.kind != DrawnItem::Kind::Text || item.text.empty() || !std::iswdigit(item.text[0])) continue;
+            EXPECT_GE(item.bounds.y, title->bounds.y + title->bounds.height) << Described(item);
+        }
+    }
+}
+
 // Where the value axis crosses inside the plot and bars run below it, the category labels may not stand at the
 // crossing, over the bars. Some cold days of a winter month: a low of -0.6 under a high of 3.3, each day its two bars.
 TEST_F(FrameTest, CategoryLabelsAtACrossingDoNotCoverTheBars) {

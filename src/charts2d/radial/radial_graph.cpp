@@ -106,10 +106,11 @@ void CRadialGraph::DrawScaleLabels() const {
         const Point at =
             TruncatePoint({web_.centre.x + ScaleLabelIndent(), web_.centre.y - web_.RadiusOfRing(ring) + drop});
         // In a chart narrower than its labels, a label ends with an ellipsis at the chart's edge. In one lower than
-        // they are, the labels of the inner rings would hang below it, and are left out.
+        // they are, the labels of the inner rings would hang below it, and are left out. A rim at the plot's top has
+        // no room above it for the outermost value: that moves down under the rim, as it does for a spoke's label.
         const std::wstring shown = FittedText(font, text, std::max(layout.frame.right - at.x, 0));
         const int32_t height = font.Measure(shown).height;
-        const int32_t top = at.y - height / 2;
+        const int32_t top = std::max(at.y - height / 2, layout.plot.top);
         if (int64_t{top} + height > layout.frame.bottom) continue;
         DrawTextInRect(*this, font, shown, {at.x, top});
     }
