@@ -134,7 +134,8 @@ Size MeasureTextLines(const ChartFont& firstFont, const ChartFont& otherFont, st
 std::wstring FittedText(std::wstring_view text, int32_t width, const TextWidth& widthOf) {
     const int32_t whole = widthOf(text);
     if (whole <= width) return std::wstring(text);
-    if (text.empty()) return L"\u2026";
+    // Where not even the ellipsis fits, it would stand past the room all the same.
+    if (text.empty() || widthOf(L"\u2026") > width) return {};
     const auto fits = [&](size_t length) { return widthOf(std::wstring(text.substr(0, length)) + L'\u2026') <= width; };
     // The longest beginning that fits lies in (low, high], or is none. Letters are about as wide as one another, so
     // the search begins where the share of the whole width puts it, and widens its steps from there: a long text then

@@ -51,7 +51,8 @@ inline Size MeasureText(const ChartFont& font, std::wstring_view text) { return 
 Size MeasureTextLines(const ChartFont& firstFont, const ChartFont& otherFont, std::wstring_view first,
                       std::wstring_view second, std::wstring_view third = {});
 
-// The text, or as much of it as fits in `width` with an ellipsis after it; the ellipsis alone when nothing more fits.
+// The text, or as much of it as fits in `width` with an ellipsis after it; the ellipsis alone when nothing more fits,
+// and nothing where that does not fit either.
 std::wstring FittedText(const ChartFont& font, std::wstring_view text, int32_t width);
 // The same with another measure of a text's width.
 using TextWidth = std::function<int32_t(std::wstring_view)>;

@@ -6,6 +6,7 @@
 #include <cwctype>
 #include <sstream>
 
+#include "devhost/control/chart_control.h"
 #include "devhost/painter/recorder.h"
 #include "tests/support/host_test.h"
 
@@ -42,14 +43,29 @@ protected:
         RunScript(script);
         const Recorder recorder;
         Draw(chart, size);
-        for (const DrawnItem& item : recorder.Items()) {
+        return Checked(recorder.Items(), size);
+    }
+
+    // The same for a chart that a control of that size shows and paints, the script run after it was shown.
+    std::vector<DrawnItem> PaintedWithin(std::string_view example, const std::string& script, Size size) {
+        const std::wstring chart = RunExample(example);
+        const PlacedControl control(*host, size);
+        control->Show(chart);
+        RunScript(script);
+        const Recorder recorder;
+        control->Paint();
+        return Checked(recorder.Items(), size);
+    }
+
+    static std::vector<DrawnItem> Checked(const std::vector<DrawnItem>& items, Size size) {
+        for (const DrawnItem& item : items) {
             const auto box = Shown(item);
             const double slack = 1 + item.penWidth / 2;
             if (box && (box->x < -slack || box->y < -slack || box->x + box->width > size.width + slack ||
                         box->y + box->height > size.height + slack))
                 ADD_FAILURE() << Described(item);
         }
-        return recorder.Items();
+        return items;
     }
 
     static bool HasText(const std::vector<DrawnItem>& items, std::wstring_view text) {
@@ -671,6 +687,52 @@ TEST_F(FrameTest, TheRowsBesideATwoSidedChartsMiddleColumnStayInside) {
                                            dates,
                                        "town", size);
         EXPECT_TRUE(HasText(items, L"2024"));
+    }
+}
+
+}  // namespace
+}  // namespace qelmar
+
+namespace qelmar {
+namespace {
+
+// A turned axis title in a font larger than the chart's height is cut to an ellipsis, and the ellipsis, a font's height
+// long, would still pass the band's ends. Where not even that fits the title is left out; the other texts stay.
+TEST_F(FrameTest, AnAxisTitleWhereNotEvenAnEllipsisFitsIsLeftOut) {
+    const struct {
+        const char* height;
+        const char* legend;
+        Size size;
+        const char* more;
+    } cases[] = {
+        {"40", "PositionTop", {120, 90}, "SeriesValue \"power\" 1 4 -19\nSeriesValue \"power\" 1 10 30.25"},
+        {"48", "PositionBottom", {120, 90}, ""},
+        {"60", "PositionTop", {160, 120}, "AxisTitle \"power\" \"Hours\" AxisCategory"},
+    };
+    for (const auto& [height, legend, size, more] : cases) {
+        SCOPED_TRACE(testing::Message() << height << " " << legend << " " << size.width);
+        const auto items = PaintedWithin("24-area",
+                                         std::string("LegendPosition \"power\" ") + legend + "\nDefineFont 1 " +
+                                             height + " 0 \"Arial\"\nAxisTitleFont \"power\" 1\n" + more,
+                                         size);
+        EXPECT_TRUE(HasFill(items));
+    }
+}
+
+// A polar area's label at the left is cut to the room between its wedge and the plot's edge. A legend in a large font
+// leaves a narrow plot, and a date beside the wedge at nine o'clock has less room than an ellipsis.
+TEST_F(FrameTest, AWedgeLabelWhereNotEvenAnEllipsisFitsIsLeftOut) {
+    for (const char* height : {"29", "34"}) {
+        SCOPED_TRACE(height);
+        const auto items = PaintedWithin("25-radar",
+                                         std::string("ChartType \"bikes\" TypePolarArea\nDefineFont 1 ") + height +
+                                             " 0 \"Arial\"\nLegendFont \"bikes\" 1\n:timeaxis \"bikes\" true\n"
+                                             "CategoryLabel \"bikes\" 1 2024-02-03\nCategoryLabel \"bikes\" 2 "
+                                             "2024-01-01\nCategoryLabel \"bikes\" 3 2024-03-12\n"
+                                             "CategoryLabel \"bikes\" 4 2024-01-20\nCategoryLabel \"bikes\" 5 "
+                                             "2024-02-28\nCategoryLabel \"bikes\" 6 2024-01-09",
+                                         {400, 260});
+        EXPECT_TRUE(HasFill(items));
     }
 }
 

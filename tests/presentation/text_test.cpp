@@ -111,7 +111,8 @@ TEST_F(Text, TheHostsFontHookIsOptional) {
     EXPECT_EQ(height(), 20);
 }
 
-// The longest beginning that fits with its ellipsis, however wide the letters are and however narrow the room.
+// The longest beginning that fits with its ellipsis, however wide the letters are and however narrow the room; in a room
+// narrower than the ellipsis, nothing.
 TEST(FittedText, KeepsTheLongestBeginningThatFits) {
     const auto widthOf = [](std::wstring_view text) {
         int32_t width = 0;
@@ -120,6 +121,7 @@ TEST(FittedText, KeepsTheLongestBeginningThatFits) {
     };
     const auto slowly = [&](const std::wstring& text, int32_t width) {
         if (widthOf(text) <= width) return text;
+        if (widthOf(L"\u2026") > width) return std::wstring();
         size_t length = text.size();
         while (length > 0 && widthOf(text.substr(0, length) + L'\u2026') > width) --length;
         return text.substr(0, length) + L'\u2026';
