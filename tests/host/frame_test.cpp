@@ -736,5 +736,35 @@ TEST_F(FrameTest, AWedgeLabelWhereNotEvenAnEllipsisFitsIsLeftOut) {
     }
 }
 
+// A pie's label over or under the pie is centred on it. In a plot narrower than the label no radius leaves it room, and
+// the labels give way to the pie: each is cut to the room it has, or left out.
+TEST_F(FrameTest, APieLabelCentredOverThePieThatIsWiderThanThePlotGivesWay) {
+    const struct {
+        const char* example;
+        std::string script;
+        Size size;
+    } cases[] = {
+        // The legend leaves a plot 10 pixels wide, and one slice is all the pie: its date stands under it.
+        {"25-radar",
+         "SeriesValue \"bikes\" 1 1 9e12\nSeriesValue \"bikes\" 1 2 2e-9\nDefineFont 1 29 0 \"Arial\"\n"
+         "LegendFont \"bikes\" 1\n:timeaxis \"bikes\" true\nCategoryLabel \"bikes\" 1 2024-02-03\n"
+         "CategoryLabel \"bikes\" 2 2024-01-01\nChartType \"bikes\" TypePie",
+         {400, 260}},
+        // Housing, nearly all of it, has its name and share under the pie, in a chart too narrow for them.
+        {"00-pie",
+         "LegendPosition \"budget\" PositionNone\nValueByCategoryName \"budget\" \"Housing\" 9e6\n"
+         "CategoryLabel \"budget\" 1 \"Housing, water, power and repairs\"",
+         {90, 260}},
+        // A donut beside its legend: Spain, nearly all of it, has a long path for its name.
+        {"36-multi-level-pie",
+         "LegendPosition \"sales\" PositionLeft\nSeriesValue \"sales\" 1 5 6e12\nChartType \"sales\" TypeDonut",
+         {400, 260}},
+    };
+    for (const auto& [example, script, size] : cases) {
+        SCOPED_TRACE(example);
+        PaintedWithin(example, script, size);
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -83,6 +83,8 @@ bool CoversTooMuch(const Rect& label, const Rect& earlier) {
 }
 
 constexpr double kSmallestPush = 1e-6;
+// Below any radius the pie can have: the answer where a label has no room at any.
+constexpr int32_t kNoRoom = -1;
 
 // A slice pushed out of the pie reaches furthest at an end of its arc or where the arc turns from one side's way to
 // another's, not only along its middle, and the push moves all of it along its middle.
@@ -127,6 +129,9 @@ int32_t FitRadiusToLabels(const CGraph& graph, const PieGeometry& pie) {
         Size size = labelled ? labels.Measure(LabelOf(labels, pie, slice)) : Size{};
         if (HorizontalPart(align) == TextAlign::TopCentre) size.width /= 2;
         if (VerticalPart(align) == TextAlign::MiddleLeft) size.height /= 2;
+        // A label centred over or beside the pie that is wider or higher than the plot finds no room at any radius,
+        // however the pie shrinks: the labels give way to the pie instead.
+        if (size.width > reach.width || size.height > reach.height) return kNoRoom;
 
         const SizeF room{reach.width - size.width - gap, reach.height - size.height - gap};
         radius = std::min(radius, TruncatePixel(DistanceWithin(room, middle) - slice.item.offset));
