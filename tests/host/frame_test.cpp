@@ -766,5 +766,19 @@ TEST_F(FrameTest, APieLabelCentredOverThePieThatIsWiderThanThePlotGivesWay) {
     }
 }
 
+// A title in a large font leaves a pyramid a plot a pixel or two high: no room inside its edge pixels, where the
+// pyramid used to be drawn at the size it has before it is fitted, far larger than the chart.
+TEST_F(FrameTest, APyramidInAPlotWithNoRoomIsNotDrawn) {
+    for (const char* height : {"28", "30"}) {
+        SCOPED_TRACE(height);
+        const auto items = PaintedWithin(
+            "18-stacked-area-3d",
+            std::string("ChartType \"traffic\" TypePyramid\nDefineFont 1 ") + height +
+                " 0 \"Arial\"\nTitleFont \"traffic\" 1",
+            {120, 90});
+        EXPECT_TRUE(std::ranges::any_of(items, [](const DrawnItem& item) { return item.text.starts_with(L"Page"); }));
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -40,7 +40,7 @@ void Projection::FitCube(const Rect& rect) {
                ClampPixel(int64_t{origin_.y} + rect.top - stretched.top)};
 }
 
-void Projection::FitPoints(const Rect& rect, std::span<const Vector3d> points) {
+bool Projection::FitPoints(const Rect& rect, std::span<const Vector3d> points) {
     // A projected pixel is truncated: measured small, the picture would come out some pixels larger than scaled.
     // Scaling twice takes the second measure at nearly the final size; what is then still a pixel too large, and
     // would pass the rectangle once centred, is scaled down until it fits.
@@ -51,7 +51,7 @@ void Projection::FitPoints(const Rect& rect, std::span<const Vector3d> points) {
     scale_ = {1, 1};
     for (int round = 0; round < kRounds; ++round) {
         const Rect natural = BoundsOf(points);
-        if (natural.IsEmpty() || room.IsEmpty()) return;
+        if (natural.IsEmpty() || room.IsEmpty()) return false;
         scale_ = {scale_.width * room.Width() / natural.Width(), scale_.height * room.Height() / natural.Height()};
     }
     for (int round = 0; round < kMostShrinks; ++round) {
@@ -66,6 +66,7 @@ void Projection::FitPoints(const Rect& rect, std::span<const Vector3d> points) {
     const Rect stretched = BoundsOf(points);
     origin_ = {ClampPixel(int64_t{origin_.x} + (room.left + room.right - stretched.left - stretched.right) / 2),
                ClampPixel(int64_t{origin_.y} + (room.top + room.bottom - stretched.top - stretched.bottom) / 2)};
+    return true;
 }
 
 double PixelDistance(Point a, Point b) {

@@ -28,8 +28,9 @@ public:
 
     // Stretches and moves the picture, each way by itself, until the cube fills the rectangle to a few pixels.
     void FitCube(const Rect& rect);
-    // The same for the points of a model that does not reach the cube's corners, whole pixels included.
-    void FitPoints(const Rect& rect, std::span<const Vector3d> points);
+    // The same for the points of a model that does not reach the cube's corners, whole pixels included. False, and the
+    // picture left at its natural size, where the rectangle has no room inside its edge pixels.
+    bool FitPoints(const Rect& rect, std::span<const Vector3d> points);
 
     const CCamera3D& Camera() const { return camera_; }
 

@@ -54,7 +54,8 @@ void CPyramidGraph::Paint() {
                                      {-kHalfCube, -kHalfCube, kHalfCube},
                                      {kHalfCube, -kHalfCube, kHalfCube},
                                      {0, kHalfCube, 0}};
-    scene_.projection.FitPoints(layout.plot, kCorners);
+    // A plot too low or too narrow for a pixel of the pyramid shows none of it.
+    if (!scene_.projection.FitPoints(layout.plot, kCorners)) return DrawFloatingTitleAndLegend(*this);
     CMesh3D mesh;
     for (const PyramidLevel& level : levels) AddFunnelSegment(mesh, level.segment, scene_.projection);
     scene_.vDraw(mesh, Painter());
