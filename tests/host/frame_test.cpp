@@ -364,10 +364,11 @@ TEST_F(FrameTest, TheOutermostValueOfARadialScaleStaysBelowTheChartsTop) {
     };
     for (const auto& [type, height, more, size] : cases) {
         SCOPED_TRACE(testing::Message() << type << " " << height << " " << size.width);
-        const auto items = DrawnWithin("mixed",
-                                       std::string("DefineFont 1 ") + height + " 0 \"Arial\"\nLabelFont \"orders\" 1\n" +
-                                           more + "\nChartType \"orders\" " + type,
-                                       "orders", size);
+        const auto items =
+            DrawnWithin("mixed",
+                        std::string("DefineFont 1 ") + height + " 0 \"Arial\"\nLabelFont \"orders\" 1\n" + more +
+                            "\nChartType \"orders\" " + type,
+                        "orders", size);
         EXPECT_TRUE(HasFill(items));
         // Nothing of the scale stands over the title.
         const auto title = std::ranges::find(items, L"Orders against the plan", &DrawnItem::text);
@@ -771,11 +772,10 @@ TEST_F(FrameTest, APieLabelCentredOverThePieThatIsWiderThanThePlotGivesWay) {
 TEST_F(FrameTest, APyramidInAPlotWithNoRoomIsNotDrawn) {
     for (const char* height : {"28", "30"}) {
         SCOPED_TRACE(height);
-        const auto items = PaintedWithin(
-            "18-stacked-area-3d",
-            std::string("ChartType \"traffic\" TypePyramid\nDefineFont 1 ") + height +
-                " 0 \"Arial\"\nTitleFont \"traffic\" 1",
-            {120, 90});
+        const auto items = PaintedWithin("18-stacked-area-3d",
+                                         std::string("ChartType \"traffic\" TypePyramid\nDefineFont 1 ") + height +
+                                             " 0 \"Arial\"\nTitleFont \"traffic\" 1",
+                                         {120, 90});
         EXPECT_TRUE(std::ranges::any_of(items, [](const DrawnItem& item) { return item.text.starts_with(L"Page"); }));
     }
 }

@@ -111,8 +111,8 @@ TEST_F(Text, TheHostsFontHookIsOptional) {
     EXPECT_EQ(height(), 20);
 }
 
-// The longest beginning that fits with its ellipsis, however wide the letters are and however narrow the room; in a room
-// narrower than the ellipsis, nothing.
+// The longest beginning that fits with its ellipsis, however wide the letters are and however narrow the room; in a
+// room narrower than the ellipsis, nothing.
 TEST(FittedText, KeepsTheLongestBeginningThatFits) {
     const auto widthOf = [](std::wstring_view text) {
         int32_t width = 0;
