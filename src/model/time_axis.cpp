@@ -112,6 +112,8 @@ CXDateTime vNextUnitBoundary(CXDateTime moment, TimeUnit unit) {
 bool CTimeAxis::bPrepare(const CGraph& graph) {
     kind_ = Kind::None;
     byTime_.clear();
+    timedInOrder_.clear();
+    readLast_ = readFirst_ - 1;
     if (!graph.bIsTimeAxis()) return false;
 
     kind_ = graph.bIsDurationCategoryAxis() ? Kind::Duration : Kind::DateTime;
@@ -132,12 +134,17 @@ void CTimeAxis::ChooseMode(const CGraph& graph) {
 void CTimeAxis::ReadCategories(const CGraph& graph) {
     std::vector<TimedCategory> timed;
     // Only a category that is there has a time: the numbers between are passed over.
-    const int32_t last = graph.nGetLastVisibleCategory();
+    const int32_t first = graph.nGetFirstVisibleCategory(), last = graph.nGetLastVisibleCategory();
     const CCategoryList& categories = graph.seriesList.Categories();
-    for (int32_t category = categories.nNextCategory(graph.nGetFirstVisibleCategory(), last); category <= last;
+    for (int32_t category = categories.nNextCategory(first, last); category <= last;
          category = categories.nNextCategory(category + 1, last)) {
-        if (const auto instant = Instant(graph, category)) timed.push_back({*instant, category});
+        if (const auto instant = Instant(graph, category)) {
+            timed.push_back({*instant, category});
+            timedInOrder_.push_back(category);
+        }
     }
+    readFirst_ = first;
+    readLast_ = last;
     if (!std::ranges::is_sorted(timed)) std::ranges::sort(timed);
     byTime_ = std::move(timed);
 
@@ -181,6 +188,16 @@ std::optional<int32_t> CTimeAxis::nFindNearestCategory(double value, double tole
         nearest = std::ranges::lower_bound(byTime_, (nearest - 1)->instant, {}, &TimedCategory::instant);
     }
     return distance(nearest) <= tolerance ? std::optional(nearest->category) : std::nullopt;
+}
+
+std::optional<int64_t> CTimeAxis::NextTimedCategory(int64_t from, Direction direction) const {
+    if (from < readFirst_ || from > readLast_) return std::nullopt;
+    if (direction == Direction::Forward) {
+        const auto next = std::ranges::lower_bound(timedInOrder_, from);
+        return next == timedInOrder_.end() ? int64_t{readLast_} + 1 : *next;
+    }
+    const auto after = std::ranges::upper_bound(timedInOrder_, from);
+    return after == timedInOrder_.begin() ? int64_t{readFirst_} - 1 : *(after - 1);
 }
 
 double CTimeAxis::dDateTimeToValue(CXDateTime moment) const {

@@ -47,6 +47,9 @@ public:
     std::optional<double> dGetCategoryValue(const CGraph& graph, int32_t category) const;
     // The earlier of two that are equally near.
     std::optional<int32_t> nFindNearestCategory(double value, double tolerance) const;
+    // Among the categories that bPrepare read, the first from `from` on, in the direction, that had a time; the
+    // first number beyond them when none had. None when `from` lies outside them.
+    std::optional<int64_t> NextTimedCategory(int64_t from, Direction direction) const;
 
     double dDateTimeToValue(CXDateTime moment) const;
     static double dDurationToValue(int64_t duration) { return static_cast<double>(duration); }
@@ -121,6 +124,9 @@ private:
     TimeUnit tickUnit_ = TimeUnit::Millisecond;
     TimeUnit upperUnit_ = TimeUnit::Year;
     std::vector<TimedCategory> byTime_;
+    std::vector<int32_t> timedInOrder_;  // the same categories, by number
+    int32_t readFirst_ = 0;              // the numbers that bPrepare read
+    int32_t readLast_ = -1;
     std::optional<Snapshot> snapshot_;
 };
 

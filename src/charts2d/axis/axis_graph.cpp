@@ -5,6 +5,7 @@
 #include "charts2d/axis/log_ticks.h"
 #include "charts2d/renderers/renderer.h"
 #include "model/host_context.h"
+#include "model/series/category_list.h"
 #include "runtime/errors/error.h"
 #include "runtime/text/number_text.h"
 
@@ -72,6 +73,31 @@ Point CAxisGraph::GetPointPixel(double x, double value, Axis axis) const {
 
 std::optional<double> CAxisGraph::CategoryX(int32_t category) const {
     return bIsTimeAxis() ? timeAxis.dGetCategoryValue(*this, category) : category;
+}
+
+int64_t CAxisGraph::NextPlacedCategory(int64_t from, IndexRange within, Direction direction) const {
+    const bool forward = direction == Direction::Forward;
+    const int64_t beyond = forward ? int64_t{within.last} + 1 : int64_t{within.first} - 1;
+    const auto inside = [&](int64_t at) { return within.first <= at && at <= within.last; };
+    int64_t at = forward ? std::max<int64_t>(from, within.first) : std::min<int64_t>(from, within.last);
+    if (!bIsTimeAxis()) return inside(at) ? at : beyond;
+    const CCategoryList& categories = seriesList.Categories();
+    while (inside(at)) {
+        if (const auto timed = timeAxis.NextTimedCategory(at, direction)) {
+            // What the axis read may have changed since: a category found there is asked again.
+            at = *timed;
+            if (inside(at) && CategoryX(static_cast<int32_t>(at))) return at;
+            if (inside(at) && timeAxis.NextTimedCategory(at, direction)) at += forward ? 1 : -1;
+            continue;
+        }
+        const auto number = static_cast<int32_t>(at);
+        const int32_t found = forward ? categories.nNextCategory(number, within.last)
+                                      : categories.nPreviousCategory(number, within.first);
+        if (!inside(found) || (found < number) == forward) break;
+        if (CategoryX(found)) return found;
+        at = int64_t{found} + (forward ? 1 : -1);
+    }
+    return beyond;
 }
 
 std::optional<int32_t> CAxisGraph::nCategoryAtX(double x) const {

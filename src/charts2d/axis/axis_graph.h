@@ -79,6 +79,10 @@ public:
 
     // Its number, or on a time axis its time; none when it has no time.
     std::optional<double> CategoryX(int32_t category) const;
+    // The first category from `from` on, in the direction, that has a place on the axis; past the end of `within`
+    // when none has. Off a time axis that is `from` itself. On a time axis only a category with a time has one: the
+    // numbers where no category was made are passed over at once, so that a walk costs the categories that are there.
+    int64_t NextPlacedCategory(int64_t from, IndexRange within, Direction direction = Direction::Forward) const;
     // The nearest, visible or not. On a time axis it must lie within an eighth of a step, else the answer is none.
     std::optional<int32_t> nCategoryAtX(double x) const;
     IndexRange VisibleCategories() const { return {nGetFirstVisibleCategory(), nGetLastVisibleCategory()}; }

@@ -103,8 +103,15 @@ LineGeometry TraceSeries(CAxisGraph& graph, int32_t series) {
         } else if (x && mode == LineMode::Break && !line.pieces.back().IsEmpty()) {
             line.pieces.emplace_back();
         }
-        // Where there is nothing to plot, whatever else is missing up to the next value draws nothing either.
-        x && !value && mode != LineMode::Zero ? at.vNextWithValue(own) : at.vNext();
+        // Where there is nothing to plot, whatever else is missing up to the next value draws nothing either, and on a
+        // time axis nothing up to the next category that has a time.
+        if (!x) {
+            at.vNextAt(Saturate(graph.NextPlacedCategory(int64_t{category} + 1, {first, last})));
+        } else if (!value && mode != LineMode::Zero) {
+            at.vNextWithValue(own);
+        } else {
+            at.vNext();
+        }
     }
     runOn(last, Direction::Forward);
     return line;

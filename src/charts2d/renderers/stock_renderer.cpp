@@ -44,8 +44,9 @@ std::optional<double> CategorySpacing(const CAxisGraph& graph, IndexRange catego
     if (!graph.bIsTimeAxis()) return 1;
     std::optional<double> previous;
     double least = HUGE_VAL;
-    for (int32_t category = categories.first; category <= categories.last; ++category) {
-        const auto x = graph.CategoryX(category);
+    for (int64_t at = graph.NextPlacedCategory(categories.first, categories); at <= categories.last;
+         at = graph.NextPlacedCategory(at + 1, categories)) {
+        const auto x = graph.CategoryX(static_cast<int32_t>(at));
         if (!x) continue;
         if (previous && *x != *previous) least = std::min(least, std::abs(*x - *previous));
         previous = x;

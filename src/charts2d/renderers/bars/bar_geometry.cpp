@@ -121,7 +121,9 @@ std::shared_ptr<const RunList> PeriodRuns(const CAxisGraph& graph, Grouping grou
     const auto close = [&](int32_t from, int32_t to) { list->runs.push_back({from + (to - from) / 2, from, to}); };
     std::optional<double> period;
     int32_t from = categories.first;
-    for (int32_t category = categories.first; category <= categories.last; ++category) {
+    for (int64_t at = graph.NextPlacedCategory(categories.first, categories); at <= categories.last;
+         at = graph.NextPlacedCategory(at + 1, categories)) {
+        const auto category = static_cast<int32_t>(at);
         const auto time = graph.CategoryX(category);
         if (!time) continue;
         const double start = TimePeriodAt(graph, *time).minimum;
@@ -146,10 +148,9 @@ std::optional<double> ColumnStart(const CAxisGraph& graph, const CCategoryIterat
     const int32_t first = group ? group->from : at.Category();
     if (!graph.bIsTimeAxis()) return first - 0.5;
 
-    for (const auto& member : CCategoryIterator(graph, first, group ? group->to - 1 : first)) {
-        if (const auto time = graph.CategoryX(member.Category())) return time;
-    }
-    return std::nullopt;
+    const IndexRange members{first, group ? group->to - 1 : first};
+    const int64_t placed = graph.NextPlacedCategory(first, members);
+    return placed <= members.last ? graph.CategoryX(static_cast<int32_t>(placed)) : std::nullopt;
 }
 
 std::optional<BarColumn> ColumnAt(const CAxisGraph& graph, const BarSlots& slots, const CCategoryIterator& at) {

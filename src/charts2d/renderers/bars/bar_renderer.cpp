@@ -256,6 +256,13 @@ void CBarRenderer::vNextApart(const CAxisGraph& graph, CCategoryIterator& at, co
     const IndexRange like = LikeColumns(graph, category);
     const bool forward = graph.CategoriesRunForward();
     const int64_t beyond = forward ? int64_t{like.last} - category : int64_t{category} - like.first;
+    if (bars.empty() && at.bIsPlainRange() && graph.bIsTimeAxis()) {
+        // A category without a time has no column, nor has any up to the next category that has one.
+        const Direction direction = forward ? Direction::Forward : Direction::Backward;
+        const int64_t next =
+            graph.NextPlacedCategory(int64_t{category} + (forward ? 1 : -1), graph.VisibleCategories(), direction);
+        return at.vNextAt(Saturate(next));
+    }
     if (bars.empty() || beyond <= 0 || !at.bIsPlainRange()) return at.vNext();
     const int32_t pixel = RoundPixel(bars.front().start);
     const auto onPixel = [&](int64_t steps) {

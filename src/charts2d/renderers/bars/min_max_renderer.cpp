@@ -12,7 +12,9 @@ CBarRenderer::Bars CMinMaxRenderer::BarsOf(const CAxisGraph& graph, const BarCol
     std::optional<double> low, high;
     if (const CategoryRun* group = Slots().byPeriod ? column.at.Group() : nullptr) {
         // Only categories that have both values count.
-        for (int32_t category = group->from; category < group->to; ++category) {
+        const int32_t last = group->to - 1;
+        for (int32_t category = graph.nNextPointWithValue(lows, group->from, last); category <= last;
+             category = graph.nNextPointWithValue(lows, category + 1, last)) {
             const auto from = graph.bGetPointValue(lows, category), to = graph.bGetPointValue(lows + 1, category);
             if (!from || !to) continue;
             low = std::min(low.value_or(*from), *from);
