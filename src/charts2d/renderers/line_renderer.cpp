@@ -41,6 +41,16 @@ std::optional<Point> NextPixelBeyond(const CAxisGraph& graph, int32_t series, in
     return std::nullopt;
 }
 
+// The part of the panel beside the drawing: a panel far larger than its drawing shows no more of a line than that, and
+// its pixels are what bound the points worth plotting.
+Rect PanelNearDrawing(CAxisGraph& graph) {
+    const Rect& drawing = graph.axisLayout.drawing;
+    const auto before = [](int64_t low, int64_t high) { return Saturate(2 * low - high); };
+    const Rect beside{before(drawing.left, drawing.right), before(drawing.top, drawing.bottom),
+                      before(drawing.right, drawing.left), before(drawing.bottom, drawing.top)};
+    return Intersection(graph.GetPanelRect(), beside);
+}
+
 // The categories `from` .. `to`, or no more than `most` of them spread evenly from one end to the other; the second
 // and the last but one are kept too, so that a smoothed line leaves and reaches the ends as it would through all.
 std::vector<int32_t> SpreadOver(int32_t from, int32_t to, int32_t most) {
@@ -61,7 +71,7 @@ std::vector<int32_t> SpreadOver(int32_t from, int32_t to, int32_t most) {
 }
 
 int32_t PixelsAlongCategories(CAxisGraph& graph) {
-    const Rect panel = graph.GetPanelRect();
+    const Rect panel = PanelNearDrawing(graph);
     return std::max(1, graph.CategoriesHorizontal() ? panel.Width() : panel.Height());
 }
 
@@ -263,7 +273,7 @@ int32_t nGetPointBudget(CAxisGraph& graph, int32_t series) {
     const bool hasMarkers = shape != MarkerShape::None && shape != MarkerShape::NotSet;
     const int32_t thickness =
         std::max({1, graph.nGetSeriesLineWidth(series), hasMarkers ? graph.nGetPointSize(series, kNoPoint) : 0});
-    const Rect panel = graph.GetPanelRect();
+    const Rect panel = PanelNearDrawing(graph);
     return std::max(kLeastBudget, std::min(panel.Width(), panel.Height()) / thickness);
 }
 
