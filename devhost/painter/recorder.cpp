@@ -37,7 +37,9 @@ auto IsText(std::wstring_view text) {
 class RecordingBackend final : public Backend {
 public:
     explicit RecordingBackend(const Recorder& recorder)
-        : items_(recorder.items_), muted_(recorder.log_ == Recorder::Log::Off) {}
+        : items_(recorder.items_),
+          muted_(recorder.log_ == Recorder::Log::Off),
+          fixedMeasures_(recorder.measures_ == Recorder::Measures::Fixed) {}
 
     void Fill(const Shape& shape, const Paint& paint, bool antialias) override {
         DrawnItem item = std::visit([](const auto& kind) { return FillItem(kind); }, paint);
@@ -81,6 +83,7 @@ public:
     }
 
     Size Measure(const LOGFONTW& font, std::wstring_view line) const override {
+        if (!fixedMeasures_) return Backend::Measure(font, line);
         const int32_t height = std::abs(font.lfHeight);
         return {static_cast<int32_t>(line.size()) * ((height + 1) / 2), height};
     }
@@ -107,6 +110,7 @@ private:
 
     std::shared_ptr<std::vector<DrawnItem>> items_;
     bool muted_;
+    bool fixedMeasures_;
     std::optional<Rect> clip_;
     std::vector<std::optional<Rect>> savedClips_;
 };
@@ -115,7 +119,8 @@ std::unique_ptr<Backend> MakeRecordingBackend() {
     return youngestRecorder ? std::make_unique<RecordingBackend>(*youngestRecorder) : nullptr;
 }
 
-Recorder::Recorder(Log log) : log_(log), older_(std::exchange(youngestRecorder, this)) {}
+Recorder::Recorder(Log log, Measures measures)
+    : log_(log), measures_(measures), older_(std::exchange(youngestRecorder, this)) {}
 
 Recorder::~Recorder() { youngestRecorder = older_; }
 

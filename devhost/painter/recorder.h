@@ -49,8 +49,11 @@ class Recorder {
 public:
     // With the log off nothing is kept, and drawing costs next to nothing: for timing the engine alone.
     enum class Log { On, Off };
+    // Fixed measures make exact tests independent of the fonts; measured as on the screen, the engine lays out the
+    // recording as it lays out the picture of a control.
+    enum class Measures { Fixed, AsOnScreen };
 
-    explicit Recorder(Log log = Log::On);
+    explicit Recorder(Log log = Log::On, Measures measures = Measures::Fixed);
     Recorder(const Recorder&) = delete;
     ~Recorder();
 
@@ -71,6 +74,7 @@ private:
 
     std::shared_ptr<std::vector<DrawnItem>> items_ = std::make_shared<std::vector<DrawnItem>>();
     Log log_;
+    Measures measures_;
     Recorder* older_;
 };
 

@@ -189,13 +189,13 @@ Settings Checker::ReadSettings() {
 
 State Checker::ReadState() { return {ToUtf8(Call("ChartXML").value.AsText()), ReadValues(), ReadSettings()}; }
 
-// The recorded painting comes first: its painter measures text in its own way, and the hit tests that follow must
-// meet the geometry of the picture.
+// The recorded painting measures text as the screen does, so that the label gaps read from it are those of the
+// picture. It still comes first, so that the hit tests that follow meet the geometry of the picture's own painting.
 Drawing Checker::Observe(std::string what) {
     round.Step(std::move(what));
     Drawing drawing;
     {
-        Recorder recorder;
+        Recorder recorder(Recorder::Log::On, Recorder::Measures::AsOnScreen);
         Control().Paint();
         drawing.items = recorder.Items();
     }

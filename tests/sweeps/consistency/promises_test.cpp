@@ -49,6 +49,17 @@ protected:
         return line;
     }
 
+    // Hovered all over, the chart's tooltips stand where something is drawn; over a blank picture they no longer do.
+    void ExpectHitsAgreeUntilBlanked(Checker& chart, int32_t step) {
+        chart.HoverEverywhere(step);
+        EXPECT_TRUE(std::ranges::none_of(chart.findings, [](const auto& found) {
+            return found.starts_with("hits agree");
+        })) << chart.findings.back();
+        chart.last->picture = Image(chart.last->picture.size, kOpaqueWhite);
+        chart.HoverEverywhere(step);
+        ExpectBroken("hits agree with the picture");
+    }
+
     // Links a chart of that type, of those values, into the chart drawn. Hovers over it find the points
     // of the linked series where they are drawn, and once the picture is blank, nowhere.
     void ExpectALinkedLineHitWhereDrawn(int32_t type, std::initializer_list<double> values) {
@@ -58,13 +69,7 @@ protected:
         checker->linked = checker->Call("LinkChart", "other").level == ErrorLevel::None;
         ASSERT_TRUE(checker->linked);
         checker->Observe();
-        checker->HoverEverywhere(4);
-        EXPECT_TRUE(std::ranges::none_of(checker->findings, [](const auto& found) {
-            return found.starts_with("hits agree");
-        })) << checker->findings.back();
-        checker->last->picture = Image(checker->last->picture.size, kOpaqueWhite);
-        checker->HoverEverywhere(4);
-        ExpectBroken("hits agree with the picture");
+        ExpectHitsAgreeUntilBlanked(*checker, 4);
     }
 
     RoundOptions options;
@@ -447,6 +452,20 @@ TEST_F(BrokenPromise, HitsAgreeWithThePicture) {
     ExpectBroken("hits agree with the picture");
 }
 
+// The reach is read from the recording's labels. Its text must be measured as the picture's is: measured otherwise,
+// these category labels stand turned, the plot is shorter, and the step read from it (107 pixels, not 125) leaves out
+// the hover 61 pixels below the first bar that half a step of the picture reaches.
+TEST_F(BrokenPromise, HitsAreJudgedByTheLabelsOfThePicture) {
+    Checker& steps = Start("35-waterfall");
+    steps.Call("SeriesValue", 1, 1, 31.75);
+    steps.Call("SeriesValue", 1, 3, 19.5);
+    steps.Call("SeriesValue", 1, 8, 14.5);
+    steps.Control().Resize({640, 480});
+    steps.size = {640, 480};
+    steps.Observe();
+    ExpectHitsAgreeUntilBlanked(steps, 6);
+}
+
 // A minimum above its maximum is drawn as no bar, yet hit between its two values: that pair alone is excused.
 TEST_F(BrokenPromise, AMinimumAboveItsMaximumIsHitThoughNotDrawn) {
     Checker& bars = Start("08-min-max");
@@ -456,12 +475,7 @@ TEST_F(BrokenPromise, AMinimumAboveItsMaximumIsHitThoughNotDrawn) {
         bars.Call("SeriesValue", 2, point, 5);
     }
     bars.Observe();
-    bars.HoverEverywhere(4);
-    EXPECT_TRUE(std::ranges::none_of(bars.findings, [](const auto& found) { return found.starts_with("hits agree"); }))
-        << bars.findings.back();
-    bars.last->picture = Image(bars.last->picture.size, kOpaqueWhite);  // the bars that are drawn, gone
-    bars.HoverEverywhere(4);
-    ExpectBroken("hits agree with the picture");
+    ExpectHitsAgreeUntilBlanked(bars, 4);
 }
 
 // The series of a linked chart are lines over the bars, and each of their points reaches over its category as a line's
