@@ -67,7 +67,8 @@ constexpr Exception kExceptions[] = {
      "a scatter point is the nearest within half a step of both its axes: beside it along X as far as half the X "
      "axis' step"},
     {"a line's point on a time axis", 7,
-     "on a time axis a line's point is hit up to a whole value step away from it, not half a step as elsewhere"},
+     "on a time axis a line's point is hit up to a whole value step away from it, not half a step as elsewhere, and "
+     "along the axis within an eighth of its step of the point's time, where no line need be drawn"},
     {"a minimum above its maximum", 7,
      "a minimum-maximum pair whose minimum is the greater is drawn as no bar, and hit between its two values all the "
      "same"},

@@ -689,18 +689,23 @@ std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& 
         Excuse("a segment's box");
         return {};
     }
-    // Along the categories a line's point reaches half way to its neighbours, and a scatter point half a step of its X
-    // axis; only a series' colour there will do, as the axes and their labels would be found near every point.
-    if ((zone == HitZone::Category || zone == HitZone::Point) && halfCategory + 2 > kNear) {
+    // Along the categories a line's point reaches half way to its neighbours, on a time axis no farther, and a scatter
+    // point half a step of its X axis; only a series' colour there will do, as the axes and their labels would be found
+    // near every point.
+    const int32_t wholeStep = std::max(kNear, 2 * halfStep + 2);
+    const bool reachesAcross = zone == HitZone::Category || zone == HitZone::Point || zone == HitZone::Step;
+    if (reachesAcross && halfCategory + 2 > kNear) {
         const int32_t alongCategories = halfCategory + 2;
-        const int32_t x = axis == Lying::Upright ? alongCategories : alongValues;
-        const int32_t y = axis == Lying::Upright ? alongValues : alongCategories;
+        const int32_t values = zone == HitZone::Step ? wholeStep : alongValues;
+        const int32_t x = axis == Lying::Upright ? alongCategories : values;
+        const int32_t y = axis == Lying::Upright ? values : alongCategories;
         if (anyIn(pixel.x - x, pixel.y - y, pixel.x + x, pixel.y + y, IsColoured)) {
-            Excuse(zone == HitZone::Point ? "a scatter point's step" : "a line's category");
+            Excuse(zone == HitZone::Point  ? "a scatter point's step"
+                   : zone == HitZone::Step ? "a line's point on a time axis"
+                                           : "a line's category");
             return {};
         }
     }
-    const int32_t wholeStep = std::max(kNear, 2 * halfStep + 2);
     const int32_t stepX = axis == Lying::Across ? wholeStep : kNear, stepY = axis == Lying::Upright ? wholeStep : kNear;
     if (zone == HitZone::Step && anyIn(pixel.x - stepX, pixel.y - stepY, pixel.x + stepX, pixel.y + stepY, drawn)) {
         Excuse("a line's point on a time axis");

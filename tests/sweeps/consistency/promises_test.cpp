@@ -811,6 +811,25 @@ TEST(HitZones, OnATimeAxisALinesPointReachesAWholeStep) {
     EXPECT_TRUE(HitOnNothing(picture, beside, L"a point", HitZoneOf(2, true), kHalfStep).starts_with("hits agree"));
 }
 
+// A lone point on a time axis, on the plot's left edge, is hit along the axis as far as an eighth of its step: no
+// farther than half way across the plot that it alone fills, and only where its dot has the series' colour.
+TEST(HitZones, OnATimeAxisALonePointReachesAlongTheAxisToo) {
+    Image picture({400, 260}, kOpaqueWhite);
+    for (int32_t x = 20; x < 23; ++x) picture.pixels[232 * 400 + x] = 0xFF8080E0;  // the half of its dot in the plot
+    constexpr int32_t kHalfStep = 13, kHalfPlot = 190;
+    const Point beside{63, 213}, farBeside{240, 213}, farAbove{63, 160};
+    const HitZone zone = HitZoneOf(24, true);
+    EXPECT_EQ(HitOnNothing(picture, beside, L"a point", zone, kHalfStep, Lying::Upright, kHalfPlot), "");
+    EXPECT_TRUE(HitOnNothing(picture, beside, L"a point", zone, kHalfStep).starts_with("hits agree"));
+    EXPECT_TRUE(HitOnNothing(picture, farBeside, L"a point", zone, kHalfStep, Lying::Upright, kHalfPlot)
+                    .starts_with("hits agree"));
+    EXPECT_TRUE(HitOnNothing(picture, farAbove, L"a point", zone, kHalfStep, Lying::Upright, kHalfPlot)
+                    .starts_with("hits agree"));
+    for (int32_t x = 20; x < 23; ++x) picture.pixels[232 * 400 + x] = kOpaqueBlack;  // only the axis line there
+    EXPECT_TRUE(HitOnNothing(picture, beside, L"a point", zone, kHalfStep, Lying::Upright, kHalfPlot)
+                    .starts_with("hits agree"));
+}
+
 TEST_F(BrokenPromise, HiddenPointsAreNotHit) {
     Checker& cloud = Start("38-point-cloud");
     cloud.categoryBounds = {200, 300};  // the sweep believes that every point is hidden
