@@ -120,9 +120,11 @@ TEST_F(AxisLabelsTest, ALogarithmicAxisIsLabelledAtItsDecadesOrAtEvenStepsWithin
         {R"(AxisBounds "c" 150 9000 AxisValue)", {L"200", L"500", L"1000", L"2000", L"5000"}},
         {R"(AxisBounds "c" 300 340 AxisValue)",
          {L"300", L"305", L"310", L"315", L"320", L"325", L"330", L"335", L"340"}},
-        // Bounds across 0, or at it, would fold the axis over itself: it spans its data.
+        // Bounds across 0, or at it, would fold the axis over itself, and bounds below 0 would run it backwards: it
+        // spans its data.
         {R"(AxisBounds "c" -132 43 AxisValue)", {L"100", L"1000", L"10000", L"100000"}},
         {R"(AxisBounds "c" 0 1000 AxisValue)", {L"100", L"1000", L"10000", L"100000"}},
+        {R"(AxisBounds "c" -111 -4 AxisValue)", {L"100", L"1000", L"10000", L"100000"}},
     };
     for (const auto& c : cases) {
         const std::wstring chart = RunScript(LogLine(c.bounds));

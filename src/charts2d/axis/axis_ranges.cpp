@@ -29,12 +29,13 @@ Range FixedValueBounds(const CAxesRecord& axes) {
 }
 
 // A logarithmic axis maps the size of a value, whatever its sign: between bounds on either side of 0, or at 0, it
-// would fold over itself and hold no tick. It then spans its data, as without bounds.
+// would fold over itself, and between two bounds below 0 it would run backwards, the larger size at the bottom; either
+// way it holds no tick. It then spans its data, as without bounds.
 bool HoldsFixedBounds(const CAxisGraph& graph, Axis axis) {
     const CAxesRecord& axes = axis == Axis::Secondary ? graph.working.secondaryAxes : graph.working.axes;
     if (!axes.yBoundsFixed) return false;
     const Range bounds = FixedValueBounds(axes);
-    return !IsLogAxis(graph, axis) || bounds.minimum * bounds.maximum > 0;
+    return !IsLogAxis(graph, axis) || bounds.minimum > 0;
 }
 
 void ApplyCategoryBounds(CAxisGraph& graph, Rounding rounding) {
