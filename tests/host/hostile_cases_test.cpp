@@ -872,5 +872,23 @@ TEST_F(HostileCase, StackedGroupsWithoutValuesArePassedOver) {
     EXPECT_LT(low, 1'000);
     EXPECT_GT(high, 7'000);
 }
+// On a time axis bars are grouped by the period that each category's time falls in. A chart made again under the
+// name of the one in the control keeps its time axis and none of its dates, and there a value far below the others
+// once had every number up to them asked for its time, in each drawing.
+TEST_F(HostileCase, BarsOnATimeAxisPassOverTheNumbersBetweenTheirCategories) {
+    const auto drawnWithPairAt = [&](int32_t category) {
+        const std::wstring chart = RunExample("time-axis");
+        Show(chart);
+        Do("CreateChart", chart, ChartType::ReliefBar);
+        Do("TripleValue", control->Chart(), 41, 0, 1e-300, -1e9, 0, 0);
+        Do("PairValue", control->Chart(), 4, category, 5.0, 6.0);
+        const Recorder recorder;
+        EXPECT_LT(devhost::WorkOn([&] { control->Paint(); }), kStepBudget) << category;
+        return std::pair{recorder.Fills().size(), recorder.Texts()};
+    };
+    // A value without a date has no place along the axis, however far its number: the picture is the same.
+    const auto close = drawnWithPairAt(-2);
+    EXPECT_EQ(drawnWithPairAt(-(1 << 24)), close);
+}
 }  // namespace
 }  // namespace qelmar
