@@ -408,13 +408,14 @@ TEST_F(Hits, AScatterPointReachesHalfTheBoundsThatAreNarrowerThanAStep) {
     }
 }
 
-// With relief the value axis' strip is drawn over an area as deep as the relief: the dot of a lone point standing on
-// the axis reaches beyond it. A point of its own elsewhere in the plot keeps its small dot.
+// With relief the value axis' strip is drawn over an area as deep as the relief: the dot of a lone point that bounds
+// stand on the axis reaches beyond it. A point of its own elsewhere in the plot keeps its small dot.
 TEST_F(Hits, ALonePointShowsBesideTheAxisRelief) {
     constexpr Colour kGreen = 0x2CA02C;
     {
         Show(Area, R"(
             CategoryLabel "c" 1 "Wind"
+            AxisBounds "c" 1 2 AxisCategory
             SeriesColour "c" 1 0x2CA02C
             ReliefDepth "c" 14
             SeriesValue "c" 1 259)");
@@ -422,7 +423,8 @@ TEST_F(Hits, ALonePointShowsBesideTheAxisRelief) {
         EXPECT_GE(InkBeside(kGreen, {point.x + 14, point.y}, 1), 4) << "beside the relief at " << point.x + 14;
         EXPECT_EQ(TooltipAt({point.x + 17, point.y}), L"Wind\r\n259");
 
-        Transcript(R"(SeriesValue "c" 1 3 120)");
+        Transcript(R"(SeriesValue "c" 1 3 120
+            AxisBounds "c" 1 4 AxisCategory)");
         control->Paint();
         const Point lone = PixelOf(3, 120);
         EXPECT_EQ(InkBeside(kGreen, {lone.x + 4, lone.y}, 1), 0) << "beyond the small dot at " << lone.x;

@@ -101,6 +101,9 @@ public:
     int32_t nGetScaledLabelPadding() const { return ScaleX(4); }
     // Maps the ranges as they stand onto the plot as it stands.
     void ComputeAxisMapping();
+    // The room of one category along its axis, in its values, as the renderer's slot; a lone category of a line has
+    // the room of one, in whose middle it stands.
+    double CategorySlot() const;
 
     // ---- CGraph
 

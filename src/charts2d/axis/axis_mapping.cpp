@@ -60,7 +60,7 @@ void CAxisGraph::ComputeAxisMapping() {
         axisLayout.secondaryInnerEdge = secondaryPanel.right;
     }
 
-    const double slot = renderer_->CategorySlotWidth(*this);
+    const double slot = CategorySlot();
     CAxisScale& categories = Scale(Axis::Category);
     CAxisScale& values = Scale(Axis::Value);
     CAxisScale& secondary = Scale(Axis::Secondary);
@@ -76,6 +76,12 @@ void CAxisGraph::ComputeAxisMapping() {
         secondary.pixelOffset = secondarySpan.start - secondary.pixelScale * Linearised(secondary.range.minimum);
     }
     PlaceOrigins(slot);
+}
+
+double CAxisGraph::CategorySlot() const {
+    const double slot = renderer_->CategorySlotWidth(*this);
+    // Mapped without room, the one point would stand on the value axis, half hidden behind it.
+    return slot == 0 && Scale(Axis::Category).range.Span() == 0 && !bIsTimeAxis() ? 1 : slot;
 }
 
 // An axis that crosses the other beyond the range shown stands at the plot's edge, not outside the chart.

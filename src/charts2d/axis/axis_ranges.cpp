@@ -153,7 +153,7 @@ void ComputeValueAxisCrossings(CAxisGraph& graph) {
     double& primary = graph.Scale(Axis::Value).crossing;
     double& secondary = graph.Scale(Axis::Secondary).crossing;
     const Range& categories = graph.Scale(Axis::Category).range;
-    const double slot = graph.Renderer().CategorySlotWidth(graph);
+    const double slot = graph.CategorySlot();
 
     switch (graph.working.axes.valueAxisCrossing) {
         case kAtMinimum:
