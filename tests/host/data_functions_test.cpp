@@ -54,6 +54,27 @@ TEST_P(ValueFunctions, ANewGroupTakesAPaletteColourAndAnOldOneKeepsItsOwn) {
     EXPECT_EQ(Graph().seriesList.nGetPointOptionA(7, 2), 2);
 }
 
+// A user names the pairs first, then gives their values: the name of the third made its series before the second's,
+// and the second took the palette's colour for the rank of its first series, the third's, so that the two looked
+// alike in the plot and in the legend.
+TEST_P(ValueFunctions, GroupsNamedBeforeTheirValuesTakeTheColoursOfTheirNumbers) {
+    const auto colourOf = [&](int32_t series) { return Graph().seriesList.Style(series).colour; };
+    const auto paletteColour = [&](int32_t rank) {
+        return palette::nGetColour(Graph().SeriesDefaults().palette, rank);
+    };
+    for (int32_t pair = 1; pair <= 3; ++pair) Ok("PairSeriesName", pair, L"Origin " + std::to_wstring(pair));
+    for (int32_t pair = 1; pair <= 3; ++pair) Ok("PairValue", pair, 10.0 * pair, 5.0 * pair);
+    EXPECT_EQ(colourOf(3), paletteColour(1));
+    EXPECT_EQ(colourOf(5), paletteColour(2));
+    EXPECT_NE(Graph().nGetCategoryColour(3), Graph().nGetCategoryColour(5));
+
+    // A colour given before the values is kept.
+    Ok("PairSeriesName", 5, L"Origin 5");
+    Ok("PairSeriesColour", 5, 0x123456);
+    Ok("PairValue", 5, 1, 1);
+    EXPECT_EQ(colourOf(9), 0x123456u);
+}
+
 TEST_P(ValueFunctions, BadSeriesNumbersStoreNothing) {
     Ok("SeriesValue", 1, 9);
     EXPECT_EQ(StatusOf("SeriesValue", 0, 1), Status::OutOfRange);

@@ -52,10 +52,15 @@ void StoreGroup(CGraph& chart, int32_t series, std::optional<int32_t> point, Val
     }
 }
 
-// A new group takes that colour of the palette.
+// A new group takes that colour of the palette. So does one whose series a name or another setting made before its
+// values, while it has no colour of its own: the palette's colour for the rank of its first series would be that of a
+// later group, and two groups would look alike.
 void StoreColouredGroup(CGraph& chart, int32_t series, std::optional<int32_t> point, Values values, int64_t rank) {
     const int32_t first = InternalSeries(series, static_cast<int32_t>(values.size()));
-    const bool isNew = chart.nGetSeriesCountOfType(ChartType::Any) <= first;
+    const CSeriesList& list = chart.seriesList;
+    const bool holdsNothing = list.nGetSeriesLastNumber(first) < list.nGetSeriesFirstNumber(first);
+    const bool isNew = chart.nGetSeriesCountOfType(ChartType::Any) <= first ||
+                       (holdsNothing && list.Style(first).colour == kPaletteColour);
     StoreGroup(chart, series, point, values);
     if (!isNew) return;
     const CSeriesDefaults defaults = chart.SeriesDefaults();
