@@ -173,6 +173,25 @@ double CTimeAxis::dGetMin() const { return kind_ == Kind::None ? 0 : InstantToVa
 
 double CTimeAxis::dGetMax() const { return kind_ == Kind::None ? 0 : InstantToValue(latest_); }
 
+Range CTimeAxis::ShownRange() const {
+    constexpr int64_t kUnitsAside = 3;
+    const Range range{dGetMin(), dGetMax()};
+    const auto unit = MomentUnit();
+    if (!unit) return range;
+    const auto reach = static_cast<double>(kUnitsAside * nTimeUnitMilliseconds(std::max(*unit, SmallestTickUnit())));
+    return {range.minimum - reach, range.maximum + reach};
+}
+
+std::optional<TimeUnit> CTimeAxis::MomentUnit() const {
+    if (kind_ == Kind::None || byTime_.empty() || earliest_ != latest_) return std::nullopt;
+    const int64_t part = kind_ == Kind::DateTime ? (latest_ % kMsPerDay + kMsPerDay) % kMsPerDay : latest_;
+    if (part == 0) return kind_ == Kind::DateTime ? TimeUnit::Day : TimeUnit::Second;
+    for (const TimeUnit unit : {TimeUnit::Millisecond, TimeUnit::Second, TimeUnit::Minute, TimeUnit::Hour}) {
+        if (part % nTimeUnitMilliseconds(UnitAbove(unit)) != 0) return unit;
+    }
+    return TimeUnit::Day;
+}
+
 std::optional<double> CTimeAxis::dGetCategoryValue(const CGraph& graph, int32_t category) const {
     const auto instant = Instant(graph, category);
     return instant ? std::optional(InstantToValue(*instant)) : std::nullopt;
@@ -215,7 +234,8 @@ CXDateTime CTimeAxis::vValueToDateTime(double value) const {
 int32_t CTimeAxis::UnitCount() const { return static_cast<int32_t>(upperUnit_) - static_cast<int32_t>(tickUnit_) + 1; }
 
 TimeUnit CTimeAxis::SmallestTickUnit() const {
-    const TimeUnit unit = UnitForSpan(span_);
+    const auto moment = span_ == 0 ? MomentUnit() : std::nullopt;
+    const TimeUnit unit = moment.value_or(UnitForSpan(span_));
     if (mode_ == Mode::DateOnly) return std::max(unit, TimeUnit::Day);
     if (mode_ == Mode::TimeOnly) return std::max(unit, TimeUnit::Second);
     return unit;

@@ -43,6 +43,12 @@ public:
 
     double dGetMin() const;
     double dGetMax() const;
+    // The range that the categories' times fill. A single moment fills none: it stands in the middle of a few units
+    // of its finest part, so that a line has room on either side of it and each row of labels a band to stand in.
+    Range ShownRange() const;
+    // The value 0 is the earliest date, or a duration that the categories of a single one may not hold: neither is a
+    // zero that a value axis would stand at.
+    bool HasNoZero() const { return kind_ == Kind::DateTime || MomentUnit().has_value(); }
     // None for a category that has no time: it is not on the axis.
     std::optional<double> dGetCategoryValue(const CGraph& graph, int32_t category) const;
     // The earlier of two that are equally near.
@@ -114,6 +120,9 @@ private:
     // The first month number of the grid: one that begins at or after the minimum.
     int64_t FirstGridMonth(double minimum, int64_t months) const;
     double MonthValue(int64_t month) const;
+    // The finest unit in which the one moment of the axis differs from the start of its day (of a duration, from 0).
+    // None where the categories span some time, or hold none.
+    std::optional<TimeUnit> MomentUnit() const;
 
     Kind kind_ = Kind::None;
     Mode mode_ = Mode::Normal;

@@ -288,6 +288,82 @@ TEST_F(CalendarAxis, DailyPricesHaveTheirDayNumbersUnderTheTicks) {
     }
 }
 
+// ---- A single moment
+
+// A moment alone spans no time. It stands in the middle of a few units of its finest part that is not 0, and the rows
+// under it name its larger units.
+TEST_F(CalendarAxis, AMomentAloneStandsInTheMiddleOverTheUnitsOfItsTime) {
+    using Labels = std::vector<std::wstring>;
+    const struct {
+        std::string_view type, moment;
+        std::wstring label;  // in the row of the ticks, under the moment
+        std::vector<Labels> rows;
+    } cases[] = {
+        {"TypeLine", "2024-02-20T08:00", L"08h", {{L"20"}, {L"February"}, {L"2024"}}},
+        {"TypeArea", "2023-11-05T17:45", L"45", {{L"17h"}, {L"05"}, {L"November"}, {L"2023"}}},
+        {"TypeGroupedBar", "2024-02-20T08:00", L"08h", {{L"20"}, {L"February"}, {L"2024"}}},
+        {"TypeGroupedBar", "2024-02-20", L"20", {{L"February"}, {L"2024"}}},
+        {"TypeLine", "2025-01-01", L"01", {{L"December", L"January"}, {L"2024", L"2025"}}},
+        {"TypeMinMax", "2024-02-20T08:00", L"08h", {{L"20"}, {L"February"}, {L"2024"}}},
+        {"TypeLine", "0s", L"00 s", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + std::string(c.moment));
+        const std::string at = " " + std::string(c.moment) + " ";
+        Draw(c.type, {500, 300},
+             "LegendPosition \"c\" PositionNone\nValueAtCategoryValue \"c\" 1" + at + "1.4\n" +
+                 "ValueAtCategoryValue \"c\" 2" + at + "2.5\n");
+        const double axis = AxisY();
+        ASSERT_TRUE(recorder.HasText(c.label)) << "ticks of its finest unit";
+        const DrawnItem label = recorder.Text(c.label);
+        EXPECT_NEAR(label.bounds.y, axis, 4);
+        for (size_t row = 0; row < c.rows.size(); ++row) {
+            const double top = axis + 18 * static_cast<double>(row + 1);
+            EXPECT_EQ(TextsOf(TextsFrom(top, top + 18)), c.rows[row]) << row;
+        }
+        EXPECT_TRUE(TextsFrom(axis + 18 * static_cast<double>(c.rows.size() + 1)).empty())
+            << "no rows of smaller units";
+
+        // The ink of the first series stands over the label, the first of two bars beside it, in the middle.
+        const std::vector<DrawnItem> ink = recorder.Fills(kBars);
+        ASSERT_FALSE(ink.empty());
+        const RectF& first = ink.front().bounds;
+        EXPECT_LE(first.x, label.Centre().x + 1.5);
+        EXPECT_GE(first.x + first.width, label.Centre().x - 1.5);
+        EXPECT_GT(label.Centre().x, 500 * 0.4);
+        EXPECT_LT(label.Centre().x, 500 * 0.6);
+        const PointF middle = ink.front().Centre();
+        EXPECT_EQ(Do("PointProperty", "c", PointProperty::Value1, Round(middle.x), Round(middle.y)).AsText(), L"1.4")
+            << "found under the mouse";
+        ASSERT_TRUE(recorder.HasText(L"2"));
+        const DrawnItem two = recorder.Text(L"2");
+        EXPECT_LT(two.bounds.x + two.bounds.width, label.bounds.x) << "the value axis stands at the left";
+    }
+}
+
+// Bounds around a moment give it its place in them, and the value axis stands at their start, not at the moment.
+TEST_F(CalendarAxis, BoundsAroundAMomentLeaveTheValueAxisAtTheirStart) {
+    for (const std::string_view type : {"TypeLine", "TypeGroupedBar"}) {
+        SCOPED_TRACE(type);
+        Draw(type, {500, 300},
+             "LegendPosition \"c\" PositionNone\nAxisStep \"c\" 0.5 AxisValue\n"
+             "ValueAtCategoryValue \"c\" 1 2024-02-20T08:00 1.4\n"
+             "AxisBoundsByDate \"c\" 2024-02-20T06:00 2024-02-20T12:00\n");
+        const double axis = AxisY();
+        const auto ticks = TextsFrom(axis, axis + 18);
+        const auto seven = std::ranges::find(ticks, std::wstring(L"07h"), &DrawnItem::text);
+        const auto eight = std::ranges::find(ticks, std::wstring(L"08h"), &DrawnItem::text);
+        ASSERT_NE(seven, ticks.end());
+        ASSERT_NE(eight, ticks.end());
+        const std::vector<DrawnItem> ink = recorder.Fills(kBars);
+        ASSERT_FALSE(ink.empty());
+        EXPECT_NEAR(ink.front().Centre().x, eight->Centre().x, 1.5);
+        // The value labels stand at the left, where the first hour's label meets them.
+        const DrawnItem value = recorder.Text(L"1.5");
+        EXPECT_LT(value.bounds.x + value.bounds.width, seven->bounds.x);
+    }
+}
+
 // ---- Durations
 
 TEST_F(CalendarAxis, MinutesPastTheHourAreCountedOnUnlessARowNamesTheHour) {

@@ -120,11 +120,14 @@ TickRange CSeriesRenderer::GetTickRange(const CAxisGraph& graph, Axis axis, Rang
     return {ticks, {ticks.first * step, ticks.last * step}};
 }
 
+// Where the times have no zero, a value axis stands at the start of those shown, wherever the bounds or the bars'
+// periods put that.
 double CSeriesRenderer::dGetAxisCrossing(const CAxisGraph& graph, Axis axis) const {
     const auto [minimum, maximum] = graph.Scale(axis == Axis::Category ? Axis::Value : Axis::Category).range;
     if (axis == Axis::Secondary && graph.GetSecondaryMode() == SecondaryMode::FarSide)
         return std::max(minimum, maximum);
-    return std::min(std::max(minimum, 0.0), maximum);
+    const bool fromStart = axis != Axis::Category && graph.bIsTimeAxis() && graph.timeAxis.HasNoZero();
+    return std::min(std::max(minimum, fromStart ? minimum : 0.0), maximum);
 }
 
 // A logarithmic axis' ticks of powers of ten and their 1, 2 and 5 are told apart by their first digit; any other
@@ -176,7 +179,7 @@ Range CXYRenderer::GetValueRange(CAxisGraph& graph, Axis axis) {
             if (graph.bHasTimeStep()) return RangeWithZero(graph.axisLayout.visibleValues);
             return RangeWithZero({graph.dGetDataMinimum(), graph.dGetDataMaximum()});
         case Axis::Category: {
-            if (graph.bIsTimeAxis()) return {graph.timeAxis.dGetMin(), graph.timeAxis.dGetMax()};
+            if (graph.bIsTimeAxis()) return graph.timeAxis.ShownRange();
             const double first = std::min(graph.nGetFirstVisibleCategory(), 1);
             return {first, std::max<double>(graph.nGetLastVisibleCategory(), first)};
         }
