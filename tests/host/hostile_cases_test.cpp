@@ -872,6 +872,7 @@ TEST_F(HostileCase, StackedGroupsWithoutValuesArePassedOver) {
     EXPECT_LT(low, 1'000);
     EXPECT_GT(high, 7'000);
 }
+
 // On a time axis bars are grouped by the period that each category's time falls in. A chart made again under the
 // name of the one in the control keeps its time axis and none of its dates, and there a value far below the others
 // once had every number up to them asked for its time, in each drawing.
@@ -889,6 +890,40 @@ TEST_F(HostileCase, BarsOnATimeAxisPassOverTheNumbersBetweenTheirCategories) {
     // A value without a date has no place along the axis, however far its number: the picture is the same.
     const auto close = drawnWithPairAt(-2);
     EXPECT_EQ(drawnWithPairAt(-(1 << 24)), close);
+}
+
+// A pyramid of 65,543 categories has a segment for each pixel row, and each filled its whole lid, nearly all of which
+// the segment above it covers: the painter filled the pyramid's area once a row. Only what shows of a lid is filled
+// now, and the segments still meet without a crack, seen from above or from below.
+TEST_F(HostileCase, APyramidOfAPixelToASegmentFillsWhatShowsOfItsLids) {
+    Do("CreateChart", "c", ChartType::Pyramid);
+    Do("SeriesValue", "c", 1, -65'536, 7.0);
+    Do("SeriesValue", "c", 1, 7, 5.0);
+    constexpr Size kSize = {1'000, 960};
+    const struct { double x, z; } views[] = {{335, 40}, {300, 10}, {20, 200}};
+    for (const auto& [x, z] : views) {
+        Do("SpatialRotation", "c", kXAxisCode, x);
+        Do("SpatialRotation", "c", kZAxisCode, z);
+        std::optional<Image> picture;
+        EXPECT_LT(devhost::WorkOn([&] { picture = Draw("c", kSize); }), kStepBudget) << x;
+        // Down the middle, from the apex to the base, every pixel is a segment's.
+        int32_t first = -1, last = -1, white = 0;
+        for (int32_t y = 0; y < kSize.height; ++y) {
+            if (picture->ColourAt(kSize.width / 2, y) == kWhite) continue;
+            if (first < 0) first = y;
+            last = y;
+        }
+        for (int32_t y = first; y <= last; ++y) white += picture->ColourAt(kSize.width / 2, y) == kWhite;
+        EXPECT_GT(last - first, 600) << x;
+        EXPECT_EQ(white, 0) << x;
+    }
+    // Seen from below, the base is the nearest face, and nothing is drawn over it.
+    const Image below = Draw("c", kSize);
+    const Colour base = below.ColourAt(470, 840);
+    int32_t otherwise = 0;
+    for (int32_t y = 800; y < 900; ++y)
+        for (int32_t x = 235; x < 700; ++x) otherwise += below.ColourAt(x, y) != base;
+    EXPECT_EQ(otherwise, 0);
 }
 }  // namespace
 }  // namespace qelmar

@@ -11,6 +11,13 @@ Projection::Projection(const Matrix4d& model, const CCamera3D& camera, Point ori
     toCamera_.SetOffset(model.Offset() - camera.pGetPosition());
 }
 
+Vector3d Projection::CameraInModel() const {
+    // The camera is the origin of camera space: the inverse of the rotation, by its adjugate, applied to the offset.
+    const Vector3d r0 = toCamera_.Row(0), r1 = toCamera_.Row(1), r2 = toCamera_.Row(2), offset = toCamera_.Offset();
+    const Vector3d c0 = Cross(r1, r2), c1 = Cross(r2, r0), c2 = Cross(r0, r1);
+    return (c0 * offset.x + c1 * offset.y + c2 * offset.z) / -Dot(r0, c0);
+}
+
 Point Projection::ptProject(Vector3d inCamera) const {
     const double depth = inCamera.z == 0 ? 1 : inCamera.z;
     const auto pixel = [&](double scaled, int64_t origin) {

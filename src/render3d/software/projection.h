@@ -39,6 +39,8 @@ public:
         return {Dot(toCamera_.Row(0), v), Dot(toCamera_.Row(1), v), Dot(toCamera_.Row(2), v)};
     }
     Vector3d pTransformPoint(Vector3d inModel) const { return TransformDirection(inModel) + toCamera_.Offset(); }
+    // Where the camera stands in the model. Not finite where the model is flattened to a plane or a line.
+    Vector3d CameraInModel() const;
 
     Point ptProject(Vector3d inCamera) const;
     Point ptProjectThrough(Vector3d inModel) const { return ptProject(pTransformPoint(inModel)); }

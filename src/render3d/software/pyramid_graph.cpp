@@ -44,7 +44,7 @@ void CPyramidGraph::Paint() {
     const std::vector<CategoryItem> items = ViewCategories(*this);
     if (items.empty()) return;
 
-    // A segment thinner than a pixel would not be seen, and each costs the painter the room of its lid.
+    // A segment thinner than a pixel would not be seen.
     const auto most = std::min<size_t>(std::max(layout.plot.Height(), 1), kMostPyramidSegments);
     const auto levels = LayOutPyramid(items, working.chart.funnelMode, working.chart.firstPointIsBase, most);
     scene_.vSetUpForSpatialGraph(working.chart, layout.plot);
@@ -57,7 +57,12 @@ void CPyramidGraph::Paint() {
     // A plot too low or too narrow for a pixel of the pyramid shows none of it.
     if (!scene_.projection.FitPoints(layout.plot, kCorners)) return DrawFloatingTitleAndLegend(*this);
     CMesh3D mesh;
-    for (const PyramidLevel& level : levels) AddFunnelSegment(mesh, level.segment, scene_.projection);
+    for (size_t i = 0; i < levels.size(); ++i) {
+        FunnelNeighbours neighbours;
+        if (i > 0) neighbours.below = levels[i - 1].segment;
+        if (i + 1 < levels.size()) neighbours.above = levels[i + 1].segment;
+        AddFunnelSegment(mesh, levels[i].segment, scene_.projection, neighbours);
+    }
     scene_.vDraw(mesh, Painter());
 
     vPlaceFunnelLabels(items, levels);
