@@ -624,8 +624,9 @@ TEST_F(HostileCase, ACategoryAxisOfAMillionTicksToACategoryCostsItsPixels) {
 
 // An enhanced metafile as wide as a drawing of four million pixels, of 16 million categories stepped by 9, has almost
 // two million ticks that each stand in pixels of their own. Each was found by halving all the ticks that lie ahead of
-// it: the drawing took several seconds. A tick is now looked for from the one before.
-TEST_F(HostileCase, AFarWideMetafileOfMillionsOfTicksFindsEachFromTheOneBefore) {
+// it, and then every walk of the labels still went through all of them, though no category has a name: the drawing
+// took seconds. The labels are now sought only where a category was made.
+TEST_F(HostileCase, AFarWideMetafileOfMillionsOfUnnamedTicksIsDrawnInASecond) {
     const std::wstring chart = RunExample("37-heat-map");
     Do("StockValue", chart, 34, -16'777'216, 5, 0, 3, -1);
     Do("AxisStep", chart, 9);
@@ -635,10 +636,54 @@ TEST_F(HostileCase, AFarWideMetafileOfMillionsOfTicksFindsEachFromTheOneBefore) 
     const TemporaryFile file;
     Do("DisplayToEMFFile", chart, file.Path());
     Do("ChartRectangle", chart, 0, 2, 4'194'303, 4);
-    EXPECT_LT(devhost::WorkOn([&] { Call("DrawChart", chart); }), std::chrono::milliseconds(3000));
+    EXPECT_LT(devhost::WorkOn([&] { Call("DrawChart", chart); }), kStepBudget);
     const auto written = ReadWholeFile(file.Path());
     ASSERT_TRUE(written.has_value());
     EXPECT_GT(written->size(), 44u) << "an enhanced metafile's header at least";
+}
+
+// Names far apart among the millions of ticks of such a metafile: the next name was sought again from each pixel,
+// across all the numbers up to it, and the drawing took a minute.
+TEST_F(HostileCase, AFarWideMetafileOfMillionsOfTicksSeeksEachNameOnce) {
+    Do("CreateChart", "c", ChartType::Line);
+    Do("SeriesValue", "c", 1, 1, 5.0);
+    Do("SeriesValue", "c", 1, 16'777'215, 8.0);
+    Do("AxisStep", "c", 9);
+    // A mark at every other pixel of four million is the drawing's own cost, and not what is measured here.
+    Do("AxisDisplay", "c", Axis::Category, AxisDisplay::LabelsOnly);
+    for (const auto& [category, name] :
+         {std::pair{900'000, L"North"}, {900'009, L"Beside North"}, {13'500'000, L"South"}})
+        Do("CategoryLabel", "c", category, name);
+    const TemporaryFile file;
+    Do("DisplayToEMFFile", "c", file.Path());
+    Do("ChartRectangle", "c", 0, 0, 4'194'303, 300);
+    EXPECT_LT(devhost::WorkOn([&] { Call("DrawChart", "c"); }), kStepBudget);
+}
+
+// Of millions of categories along a few hundred pixels, the first name of each pixel is shown. One at a tick that was
+// not the first of its pixel was lost: the walk took the tick before it, which names no category.
+TEST_F(HostileCase, NamesAmongMillionsOfCategoriesAreShownWhereverTheyFall) {
+    struct Scene {
+        int32_t low, high;
+        std::vector<std::pair<int32_t, std::wstring>> names;
+    };
+    const Scene scenes[] = {
+        {1, 2'000'000, {{1, L"First"}, {300'000, L"Far"}, {1'999'999, L"Last but one"}}},
+        // Below 0 a value is made whole upwards; each of these is the first name of its pixel.
+        {-1'000'000, 1'000'000, {{-1'000'000, L"Lowest"}, {-5, L"Minus five"}, {999'999, L"Nearly the end"}}},
+    };
+    for (const Scene& scene : scenes) {
+        Do("CreateChart", "c", ChartType::Line);
+        Do("SeriesValue", "c", 1, scene.low, 5.0);
+        Do("SeriesValue", "c", 1, scene.high, 8.0);
+        Do("AxisStep", "c", 1);
+        for (const auto& [category, name] : scene.names) Do("CategoryLabel", "c", category, name);
+        const Recorder recorder;
+        Draw("c", {800, 500});
+        for (const auto& [category, name] : scene.names)
+            EXPECT_EQ(std::ranges::count(recorder.Texts(), name), 1) << category;
+        Do("DeleteChart", "c");
+    }
 }
 
 // Mixed series that make no whole group left the renderers empty, and each step of the legend's walk grouped them anew.

@@ -32,7 +32,7 @@ Size LargestLabel(CAxisGraph& graph, Axis axis, const CNumberFormat& format) {
     // Labels far off the drawing are never laid out, so they need no room either.
     Size largest;
     for (const auto [first, last] : MeasuredTicks(graph, graph.Scale(axis).ticks)) {
-        for (const int32_t tick : SeenTickIndices(graph, axis, {first, last})) {
+        for (const int32_t tick : SeenTickIndices(graph, axis, {first, last}, TickUse::Labelled)) {
             if (!IsNearDrawing(graph, axis, TickAt(graph, axis, tick).pixel)) continue;
             const Size size = font.Measure(graph.Renderer().GetTickLabelText(graph, axis, tick, 0, format));
             largest = {std::max(largest.width, size.width + padding.width),

@@ -1,7 +1,9 @@
 #include "charts2d/axis/axis_ticks.h"
 
+#include <limits>
 #include <optional>
 
+#include "charts2d/renderers/renderer.h"
 #include "model/series/category_list.h"
 #include "runtime/ticks.h"
 
@@ -58,9 +60,30 @@ IndexRange TicksNearDrawing(const CAxisGraph& graph, Axis axis, IndexRange ticks
     return {Saturate(first), Saturate(beyond - 1)};
 }
 
+// The first tick of the first pixel, from the one of `from` on, that holds a tick whose value, made whole, may be a
+// category that was made. The ticks of the pixels passed over all stand at numbers that hold none, and so have no
+// label.
+int64_t NextNamedPixel(const CAxisGraph& graph, Axis axis, int64_t from, int64_t last) {
+    if (from > last) return from;
+    constexpr int32_t kHighest = std::numeric_limits<int32_t>::max() - 1;
+    const int32_t number = Truncate(graph.TickValue(axis, Saturate(from)));
+    const int32_t made = graph.seriesList.Categories().nNextCategory(number, kHighest);
+    if (made == number) return from;
+    if (made > kHighest) return last + 1;
+    const int64_t named =
+        FirstNearWhere(from, last, [&](int32_t later) { return Truncate(graph.TickValue(axis, later)) >= made; });
+    if (named > last) return named;
+    const int32_t pixel = TickAt(graph, axis, Saturate(named)).pixel;
+    const bool rising = TickAt(graph, axis, Saturate(from)).pixel <= pixel;
+    return FirstWhere(from - 1, named, [&](int32_t later) {
+        const int32_t at = TickAt(graph, axis, later).pixel;
+        return rising ? at >= pixel : at <= pixel;
+    });
+}
+
 }  // namespace
 
-std::vector<int32_t> SeenTickIndices(const CAxisGraph& graph, Axis axis, IndexRange ticks) {
+std::vector<int32_t> SeenTickIndices(const CAxisGraph& graph, Axis axis, IndexRange ticks, TickUse use) {
     std::vector<int32_t> indices;
     if (axis != Axis::Category || graph.bIsTimeAxis() || int64_t{ticks.last} - ticks.first <= kMaxTicks) {
         for (int64_t index = ticks.first; index <= ticks.last; ++index) indices.push_back(Saturate(index));
@@ -69,8 +92,11 @@ std::vector<int32_t> SeenTickIndices(const CAxisGraph& graph, Axis axis, IndexRa
     const CCategoryList& categories = graph.seriesList.Categories();
     const int32_t lastCategory = graph.nGetLastVisibleCategory();
     const auto [first, last] = TicksNearDrawing(graph, axis, ticks);
+    const bool labelsOnly = use == TickUse::Labelled && graph.Renderer().bNamesCategoryTicks();
     // The tick that the last search stopped at is most often the next one taken.
     std::optional<Tick> found;
+    // The next category that was made lies ahead of many pixels: it is looked for again only once they are passed.
+    std::optional<int32_t> labelled;
     for (int64_t index = first; index <= last;) {
         indices.push_back(Saturate(index));
         const Tick tick = found && found->index == index ? *found : TickAt(graph, axis, Saturate(index));
@@ -79,24 +105,26 @@ std::vector<int32_t> SeenTickIndices(const CAxisGraph& graph, Axis axis, IndexRa
             return found->pixel != tick.pixel;
         });
         // A label stands at the tick whose value, made whole, is its category's number.
-        const int32_t labelled = categories.nNextCategory(Saturate(int64_t{Truncate(tick.value)} + 1), lastCategory);
-        const int64_t nextLabel =
-            labelled > lastCategory ? int64_t{last} + 1 : FirstNearWhere(index, last, [&](int32_t later) {
-                return graph.TickValue(axis, later) >= labelled - 1.0;
-            });
+        const int32_t after = Saturate(int64_t{Truncate(tick.value)} + 1);
+        if (!labelled || *labelled < after) labelled = categories.nNextCategory(after, lastCategory);
+        const auto isLabelled = [&](int64_t later) {
+            return Truncate(graph.TickValue(axis, Saturate(later))) >= *labelled;
+        };
         // Of the labels that share a pixel the first is enough: the others would stand on it, and a few pixels could
-        // otherwise hold millions of categories.
-        if (nextLabel < nextPixel) indices.push_back(Saturate(nextLabel));
-        index = nextPixel;
+        // otherwise hold millions of categories. The last tick of the pixel tells whether it holds one at all.
+        if (*labelled <= lastCategory && nextPixel - 1 > index && isLabelled(nextPixel - 1)) {
+            indices.push_back(Saturate(FirstNearWhere(index, nextPixel - 1, isLabelled)));
+        }
+        index = labelsOnly ? NextNamedPixel(graph, axis, nextPixel, last) : nextPixel;
     }
     return indices;
 }
 
-std::vector<Tick> AxisTicks(const CAxisGraph& graph, Axis axis) {
+std::vector<Tick> AxisTicks(const CAxisGraph& graph, Axis axis, TickUse use) {
     const CAxisScale& scale = graph.Scale(axis);
     const bool mayStray = axis == Axis::Category || graph.bIsLogScale();
     std::vector<Tick> ticks;
-    for (const int32_t index : SeenTickIndices(graph, axis, scale.ticks)) {
+    for (const int32_t index : SeenTickIndices(graph, axis, scale.ticks, use)) {
         const Tick tick = TickAt(graph, axis, index);
         const bool repeats = !ticks.empty() && tick.value == ticks.back().value;
         const bool isOutside = tick.value < scale.range.minimum || tick.value > scale.range.maximum;
@@ -121,8 +149,8 @@ std::vector<Tick> ContinuedTicks(const CAxisGraph& graph, Axis axis) {
     return ticks;
 }
 
-std::vector<Tick> MarkedTicks(const CAxisGraph& graph, Axis axis) {
-    std::vector<Tick> ticks = AxisTicks(graph, axis);
+std::vector<Tick> MarkedTicks(const CAxisGraph& graph, Axis axis, TickUse use) {
+    std::vector<Tick> ticks = AxisTicks(graph, axis, use);
     if (!graph.bHasFixedXMinimum() && !graph.bHasFixedXMaximum()) {
         for (const Tick& tick : ContinuedTicks(graph, axis)) ticks.push_back(tick);
     }

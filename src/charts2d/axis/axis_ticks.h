@@ -15,20 +15,26 @@ struct Tick {
 
 Tick TickAt(const CAxisGraph& graph, Axis axis, int32_t index);
 
+// What a walk of the ticks is for. Where only the labels are asked for, the ticks of the pixels that no label may stand
+// at are not needed.
+enum class TickUse { Drawn, Labelled };
+
 // The indices from `ticks.first` to `ticks.last`; but of a category axis with more ticks than any plot has pixels, only
 // those beside the drawing, and of those one for each pixel that they fall on, and each that a category's label may
-// stand at. The others would only draw over what those draw, or where no one sees it.
-std::vector<int32_t> SeenTickIndices(const CAxisGraph& graph, Axis axis, IndexRange ticks);
+// stand at. The others would only draw over what those draw, or where no one sees it. For the labels alone, where the
+// renderer names the ticks by their categories, the pixels between two categories that were made are passed over.
+std::vector<int32_t> SeenTickIndices(const CAxisGraph& graph, Axis axis, IndexRange ticks,
+                                     TickUse use = TickUse::Drawn);
 
 // From the first to the last. A logarithmic or a time axis may repeat a tick, and the last step may pass the user's
 // bound of a category axis: such ticks are left out, as are all outside the range.
-std::vector<Tick> AxisTicks(const CAxisGraph& graph, Axis axis);
+std::vector<Tick> AxisTicks(const CAxisGraph& graph, Axis axis, TickUse use = TickUse::Drawn);
 
 // With equal units an axis stops short of the plot's edge: the ticks that carry it on up to there.
 std::vector<Tick> ContinuedTicks(const CAxisGraph& graph, Axis axis);
 
 // Those that have a mark and a label: both kinds, unless the user has bounded the categories.
-std::vector<Tick> MarkedTicks(const CAxisGraph& graph, Axis axis);
+std::vector<Tick> MarkedTicks(const CAxisGraph& graph, Axis axis, TickUse use = TickUse::Drawn);
 
 // Edges included.
 bool IsInPlot(const CAxisGraph& graph, Axis axis, int32_t pixel);

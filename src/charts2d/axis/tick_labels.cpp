@@ -149,7 +149,12 @@ private:
     // ---- The category axis
 
     void LabelCategories() {
-        const std::vector<Tick> ticks = MayBeSeen(Axis::Category, MarkedTicks(graph_, Axis::Category));
+        // The bars' sides are judged by every category that a tick stands at, labelled or not.
+        const bool judgesBars =
+            IsOneOf(graph_.Type(), ChartType::GroupedBar, ChartType::StackedBar, ChartType::HorizontalBar,
+                    ChartType::StackedHorizontalBar, ChartType::TwoSidedBar);
+        const TickUse use = judgesBars ? TickUse::Drawn : TickUse::Labelled;
+        const std::vector<Tick> ticks = MayBeSeen(Axis::Category, MarkedTicks(graph_, Axis::Category, use));
         const CategoryBars bars(graph_);
         const auto isNegative = [&](const Tick& tick) { return bars.HasOnlyNegativeBars(Truncate(tick.value)); };
         allBarsNegative_ = IsOneOf(graph_.Type(), ChartType::GroupedBar, ChartType::StackedBar) &&

@@ -183,6 +183,11 @@ std::wstring CMixedRenderer::GetTickLabelText(const CAxisGraph& graph, Axis axis
     return text;
 }
 
+// Without a primary renderer the categories have no labels at all.
+bool CMixedRenderer::bNamesCategoryTicks() const {
+    return std::ranges::all_of(renderers_, [&](auto& each) { return each->bNamesCategoryTicks(); });
+}
+
 double CMixedRenderer::dGetCategoryX(const CAxisGraph& graph, Axis axis, double value, int32_t row) const {
     return primary_ ? primary_->dGetCategoryX(graph, axis, value, row) : value;
 }

@@ -36,6 +36,7 @@ public:
     void PrepareBars(CAxisGraph& graph) override;
     std::wstring GetTickLabelText(const CAxisGraph& graph, Axis axis, int32_t tick, int32_t row,
                                   const CNumberFormat& format) const override;
+    bool bNamesCategoryTicks() const override;
     double dGetCategoryX(const CAxisGraph& graph, Axis axis, double value, int32_t row) const override;
     int32_t nGetTickLabelChars() const override;
 

@@ -95,6 +95,9 @@ public:
     virtual void PrepareBars(CAxisGraph&) {}
     virtual std::wstring GetTickLabelText(const CAxisGraph& graph, Axis axis, int32_t tick, int32_t row,
                                           const CNumberFormat& format) const;
+    // Off a time axis, a category tick is labelled with the name of the category it stands at, if any: a number that
+    // holds no category has no label.
+    virtual bool bNamesCategoryTicks() const { return false; }
     // The value at which the label of the tick at `value` stands.
     virtual double dGetCategoryX(const CAxisGraph&, Axis, double value, int32_t /*row*/) const { return value; }
     // The labels at the ends of a value axis are dropped when longer than this; 0 lets their neighbours decide.
@@ -157,6 +160,7 @@ public:
     IndexRange GetDrawnCategoryRange(const CAxisGraph& graph) const override;
     std::wstring GetTickLabelText(const CAxisGraph& graph, Axis axis, int32_t tick, int32_t row,
                                   const CNumberFormat& format) const override;
+    bool bNamesCategoryTicks() const override { return true; }
 
     // Only x, along the category axis: a derived class adds y, along the value axis.
     std::optional<Point> bGetCategoryPixel(CAxisGraph& graph, PixelQuery query, int32_t series, int32_t point,
