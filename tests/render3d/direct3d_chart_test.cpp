@@ -564,6 +564,34 @@ TEST_F(Direct3DChart, GridsTheWallsOfAFarLineByItsPixels) {
     EXPECT_LT(reaching, 2 * close + std::chrono::milliseconds(100));
 }
 
+// A step of 0.5 over values from -400 to 1,700 asks the side wall for some 4,000 lines, each with a label, in a wall
+// a few hundred pixels high: it gets as many as can be told apart, on round values, and a drawing costs about what one
+// with the automatic step costs. So through a type change and back.
+TEST_F(Direct3DChart, GridsTheSideWallOfAFineStepByItsPixels) {
+    for (int32_t point = 1; point <= 6; ++point) {
+        Do("SeriesValue", "c", 1, point, 1000.0 + 100 * point);
+        Do("SeriesValue", "c", 2, point, -100.0 - 50 * point);
+    }
+    Do("ChartParameter", "c", ParameterCode::HorizontalGrid, true);
+    ShowInWindow();
+    const auto work = [&](double step) {
+        Do("AxisStep", "c", step, Axis::Value);
+        return devhost::WorkOn([&] {
+            for (int32_t drawing = 0; drawing < 3; ++drawing) Redraw();
+        });
+    };
+    for (const ChartType type : {ChartType::StackedCylinder3D, ChartType::GroupedBar3D, ChartType::StackedCylinder3D}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Do("ChartType", "c", type);
+        Redraw();
+        const auto automatic = work(0);
+        const auto fine = work(0.5);
+        EXPECT_EQ(DrawnType(), type) << "drawn in 3D";
+        EXPECT_LT(fine, 2 * automatic + std::chrono::milliseconds(150));
+        EXPECT_LT(fine, std::chrono::milliseconds(3 * 1000)) << "three drawings";
+    }
+}
+
 // A series far out in the numbers that holds a single value draws no ribbon, and must not cost the others their
 // categories: the area still turns at each of them, as it does without that series.
 TEST_F(Direct3DChart, KeepsEveryCategoryOfAnAreaBesideAFarSeries) {

@@ -10,6 +10,7 @@
 #include "render3d/direct3d/frame_layout.h"
 #include "render3d/direct3d/scene/solids.h"
 #include "render3d/direct3d/scene/wall.h"
+#include "runtime/ticks.h"
 #include "tests/support/engine_test.h"
 
 namespace qelmar {
@@ -151,8 +152,14 @@ TEST(Direct3DAxis, WidensToWholeStepsAndIsNeverEmpty) {
         {{1e300, 1e300}, 1, {}},
     };
     for (const auto& [data, step, axis] : cases) EXPECT_EQ(GetNiceAxisRange(data, step), axis) << data.maximum;
-    EXPECT_EQ((SceneAxisRange{-5, 5, 3}.GridValues()), (std::vector<double>{-5, -2, 0, 3}));
-    EXPECT_EQ((SceneAxisRange{-5, 5, 5}.GridValues()), (std::vector<double>{-5, 0, 5}));
+    EXPECT_EQ((SceneAxisRange{-5, 5, 3}.GridValues(kMaxTicks)), (std::vector<double>{-5, -2, 0, 3}));
+    EXPECT_EQ((SceneAxisRange{-5, 5, 5}.GridValues(kMaxTicks)), (std::vector<double>{-5, 0, 5}));
+    // More steps than room: every second, fifth, tenth, ... step, on round values and 0 still on a line.
+    EXPECT_EQ((SceneAxisRange{-10, 10, 1}.GridValues(5)), (std::vector<double>{-10, -5, 0, 5, 10}));
+    EXPECT_EQ((SceneAxisRange{-3, 7, 1}.GridValues(4)), (std::vector<double>{0, 5}));
+    EXPECT_EQ((SceneAxisRange{-130, 770, 1}.GridValues(10)),
+              (std::vector<double>{-100, 0, 100, 200, 300, 400, 500, 600, 700}));
+    EXPECT_EQ((SceneAxisRange{20, 1720, 0.5}.GridValues(100)).size(), 68u);  // every 25 from 25 to 1,700
 }
 
 TEST(Direct3DSolids, HaveAllTheirStrips) {
@@ -257,6 +264,7 @@ protected:
         graph->stored.axes.xStep = graph->stored.axes.yStep = step;
         graph->working = graph->stored;
         graph->seriesList.bComputeBounds(*graph);
+        graph->layout.frame = {0, 0, 800, 500};  // as a paint lays it out
         scene = graph->pGetDirect3DGraph()->BuildScene(finish);
     }
 

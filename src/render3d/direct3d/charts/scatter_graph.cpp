@@ -43,7 +43,7 @@ Range RangeOf(const CGraph& graph, Coordinate coordinate) {
 std::vector<FloorMark> ValueMarks(const CGraph& graph, const SceneAxisRange& across) {
     const CNumberFormat format(graph, TextKind::AxisMask);
     std::vector<FloorMark> marks;
-    for (const double value : across.GridValues()) {
+    for (const double value : across.GridValues(MostMarks(graph.layout.frame.Width()))) {
         const float x = 1 - across.Share(value);
         marks.push_back({x, x, format.Format(value, across.step)});
     }

@@ -26,12 +26,28 @@ double AutomaticStep(CGraph& graph, Axis axis, double span) {
 
 }  // namespace
 
-std::vector<double> SceneAxisRange::GridValues() const {
+std::vector<double> SceneAxisRange::GridValues(int32_t most) const {
     std::vector<double> values;
     const bool crossesZero = minimum < 0 && maximum > 0;
     constexpr double kClearOfZero = 1e-6;  // of a step
     std::ranges::copy(Ticks(minimum, crossesZero ? -step * kClearOfZero : maximum, step), std::back_inserter(values));
     if (crossesZero) std::ranges::copy(Ticks(0, maximum, step), std::back_inserter(values));
+    const size_t room = std::max(most, 1);
+    if (values.size() <= room) return values;
+
+    // Every n-th step, n being 1, 2 or 5 times a power of ten: the lines kept fall on round values, 0 among them.
+    const double wanted = std::ceil(1.0 * values.size() / room);
+    double stride = 1;
+    for (double power = 1; stride < wanted; power *= 10) {
+        for (const double multiple : {1, 2, 5, 10}) {
+            stride = multiple * power;
+            if (stride >= wanted) break;
+        }
+    }
+    const double every = step * stride;
+    const double first = std::ceil(minimum / every - kTolerance) * every;
+    values.clear();
+    std::ranges::copy(Ticks(first, maximum, every), std::back_inserter(values));
     return values;
 }
 

@@ -20,8 +20,9 @@ struct SceneAxisRange {
     bool operator==(const SceneAxisRange&) const = default;
     // 0 at the minimum, 1 at the maximum.
     float Share(double value) const { return ToScene((value - minimum) / (maximum - minimum)); }
-    // From the minimum up, starting afresh at 0.
-    std::vector<double> GridValues() const;
+    // From the minimum up, starting afresh at 0; no more than `most` of them, taking every second, third, ... step
+    // when the steps are more.
+    std::vector<double> GridValues(int32_t most) const;
 };
 
 // The data's range, widened to whole steps.

@@ -25,7 +25,7 @@ struct Room {
 void AddValueGrid(const Room& room, const CGraph& graph, const SceneSpace& space) {
     const CNumberFormat format(graph, TextKind::AxisMask);
     const TextAlign align = graph.working.chart.horizontalRunsRight ? TextAlign::MiddleRight : TextAlign::MiddleLeft;
-    for (const double value : space.values.GridValues()) {
+    for (const double value : space.values.GridValues(MostMarks(graph.layout.frame.Height()))) {
         const float y = kFloorY + space.Y(value);
         room.back.AddGridLine(kY, y);
         room.side.AddGridLine(kY, y);
@@ -63,6 +63,13 @@ std::vector<Vector3f> CornersOf(Vector3f corner, Vector3f box) {
 
 }  // namespace
 
+int32_t MostMarks(int32_t pixels) {
+    // Marks a few pixels of the drawing apart are still told apart; closer ones would cover the walls, and each costs a
+    // line and a label in every frame of the introduction.
+    constexpr int32_t kLeastSpacing = 4;
+    return std::clamp(pixels / kLeastSpacing, 1, kMaxTicks);
+}
+
 std::vector<FloorMark> CategoryMarks(const CGraph& graph, CategoryLabels labels,
                                      const std::function<float(double rank)>& lineAt) {
     const int32_t first = graph.nGetFirstVisibleCategory();
@@ -73,10 +80,7 @@ std::vector<FloorMark> CategoryMarks(const CGraph& graph, CategoryLabels labels,
 std::vector<FloorMark> CategoryMarks(const CGraph& graph, CategoryLabels labels,
                                      const std::function<float(double rank)>& lineAt, int32_t count,
                                      const std::function<int32_t(int32_t rank)>& categoryOf) {
-    // Marks a few pixels of the drawing apart are still told apart; closer ones would cover the walls, and each costs a
-    // line and a label in every frame of the introduction.
-    constexpr int32_t kLeastSpacing = 4;
-    const int32_t most = std::clamp(graph.layout.frame.Width() / kLeastSpacing, 1, kMaxTicks);
+    const int32_t most = MostMarks(graph.layout.frame.Width());
     const double stride = std::ceil(1.0 * count / most);
     std::vector<FloorMark> marks;
     for (const double rank : Ticks(1, count, stride)) {

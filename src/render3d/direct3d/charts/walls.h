@@ -24,6 +24,9 @@ struct WallPlan {
 
 enum class CategoryLabels { BetweenLines, OnLines };
 
+// How many lines, each with its label, a wall of that many pixels of the drawing shows at most.
+int32_t MostMarks(int32_t pixels);
+
 // `lineAt` answers the x of the line that goes with the n-th visible category, from 1, and for 0 of the line before.
 std::vector<FloorMark> CategoryMarks(const CGraph& graph, CategoryLabels labels,
                                      const std::function<float(double rank)>& lineAt);
