@@ -897,6 +897,56 @@ TEST_F(AxisLabelsTest, LongNumbersTurnedAcrossALyingAxisAreWrittenWhole) {
     }
 }
 
+// A legend below the chart, or a title above it, leaves the numbers little height to be turned in; and a logarithmic
+// axis of many decades labels only a few, whose numbers are shorter than the longest of all. Both lie along the axis.
+TEST_F(AxisLabelsTest, NumbersWithTooLittleRoomToBeTurnedLieAlongALyingAxis) {
+    const struct {
+        std::string_view example;
+        std::string_view settings;
+    } cases[] = {
+        // Four series in the legend below: the numbers of 13 digits, turned, would reach into it.
+        {"07-stock-bar",
+         R"(
+            ChartType "wheat" TypeHorizontalBar
+            DefaultLabelOption "wheat" LabelValue false
+            SeriesValue "wheat" 2 4 2e12
+            SeriesValue "wheat" 2 3 78)"},
+        {"07-stock-bar",
+         R"(
+            ChartType "wheat" TypeHorizontalBar
+            DefaultLabelOption "wheat" LabelValue false
+            SeriesValue "wheat" 2 4 -2e12
+            SeriesValue "wheat" 2 3 78)"},
+        // Eleven decades in a large type, above the plot and below it: every fifth is labelled.
+        {"08-min-max",
+         R"(
+            AxisOrientation "climate" 0 1 4
+            DefaultLabelOption "climate" LabelValue false
+            DefineFont 2 34 0 "Arial"
+            LabelFont "climate" 2
+            SeriesValue "climate" 1 12 9e-9
+            :logscale "climate" true)"},
+        {"08-min-max",
+         R"(
+            AxisOrientation "climate" 0 1 3
+            DefaultLabelOption "climate" LabelValue false
+            DefineFont 2 34 0 "Arial"
+            LabelFont "climate" 2
+            SeriesValue "climate" 1 12 9e-9
+            :logscale "climate" true)"},
+    };
+    constexpr Size kSize{400, 260};
+    for (const auto& c : cases) {
+        const std::wstring chart = RunExample(c.example);
+        RunScript(c.settings);
+        devhost::Recorder recorder;
+        Draw(chart, kSize);
+        ExpectTextsWhole(recorder, kSize);
+        ExpectReadable(ValueLabels(recorder, true), std::string(c.settings));
+        Do("DeleteChart", chart);
+    }
+}
+
 TEST_F(AxisLabelsTest, WhereTheAxesMeetAtTheTopTheValueLabelsKeepClearOfTheXLabels) {
     // Every X and every value negative: the X axis runs along the top, the value axis down the right.
     std::string script = R"(

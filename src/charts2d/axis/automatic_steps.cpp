@@ -52,12 +52,12 @@ bool HasHorizontalCategoryLabels(const CAxisGraph& graph, int32_t widest) {
     return Overruled(fit, graph.working.axes.categoryLabelOrientation);
 }
 
-// Turned, labels of a lying axis longer than half the chart is high would leave the plot no room, and those that
-// reach past the chart's foot are not written at all: they lie along the axis instead, every few ticks labelled, where
-// two of them fit side by side. Labels too long either way stay turned, and are cut to their room.
+// Turned, labels of a lying axis longer than half the room left beside the title and the legend would leave the plot
+// no room, and those that reach past that room are not written at all: they lie along the axis instead, every few
+// ticks labelled, where two of them fit side by side across the chart. Labels too long either way stay turned.
 bool TooLongToTurn(CAxisGraph& graph, int32_t widest) {
-    const Rect drawing = GetDrawingRect(graph, FrameInset::Without);
-    return 2 * int64_t{widest} > drawing.Height() && 2 * int64_t{widest} <= drawing.Width();
+    const int32_t across = GetDrawingRect(graph, FrameInset::Without).Width();
+    return 2 * int64_t{widest} > graph.layout.frame.Height() && 2 * int64_t{widest} <= across;
 }
 
 bool HasHorizontalValueLabels(CAxisGraph& graph, const CAxisScale& scale, int32_t widest) {
@@ -104,6 +104,14 @@ void ComputeAutomaticSteps(CAxisGraph& graph) {
         }
     }
     if (widened) RetickValueAxes(graph);
+    // A logarithmic axis keeps only some of its decades, and the labels of those may lie along it where all of them
+    // could not.
+    for (const Axis axis : {Axis::Value, Axis::Secondary}) {
+        if (axis == Axis::Secondary && !graph.HasSecondaryAxis()) break;
+        CAxisScale& scale = graph.Scale(axis);
+        if (!IsLogAxis(graph, axis) || scale.horizontalLabels) continue;
+        scale.horizontalLabels = HasHorizontalValueLabels(graph, scale, LargestLabel(graph, axis, format).width);
+    }
 }
 
 }  // namespace qelmar
