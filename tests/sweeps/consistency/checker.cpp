@@ -199,6 +199,8 @@ Drawing Checker::Observe(std::string what) {
         Control().Paint();
         drawing.items = recorder.Items();
     }
+    // A drawing request may load what the end user chose over the program's settings, and turn the axes again.
+    drawing.categoriesUpright = CategoriesStandUpright();
     const Outcome outcome = Call("DrawChart");
     for (const devhost::Report& warning : outcome.warnings) drawing.warnings.push_back(warning.status);
     drawing.failed = outcome.level != ErrorLevel::None;
@@ -292,9 +294,9 @@ void Checker::CheckAxes(const Drawing& drawing, int32_t type) {
             return;
         }
     }
-    // A lying bar chart lies whatever the orientation setting says; any other lies as its settings say now, which a
-    // menu command may have turned.
-    const bool across = LiesAcross(type) || CategoriesStandUpright();
+    // A lying bar chart lies whatever the orientation setting says; any other lies as its settings said when it was
+    // recorded, which a menu command may have turned.
+    const bool across = LiesAcross(type) || drawing.categoriesUpright;
     Report(UnreadableAxis(drawing.items, across ? Lying::Across : Lying::Upright));
 }
 

@@ -10,6 +10,7 @@
 #include "qelmar/settings.h"
 #include "tests/support/host_test.h"
 #include "tests/sweeps/consistency/checker.h"
+#include "tests/sweeps/imports.h"
 
 namespace qelmar::sweeps {
 namespace {
@@ -443,6 +444,29 @@ TEST_F(BrokenPromise, LabelsTurnedAcrossALyingAxisCount) {
     above[1].bounds.y -= 20;
     above[2].bounds.y -= 40;
     EXPECT_EQ(UnreadableAxis(above, Lying::Across), "axes can be read: the value axis shows 1 label");
+}
+
+// What the end user chose from the menu wins at each drawing request, and the recorded painting comes before it: its
+// axes stand as the program last turned them, and are read so. Where they cannot be read, they still fail.
+TEST_F(BrokenPromise, AxesAreReadAsTheRecordedPaintingTurnedThem) {
+    WithholdDirect3D(host->library);
+    Checker& donut = Start("23-donut");
+    donut.Call("ChartType", 14);  // no Direct3D: it takes its flat type, 1
+    donut.Observe();
+    for (int32_t part = 0; part <= 2; ++part) donut.Call("DefaultLabelOption", part, false);
+    donut.labelsOff = true;
+    donut.Call("AxisOrientation", 0, 2, 3);
+    donut.Control().Choose(MenuId::HorizontalRunsRight);
+    donut.TakeSettingsAsTheyAre();
+    donut.Observe();
+    donut.Call("AxisOrientation", 1, 1, 4);
+    donut.Call("ChartType", 14);
+    donut.Observe();
+    EXPECT_TRUE(std::ranges::none_of(donut.findings, [](const auto& found) { return found.starts_with("axes can"); }))
+        << donut.findings.back();
+    donut.Call("AxisDisplay", 0, 0);
+    donut.Observe();
+    ExpectBroken("axes can be read");
 }
 
 TEST_F(BrokenPromise, HitsAgreeWithThePicture) {

@@ -36,6 +36,7 @@ struct State {
 struct Drawing {
     devhost::Image picture;
     std::vector<devhost::DrawnItem> items;  // from a second painting of the same chart, recorded
+    bool categoriesUpright = false;         // in that painting
     std::vector<Status> warnings;           // of the drawing request
     bool failed = false;
     Status error = Status::Ok;
