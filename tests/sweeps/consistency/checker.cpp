@@ -199,8 +199,7 @@ Drawing Checker::Observe(std::string what) {
         Control().Paint();
         drawing.items = recorder.Items();
     }
-    // A drawing request may load what the end user chose over the program's settings, and turn the axes again.
-    drawing.categoriesUpright = CategoriesStandUpright();
+    NoteTheRecordedLayout(drawing);
     const Outcome outcome = Call("DrawChart");
     for (const devhost::Report& warning : outcome.warnings) drawing.warnings.push_back(warning.status);
     drawing.failed = outcome.level != ErrorLevel::None;
@@ -209,6 +208,20 @@ Drawing Checker::Observe(std::string what) {
     drawing.picture = Control().Picture();
     CheckDrawing(drawing);
     return drawing;
+}
+
+// A drawing request may load what the end user chose over the program's settings, and turn the axes again; and its
+// painter measures texts otherwise, which gives the legend another size.
+void Checker::NoteTheRecordedLayout(Drawing& drawing) {
+    drawing.categoriesUpright = CategoriesStandUpright();
+    constexpr int32_t kLegendZone = 5;
+    Rect legend{};
+    const Point nowhere{};
+    if (IChart* chart = Control().Chart();
+        chart && chart::nHitZone(chart, &nowhere, &legend, kLegendZone) != chart::kNoZone) {
+        drawing.legend = legend;
+        drawing.legendBeside = LegendStandsBeside(legend);
+    }
 }
 
 void Checker::CheckDrawing(const Drawing& drawing) {
@@ -281,14 +294,9 @@ void Checker::CheckAxes(const Drawing& drawing, int32_t type) {
     if (!IsAxisType2D(type) || !labelsOff || ownAxisTexts || timeAxis || drawing.failed) return;
     if (size.width < 300 || size.height < 200) return;
     // A docked legend takes the width or height that its entries measure, and the plot keeps what is left.
-    constexpr int32_t kLegendZone = 5;
-    Rect legend{};
-    const Point nowhere{};
-    if (IChart* chart = Control().Chart();
-        chart && chart::nHitZone(chart, &nowhere, &legend, kLegendZone) != chart::kNoZone) {
-        const bool beside = LegendStandsBeside(legend);
-        const int32_t left = beside ? size.width - legend.Width() : size.width;
-        const int32_t below = beside ? size.height : size.height - legend.Height();
+    if (const std::optional<Rect>& legend = drawing.legend) {
+        const int32_t left = drawing.legendBeside ? size.width - legend->Width() : size.width;
+        const int32_t below = drawing.legendBeside ? size.height : size.height - legend->Height();
         if (left < 300 || below < 200) {
             Excuse("a legend that takes the room");
             return;

@@ -90,6 +90,7 @@ public:
     std::vector<std::string> findings;
 
 private:
+    void NoteTheRecordedLayout(Drawing& drawing);
     void CheckDrawing(const Drawing& drawing);
     void CheckAxes(const Drawing& drawing, int32_t type);
     int32_t ExpectedType(int32_t set, int32_t drawn);

@@ -446,6 +446,29 @@ TEST_F(BrokenPromise, LabelsTurnedAcrossALyingAxisCount) {
     EXPECT_EQ(UnreadableAxis(above, Lying::Across), "axes can be read: the value axis shows 1 label");
 }
 
+// A legend beside the chart takes the width its entries measure on the painter that records, whose letters are wider:
+// there, the axis between the large names and the legend is too short for two of its numbers. Without the legend, an
+// axis without numbers still fails.
+TEST_F(BrokenPromise, AxesBesideALegendAreMeasuredAsRecorded) {
+    Checker& bikes = Start("25-radar");
+    bikes.Call("ChartType", 27);
+    for (int32_t part = 0; part <= 2; ++part) bikes.Call("DefaultLabelOption", part, false);
+    bikes.labelsOff = true;
+    bikes.run.host.program->Call("DefineFont", 4, 37, 0, "Arial");
+    bikes.Call("LabelFont", 4);
+    for (int32_t point = 1; point <= 6; ++point) bikes.Call("SeriesValue", 1, point, 50 * point);
+    bikes.Call("SeriesValue", 2, 3, 6e-9);
+    const Value logarithmic[] = {Value(bikes.run.lastChart), Value(true)};
+    RunCommand(bikes.run, ":logscale", logarithmic);
+    bikes.Observe();
+    EXPECT_TRUE(std::ranges::none_of(bikes.findings, [](const auto& found) { return found.starts_with("axes can"); }))
+        << bikes.findings.back();
+    bikes.Call("LegendPosition", 0);
+    bikes.Call("AxisDisplay", 0, 0);
+    bikes.Observe();
+    ExpectBroken("axes can be read");
+}
+
 // What the end user chose from the menu wins at each drawing request, and the recorded painting comes before it: its
 // axes stand as the program last turned them, and are read so. Where they cannot be read, they still fail.
 TEST_F(BrokenPromise, AxesAreReadAsTheRecordedPaintingTurnedThem) {

@@ -37,7 +37,9 @@ struct Drawing {
     devhost::Image picture;
     std::vector<devhost::DrawnItem> items;  // from a second painting of the same chart, recorded
     bool categoriesUpright = false;         // in that painting
-    std::vector<Status> warnings;           // of the drawing request
+    std::optional<Rect> legend;             // docked there, as it measured
+    bool legendBeside = false;
+    std::vector<Status> warnings;  // of the drawing request
     bool failed = false;
     Status error = Status::Ok;
 };
