@@ -210,18 +210,22 @@ Drawing Checker::Observe(std::string what) {
     return drawing;
 }
 
-// A drawing request may load what the end user chose over the program's settings, and turn the axes again; and its
-// painter measures texts otherwise, which gives the legend another size.
+// A drawing request may load what the end user chose over the program's settings, and turn the axes again, which
+// moves the legend and the axis lines as well: they are read as the recorded painting left them.
 void Checker::NoteTheRecordedLayout(Drawing& drawing) {
     drawing.categoriesUpright = CategoriesStandUpright();
-    constexpr int32_t kLegendZone = 5;
-    Rect legend{};
-    const Point nowhere{};
-    if (IChart* chart = Control().Chart();
-        chart && chart::nHitZone(chart, &nowhere, &legend, kLegendZone) != chart::kNoZone) {
-        drawing.legend = legend;
-        drawing.legendBeside = LegendStandsBeside(legend);
-    }
+    constexpr int32_t kHorizontalAxisZone = 3, kVerticalAxisZone = 4, kLegendZone = 5;
+    IChart* chart = Control().Chart();
+    const auto zone = [&](int32_t kind) -> std::optional<Rect> {
+        Rect found{};
+        const Point nowhere{};
+        if (!chart || chart::nHitZone(chart, &nowhere, &found, kind) == chart::kNoZone) return std::nullopt;
+        return found;
+    };
+    drawing.horizontalAxis = zone(kHorizontalAxisZone);
+    drawing.verticalAxis = zone(kVerticalAxisZone);
+    drawing.legend = zone(kLegendZone);
+    if (drawing.legend) drawing.legendBeside = LegendStandsBeside(*drawing.legend);
 }
 
 void Checker::CheckDrawing(const Drawing& drawing) {
@@ -305,7 +309,17 @@ void Checker::CheckAxes(const Drawing& drawing, int32_t type) {
     // A lying bar chart lies whatever the orientation setting says; any other lies as its settings said when it was
     // recorded, which a menu command may have turned.
     const bool across = LiesAcross(type) || drawing.categoriesUpright;
-    Report(UnreadableAxis(drawing.items, across ? Lying::Across : Lying::Upright));
+    const Lying lying = across ? Lying::Across : Lying::Upright;
+    // An axis line's zone reaches a few pixels past each of its ends.
+    constexpr int32_t kZoneReach = 4;
+    if (const std::optional<Rect>& line = across ? drawing.horizontalAxis : drawing.verticalAxis; line) {
+        const int32_t length = (across ? line->Width() : line->Height()) - 2 * kZoneReach;
+        if (OneLabelLongerThanItsAxis(drawing.items, lying, length)) {
+            Excuse("an axis shorter than its one number");
+            return;
+        }
+    }
+    Report(UnreadableAxis(drawing.items, lying));
 }
 
 void Checker::WithoutWriting(const std::string& what, const std::function<void()>& step) {

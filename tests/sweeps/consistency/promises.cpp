@@ -495,6 +495,12 @@ std::string UnreadableAxis(const std::vector<DrawnItem>& items, Lying axis) {
     return {};
 }
 
+bool OneLabelLongerThanItsAxis(const std::vector<DrawnItem>& items, Lying axis, double length) {
+    const std::vector<Label> line = LongestLine(NumberLabels(items, axis), axis);
+    if (line.size() != 1) return false;
+    return (axis == Lying::Upright ? line[0].box.height : line[0].box.width) > length;
+}
+
 HitZone HitZoneOf(int32_t type, bool timeAxis) {
     constexpr int32_t kLine = 2, kScatter = 5, kDonut = 23, kArea = 24, kMeshDonut = 29, kFunnel = 33, kRange = 41,
                       kSingleColumn = 45;

@@ -40,6 +40,9 @@ std::string CutAtEdge(const devhost::Image& picture, Edge edge = Edge::Clear, co
 // an axis that lies across, in a row).
 enum class Lying { Upright, Across };
 std::string UnreadableAxis(const std::vector<devhost::DrawnItem>& items, Lying axis);
+// Whether the axis shows one number, longer along it than the whole line of the axis: so short a line, for numbers of
+// that font, has no room for a second one beside it.
+bool OneLabelLongerThanItsAxis(const std::vector<devhost::DrawnItem>& items, Lying axis, double length);
 
 // 7. A tooltip at a pixel stands where something is drawn.
 // How far from its mark a point of the type is hit, by its renderer's own rule.

@@ -446,10 +446,10 @@ TEST_F(BrokenPromise, LabelsTurnedAcrossALyingAxisCount) {
     EXPECT_EQ(UnreadableAxis(above, Lying::Across), "axes can be read: the value axis shows 1 label");
 }
 
-// A legend beside the chart takes the width its entries measure on the painter that records, whose letters are wider:
-// there, the axis between the large names and the legend is too short for two of its numbers. Without the legend, an
-// axis without numbers still fails.
-TEST_F(BrokenPromise, AxesBesideALegendAreMeasuredAsRecorded) {
+// Numbers of 37 pixels along a value axis of eleven decades, squeezed between large names and the legend: the one
+// number shown is longer than the whole axis, and no second has room beside it. An axis whose numbers are hidden still
+// fails, and so does one that shows a single number shorter than its line.
+TEST_F(BrokenPromise, AnAxisShorterThanItsOneNumberShowsThatNumberAlone) {
     Checker& bikes = Start("25-radar");
     bikes.Call("ChartType", 27);
     for (int32_t part = 0; part <= 2; ++part) bikes.Call("DefaultLabelOption", part, false);
@@ -460,10 +460,14 @@ TEST_F(BrokenPromise, AxesBesideALegendAreMeasuredAsRecorded) {
     bikes.Call("SeriesValue", 2, 3, 6e-9);
     const Value logarithmic[] = {Value(bikes.run.lastChart), Value(true)};
     RunCommand(bikes.run, ":logscale", logarithmic);
-    bikes.Observe();
+    const std::vector<DrawnItem> items = bikes.Observe().items;
     EXPECT_TRUE(std::ranges::none_of(bikes.findings, [](const auto& found) { return found.starts_with("axes can"); }))
         << bikes.findings.back();
-    bikes.Call("LegendPosition", 0);
+    EXPECT_EQ(UnreadableAxis(items, Lying::Across), "axes can be read: the value axis shows 1 label");
+    const auto one = std::ranges::find_if(items, [](const DrawnItem& item) { return NumberIn(item.text) == 1e-9; });
+    ASSERT_NE(one, items.end());
+    EXPECT_TRUE(OneLabelLongerThanItsAxis(items, Lying::Across, one->bounds.width - 1));
+    EXPECT_FALSE(OneLabelLongerThanItsAxis(items, Lying::Across, one->bounds.width + 1));
     bikes.Call("AxisDisplay", 0, 0);
     bikes.Observe();
     ExpectBroken("axes can be read");

@@ -39,7 +39,8 @@ struct Drawing {
     bool categoriesUpright = false;         // in that painting
     std::optional<Rect> legend;             // docked there, as it measured
     bool legendBeside = false;
-    std::vector<Status> warnings;  // of the drawing request
+    std::optional<Rect> horizontalAxis, verticalAxis;  // the hit zones of the axis lines there
+    std::vector<Status> warnings;                      // of the drawing request
     bool failed = false;
     Status error = Status::Ok;
 };
