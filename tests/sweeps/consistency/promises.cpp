@@ -474,12 +474,23 @@ std::vector<Label> NumberLabels(const std::vector<DrawnItem>& items, Lying axis)
 
 std::string UnreadableAxis(const std::vector<DrawnItem>& items, Lying axis) {
     std::vector<Label> line = LongestLine(NumberLabels(items, axis), axis);
+    const auto along = [&](const Label& label) { return axis == Lying::Upright ? label.box.y : label.box.x; };
+    std::ranges::sort(line, {}, along);
+    // The end label of the other axis may stand in this line too, at the corner where the two meet: it belongs to
+    // the column (or row) that the other axis' labels make.
+    const Lying other = axis == Lying::Upright ? Lying::Across : Lying::Upright;
+    const std::vector<Label> crossing = LongestLine(NumberLabels(items, other), other);
+    const auto standsAcross = [&](const Label& label) {
+        return crossing.size() >= 3 && std::ranges::any_of(crossing, [&](const Label& there) {
+                   return there.value == label.value && there.box.x == label.box.x && there.box.y == label.box.y;
+               });
+    };
+    if (line.size() > 1 && standsAcross(line.back())) line.pop_back();
+    if (line.size() > 1 && standsAcross(line.front())) line.erase(line.begin());
     if (line.size() < 2) {
         return "axes can be read: the value axis shows " + std::to_string(line.size()) + " label" +
                (line.size() == 1 ? "" : "s");
     }
-    const auto along = [&](const Label& label) { return axis == Lying::Upright ? label.box.y : label.box.x; };
-    std::ranges::sort(line, {}, along);
     const bool rising = line.back().value > line.front().value;
     for (size_t i = 1; i < line.size(); ++i) {
         const Label &previous = line[i - 1], &label = line[i];

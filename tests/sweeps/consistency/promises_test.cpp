@@ -416,6 +416,29 @@ TEST_F(BrokenPromise, AxisLabelsApartAndInOrder) {
     EXPECT_TRUE(UnreadableAxis(swapped, Lying::Upright).ends_with("out of order"));
 }
 
+// Bars lying across negative bounds: the numbers of the upright axis stand right-aligned at the right, inside the
+// plot, and its lowest stands in the row of the lying axis' numbers, at the corner. It is that column's, not the
+// row's. Without a column to stand in, it breaks the row's order.
+TEST_F(BrokenPromise, TheCornerLabelOfTheOtherAxisIsNotInTheRow) {
+    const auto text = [](const wchar_t* number, double x, double y, double width) {
+        DrawnItem label;
+        label.kind = DrawnItem::Kind::Text;
+        label.text = number;
+        label.bounds = {x, y, width, 13};
+        return label;
+    };
+    std::vector<DrawnItem> row = {text(L"-180", 13, 171, 22), text(L"-160", 91, 171, 22), text(L"-140", 169, 171, 22),
+                                  text(L"-120", 248, 171, 22), text(L"-500000000000", 316, 172, 76)};
+    std::vector<DrawnItem> both = row;
+    for (const DrawnItem& label : {text(L"0", 386, 155, 6), text(L"1000000000000", 314, 139, 78),
+                                   text(L"2000000000000", 314, 116, 78), text(L"3000000000000", 314, 94, 78)}) {
+        both.push_back(label);
+    }
+    EXPECT_EQ(UnreadableAxis(both, Lying::Across), "");
+    EXPECT_EQ(UnreadableAxis(both, Lying::Upright), "");
+    EXPECT_TRUE(UnreadableAxis(row, Lying::Across).ends_with("out of order"));
+}
+
 TEST_F(BrokenPromise, LabelsTurnedAcrossALyingAxisCount) {
     std::vector<DrawnItem> labels;
     for (int32_t i = 0; i < 4; ++i) {
