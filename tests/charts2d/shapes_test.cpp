@@ -241,9 +241,15 @@ TEST_F(ShapesTest, WaffleCellsStartAtTheBottomLeftInEveryLayout) {
         RectF first;
         double secondX;
     } cases[] = {
-        {Squares, 10, 10, 10, {90, 388, 32, 32}, 132},    {Discs, 0, -1, 10, {90, 388, 32, 32}, 132},
-        {Stretched, 10, 10, 10, {0, 388, 50, 32}, 60},    {RoundedStretched, 4, 2, 20, {0, 230, 130, 190}, 150},
-        {RoundedSquares, 50, 10, 10, {0, 261, 9, 9}, 12}, {Squares, 10, 10, 80, {90, 388, 32, 32}, 132},
+        {Squares, 10, 10, 10, {90, 388, 32, 32}, 132},
+        {Discs, 0, -1, 10, {90, 388, 32, 32}, 132},
+        {Stretched, 10, 10, 10, {0, 388, 50, 32}, 60},
+        {RoundedStretched, 4, 2, 20, {0, 230, 130, 190}, 150},
+        {RoundedSquares, 50, 10, 10, {0, 261, 9, 9}, 12},
+        {Squares, 10, 10, 80, {90, 388, 32, 32}, 132},
+        // A spacing below none leaves the cells touching, not reaching over each other.
+        {Squares, 10, 10, -5, {90, 378, 42, 42}, 132},
+        {Stretched, 10, 10, INT_MIN, {0, 378, 60, 42}, 60},
     };
     Start(Waffle, {100});
     Params().categoriesHorizontal = false;
@@ -377,6 +383,28 @@ TEST_F(ShapesTest, WaffleOfAPlotFarLargerThanTheWindowPaintsAtOnce) {
             return area;
         };
         EXPECT_NEAR(areaOf(Drawn(3)) / areaOf(Drawn(2)), 3, 0.1);
+    }
+}
+
+// A spacing far below none made each shaded cell reach millions of pixels past the plot, each drawn on its own: the
+// cells touch, and the paint costs what a few bands cost.
+TEST_F(ShapesTest, WaffleOfFineShadedCellsAndAFarNegativeSpacingStaysInThePlot) {
+    for (const int32_t columns : {300, 20}) {
+        SCOPED_TRACE(columns);
+        Start(Waffle, {1, 2});
+        Params().gradient = true;
+        Params().waffleLayout = WaffleLayout::Squares;
+        Do("Spacing", "c", -(1 << 27));
+        Do("WaffleGrid", "c", columns, columns * 7 / 10);
+        EXPECT_LT(devhost::WorkOn([&] { Record(); }), std::chrono::milliseconds(1000));
+        ASSERT_FALSE(Drawn(1).empty());
+        ASSERT_FALSE(Drawn(2).empty());
+        for (const DrawnItem& cell : recorder->Fills()) {
+            EXPECT_GE(cell.bounds.x, -1);
+            EXPECT_LE(cell.bounds.x + cell.bounds.width, 601);
+        }
+        EXPECT_EQ(Hit({300, 419}), 1);
+        EXPECT_EQ(Hit({300, 1}), 2);
     }
 }
 

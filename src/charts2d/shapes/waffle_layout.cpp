@@ -11,8 +11,10 @@ constexpr double kLeastTotalOfLoneCategory = 100;
 
 int32_t CellsPerSide(int32_t setting) { return setting > 0 ? setting : kDefaultCellsPerSide; }
 
-// The usual gap gives way to small cells, and any gap that would leave nothing of them.
+// The usual gap gives way to small cells, and any gap that would leave nothing of them. A gap below none would make
+// each cell reach over its neighbours, as far as the number goes: the cells then touch.
 int32_t GapFor(int32_t spacing, double pitch) {
+    if (spacing < 0) return 0;
     const bool tooWide = spacing >= pitch || (spacing == kUsualGap && pitch < 2 * kUsualGap);
     return tooWide ? Truncate(pitch) / 4 : spacing;
 }
