@@ -28,6 +28,9 @@ public:
     void Count() { ++steps_; }
     // Ends the step under way. The driver calls it when the round is over.
     void EndStep();
+    // Work of the sweep's own within the step under way, such as judging each of a step's many hovers: the step is not
+    // charged with it.
+    void SetAside(std::chrono::milliseconds work) { stepStart_ += work; }
     static constexpr std::chrono::milliseconds kSlowestStep{1000};
     // A finding that the process has survived. Empty text is none, so a ledger's Settle() can be passed as it is.
     void Report(const std::string& finding);

@@ -8,6 +8,7 @@
 
 #include "devhost/script/commands.h"
 #include "devhost/script/line.h"
+#include "devhost/work_time.h"
 #include "qelmar/series.h"
 #include "qelmar/settings.h"
 #include "tests/sweeps/consistency/exceptions.h"
@@ -403,13 +404,24 @@ void Checker::HoverEverywhere(int32_t step) {
     constexpr int32_t kLine = 2;
     const int32_t halfLineCategory =
         linked && HitZoneOf(type) != HitZoneOf(kLine) ? HalfCategoryGap(last->items, values) : halfCategory;
+    // Judging a hover searches the picture around it: that work is the sweep's, not the hover's.
+    devhost::WorkTime judging{};
+    const struct SetAside {
+        Round& round;
+        const devhost::WorkTime& work;
+        ~SetAside() { round.SetAside(std::chrono::duration_cast<std::chrono::milliseconds>(work)); }
+    } setAside{round, judging};
     for (int32_t y = step / 2; y < size.height; y += step) {
         for (int32_t x = step / 2; x < size.width; x += step) {
             Control().Hover({x, y});
             const std::wstring tooltip = Control().tooltipText;
             if (tooltip.empty()) continue;
             const auto hitOnNothing = [&](int32_t zoneOf, int32_t reach) {
-                return HitOnNothing(picture, {x, y}, tooltip, HitZoneOf(zoneOf, timeAxis), halfStep, values, reach);
+                const devhost::WorkTime start = devhost::WorkOf(GetCurrentThread());
+                std::string finding =
+                    HitOnNothing(picture, {x, y}, tooltip, HitZoneOf(zoneOf, timeAxis), halfStep, values, reach);
+                judging += devhost::WorkOf(GetCurrentThread()) - start;
+                return finding;
             };
             if (const std::string finding = hitOnNothing(type, halfCategory);
                 !finding.empty() && (!linked || !hitOnNothing(kLine, halfLineCategory).empty())) {

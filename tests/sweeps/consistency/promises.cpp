@@ -685,18 +685,22 @@ std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& 
     // the picture when the categories stand one above the other, and is as wide as its category.
     const int32_t w = picture.size.width - 1, h = picture.size.height - 1;
     const int32_t strip = std::max(kNear, halfCategory + 2);
-    const bool stripFound = axis == Lying::Upright ? anyIn(pixel.x - strip, 0, pixel.x + strip, h, IsColoured)
-                                                   : anyIn(0, pixel.y - strip, w, pixel.y + strip, IsColoured);
-    if (zone == HitZone::Column && stripFound) {
+    // Scanned only for the zone that asks: a band across the whole picture at each hover would cost a round seconds.
+    const auto stripFound = [&] {
+        return axis == Lying::Upright ? anyIn(pixel.x - strip, 0, pixel.x + strip, h, IsColoured)
+                                      : anyIn(0, pixel.y - strip, w, pixel.y + strip, IsColoured);
+    };
+    if (zone == HitZone::Column && stripFound()) {
         Excuse("a range's column");
         return {};
     }
     // A bar of 0 stands where the others start, in a category of its own: a bar's colour across the categories, within
     // the reach along the values, will do.
-    const bool baselineFound = axis == Lying::Upright
-                                   ? anyIn(0, pixel.y - alongValues, w, pixel.y + alongValues, IsColoured)
-                                   : anyIn(pixel.x - alongValues, 0, pixel.x + alongValues, h, IsColoured);
-    if (zone == HitZone::Baseline && baselineFound) {
+    const auto baselineFound = [&] {
+        return axis == Lying::Upright ? anyIn(0, pixel.y - alongValues, w, pixel.y + alongValues, IsColoured)
+                                      : anyIn(pixel.x - alongValues, 0, pixel.x + alongValues, h, IsColoured);
+    };
+    if (zone == HitZone::Baseline && baselineFound()) {
         Excuse("a bar of 0");
         return {};
     }
