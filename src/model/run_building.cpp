@@ -121,6 +121,15 @@ bool KeepOwnMarkers(const CGraph& graph, int32_t series, const Stretch& bucket, 
     return kept.size() > before;
 }
 
+// The first category from `from` on that has a value or settings of its own; last + 1 when none has.
+int32_t NextHeldOrMarked(const CGraph& graph, int32_t series, int32_t from, int32_t last) {
+    const CCategoryList& categories = graph.seriesList.Categories();
+    const int32_t valued = graph.nNextPointWithValue(series, from, last);
+    const int32_t settingsEnd = std::min(last, categories.nLastWithSettings());
+    const int32_t set = from <= settingsEnd ? categories.nNextCategory(from, settingsEnd) : last + 1;
+    return std::min({valued, set, last + 1});
+}
+
 // Nothing is stored beyond the limit, and within it no sum or difference of categories overflows.
 void HoldToStorable(int32_t& first, int32_t& last) {
     first = std::max(first, -kPointNumberLimit);
@@ -134,15 +143,21 @@ std::vector<CategoryRun> ReduceSeries(CGraph& graph, int32_t series, int32_t fir
     if (last < first) return {};
     std::vector kept{KeptPoint(first)};
     if (last == first) return kept;
+    // A series that holds nothing here draws as its two ends do.
+    if (NextHeldOrMarked(graph, series, first, last) > last) return {KeptPoint(first), KeptPoint(last)};
 
     const int32_t innerPoints = last - first - 1;
     const int32_t innerBuckets = std::min(std::max(budget, 2) - 2, innerPoints);
     if (innerBuckets > 0) {
         // The first buckets take one more each of the points that are left over; the one after the last is {last}.
+        const int32_t share = innerPoints / innerBuckets, over = innerPoints % innerBuckets;
+        const auto start = [&](int32_t i) { return first + 1 + i * share + std::min(i, over); };
+        const auto bucketOf = [&](int32_t category) {
+            if (category >= last) return innerBuckets;
+            const int64_t offset = int64_t{category} - first - 1, larger = int64_t{over} * (share + 1);
+            return static_cast<int32_t>(offset < larger ? offset / (share + 1) : over + (offset - larger) / share);
+        };
         const auto load = [&](Stretch& bucket, int32_t index) {
-            const auto start = [&](int32_t i) {
-                return first + 1 + i * (innerPoints / innerBuckets) + std::min(i, innerPoints % innerBuckets);
-            };
             bucket.Load(graph, series, start(index), index < innerBuckets ? start(index + 1) : last + 1);
         };
         Point anchor = FirstPosition(graph, series, first, last);
@@ -155,7 +170,19 @@ std::vector<CategoryRun> ReduceSeries(CGraph& graph, int32_t series, int32_t fir
             // A bucket without values keeps its first category, and leaves the anchor where it was.
             const Stretch::Valued* best = LargestTriangle(bucket, anchor, Centre(next, anchor));
             kept.push_back(KeptPoint(best ? best->category : bucket.first));
-            if (best) anchor = best->at;
+            if (best) {
+                anchor = best->at;
+                continue;
+            }
+            // Buckets without values or markers of their own draw a line no other than their first and last do,
+            // flat at nothing or at 0: those between are passed over, so that a series of few values over many
+            // categories costs its values, not its buckets.
+            const int32_t held = NextHeldOrMarked(graph, series, next.first, last);
+            const int32_t lastEmpty = bucketOf(held) - 1;
+            if (lastEmpty > index + 1) {
+                load(next, lastEmpty);
+                index = lastEmpty - 1;
+            }
         }
     }
     kept.push_back(KeptPoint(last));
