@@ -511,7 +511,6 @@ private:
     // that crosses inside a plot that could not make room enough, it is also cut where it would pass the chart's edge.
     // A category's name turned up a vertical axis is cut to the same length, which the chart's height can hold.
     std::wstring ShownText(const Label& label) const {
-        if (label.farSide) return FarSideText(label);
         if (graph_.Scale(label.axis).horizontalLabels) return label.text;
         int32_t& longest = graph_.axisLayout.longestTurnedLabel;
         if (longest == 0) longest = std::max(graph_.layout.plot.Height() / 2, 1);
@@ -525,14 +524,6 @@ private:
         const int32_t room =
             place.align == TextAlign::TopCentre ? frame.bottom - place.rect.top : place.rect.top - frame.top;
         return FittedText(font_, label.text, std::clamp(room, 1, longest));
-    }
-
-    // The name of a category whose bars are all negative stands across the axis from them, and is measured whole,
-    // unless the fits found no room for it so. It is drawn cut at the chart's edge.
-    std::wstring FarSideText(const Label& label) const {
-        if (pass_ == Pass::Measure && !graph_.axisLayout.cutFarSideNames) return label.text;
-        const int32_t room = graph_.layout.frame.right - PlaceOf(label).rect.left;
-        return FittedText(font_, label.text, std::max(room, 1));
     }
 
     // A number cut short reads as another number: a value label turned across its axis is measured whole, so that the
@@ -578,7 +569,6 @@ private:
         MoveInAcrossTheAxis(label, place, covered);
         // What is not drawn leaves the value labels their place, in the layout as in the drawing.
         if (label.axis == Axis::Category && !label.roomOnly) categoryBoxes_.push_back(covered);
-        if (label.farSide) graph_.axisLayout.farSideNames = true;
         if (pass_ == Pass::Draw && IsTurnedNumber(label) && !FitsInChart(text, place)) return;
         if (pass_ == Pass::Draw) {
             if (bRectsMeet(covered, drawing_)) DrawTextBox(graph_, font_, text, place);
