@@ -691,12 +691,6 @@ TEST_F(FrameTest, TheRowsBesideATwoSidedChartsMiddleColumnStayInside) {
     }
 }
 
-}  // namespace
-}  // namespace qelmar
-
-namespace qelmar {
-namespace {
-
 // A turned axis title in a font larger than the chart's height is cut to an ellipsis, and the ellipsis, a font's height
 // long, would still pass the band's ends. Where not even that fits the title is left out; the other texts stay.
 TEST_F(FrameTest, AnAxisTitleWhereNotEvenAnEllipsisFitsIsLeftOut) {
