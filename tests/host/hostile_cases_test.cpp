@@ -846,6 +846,44 @@ SeriesValue "c" 46341 3 17)");
     EXPECT_EQ(linesIn(LineMode::Join), broken);
 }
 
+// Series that are there but hold no value, tens of thousands of them, as a width given to every series makes them:
+// they draw nothing in any line mode, and a paint costs the series that hold values, not all of them. Each once cost
+// a paint its walk of the categories in view, about a second in all, and with missing values at 0 a line each.
+TEST_F(HostileCase, TensOfThousandsOfSeriesWithoutValuesDrawNothing) {
+    constexpr int32_t kLastSeries = 65'535;
+    constexpr Colour kLastColour = 0xC04020;
+    const auto strokesIn = [&](LineMode mode) {
+        Settings().defaultLineMode = mode;
+        const Recorder recorder;
+        EXPECT_LT(devhost::WorkOn([&] { control->Paint(); }), kStepBudget) << static_cast<int>(mode);
+        EXPECT_TRUE(recorder.HasText(L"-4"));
+        return std::tuple(recorder.Strokes(kSeriesColour).size(), recorder.Strokes(kLastColour).size(),
+                          recorder.Strokes().size(), recorder.Texts().size());
+    };
+    Do("CreateChart", "c", ChartType::Line);
+    Do("LegendPosition", "c", Position::None);
+    Do("DefaultLabelOption", "c", 0, true);
+    for (const auto& [category, value] : {std::pair{1, 3.0}, {2, -4.0}, {4, 6.0}, {5, 2.0}})
+        Do("SeriesValue", "c", 1, category, value);
+    Do("SeriesValue", "c", kLastSeries, 3, -1.0);
+    Do("SeriesValue", "c", kLastSeries, 4, 1.0);
+    Do("SeriesValue", "c", kLastSeries, 40'000, 2.0);  // many categories, of which the line keeps a few
+    Do("SeriesColour", "c", 1, kSeriesColour);
+    Do("SeriesColour", "c", kLastSeries, kLastColour);
+    Show(L"c");
+    std::vector<std::tuple<size_t, size_t, size_t, size_t>> alone;
+    for (const LineMode mode : {LineMode::Break, LineMode::Join, LineMode::Zero}) alone.push_back(strokesIn(mode));
+
+    // Every number between the two becomes a series of its own, with the width, and nothing else.
+    Do("LineWidth", "c", 0, 1);
+    size_t each = 0;
+    for (const LineMode mode : {LineMode::Break, LineMode::Join, LineMode::Zero}) {
+        const auto drawn = strokesIn(mode);
+        EXPECT_EQ(drawn, alone[each++]) << static_cast<int>(mode);
+        EXPECT_GE(std::get<0>(drawn), 1u) << "the first series' line";
+    }
+}
+
 // The axes leave room at their ends for the last marker, but not more than half the plot: markers two million pixels
 // wide would otherwise turn the category axis back past its start, over two million pixels.
 TEST_F(HostileCase, HugeMarkersLeaveTheCategoryAxisRunningForward) {

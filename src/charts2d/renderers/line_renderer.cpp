@@ -24,6 +24,10 @@ struct MarkedPoint {
 struct LineGeometry {
     std::vector<CPointList> pieces = std::vector<CPointList>(1);
     std::vector<MarkedPoint> points;
+
+    bool IsEmpty() const {
+        return points.empty() && std::ranges::all_of(pieces, [](const CPointList& piece) { return piece.IsEmpty(); });
+    }
 };
 
 // The pixel of the nearest point before or after `category` that has a value.
@@ -70,6 +74,10 @@ std::vector<int32_t> SpreadOver(int32_t from, int32_t to, int32_t most) {
     return kept;
 }
 
+bool HoldsAnyValue(const CAxisGraph& graph, int32_t series) {
+    return graph.nNextPointWithValue(series, -kPointNumberLimit, kPointNumberLimit) <= kPointNumberLimit;
+}
+
 int32_t PixelsAlongCategories(CAxisGraph& graph) {
     const Rect panel = PanelNearDrawing(graph);
     return std::max(1, graph.CategoriesHorizontal() ? panel.Width() : panel.Height());
@@ -94,6 +102,14 @@ LineGeometry TraceSeries(CAxisGraph& graph, int32_t series) {
     };
 
     runOn(first, Direction::Backward);
+    // Where the series holds no value, the line is no more than what it runs on to beyond, or its missing values at 0
+    // when it holds values elsewhere; a series that holds none at all draws nothing. Neither walks the categories.
+    if (first > last || graph.nNextPointWithValue(series, first, last) > last) {
+        if (mode != LineMode::Zero || !HoldsAnyValue(graph, series)) {
+            runOn(last, Direction::Forward);
+            return line;
+        }
+    }
     CCategoryIterator at = graph.pNewCategoryIterator(series, first, last, nGetPointBudget(graph, series));
     const int32_t own[] = {series};
     while (at.bIsValid()) {
@@ -193,8 +209,9 @@ void CLineRenderer::Draw(CAxisGraph& graph) {
     // Backwards, so that the first series lies on top.
     for (const int32_t series : CSeriesIterator(graph, nGetChartType(), Direction::Backward)) {
         if (bDrawsNothing(graph, series)) continue;
-        const LineInk ink(graph, series, form_);
         const LineGeometry line = TraceSeries(graph, series);
+        if (line.IsEmpty()) continue;
+        const LineInk ink(graph, series, form_);
         const Point base = graph.GetPointPixel(0, 0, graph.ValueAxisOf(series));
         CurveStyle curve = ink.curve;
         if (bRedrawAxesOverSeries(graph)) {
