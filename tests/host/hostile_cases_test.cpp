@@ -1,6 +1,7 @@
 // The smallest cases of what the sweep of hostile calls has found.
 
 #include <algorithm>
+#include <cstring>
 #include <ranges>
 
 #include "devhost/control/chart_control.h"
@@ -719,6 +720,32 @@ TEST_F(HostileCase, ABitmapFileOfTheDrawingIsRefusedPastWhatAScreenCouldHold) {
     EXPECT_FALSE(saved(20'000, 7'000)) << "more than 2^27 pixels";
     EXPECT_TRUE(saved(300, 200));
     EXPECT_TRUE(ReadWholeFile(file.Path())->starts_with("BM"));
+}
+
+// An enhanced metafile counts in 32 bits: a line drawn 65,535 pixels wide and more is written whole, where a bitmap of
+// it is refused.
+TEST_F(HostileCase, AnEnhancedMetafileOfALineIsWrittenWiderThanSixteenBits) {
+    RunScript(R"(
+        CreateChart "c" TypeLine
+        SeriesValue "c" 1 1 5
+        SeriesValue "c" 1 2 -7
+        SeriesValue "c" 1 3 6)");
+    const TemporaryFile file;
+    for (const int32_t width : {65'535, 65'536, 4'194'303}) {
+        Do("DisplayToEMFFile", "c", file.Path());
+        Do("ChartRectangle", "c", 0, 0, width, 300);
+        EXPECT_EQ(Call("DrawChart", "c").status, Status::Ok) << width;
+        const auto written = ReadWholeFile(file.Path());
+        ASSERT_TRUE(written && written->size() > 88) << width;
+        // The header: its type, where its drawing reaches in pixels, and its signature.
+        int32_t header[11] = {};
+        std::memcpy(header, written->data(), sizeof header);
+        EXPECT_EQ(header[0], 1) << width;
+        EXPECT_EQ(header[2], 0) << width;
+        EXPECT_EQ(header[4], width - 1) << width;
+        EXPECT_EQ(header[10], 0x464D4520) << width;
+        EXPECT_FALSE(Call("SaveAsBMP", "c", file.Path()).value.AsBool()) << width;
+    }
 }
 
 // Horizontal bars up to 1.8e308 in a drawing 134 million pixels wide: ten thousand labels of 305 digits along the value
