@@ -242,19 +242,13 @@ void Checker::CheckDrawing(const Drawing& drawing) {
         set.clear();
         typeSet.reset();
     }
+    FollowTheLevelView(type);
     Settings expected = set;
     if (typeSet) expected["ChartType"] = std::to_string(ExpectedType(*typeSet, type));
     if (expected.contains("ChartParameter 36") && expected["ChartParameter 36"] == "1" &&
         Normalised(Call("ChartParameter", 36)) == "0") {
         Excuse("gradient of a type without one");
         expected.erase("ChartParameter 36");
-    }
-    if (expected.contains("View3D 2") && IsDirect3D(type) && type != static_cast<int32_t>(ChartType::Pie3D) &&
-        Call("View3D", 1).value.AsReal() == 0 && Call("View3D", 7).value.AsBool()) {
-        Excuse("level view");
-        // The elevation stays as the level view left it, when the chart is turned afterwards too.
-        set["View3D 2"] = Angle(Call("View3D", 2).value);
-        expected.erase("View3D 2");
     }
     Report(SettingsLost(expected, ReadSettings()));
     const std::string ofType = " (type " + std::to_string(type) + ")";
@@ -340,6 +334,20 @@ void Checker::WithoutWriting(const std::string& what, const std::function<void()
         return Report(ValuesMoved(before, after, fetched, timeAxis));
     }
     Report(ValuesMoved(before, ReadValues(), fetched, timeAxis));
+}
+
+void Checker::Export() {
+    WithoutWriting("SaveAsBMP", [&] { Call("SaveAsBMP", (ScratchFolder() / "export.bmp").wstring()); });
+    FollowTheLevelView(DrawnType());
+}
+
+// Seen from the front, a Direct3D chart that fits itself sets its elevation at each drawing, exports included. From
+// then on the elevation it left is the one to read back, when the chart is turned afterwards too.
+void Checker::FollowTheLevelView(int32_t type) {
+    if (!set.contains("View3D 2") || !IsDirect3D(type) || type == static_cast<int32_t>(ChartType::Pie3D)) return;
+    if (Call("View3D", 1).value.AsReal() != 0 || !Call("View3D", 7).value.AsBool()) return;
+    Excuse("level view");
+    set["View3D 2"] = Angle(Call("View3D", 2).value);
 }
 
 void Checker::MayRefuse(const std::string& what, const std::function<Outcome()>& call) {

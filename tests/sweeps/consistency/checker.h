@@ -37,6 +37,8 @@ public:
 
     // A step that writes no value: values stay.
     void WithoutWriting(const std::string& what, const std::function<void()>& step);
+    // Saves the chart as a picture, which draws it where the sweep does not look.
+    void Export();
     // A call that may be refused: if it is, nothing has changed.
     void MayRefuse(const std::string& what, const std::function<devhost::Outcome()>& call);
     // Sets a knob, and remembers what it must read back.
@@ -99,6 +101,7 @@ private:
     bool LegendStandsBeside(const Rect& legend);
     bool IsReversedPair(int32_t type, Point pixel);
     bool IsBarOfZero(int32_t type, Point pixel);
+    void FollowTheLevelView(int32_t type);
 
     std::optional<std::string> pendingChange_;
     std::map<std::string, std::string> drawnSettings_;  // each visible setting changed since the last drawing, as drawn

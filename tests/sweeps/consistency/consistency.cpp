@@ -274,9 +274,7 @@ void SaveAndLoad(Checker& checker, Random&) {
     checker.WithoutWriting("round trip", [&] { checker.RoundTrip(); });
 }
 
-void Export(Checker& checker, Random&) {
-    checker.WithoutWriting("SaveAsBMP", [&] { checker.Call("SaveAsBMP", (ScratchFolder() / "export.bmp").wstring()); });
-}
+void Export(Checker& checker, Random&) { checker.Export(); }
 
 // Each may be refused, and then must leave all as it was.
 void MakeARefusedCall(Checker& checker, Random& random) {

@@ -20,10 +20,10 @@ using namespace devhost;
 class BrokenPromise : public HostTest {
 protected:
     // The scene's chart in a control, drawn once.
-    Checker& Start(std::string_view name) {
+    Checker& Start(std::string_view name, bool direct3D = false) {
         const auto scene = std::ranges::find(Scenes(), name, &Scene::name);
         EXPECT_NE(scene, Scenes().end());
-        checker.emplace(*host, round, /*direct3D=*/false);
+        checker.emplace(*host, round, direct3D);
         checker->SetUp(*scene, {400, 260});
         before_ = checker->findings.size();
         return *checker;
@@ -229,6 +229,25 @@ TEST_F(BrokenPromise, SettingsSurvive) {
     bars.Set({"ChartParameter", 29, {}}, Value(true));
     bars.Call("ChartParameter", 29, false);  // behind the sweep's back: a setting that is lost
     bars.Observe();
+    ExpectBroken("settings survive");
+}
+
+// An export draws the chart too: seen from the front, it levels the eye, and the elevation it leaves is the one kept
+// once the chart is turned. One changed behind the sweep's back after that is still found.
+TEST_F(BrokenPromise, SettingsSurviveAnExportThatLevelsTheView) {
+    Checker& scatter = Start("22-scatter-3d", /*direct3D=*/true);
+    const auto knob = [](const std::string& key) -> const Knob& {
+        return *std::ranges::find(Knobs(), key, &Knob::Key);
+    };
+    scatter.Set(knob("View3D 2"), Value(27));
+    scatter.Export();
+    scatter.Set(knob("View3D 1"), Value(45));
+    scatter.Observe();
+    EXPECT_EQ(std::ranges::count_if(scatter.findings, [](const auto& found) { return found.starts_with("settings"); }),
+              0)
+        << scatter.findings.back();
+    scatter.Call("View3D", 2, 10);  // behind the sweep's back
+    scatter.Observe();
     ExpectBroken("settings survive");
 }
 
