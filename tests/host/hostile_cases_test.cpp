@@ -877,9 +877,10 @@ SeriesValue "c" 46341 3 17)");
 // they draw nothing in any line mode, and a paint costs the series that hold values, not all of them. Each once cost
 // a paint its walk of the categories in view, about a second in all, and with missing values at 0 a line each.
 TEST_F(HostileCase, TensOfThousandsOfSeriesWithoutValuesDrawNothing) {
-    constexpr int32_t kLastSeries = 65'535;
+    // Two series at each end: two lines each, or one range.
+    constexpr int32_t kLastSeries = 65'534;
     constexpr Colour kLastColour = 0xC04020;
-    const auto strokesIn = [&](LineMode mode) {
+    const auto drawnIn = [&](LineMode mode) {
         Settings().defaultLineMode = mode;
         const Recorder recorder;
         EXPECT_LT(devhost::WorkOn([&] { control->Paint(); }), kStepBudget) << static_cast<int>(mode);
@@ -887,27 +888,34 @@ TEST_F(HostileCase, TensOfThousandsOfSeriesWithoutValuesDrawNothing) {
         return std::tuple(recorder.Strokes(kSeriesColour).size(), recorder.Strokes(kLastColour).size(),
                           recorder.Strokes().size(), recorder.Texts().size());
     };
-    Do("CreateChart", "c", ChartType::Line);
-    Do("LegendPosition", "c", Position::None);
-    Do("DefaultLabelOption", "c", 0, true);
-    for (const auto& [category, value] : {std::pair{1, 3.0}, {2, -4.0}, {4, 6.0}, {5, 2.0}})
-        Do("SeriesValue", "c", 1, category, value);
-    Do("SeriesValue", "c", kLastSeries, 3, -1.0);
-    Do("SeriesValue", "c", kLastSeries, 4, 1.0);
-    Do("SeriesValue", "c", kLastSeries, 40'000, 2.0);  // many categories, of which the line keeps a few
-    Do("SeriesColour", "c", 1, kSeriesColour);
-    Do("SeriesColour", "c", kLastSeries, kLastColour);
-    Show(L"c");
-    std::vector<std::tuple<size_t, size_t, size_t, size_t>> alone;
-    for (const LineMode mode : {LineMode::Break, LineMode::Join, LineMode::Zero}) alone.push_back(strokesIn(mode));
+    for (const ChartType type : {ChartType::Line, ChartType::Area, ChartType::Range}) {
+        Do("CreateChart", "c", type);
+        Do("LegendPosition", "c", Position::None);
+        Do("DefaultLabelOption", "c", 0, true);
+        for (const int32_t series : {1, kLastSeries - 1}) {
+            Do("SeriesColour", "c", series, series == 1 ? kSeriesColour : kLastColour);
+            for (const int32_t next : {0, 1}) {
+                const auto points = series == 1
+                                        ? std::vector<std::pair<int32_t, double>>{{1, 3}, {2, -4}, {4, 6}, {5, 2}}
+                                        // many categories, of which the line keeps a few
+                                        : std::vector<std::pair<int32_t, double>>{{3, -1}, {4, 1}, {40'000, 2}};
+                for (const auto& [category, value] : points)
+                    Do("SeriesValue", "c", series + next, category, value + 3 * next);
+            }
+        }
+        Show(L"c");
+        std::vector<std::tuple<size_t, size_t, size_t, size_t>> alone;
+        for (const LineMode mode : {LineMode::Break, LineMode::Join, LineMode::Zero}) alone.push_back(drawnIn(mode));
 
-    // Every number between the two becomes a series of its own, with the width, and nothing else.
-    Do("LineWidth", "c", 0, 1);
-    size_t each = 0;
-    for (const LineMode mode : {LineMode::Break, LineMode::Join, LineMode::Zero}) {
-        const auto drawn = strokesIn(mode);
-        EXPECT_EQ(drawn, alone[each++]) << static_cast<int>(mode);
-        EXPECT_GE(std::get<0>(drawn), 1u) << "the first series' line";
+        // Every number between them becomes a series of its own, with the width, and nothing else.
+        Do("LineWidth", "c", 0, 1);
+        size_t each = 0;
+        for (const LineMode mode : {LineMode::Break, LineMode::Join, LineMode::Zero}) {
+            const auto drawn = drawnIn(mode);
+            EXPECT_EQ(drawn, alone[each++]) << static_cast<int>(type) << " " << static_cast<int>(mode);
+            EXPECT_GE(std::get<0>(drawn), 1u) << static_cast<int>(type) << ": the first series' line";
+        }
+        Do("DeleteChart", "c");
     }
 }
 

@@ -74,10 +74,6 @@ std::vector<int32_t> SpreadOver(int32_t from, int32_t to, int32_t most) {
     return kept;
 }
 
-bool HoldsAnyValue(const CAxisGraph& graph, int32_t series) {
-    return graph.nNextPointWithValue(series, -kPointNumberLimit, kPointNumberLimit) <= kPointNumberLimit;
-}
-
 int32_t PixelsAlongCategories(CAxisGraph& graph) {
     const Rect panel = PanelNearDrawing(graph);
     return std::max(1, graph.CategoriesHorizontal() ? panel.Width() : panel.Height());
@@ -102,13 +98,10 @@ LineGeometry TraceSeries(CAxisGraph& graph, int32_t series) {
     };
 
     runOn(first, Direction::Backward);
-    // Where the series holds no value, the line is no more than what it runs on to beyond, or its missing values at 0
-    // when it holds values elsewhere; a series that holds none at all draws nothing. Neither walks the categories.
-    if (first > last || graph.nNextPointWithValue(series, first, last) > last) {
-        if (mode != LineMode::Zero || !HoldsAnyValue(graph, series)) {
-            runOn(last, Direction::Forward);
-            return line;
-        }
+    // A series that draws no values here is no more than what its line runs on to beyond: its categories go unwalked.
+    if (bDrawsNoValuesIn(graph, series, mode, first, last)) {
+        runOn(last, Direction::Forward);
+        return line;
     }
     CCategoryIterator at = graph.pNewCategoryIterator(series, first, last, nGetPointBudget(graph, series));
     const int32_t own[] = {series};
@@ -282,6 +275,12 @@ std::optional<Point> CLineRenderer::bGetCategoryPixel(CAxisGraph& graph, PixelQu
 
 bool bDrawsNothing(const CAxisGraph& graph, int32_t series) {
     return !graph.seriesList.bHasSeries(series) && !graph.ShowsSampleSeries();
+}
+
+bool bDrawsNoValuesIn(const CAxisGraph& graph, int32_t series, LineMode mode, int32_t first, int32_t last) {
+    if (first <= last && graph.nNextPointWithValue(series, first, last) <= last) return false;
+    return mode != LineMode::Zero ||
+           graph.nNextPointWithValue(series, -kPointNumberLimit, kPointNumberLimit) > kPointNumberLimit;
 }
 
 int32_t nGetPointBudget(CAxisGraph& graph, int32_t series) {

@@ -51,6 +51,9 @@ private:
 
 // A number without a series draws nothing, whatever its line mode: it has no points, missing or not.
 bool bDrawsNothing(const CAxisGraph& graph, int32_t series);
+// Where the series holds no value in first..last, its missing values are all that it would draw there: nothing, unless
+// they lie at 0 and the series holds values elsewhere. A series that holds none at all draws nothing in any mode.
+bool bDrawsNoValuesIn(const CAxisGraph& graph, int32_t series, LineMode mode, int32_t first, int32_t last);
 
 // The most points of the series that the panel can tell apart.
 int32_t nGetPointBudget(CAxisGraph& graph, int32_t series);

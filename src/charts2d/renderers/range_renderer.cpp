@@ -1,5 +1,7 @@
 #include "charts2d/renderers/range_renderer.h"
 
+#include <algorithm>
+
 #include "charts2d/axis/axis_ticks.h"
 #include "charts2d/axis/strips.h"
 #include "charts2d/renderers/series_values.h"
@@ -31,6 +33,10 @@ struct Band {
 struct RangeGeometry {
     std::vector<Band> pieces = std::vector<Band>(1);
     std::vector<MarkedRange> ranges;
+
+    bool IsEmpty() const {
+        return ranges.empty() && std::ranges::all_of(pieces, [](const Band& band) { return band.starts.IsEmpty(); });
+    }
 };
 
 RangeGeometry TraceSeries(CAxisGraph& graph, int32_t series) {
@@ -40,6 +46,7 @@ RangeGeometry TraceSeries(CAxisGraph& graph, int32_t series) {
     const auto mode = graph.nGetSeriesLineMode(series);
 
     RangeGeometry geometry;
+    if (bDrawsNoValuesIn(graph, series, mode, first, last)) return geometry;
     for (const auto& at : graph.pNewCategoryIterator(series, first, last, nGetPointBudget(graph, series))) {
         const auto x = graph.CategoryX(at.Category());
         if (!x) continue;
@@ -85,8 +92,9 @@ void CRangeRenderer::Draw(CAxisGraph& graph) {
     // Backwards, so that the first series lies on top.
     for (const int32_t series : CSeriesIterator(graph, nGetChartType(), Direction::Backward)) {
         if (bDrawsNothing(graph, series)) continue;
-        const LineInk ink(graph, series, Form::Area);
         const RangeGeometry geometry = TraceSeries(graph, series);
+        if (geometry.IsEmpty()) continue;
+        const LineInk ink(graph, series, Form::Area);
         for (const Band& band : geometry.pieces) {
             vDrawAreaBetweenCurves(graph.Painter(), band.starts, band.ends, ink.pen, ink.Fill(), ink.curve);
         }
