@@ -321,6 +321,26 @@ TEST_F(FrameTest, AFunnelInAShortPlotStaysInside) {
     }
 }
 
+// In relief a segment's foot curves down by a share of its width. In a plot much wider than it is high the funnel is
+// flat, and the foot of a wide segment near its top, here the first, hung below the funnel and the chart.
+TEST_F(FrameTest, TheFeetOfAFlatFunnelInReliefStayInside) {
+    const std::string plainPie = "ChartType \"orders\" TypeFunnel\nLegendPosition \"orders\" PositionTop";
+    const struct {
+        const char* example;
+        std::string script;
+        Size size;
+    } cases[] = {
+        {"10-plain-pie", plainPie, {120, 86}},
+        {"10-plain-pie", plainPie, {200, 94}},
+        {"33-funnel", "LegendPosition \"hiring\" 0\nReliefDepth \"hiring\" 40", {400, 100}},
+        {"33-funnel", "LegendPosition \"hiring\" 0\nReliefDepth \"hiring\" 15\nSpacing \"hiring\" 0", {900, 80}},
+    };
+    for (const auto& [example, script, size] : cases) {
+        SCOPED_TRACE(testing::Message() << example << " " << size.width << " x " << size.height);
+        EXPECT_TRUE(HasFill(PaintedWithin(example, script, size)));
+    }
+}
+
 // A control's donut writes a thin slice's label outside its rim, beside it: in a large font, one on the left
 // would begin past the chart's edge.
 TEST_F(FrameTest, ALabelOutsideADonutsRimStaysInside) {

@@ -41,6 +41,17 @@ FunnelBody PlaceBody(const Rect& plot, const FunnelOptions& options) {
 // For a body with a sloped part: the width that this loses with each pixel of depth.
 double Taper(const FunnelBody& body) { return 1.0 * (body.box.width - body.neckWidth) / body.SlopeHeight(); }
 
+// In relief a segment's foot curves down by half its rim, and its opening by as much below its top. Down the slope the
+// rims narrow: where they narrow faster than the slope falls, the foot of a wide segment near the top would hang below
+// the narrower ones under it, and below the funnel. Such a flat body is shown in a shallower relief, in which each
+// rim's lowest point lies above the next one's, and the neck's lowest of all.
+int32_t ReliefDepthFor(const FunnelBody& body, int32_t depth) {
+    const int32_t narrowing = body.box.width - body.neckWidth;
+    if (depth <= 0 || narrowing <= 0) return depth;
+    const double deepest = 2 * kWidthsPerRimHeight * kUsualReliefDepth * body.SlopeHeight() / narrowing;
+    return deepest < depth ? Truncate(deepest) : depth;
+}
+
 double SlopeWidthAt(const FunnelBody& body, double depth) {
     return std::max(body.box.width - Taper(body) * depth, 0.0);
 }
@@ -95,6 +106,7 @@ void CutSegments(Funnel& funnel, double wholeSize, FunnelMode mode, int32_t full
 Funnel LayOutFunnel(std::span<const CategoryItem> stages, const Rect& plot, const FunnelOptions& options) {
     Funnel funnel{PlaceBody(plot, options), options.reliefDepth, {}};
     if (funnel.body.box.height <= 0 || !HasTotal(stages)) return funnel;
+    funnel.reliefDepth = ReliefDepthFor(funnel.body, options.reliefDepth);
     for (const CategoryItem& stage : stages) funnel.segments.push_back({stage, 1.0 * funnel.body.box.y});
     if (options.mode == FunnelMode::ByHeight || options.mode == FunnelMode::ByArea) {
         CutSegments(funnel, SizeOfStages(stages), options.mode, options.spacing / 2);
