@@ -205,6 +205,46 @@ TEST_F(ShapesTest, FunnelInReliefHasOpeningsAndCurvedBottoms) {
     EXPECT_NEAR(recorder->Text(L"A").Centre().y, 140, 1);
 }
 
+bool Overlap(const RectF& a, const RectF& b) {
+    return a.x + 0.5 < b.x + b.width && b.x + 0.5 < a.x + a.width && a.y + 0.5 < b.y + b.height &&
+           b.y + 0.5 < a.y + a.height;
+}
+
+// Thin segments between thick ones have no room for their labels: none of them covers another label, nor is a label
+// hidden by a segment painted after it. The thick segments keep theirs.
+TEST_F(ShapesTest, FunnelLabelsOfThinSegmentsGiveWay) {
+    const struct {
+        Size size;
+        FunnelMode mode;
+        int32_t reliefDepth;
+    } cases[] = {
+        {{400, 260}, FunnelMode::ByHeight, 0},
+        {{900, 500}, FunnelMode::ByHeight, 0},
+        {{900, 500}, FunnelMode::ByArea, 0},
+        {{400, 260}, FunnelMode::ByHeight, 20},
+    };
+    Start(Funnel, {500, 400, 20, 15, 10, 8, 300, 5, 4, 3, 200, 2});
+    ShowAllLabels();
+    for (const auto& [size, mode, reliefDepth] : cases) {
+        SCOPED_TRACE(testing::Message() << size.width << " " << static_cast<int>(mode) << " " << reliefDepth);
+        control->Resize(size);
+        Params().funnelMode = mode;
+        Params().reliefDepth = reliefDepth;
+        Record();
+        const std::vector<DrawnItem>& items = recorder->Items();
+        for (auto text = items.begin(); text != items.end(); ++text) {
+            if (text->kind != DrawnItem::Kind::Text) continue;
+            for (auto later = text + 1; later != items.end(); ++later) {
+                if (later->kind == DrawnItem::Kind::Stroke || !Overlap(text->bounds, later->bounds)) continue;
+                ADD_FAILURE() << (later->kind == DrawnItem::Kind::Text ? "written over" : "hidden") << ": \""
+                              << std::string(text->text.begin(), text->text.end()) << "\" at " << text->bounds.y;
+            }
+        }
+        for (const std::wstring_view thick : {L"A", L"B", L"G", L"K"}) EXPECT_TRUE(recorder->HasText(thick));
+        EXPECT_TRUE(recorder->HasText(L"40%")) << "the label of K whole";
+    }
+}
+
 // ---- Waffle
 
 TEST_F(ShapesTest, WaffleSharesOutItsCells) {

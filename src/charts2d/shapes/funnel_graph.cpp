@@ -1,5 +1,6 @@
 #include "charts2d/shapes/funnel_graph.h"
 
+#include <numeric>
 #include <ranges>
 
 #include "drawing/colours.h"
@@ -45,13 +46,9 @@ void CFunnelGraph::Paint() {
     funnel_ = LayOutFunnel(stages, layout.plot, OptionsOf(*this));
     if (funnel_.segments.empty()) return;
 
-    const LabelWriter labels(*this);
-    const double base = items.front().value.value_or(StageValue(stages.front()));
     // In relief each segment hangs into the opening of the one below it.
-    for (const CFunnelSegment& segment : std::views::reverse(funnel_.segments)) {
-        DrawSegment(segment);
-        DrawSegmentLabels(segment, labels, base, drawing);
-    }
+    for (const CFunnelSegment& segment : std::views::reverse(funnel_.segments)) DrawSegment(segment);
+    DrawLabels(items.front().value.value_or(StageValue(stages.front())), drawing);
     DrawFloatingTitleAndLegend(*this);
 }
 
@@ -75,19 +72,40 @@ void CFunnelGraph::DrawSegment(const CFunnelSegment& segment) const {
     painter::DrawEllipseOutline(Painter(), &outlinePen, &opening);
 }
 
-void CFunnelGraph::DrawSegmentLabels(const CFunnelSegment& segment, const LabelWriter& labels, double base,
-                                     const Rect& drawing) const {
+std::optional<FunnelLabel> CFunnelGraph::PlaceLabel(const CFunnelSegment& segment, const LabelWriter& labels,
+                                                    double base, const Rect& drawing) const {
     // A label wider than its segment may not leave the plot, nor one wider than the plot the chart: one wider than
     // the chart is cut to its width, and one taller than the plot is left out.
     const Rect& plot = layout.plot;
-    const LabelBlock block = labels.Fitted(StageLabel(labels, segment.stage, base), drawing.Width());
+    FunnelLabel label{labels.Fitted(StageLabel(labels, segment.stage, base), drawing.Width())};
+    label.size = labels.Measure(label.block);
+    if (label.block.IsEmpty() || label.size.height > plot.Height()) return std::nullopt;
     const Point centre = funnel_.LabelCentre(segment);
-    const Size size = labels.Measure(block);
-    if (size.height > plot.Height()) return;
-    const Rect room = size.width <= plot.Width() ? plot : drawing;
-    const int32_t x = KeptWithin(centre.x - size.width / 2, size.width, room.left, room.right) + size.width / 2;
-    const int32_t top = KeptWithin(centre.y - size.height / 2, size.height, plot.top, plot.bottom);
-    labels.Draw(block, {x, top}, TextAlign::TopCentre);
+    const Rect room = label.size.width <= plot.Width() ? plot : drawing;
+    label.corner = {KeptWithin(centre.x - label.size.width / 2, label.size.width, room.left, room.right),
+                    KeptWithin(centre.y - label.size.height / 2, label.size.height, plot.top, plot.bottom)};
+    return label;
+}
+
+// The labels stand over the whole funnel, so that no segment hides a part of a label taller than the one below it.
+// Where segments are too thin for their labels, these would cover one another: the tallest segments place theirs
+// first, and a label that would touch one placed before it is left out. Its stage keeps its name in the legend.
+void CFunnelGraph::DrawLabels(double base, const Rect& drawing) const {
+    const LabelWriter labels(*this);
+    std::vector<std::optional<FunnelLabel>> placed;
+    for (const CFunnelSegment& segment : funnel_.segments) placed.push_back(PlaceLabel(segment, labels, base, drawing));
+
+    std::vector<size_t> tallestFirst(placed.size());
+    std::iota(tallestFirst.begin(), tallestFirst.end(), size_t{0});
+    std::ranges::stable_sort(tallestFirst, std::greater(), [&](size_t i) { return funnel_.segments[i].Height(); });
+    PlacedLabels taken;
+    for (const size_t i : tallestFirst) {
+        if (placed[i] && !taken.Claim(ToBox(RectAt(placed[i]->corner, placed[i]->size)))) placed[i].reset();
+    }
+    for (const std::optional<FunnelLabel>& label : std::views::reverse(placed)) {
+        if (label)
+            labels.Draw(label->block, {label->corner.x + label->size.width / 2, label->corner.y}, TextAlign::TopCentre);
+    }
 }
 
 CPointInfo CFunnelGraph::HitTest(Point pixel, int32_t) {

@@ -5,6 +5,13 @@
 
 namespace qelmar {
 
+// Where a segment's label stands.
+struct FunnelLabel {
+    LabelBlock block;
+    Size size;
+    Point corner;
+};
+
 // A funnel with a segment for each category, whose height or area follows the value.
 class CFunnelGraph : public CWholeGraph {
 public:
@@ -13,8 +20,9 @@ public:
 
 private:
     void DrawSegment(const CFunnelSegment& segment) const;
-    void DrawSegmentLabels(const CFunnelSegment& segment, const LabelWriter& labels, double base,
-                           const Rect& drawing) const;
+    std::optional<FunnelLabel> PlaceLabel(const CFunnelSegment& segment, const LabelWriter& labels, double base,
+                                          const Rect& drawing) const;
+    void DrawLabels(double base, const Rect& drawing) const;
 
     Funnel funnel_;  // as last drawn
 };
