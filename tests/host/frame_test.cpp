@@ -341,6 +341,18 @@ TEST_F(FrameTest, TheFeetOfAFlatFunnelInReliefStayInside) {
     }
 }
 
+// A negative spacing would draw each segment above the bottom of the one before it, the first above the funnel, and
+// widen each past the plot as the slope runs on upward.
+TEST_F(FrameTest, AFunnelWithANegativeSpacingStaysInside) {
+    for (const Size size : {Size{120, 90}, Size{900, 600}}) {
+        SCOPED_TRACE(size.width);
+        const auto items = PaintedWithin(
+            "33-funnel", "LegendPosition \"hiring\" PositionTop\nSpacing \"hiring\" -20\nReliefDepth \"hiring\" 20",
+            size);
+        EXPECT_TRUE(HasFill(items));
+    }
+}
+
 // A control's donut writes a thin slice's label outside its rim, beside it: in a large font, one on the left
 // would begin past the chart's edge.
 TEST_F(FrameTest, ALabelOutsideADonutsRimStaysInside) {

@@ -18,7 +18,8 @@ FunnelOptions OptionsOf(const CGraph& graph) {
     return {.neckHeightPercent = chart.funnelNeckHeightPercent,
             .neckWidthPercent = chart.funnelNeckWidthPercent,
             .mode = chart.funnelMode,
-            .spacing = graph.nGetSpacing(),
+            // A spacing below 0 is kept as it was set, but leaves no gap: the segments touch, as bars do.
+            .spacing = std::max(graph.nGetSpacing(), 0),
             .reliefDepth = graph.nGetReliefDepth()};
 }
 
