@@ -1,5 +1,7 @@
 // Axis labels as a host's painter receives them, for scripts a user might write.
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 
 #include "devhost/painter/recorder.h"
@@ -1060,6 +1062,99 @@ TEST_F(AxisLabelsTest, ValueLabelsTooLongToTurnLieAlongALyingAxis) {
             EXPECT_LT(*NumberIn(labels[i - 1].text), *NumberIn(labels[i].text)) << turn;
             EXPECT_FALSE(Overlap(labels[i - 1].bounds, labels[i].bounds)) << turn;
         }
+    }
+}
+
+// Where values run below an axis that crosses inside the plot, the labels at that axis would stand under the lines and
+// areas: a user could not read them. Some winter days in Seattle, their highs and lows in degrees, the lows below 0 on
+// many of them: no label may hold a pixel of a series' colour, in the picture the host is given.
+TEST_F(AxisLabelsTest, LabelsOfAnAxisCrossingInsideThePlotStandClearOfLinesAndAreas) {
+    const struct {
+        const char* day;
+        double high, low;
+    } days[] = {
+        {"2012-12-28", 8.3, 3.9},  {"2012-12-29", 5.0, 3.3},  {"2012-12-30", 4.4, 0.0},  {"2012-12-31", 3.3, -1.1},
+        {"2013-01-01", 5.0, -2.8}, {"2013-01-02", 6.1, -1.1}, {"2013-01-03", 6.7, -1.7}, {"2013-01-04", 10.0, 2.2},
+        {"2013-01-05", 6.7, 4.4},  {"2013-01-06", 7.2, 2.8},  {"2013-01-07", 10.0, 4.4}, {"2013-01-08", 11.7, 5.6},
+        {"2013-01-09", 10.0, 1.7}, {"2013-01-10", 3.3, -0.6}, {"2013-01-11", 2.8, -2.8}, {"2013-01-12", 2.8, -3.9},
+        {"2013-01-13", 2.2, -4.4}, {"2013-01-14", 3.3, -2.2}, {"2013-01-15", 6.7, -0.6}, {"2013-01-16", 6.1, -3.9},
+        {"2013-01-17", 3.9, -2.8}, {"2013-01-18", 3.3, -1.1}, {"2013-01-19", 1.1, -0.6}, {"2013-01-20", 3.3, -0.6},
+    };
+    constexpr Colour kHigh = 0x0E7FFF, kLow = 0xB4771F;
+    const struct {
+        std::string_view type;
+        bool timed;
+        std::string_view more;
+        Size size;
+        std::wstring_view shown;  // a label of the category axis
+    } cases[] = {
+        {"TypeLine", true, "", {900, 500}, L"2013"},
+        {"TypeLine", true, "", {360, 240}, L"2013"},
+        {"TypeLine", false, "", {400, 260}, L"01-13"},
+        {"TypeArea", false, "", {400, 260}, L"01-13"},
+        {"TypeArea", false, R"(AxisOrientation "c" 0 1 3)", {400, 320}, L"01-13"},
+        {"TypeLine", true, R"(AxisOrientation "c" 0 1 3)", {400, 320}, L"2013"},
+        // a type changed there and back
+        {"TypeLine", false, "ChartType \"c\" TypeGroupedBar\nChartType \"c\" TypeLine", {400, 260}, L"01-13"},
+    };
+    for (const auto& c : cases) {
+        std::string script = "CreateChart \"c\" " + std::string(c.type) + R"(
+            LegendPosition "c" PositionBottom
+            Gradient "c" false
+            SeriesName "c" 1 "High"
+            SeriesColour "c" 1 0x0E7FFF
+            SeriesName "c" 2 "Low"
+            SeriesColour "c" 2 0xB4771F
+        )";
+        if (c.timed) script += ":timeaxis \"c\" true\n";
+        int32_t category = 0;
+        for (const auto& [day, high, low] : days) {
+            const std::string at = c.timed ? std::string(day) : std::to_string(++category);
+            const std::string how = c.timed ? "ValueAtCategoryValue \"c\" " : "SeriesValue \"c\" ";
+            script += how + "1 " + (c.timed ? at + " " : "") + std::to_string(high) + "\n";
+            script += how + "2 " + (c.timed ? at + " " : "") + std::to_string(low) + "\n";
+            if (!c.timed) script += "CategoryLabel \"c\" " + at + " \"" + std::string(day + 5) + "\"\n";
+        }
+        const std::wstring chart = RunScript(script + std::string(c.more));
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.more << " " << c.size.width);
+        const devhost::Image picture = Draw(chart, c.size);
+        const devhost::Recorder recorder(devhost::Recorder::Log::On, devhost::Recorder::Measures::AsOnScreen);
+        Draw(chart, c.size);
+        const auto isSeries = [](Colour colour) {
+            return std::ranges::any_of(std::array{kHigh, kLow}, [&](Colour series) {
+                for (int shift = 0; shift < 24; shift += 8) {
+                    if (std::abs(int{static_cast<uint8_t>(colour >> shift)} -
+                                 int{static_cast<uint8_t>(series >> shift)}) > 48)
+                        return false;
+                }
+                return true;
+            });
+        };
+        EXPECT_TRUE(recorder.HasText(c.shown));
+        int32_t lettered = 0;
+        for (const DrawnItem& text : recorder.Items(DrawnItem::Kind::Text)) {
+            // The box of the letters, less the pixel at its rim that the next mark may touch.
+            const int32_t left = std::max(static_cast<int32_t>(text.bounds.x) + 1, 0);
+            const int32_t top = std::max(static_cast<int32_t>(text.bounds.y) + 1, 0);
+            const int32_t right = std::min(static_cast<int32_t>(text.bounds.x + text.bounds.width) - 1, c.size.width);
+            const int32_t bottom =
+                std::min(static_cast<int32_t>(text.bounds.y + text.bounds.height) - 1, c.size.height);
+            std::optional<Point> under;
+            bool dark = false;
+            for (int32_t y = top; y < bottom && !under; ++y) {
+                for (int32_t x = left; x < right && !under; ++x) {
+                    const Colour colour = picture.ColourAt(x, y);
+                    if (isSeries(colour)) under = Point{x, y};
+                    dark = dark || std::max({colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF}) < 0x80;
+                }
+            }
+            if (under)
+                ADD_FAILURE() << testing::PrintToString(text.text) << " over a series at " << under->x << ", "
+                              << under->y;
+            lettered += dark;
+        }
+        EXPECT_GE(lettered, 6) << "the texts stand where the picture has letters";
+        Do("DeleteChart", chart);
     }
 }
 

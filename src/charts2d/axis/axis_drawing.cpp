@@ -2,6 +2,7 @@
 
 #include "charts2d/axis/axis_ticks.h"
 #include "charts2d/axis/strips.h"
+#include "charts2d/axis/tick_labels.h"
 #include "charts2d/renderers/renderer.h"
 #include "presentation/shapes.h"
 
@@ -138,6 +139,7 @@ struct MarkStyle {
     bool opposite = false;  // marks stand on the side away from the labels, unless this is set
     int32_t length = 0;
     int32_t offset = 0;
+    bool onRelief = true;  // they stand at the axis, whose relief hides those on one side
 };
 
 MarkStyle AxisMarks(const CAxisGraph& graph, Axis axis) {
@@ -174,7 +176,7 @@ void DrawTickMarks(CAxisGraph& graph, const MarkStyle& style, std::span<const in
         DrawHorizontalStrips(graph, from, to, pixels, colours);
     }
     // On this side the axis' relief hides the mark: a line across the relief stands for it.
-    if (const int32_t depth = graph.nGetReliefDepth(); flipped && depth != 0) {
+    if (const int32_t depth = graph.nGetReliefDepth(); style.onRelief && flipped && depth != 0) {
         for (const int32_t pixel : pixels) {
             const Point front = style.horizontalAxis ? Point{pixel, y} : Point{x, pixel};
             DrawLine(graph.Painter(), ChartPen(graph, colours.line), front, {front.x + depth, front.y - depth});
@@ -182,10 +184,17 @@ void DrawTickMarks(CAxisGraph& graph, const MarkStyle& style, std::span<const in
     }
 }
 
+// Where the labels of the category axis hang from: its crossing, or the plot's foot.
+Point LabelsOrigin(const CAxisGraph& graph) {
+    Point origin = graph.axisLayout.valueOrigin;
+    if (const auto foot = LineLabelFoot(graph)) (graph.CategoriesHorizontal() ? origin.y : origin.x) = *foot;
+    return origin;
+}
+
 // Where the rule at that distance from the category axis stands across it: on the side of the labels that it rules.
 int32_t LabelRowLinePosition(const CAxisGraph& graph, int32_t offset) {
     const AxisLayout& axes = graph.axisLayout;
-    const auto [x, y] = axes.valueOrigin;
+    const auto [x, y] = LabelsOrigin(graph);
     if (graph.CategoriesHorizontal()) return ClampPixel(axes.labelsAbove ? int64_t{y} - offset : int64_t{y} + offset);
     return ClampPixel(axes.labelsRight ? int64_t{x} + offset : int64_t{x} - offset);
 }
@@ -205,6 +214,8 @@ void DrawLabelRowRules(CAxisGraph& graph) {
     const CAxisScale& scale = graph.Scale(Axis::Category);
     for (size_t row = 1; row < scale.rows.size(); ++row) {
         MarkStyle separator = AxisMarks(graph, Axis::Category);
+        separator.onRelief = separator.origin == LabelsOrigin(graph);
+        separator.origin = LabelsOrigin(graph);
         separator.opposite = true;
         separator.offset = scale.nGetRowOffset(row);
         separator.length = scale.rows[row].height;

@@ -189,6 +189,7 @@ private:
     // end where the negative bars end. The line of the axis itself stays where it crosses. Lying bars that are all
     // negative in a category have their label moved across the axis instead.
     std::optional<int32_t> LabelFoot(const std::vector<Tick>& ticks, const CategoryBars& bars) const {
+        if (IsOneOf(graph_.Type(), ChartType::Line, ChartType::Area)) return LineLabelFoot(graph_);
         const AxisLayout& axes = graph_.axisLayout;
         const bool upright = graph_.CategoriesHorizontal();
         const ChartType type = graph_.Type();
@@ -590,6 +591,23 @@ private:
 };
 
 }  // namespace
+
+std::optional<int32_t> LineLabelFoot(const CAxisGraph& graph) {
+    const AxisLayout& axes = graph.axisLayout;
+    const bool upright = graph.CategoriesHorizontal();
+    if (!IsOneOf(graph.Type(), ChartType::Line, ChartType::Area) || (upright ? axes.labelsAbove : axes.labelsRight) ||
+        graph.IsTwoSided()) {
+        return std::nullopt;
+    }
+    const double lowest = graph.bHasTimeStep() ? axes.visibleValues.lowest : graph.dGetDataMinimum();
+    if (!(lowest < graph.Scale(Axis::Category).crossing)) return std::nullopt;
+    const CAxisScale& values = graph.Scale(Axis::Value);
+    const Rect& plot = graph.layout.plot;
+    const int32_t least = values.ToPixel(values.range.minimum);
+    const int32_t foot = upright ? std::min(least, plot.bottom) : std::max(least, plot.left);
+    if (upright ? foot <= axes.valueOrigin.y : foot >= axes.valueOrigin.x) return std::nullopt;
+    return foot;
+}
 
 void MeasureTickLabels(CAxisGraph& graph) { TickLabeller(graph, Pass::Measure).LabelAxes(); }
 
