@@ -179,7 +179,10 @@ Range CTimeAxis::ShownRange() const {
     const auto unit = MomentUnit();
     if (!unit) return range;
     const auto reach = static_cast<double>(kUnitsAside * nTimeUnitMilliseconds(std::max(*unit, SmallestTickUnit())));
-    return {range.minimum - reach, range.maximum + reach};
+    // A duration that is not negative is shown from 0 at the earliest: the axis would otherwise be labelled with
+    // negative times that no category holds.
+    const double below = kind_ == Kind::Duration && range.minimum >= 0 ? std::min(reach, range.minimum) : reach;
+    return {range.minimum - below, range.maximum + 2 * reach - below};
 }
 
 std::optional<TimeUnit> CTimeAxis::MomentUnit() const {

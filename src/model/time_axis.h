@@ -44,7 +44,8 @@ public:
     double dGetMin() const;
     double dGetMax() const;
     // The range that the categories' times fill. A single moment fills none: it stands in the middle of a few units
-    // of its finest part, so that a line has room on either side of it and each row of labels a band to stand in.
+    // of its finest part, so that a line has room on either side of it and each row of labels a band to stand in; a
+    // duration too near 0 for that has its few units from 0.
     Range ShownRange() const;
     // The value 0 is the earliest date, or a duration that the categories of a single one may not hold: neither is a
     // zero that a value axis would stand at.

@@ -305,7 +305,6 @@ TEST_F(CalendarAxis, AMomentAloneStandsInTheMiddleOverTheUnitsOfItsTime) {
         {"TypeGroupedBar", "2024-02-20", L"20", {{L"February"}, {L"2024"}}},
         {"TypeLine", "2025-01-01", L"01", {{L"December", L"January"}, {L"2024", L"2025"}}},
         {"TypeMinMax", "2024-02-20T08:00", L"08h", {{L"20"}, {L"February"}, {L"2024"}}},
-        {"TypeLine", "0s", L"00 s", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + std::string(c.moment));
@@ -365,6 +364,36 @@ TEST_F(CalendarAxis, BoundsAroundAMomentLeaveTheValueAxisAtTheirStart) {
 }
 
 // ---- Durations
+
+// A lone duration has its few units of room from 0 on, where it is too near 0 for them on either side: no label
+// writes a negative time that no category holds. One that is negative keeps the room before it.
+TEST_F(CalendarAxis, ALoneDurationNearZeroIsShownFromZero) {
+    const struct {
+        std::string_view type, moment;
+        std::wstring label, first;  // under the moment, and at the value axis
+    } cases[] = {
+        {"TypeLine", "0s", L"00 s", L"00 s"},    {"TypeGroupedBar", "0s", L"00 s", L"00 s"},
+        {"TypeLine", "1s", L"01 s", L"00 s"},    {"TypeArea", "2h", L"02h", L"00h"},
+        {"TypeLine", "-1s", L"-01 s", L"-04 s"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + std::string(c.moment));
+        Draw(c.type, {500, 300},
+             "LegendPosition \"c\" PositionNone\nValueAtCategoryValue \"c\" 1 " + std::string(c.moment) + " 1.4\n");
+        const double axis = AxisY();
+        const std::vector<DrawnItem> ticks = TextsFrom(axis, axis + 18);
+        ASSERT_FALSE(ticks.empty());
+        EXPECT_EQ(ticks.front().text, c.first);
+        if (!c.moment.starts_with('-')) {
+            for (const DrawnItem& tick : ticks) EXPECT_FALSE(tick.text.starts_with(L'-')) << ToUtf8(tick.text);
+        }
+        ASSERT_TRUE(recorder.HasText(c.label));
+        const std::vector<DrawnItem> ink = recorder.Fills(kBars);
+        ASSERT_FALSE(ink.empty());
+        EXPECT_NEAR(ink.front().Centre().x, recorder.Text(c.label).Centre().x, ink.front().bounds.width / 2 + 1.5)
+            << "over its label";
+    }
+}
 
 TEST_F(CalendarAxis, MinutesPastTheHourAreCountedOnUnlessARowNamesTheHour) {
     const struct {
