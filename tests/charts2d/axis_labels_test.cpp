@@ -1094,6 +1094,9 @@ TEST_F(AxisLabelsTest, LabelsOfAnAxisCrossingInsideThePlotStandClearOfLinesAndAr
         {"TypeArea", false, "", {400, 260}, L"01-13"},
         {"TypeArea", false, R"(AxisOrientation "c" 0 1 3)", {400, 320}, L"01-13"},
         {"TypeLine", true, R"(AxisOrientation "c" 0 1 3)", {400, 320}, L"2013"},
+        // values that run against the pixels: the lowest at the right, or at the top
+        {"TypeArea", false, R"(AxisOrientation "c" 0 2 3)", {400, 320}, L"01-13"},
+        {"TypeLine", true, R"(AxisOrientation "c" 1 1 4)", {400, 260}, L"2013"},
         // a type changed there and back
         {"TypeLine", false, "ChartType \"c\" TypeGroupedBar\nChartType \"c\" TypeLine", {400, 260}, L"01-13"},
     };

@@ -467,7 +467,9 @@ private:
         const AxisLayout& axes = graph_.axisLayout;
         const CAxisScale& scale = graph_.Scale(label.axis);
         const bool opposite = label.axis == Axis::Secondary && !graph_.IsTwoSided();
-        const Point origin = opposite ? axes.secondaryOrigin : axes.valueOrigin;
+        const bool atFoot = label.axis == Axis::Category && labelFoot_;
+        Point origin = opposite ? axes.secondaryOrigin : axes.valueOrigin;
+        if (atFoot) (IsHorizontal(graph_, label.axis) ? origin.y : origin.x) = *labelFoot_;
         const int32_t rowOffset = scale.nGetRowOffset(label.row);
         const int32_t gap = graph_.nGetScaledLabelPadding() + rowOffset;
         const int32_t depth = graph_.nGetReliefDepth();
@@ -478,8 +480,7 @@ private:
         if (IsHorizontal(graph_, label.axis)) {
             const bool above = opposite ? !axes.labelsAbove : axes.labelsAbove || allBarsNegative_;
             if (above) return at(label.pixel + depth, origin.y - gap - depth, TextAlign::BottomCentre);
-            const bool atFoot = label.axis == Axis::Category && labelFoot_;
-            return at(label.pixel, (atFoot ? *labelFoot_ : origin.y) + gap, TextAlign::TopCentre);
+            return at(label.pixel, origin.y + gap, TextAlign::TopCentre);
         }
         if (axes.labelsRight != opposite || label.farSide) {
             return at(origin.x + gap + depth, PlacedPixel(label) - depth, TextAlign::MiddleLeft);
@@ -492,7 +493,6 @@ private:
             mode == SecondaryMode::AroundLabels && column > 0) {
             return at((2 * (middle - rowOffset) - column) / 2, PlacedPixel(label), TextAlign::Centre);
         }
-        const bool atFoot = label.axis == Axis::Category && labelFoot_;
         return at((atFoot ? *labelFoot_ : middle) - gap, PlacedPixel(label),
                   mode == SecondaryMode::BackToBack ? TextAlign::Centre : TextAlign::MiddleRight);
     }
@@ -593,19 +593,19 @@ private:
 }  // namespace
 
 std::optional<int32_t> LineLabelFoot(const CAxisGraph& graph) {
-    const AxisLayout& axes = graph.axisLayout;
-    const bool upright = graph.CategoriesHorizontal();
-    if (!IsOneOf(graph.Type(), ChartType::Line, ChartType::Area) || (upright ? axes.labelsAbove : axes.labelsRight) ||
-        graph.IsTwoSided()) {
-        return std::nullopt;
-    }
-    const double lowest = graph.bHasTimeStep() ? axes.visibleValues.lowest : graph.dGetDataMinimum();
+    if (!IsOneOf(graph.Type(), ChartType::Line, ChartType::Area) || graph.IsTwoSided()) return std::nullopt;
+    const double lowest = graph.bHasTimeStep() ? graph.axisLayout.visibleValues.lowest : graph.dGetDataMinimum();
     if (!(lowest < graph.Scale(Axis::Category).crossing)) return std::nullopt;
-    const CAxisScale& values = graph.Scale(Axis::Value);
+    const AxisLayout& axes = graph.axisLayout;
     const Rect& plot = graph.layout.plot;
+    const bool upright = graph.CategoriesHorizontal();
+    // The plot's edge at the lowest value, where it lies on the side of the axis that its labels hang towards.
+    const CAxisScale& values = graph.Scale(Axis::Value);
     const int32_t least = values.ToPixel(values.range.minimum);
-    const int32_t foot = upright ? std::min(least, plot.bottom) : std::max(least, plot.left);
-    if (upright ? foot <= axes.valueOrigin.y : foot >= axes.valueOrigin.x) return std::nullopt;
+    const int32_t foot = upright ? std::clamp(least, plot.top, plot.bottom) : std::clamp(least, plot.left, plot.right);
+    const int32_t origin = upright ? axes.valueOrigin.y : axes.valueOrigin.x;
+    const bool towardsLess = upright ? axes.labelsAbove : !axes.labelsRight;
+    if (towardsLess ? foot >= origin : foot <= origin) return std::nullopt;
     return foot;
 }
 
