@@ -195,6 +195,7 @@ State Checker::ReadState() { return {ToUtf8(Call("ChartXML").value.AsText()), Re
 Drawing Checker::Observe(std::string what) {
     round.Step(std::move(what));
     Drawing drawing;
+    drawing.paintedType = DrawnType();
     {
         Recorder recorder(Recorder::Log::On, Recorder::Measures::AsOnScreen);
         Control().Paint();
@@ -267,6 +268,7 @@ void Checker::CheckDrawing(const Drawing& drawing) {
         Report(finding + ofType);
     }
     CheckAxes(drawing, type);
+    CheckLabelsClear(drawing, type);
     if (pendingChange_ && last && IsDirect3D(type) && IsBlank(drawing.picture)) {
         Excuse("Direct3D without data");
     } else if (pendingChange_ == "ChartParameter 15" && last && type == static_cast<int32_t>(ChartType::HeatMap)) {
@@ -315,6 +317,19 @@ void Checker::CheckAxes(const Drawing& drawing, int32_t type) {
         }
     }
     Report(UnreadableAxis(drawing.items, lying));
+}
+
+// Where no value label is asked to stand over them, the lines and fills of a line or an area chart leave its texts
+// clear.
+void Checker::CheckLabelsClear(const Drawing& drawing, int32_t type) {
+    constexpr int32_t kLine = 2, kArea = 24;
+    // A 3D chart painted without Direct3D shows why, and takes its flat type for the drawing that follows.
+    if (!labelsOff || drawing.failed || drawing.paintedType != type || (type != kLine && type != kArea)) return;
+    std::vector<Colour> scenery;
+    for (int32_t kind = 0; kind < static_cast<int32_t>(kColourKindCount); ++kind) {
+        scenery.push_back(static_cast<Colour>(Call("ChartColour", kind).value.AsInteger()));
+    }
+    Report(LabelOverData(drawing.items, drawing.picture, scenery, drawing.legend));
 }
 
 void Checker::WithoutWriting(const std::string& what, const std::function<void()>& step) {

@@ -95,6 +95,7 @@ private:
     void NoteTheRecordedLayout(Drawing& drawing);
     void CheckDrawing(const Drawing& drawing);
     void CheckAxes(const Drawing& drawing, int32_t type);
+    void CheckLabelsClear(const Drawing& drawing, int32_t type);
     int32_t ExpectedType(int32_t set, int32_t drawn);
     bool CategoriesStandUpright();
     bool StepsHaveOwnColours();

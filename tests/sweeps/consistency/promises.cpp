@@ -435,6 +435,36 @@ std::string CutAtEdge(const Image& picture, Edge edge, const std::vector<Colour>
     return {};
 }
 
+std::string LabelOverData(const std::vector<DrawnItem>& items, const Image& picture, const std::vector<Colour>& scenery,
+                          const std::optional<Rect>& legend) {
+    const Pixel background = BackgroundOf(picture);
+    const auto isMark = [&](Pixel pixel, Colour own) {
+        if (!IsColoured(pixel) || Difference(pixel, background) <= kTolerance) return false;
+        if (IsShadeOf(pixel, own, background)) return false;
+        return std::ranges::none_of(scenery, [&](Colour colour) { return IsShadeOf(pixel, colour, background); });
+    };
+    for (const DrawnItem& text : items) {
+        // A turned text's bounds hold more than its letters, but upright or on its side.
+        if (text.kind != DrawnItem::Kind::Text || std::fmod(text.angle, 90) != 0) continue;
+        const RectF box = Visible(text);
+        const Point centre{static_cast<int32_t>(box.x + box.width / 2), static_cast<int32_t>(box.y + box.height / 2)};
+        if (legend && legend->Contains(centre)) continue;
+        // Less the pixel at the rim, which a neighbouring mark may touch.
+        const int32_t left = std::max(static_cast<int32_t>(std::ceil(box.x)) + 1, 0);
+        const int32_t top = std::max(static_cast<int32_t>(std::ceil(box.y)) + 1, 0);
+        const int32_t right = std::min(static_cast<int32_t>(box.x + box.width) - 1, picture.size.width);
+        const int32_t bottom = std::min(static_cast<int32_t>(box.y + box.height) - 1, picture.size.height);
+        for (int32_t y = top; y < bottom; ++y) {
+            for (int32_t x = left; x < right; ++x) {
+                if (!isMark(picture.At(x, y), text.colour)) continue;
+                return "labels stand clear: the text " + Text(text.text) + " stands over a mark at " +
+                       std::to_string(x) + ", " + std::to_string(y);
+            }
+        }
+    }
+    return {};
+}
+
 std::optional<double> NumberIn(const std::wstring& text) {
     std::string digits;
     for (const wchar_t c : text) {

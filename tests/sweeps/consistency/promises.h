@@ -2,6 +2,7 @@
 // text when the promise holds.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,6 +36,13 @@ enum class Edge { Clear, MayHoldScenery };
 // The walls and floor of a scene are in greys, or in the grid and wall colours the chart was given: in a shade of
 // those, lit or in shadow, they are scenery too.
 std::string CutAtEdge(const devhost::Image& picture, Edge edge = Edge::Clear, const std::vector<Colour>& scenery = {});
+
+// The labels of a line's or an area's axes stand clear of its lines and fills, wherever the axes cross: the box of a
+// text holds no pixel of a colour of its own, but those of the background, of the text itself, and of the scenery (the
+// chart's colours of axes, grids and walls). The texts of the legend stand beside the series' symbols, and are left
+// out.
+std::string LabelOverData(const std::vector<devhost::DrawnItem>& items, const devhost::Image& picture,
+                          const std::vector<Colour>& scenery, const std::optional<Rect>& legend);
 
 // 6. An axis shows at least two labels, in order, apart. Its labels are the numbers that stand in a column (or, for
 // an axis that lies across, in a row).

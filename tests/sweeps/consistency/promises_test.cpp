@@ -357,6 +357,30 @@ TEST_F(BrokenPromise, FrameHoldsAtTheEdgeOfAScene) {
     EXPECT_TRUE(CutAtEdge(picture, Edge::MayHoldScenery, {kWalls}).starts_with("the frame holds"));
 }
 
+// A month's name at the axis of the line chart, with a pixel of the line in it; a pixel of the walls' colour, or in
+// a legend entry's text, is none.
+TEST_F(BrokenPromise, LabelsStandClearOfTheLines) {
+    Checker& line = Start("02-line");
+    line.labelsOff = true;
+    line.Observe();
+    const std::vector<DrawnItem>& items = line.last->items;
+    EXPECT_EQ(LabelOverData(items, line.last->picture, {}, line.last->legend), "");
+    const auto named = [&](std::wstring_view name) {
+        const auto found = std::ranges::find(items, name, &DrawnItem::text);
+        EXPECT_NE(found, items.end()) << ToUtf8(name);
+        if (found == items.end()) return Point{};
+        const RectF& box = found->bounds;
+        return Point{static_cast<int32_t>(box.x + box.width / 2), static_cast<int32_t>(box.y + box.height / 2)};
+    };
+    constexpr Colour kWalls = 0x3050A0;
+    Image picture = line.last->picture;
+    picture.At(named(L"Jun").x, named(L"Jun").y) = PixelOf(kWalls);
+    picture.At(named(L"Lisbon").x, named(L"Lisbon").y) = PixelOf(0xB4771F);
+    EXPECT_EQ(LabelOverData(items, picture, {kWalls}, line.last->legend), "");
+    picture.At(named(L"Mar").x, named(L"Mar").y) = PixelOf(0xB4771F);  // the line of Lisbon
+    EXPECT_TRUE(LabelOverData(items, picture, {kWalls}, line.last->legend).starts_with("labels stand clear"));
+}
+
 TEST_F(BrokenPromise, AxesCanBeRead) {
     Checker& line = Start("02-line");
     line.labelsOff = true;

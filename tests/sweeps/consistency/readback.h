@@ -37,6 +37,7 @@ struct Drawing {
     devhost::Image picture;
     std::vector<devhost::DrawnItem> items;  // from a second painting of the same chart, recorded
     bool categoriesUpright = false;         // in that painting
+    int32_t paintedType = -1;               // as it began
     std::optional<Rect> legend;             // docked there, as it measured
     bool legendBeside = false;
     std::optional<Rect> horizontalAxis, verticalAxis;  // the hit zones of the axis lines there
