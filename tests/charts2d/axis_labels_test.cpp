@@ -1097,6 +1097,9 @@ TEST_F(AxisLabelsTest, LabelsOfAnAxisCrossingInsideThePlotStandClearOfLinesAndAr
         // values that run against the pixels: the lowest at the right, or at the top
         {"TypeArea", false, R"(AxisOrientation "c" 0 2 3)", {400, 320}, L"01-13"},
         {"TypeLine", true, R"(AxisOrientation "c" 1 1 4)", {400, 260}, L"2013"},
+        // the lows as a line beside bars of the highs, which are all above 0
+        {"TypeGroupedBar", false, "SeriesKind \"c\" 2 TypeLine", {400, 260}, L"01-13"},
+        {"TypeHorizontalBar", false, "SeriesKind \"c\" 2 TypeLine", {400, 320}, L"01-13"},
         // a type changed there and back
         {"TypeLine", false, "ChartType \"c\" TypeGroupedBar\nChartType \"c\" TypeLine", {400, 260}, L"01-13"},
     };

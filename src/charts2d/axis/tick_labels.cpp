@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
             const ChartType type = graph.nGetSeriesType(series);
             allPlainBars_ = allPlainBars_ && IsPlainBarType(type);
             if (sample || !held->Numbers().bIsEmpty()) valued_.push_back({series, type});
+            if (!sample && IsOneOf(type, ChartType::Line, ChartType::Area) && !held->ValueRange().bIsEmpty()) {
+                lowestOfLines_ = std::min(lowestOfLines_, held->ValueRange().lowest);
+            }
             walk.vNext();
         }
     }
@@ -62,6 +66,9 @@ public:
         });
     }
 
+    // Of the lines and areas among the bars; none is the largest number.
+    double LowestOfLines() const { return lowestOfLines_; }
+
 private:
     struct ValuedSeries {
         int32_t series;
@@ -76,6 +83,7 @@ private:
     const CAxisGraph& graph_;
     bool allPlainBars_ = true;
     std::vector<ValuedSeries> valued_;
+    double lowestOfLines_ = std::numeric_limits<double>::max();
 };
 
 // An axis that ends between two ticks has its end tick close to the neighbour. Its label goes when the gap is less
@@ -185,9 +193,10 @@ private:
         }
     }
 
-    // Bars of both signs leave no side of a crossing axis free for the labels: they then stand beside the plot, at the
-    // end where the negative bars end. The line of the axis itself stays where it crosses. Lying bars that are all
-    // negative in a category have their label moved across the axis instead.
+    // Bars of both signs, or a line beside them that runs below the axis, leave no side of a crossing axis free for the
+    // labels: they then stand beside the plot, at the end where the negative values end. The line of the axis itself
+    // stays where it crosses. Lying bars that are all negative in a category have their label moved across the axis
+    // instead.
     std::optional<int32_t> LabelFoot(const std::vector<Tick>& ticks, const CategoryBars& bars) const {
         if (IsOneOf(graph_.Type(), ChartType::Line, ChartType::Area)) return LineLabelFoot(graph_);
         const AxisLayout& axes = graph_.axisLayout;
@@ -210,7 +219,9 @@ private:
             const int32_t category = Truncate(tick.value);
             return bars.HasNegativeBar(category) && !(flips && bars.HasOnlyNegativeBars(category));
         };
-        if (std::ranges::none_of(ticks, covered)) return std::nullopt;
+        // A line beside the bars that runs below the axis may run anywhere along it.
+        const bool lineBelow = bars.LowestOfLines() < graph_.Scale(Axis::Category).crossing;
+        if (!lineBelow && std::ranges::none_of(ticks, covered)) return std::nullopt;
         return upright ? foot : foot - axes.valueLabelsPastFoot;
     }
 
