@@ -457,8 +457,8 @@ std::string LabelOverData(const std::vector<DrawnItem>& items, const Image& pict
         for (int32_t y = top; y < bottom; ++y) {
             for (int32_t x = left; x < right; ++x) {
                 if (!isMark(picture.At(x, y), text.colour)) continue;
-                return "labels stand clear: the text " + Text(text.text) + " stands over a mark at " +
-                       std::to_string(x) + ", " + std::to_string(y);
+                return "the frame holds: the text " + Text(text.text) + " stands over a mark at " + std::to_string(x) +
+                       ", " + std::to_string(y);
             }
         }
     }

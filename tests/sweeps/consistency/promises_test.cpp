@@ -378,7 +378,7 @@ TEST_F(BrokenPromise, LabelsStandClearOfTheLines) {
     picture.At(named(L"Lisbon").x, named(L"Lisbon").y) = PixelOf(0xB4771F);
     EXPECT_EQ(LabelOverData(items, picture, {kWalls}, line.last->legend), "");
     picture.At(named(L"Mar").x, named(L"Mar").y) = PixelOf(0xB4771F);  // the line of Lisbon
-    EXPECT_TRUE(LabelOverData(items, picture, {kWalls}, line.last->legend).starts_with("labels stand clear"));
+    EXPECT_TRUE(LabelOverData(items, picture, {kWalls}, line.last->legend).starts_with("the frame holds"));
 }
 
 TEST_F(BrokenPromise, AxesCanBeRead) {
