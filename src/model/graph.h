@@ -107,11 +107,25 @@ struct DisplayState {
     std::vector<Status>* warnings = nullptr;
 };
 
+// The settings that the checksum of saved settings sums up.
+struct ChecksumSettings {
+    std::wstring title;
+    Bool autoZoom = 0;
+    uint32_t intro = 0;
+    ChartType type = ChartType::Pie;
+
+    bool operator==(const ChecksumSettings&) const = default;
+};
+
 // What ties a chart to the settings that its end user has saved (user_settings.h).
 struct UserSettingsState {
     HostRef<ISettingsStore> store;
     uint32_t programChecksum = 0;
-    std::optional<uint32_t> userChecksum;  // of the stored settings as a load or a command left them
+    std::optional<ChecksumSettings> programGave;  // that programChecksum sums up
+    std::optional<uint32_t> userChecksum;         // of the stored settings as a load or a command left them
+    // What the program gave when this run last wrote or read the store's entry. The checksum is a sum, and other
+    // settings of the program have the same one.
+    std::optional<ChecksumSettings> entryFor;
 };
 
 struct WindowMessage {

@@ -50,6 +50,14 @@ bool IsOn(const CGraph& graph, const CGraphSettings& settings) {
     return settings.chart.saveUserSettings && graph.userSettings.store && Host().HasEndUser();
 }
 
+ChecksumSettings GivenSettings(const CGraph& graph) {
+    const CGraphSettings& settings = graph.stored;
+    return {.title = settings.Text(TextKind::Title),
+            .autoZoom = settings.view.autoZoom,
+            .intro = settings.view.intro,
+            .type = settings.chart.type};
+}
+
 std::string ProgramChecksumText(const CGraph& graph) {
     return std::to_string(static_cast<int32_t>(graph.userSettings.programChecksum));
 }
@@ -72,6 +80,7 @@ void LoadUserSettings(CGraph& graph) {
     UserSettingsState& state = graph.userSettings;
     if (const uint32_t checksum = nSettingsChecksum(graph); checksum != state.userChecksum) {
         state.programChecksum = checksum;
+        state.programGave = GivenSettings(graph);
         state.userChecksum.reset();
     } else if (checksum != state.programChecksum) {
         return;  // the user's type is in force already
@@ -79,11 +88,15 @@ void LoadUserSettings(CGraph& graph) {
 
     const Entry entry(graph);
     if (entry.Read(kChecksumName) != ProgramChecksumText(graph)) return;
+    // The entry was saved over other settings of the program that came to the same sum.
+    if (state.entryFor && state.entryFor != state.programGave) return;
     const std::string text = entry.Read(kSettingsName);
     // A value that the chart refuses is not the program's fault.
     const ScopeExit keepStatus([&, status = graph.status] { graph.status = status; });
     CXError ignored;
-    if (!text.empty() && bLoadSettingsXml(graph, text, ignored)) NoteUserSettings(graph);
+    if (text.empty() || !bLoadSettingsXml(graph, text, ignored)) return;
+    state.entryFor = state.programGave;
+    NoteUserSettings(graph);
 }
 
 void SaveUserSettings(CGraph& graph) {
@@ -93,7 +106,8 @@ void SaveUserSettings(CGraph& graph) {
     CXError ignored;
     // The checksum vouches for the text, so it follows only a text that was written.
     if (const auto text = bSaveSettingsXml(graph, ignored); text && entry.Write(kSettingsName, *text)) {
-        entry.Write(kChecksumName, ProgramChecksumText(graph));
+        if (entry.Write(kChecksumName, ProgramChecksumText(graph)))
+            graph.userSettings.entryFor = graph.userSettings.programGave;
     }
 }
 
@@ -103,11 +117,10 @@ uint32_t nSettingsChecksum(const CGraph& graph) {
     constexpr uint32_t kAutoZoomWeight = 768;
     constexpr uint32_t kIntroWeight = 31;
     constexpr uint32_t kTypeWeight = 100;
-    const CGraphSettings& settings = graph.stored;
-    const std::wstring& title = settings.Text(TextKind::Title);
-    return std::accumulate(title.begin(), title.end(), uint32_t{0}) +
-           static_cast<uint32_t>(settings.view.autoZoom) * kAutoZoomWeight + settings.view.intro * kIntroWeight +
-           static_cast<uint32_t>(settings.chart.type) * kTypeWeight;
+    const ChecksumSettings settings = GivenSettings(graph);
+    return std::accumulate(settings.title.begin(), settings.title.end(), uint32_t{0}) +
+           static_cast<uint32_t>(settings.autoZoom) * kAutoZoomWeight + settings.intro * kIntroWeight +
+           static_cast<uint32_t>(settings.type) * kTypeWeight;
 }
 
 }  // namespace qelmar

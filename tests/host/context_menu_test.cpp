@@ -253,6 +253,22 @@ TEST_F(EndUser, ChangesOutlastRestartsWhileTheProgramGivesTheSameChart) {
     EXPECT_EQ(DrawnType(), ChartType::Line);
 }
 
+TEST_F(EndUser, ATitleGivenAfterTheUsersChangeShowsWhateverItsChecksum) {
+    // The saved pie is "Sales" on the program's line: 504 + 2 * 100. The program's new title weighs 704, and with the
+    // user's pie that is 704 + 0: the same checksum, for settings the program has changed.
+    Control().Choose(MenuId::Pie);
+    Do("ChartTitle", "G1", "Sales US");
+    const Recorder recorder;
+    Do("DrawChart", "G1");
+    EXPECT_TRUE(recorder.HasText(L"Sales US"));
+    EXPECT_FALSE(recorder.HasText(L"Sales"));
+    EXPECT_EQ(DrawnType(), ChartType::Pie);
+
+    // Another run of the program that gives the chart as it was takes the user's pie from the store again.
+    StartProgram();
+    EXPECT_EQ(DrawnType(), ChartType::Pie);
+}
+
 TEST_F(EndUser, ASavedCameraComesBackWithItsType) {
     Control().Choose(MenuId::Smoothing);
     Store()[{L"App\\Win\\ZORAD\\G1", L"Parametres"}] =
