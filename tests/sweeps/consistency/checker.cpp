@@ -38,6 +38,12 @@ bool IsScene(int32_t type) {
 
 bool IsPointInSpace(int32_t type) { return type == 5 || type == 32 || type == 38; }
 
+// Their slices, cells or blocks take the colour of the series whose number is their category's.
+bool ColoursSlicesBySeries(int32_t type) {
+    constexpr int32_t kTypes[] = {0, 3, 17, 23, 26, 29, 30, 31, 44, 45};
+    return std::ranges::count(kTypes, type) > 0;
+}
+
 // The series that a scene binds to a source fetched at each drawing.
 std::set<int32_t> FetchedBy(const Scene& scene) {
     std::set<int32_t> fetched;
@@ -279,6 +285,8 @@ void Checker::CheckDrawing(const Drawing& drawing) {
     } else if (pendingChange_ == "ChartParameter 15" && last && type == static_cast<int32_t>(ChartType::Waterfall) &&
                StepsHaveOwnColours()) {
         Excuse("a waterfall's own colours");
+    } else if (pendingChange_ == "ChartParameter 15" && last && SlicesInSourcedColours(type)) {
+        Excuse("a slice in its series' own colour");
     } else if (pendingChange_ == "ChartParameter 15" && last && !HasColour(last->picture) &&
                !HasColour(drawing.picture)) {
         Excuse("nothing in the palette's colours");
@@ -525,6 +533,21 @@ bool Checker::StepsHaveOwnColours() {
     return std::ranges::none_of(
         std::array{WaterfallStep::Total, WaterfallStep::Increase, WaterfallStep::Decrease},
         [&](WaterfallStep kind) { return settings->waterfallColours[static_cast<int32_t>(kind)] == kColourDefault; });
+}
+
+// Each category with a value of the first series is a slice, in the colour of the series of its number.
+bool Checker::SlicesInSourcedColours(int32_t type) {
+    if (!ColoursSlicesBySeries(type) || sourced.empty()) return false;
+    const Values values = ReadValues();
+    if (values.bySeries.empty()) return false;
+    bool any = false;
+    for (size_t point = 0; point < values.bySeries[0].size(); ++point) {
+        const double value = values.bySeries[0][point];
+        if (!std::isfinite(value) || value == 0) continue;
+        if (!sourced.contains(static_cast<int32_t>(point) + 1)) return false;
+        any = true;
+    }
+    return any;
 }
 
 // The end user may turn the axes from the menu, unknown to the round: the chart's settings tell how they lie.

@@ -82,6 +82,7 @@ public:
     Size size = {400, 260};
     std::set<int32_t> fetched;      // series bound to a source that is fetched at each drawing
     std::set<int32_t> fetchedOnce;  // of those, the ones whose source fetches at its first drawing only
+    std::set<int32_t> sourced;      // series made on a source, which have a colour of their own from the start
     Settings set;                   // by Knob::Key
     std::wstring title;             // the last one given; the end user changes its font only
     std::optional<int32_t> typeSet;
@@ -99,6 +100,7 @@ private:
     int32_t ExpectedType(int32_t set, int32_t drawn);
     bool CategoriesStandUpright();
     bool StepsHaveOwnColours();
+    bool SlicesInSourcedColours(int32_t type);
     bool LegendStandsBeside(const Rect& legend);
     bool IsReversedPair(int32_t type, Point pixel);
     bool IsBarOfZero(int32_t type, Point pixel);

@@ -102,6 +102,7 @@ void BindASource(Checker& checker, Random& random) {
         const bool refresh = !random.OneIn(4);
         checker.Call("SeriesSourceOption", series, refresh);
         checker.fetched.insert(series);
+        checker.sourced.insert(series);
         if (!refresh) checker.fetchedOnce.insert(series);
     }
 }

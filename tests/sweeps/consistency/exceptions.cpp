@@ -46,6 +46,9 @@ constexpr Exception kExceptions[] = {
     {"nothing in the palette's colours", 4,
      "a chart with nothing coloured to show (no values, or a multi-level pie refusing a negative one) shows no "
      "palette"},
+    {"a slice in its series' own colour", 4,
+     "a slice takes the colour of the series of its category's number, and a series made on a source has one of its "
+     "own: the palette shows nowhere when every slice has such a colour"},
     {"a heat map's colour scale", 4,
      "a heat map colours its cells and its legend from its colour scale: the palette shows nowhere in it"},
     {"a waterfall's own colours", 4,

@@ -215,6 +215,41 @@ TEST_F(PaletteOfAWaterfall, ShowsInAKindWithoutAColour) {
     ExpectBroken("settings take effect");
 }
 
+// The donut's one value stands at category 2, whose slice takes the colour of series 2, made on a source.
+class PaletteOfASourcedSlice : public BrokenPromise {
+protected:
+    Checker& Donut() {
+        Checker& donut = Start("23-donut");
+        donut.Call("DeleteSeries", 1, -1);
+        donut.Call("SeriesValue", 1, 2, 77);
+        EXPECT_TRUE(donut.Call("SeriesSource", 2, 0, "5;6;7").value.AsBool());
+        donut.fetched.insert(2);
+        donut.sourced.insert(2);
+        donut.Observe();
+        return donut;
+    }
+
+    static const Knob& Palette() { return *std::ranges::find(Knobs(), "ChartParameter 15", &Knob::Key); }
+};
+
+TEST_F(PaletteOfASourcedSlice, ShowsNowhere) {
+    Checker& donut = Donut();
+    const size_t quiet = donut.findings.size();
+    donut.Set(Palette(), Value(0));
+    donut.Observe();
+    EXPECT_EQ(donut.findings.size(), quiet) << donut.findings.back();
+}
+
+// A second slice at category 1 takes the palette's colour, as series 1 has none of its own.
+TEST_F(PaletteOfASourcedSlice, ShowsInASliceOfAnotherSeriesNumber) {
+    Checker& donut = Donut();
+    donut.Call("SeriesValue", 1, 1, 40);
+    donut.Observe();
+    donut.ExpectChange(Palette().Key());  // as if the palette had changed, and the slices took no notice
+    donut.Observe();
+    ExpectBroken("settings take effect");
+}
+
 TEST_F(BrokenPromise, RefusedCallChangesNothing) {
     Checker& line = Start("02-line");
     line.MayRefuse("a refused call that writes a value first", [&] {
