@@ -118,14 +118,13 @@ struct ChecksumSettings {
 };
 
 // What ties a chart to the settings that its end user has saved (user_settings.h).
+// The checksum is a sum, which other settings come to as well: in a run, the chart compares the settings themselves.
 struct UserSettingsState {
     HostRef<ISettingsStore> store;
     uint32_t programChecksum = 0;
     std::optional<ChecksumSettings> programGave;  // that programChecksum sums up
-    std::optional<uint32_t> userChecksum;         // of the stored settings as a load or a command left them
-    // What the program gave when this run last wrote or read the store's entry. The checksum is a sum, and other
-    // settings of the program have the same one.
-    std::optional<ChecksumSettings> entryFor;
+    std::optional<ChecksumSettings> userLeft;     // the stored settings as a load or a command left them
+    std::optional<ChecksumSettings> entryFor;     // what the program gave when this run last wrote or read the store
 };
 
 struct WindowMessage {

@@ -78,11 +78,11 @@ void SetPersistence(CGraph& graph, bool on) {
 void LoadUserSettings(CGraph& graph) {
     if (!IsOn(graph, graph.stored)) return;
     UserSettingsState& state = graph.userSettings;
-    if (const uint32_t checksum = nSettingsChecksum(graph); checksum != state.userChecksum) {
-        state.programChecksum = checksum;
-        state.programGave = GivenSettings(graph);
-        state.userChecksum.reset();
-    } else if (checksum != state.programChecksum) {
+    if (const ChecksumSettings given = GivenSettings(graph); given != state.userLeft) {
+        state.programChecksum = nSettingsChecksum(graph);
+        state.programGave = given;
+        state.userLeft.reset();
+    } else if (given != state.programGave) {
         return;  // the user's type is in force already
     }
 
@@ -111,7 +111,7 @@ void SaveUserSettings(CGraph& graph) {
     }
 }
 
-void NoteUserSettings(CGraph& graph) { graph.userSettings.userChecksum = nSettingsChecksum(graph); }
+void NoteUserSettings(CGraph& graph) { graph.userSettings.userLeft = GivenSettings(graph); }
 
 uint32_t nSettingsChecksum(const CGraph& graph) {
     constexpr uint32_t kAutoZoomWeight = 768;

@@ -7,6 +7,7 @@
 #include "devhost/files.h"
 #include "devhost/painter/recorder.h"
 #include "devhost/print_component.h"
+#include "devhost/utf8.h"
 #include "qelmar/parameter_codes.h"
 #include "qelmar/settings.h"
 #include "tests/support/host_test.h"
@@ -253,20 +254,34 @@ TEST_F(EndUser, ChangesOutlastRestartsWhileTheProgramGivesTheSameChart) {
     EXPECT_EQ(DrawnType(), ChartType::Line);
 }
 
+// The checksum is a sum: a title that the program gives after the user's change may come to the same one.
 TEST_F(EndUser, ATitleGivenAfterTheUsersChangeShowsWhateverItsChecksum) {
-    // The saved pie is "Sales" on the program's line: 504 + 2 * 100. The program's new title weighs 704, and with the
-    // user's pie that is 704 + 0: the same checksum, for settings the program has changed.
-    Control().Choose(MenuId::Pie);
-    Do("ChartTitle", "G1", "Sales US");
-    const Recorder recorder;
-    Do("DrawChart", "G1");
-    EXPECT_TRUE(recorder.HasText(L"Sales US"));
-    EXPECT_FALSE(recorder.HasText(L"Sales"));
-    EXPECT_EQ(DrawnType(), ChartType::Pie);
+    const struct {
+        MenuId command;
+        const char* title;
+        ChartType type;
+    } cases[] = {
+        // The same letters, on the program's line still.
+        {MenuId::LegendTop, "Seals", ChartType::Line},
+        // "Sales" on the program's line is 504 + 2 * 100; "Sales US" on the user's pie 704 + 0.
+        {MenuId::Pie, "Sales US", ChartType::Pie},
+    };
+    for (const auto& [command, title, type] : cases) {
+        SCOPED_TRACE(title);
+        StartProgram();
+        Control().Choose(command);
+        Do("ChartTitle", "G1", title);
+        const Recorder recorder;
+        Do("DrawChart", "G1");
+        EXPECT_TRUE(recorder.HasText(FromUtf8(title)));
+        EXPECT_FALSE(recorder.HasText(L"Sales"));
+        EXPECT_EQ(DrawnType(), type);
+    }
 
-    // Another run of the program that gives the chart as it was takes the user's pie from the store again.
+    // Another run of the program that gives the chart as it was takes the user's settings from the store again.
     StartProgram();
     EXPECT_EQ(DrawnType(), ChartType::Pie);
+    EXPECT_EQ(Params().legendPosition, Position::Top);
 }
 
 TEST_F(EndUser, ASavedCameraComesBackWithItsType) {
