@@ -643,6 +643,28 @@ TEST_F(HostileCase, AFarWideMetafileOfMillionsOfUnnamedTicksIsDrawnInASecond) {
     EXPECT_GT(written->size(), 44u) << "an enhanced metafile's header at least";
 }
 
+// A scatter of ten thousand steps along each axis, in a metafile sixteen million pixels wide and a quarter of a million
+// high: every label of both axes has room of its own. Each value label was looked for among all the category labels,
+// to give way to one it met, though only those at the corner can meet: the drawing took seconds.
+TEST_F(HostileCase, ValueLabelsOfALargeMetafileLookOnlyNearTheCategoryLabels) {
+    RunScript(R"(
+        CreateChart "c" TypeScatter
+        PairValue "c" 1 1 0 0
+        PairValue "c" 1 2 9999 9999
+        AxisBounds "c" 0 9999 AxisCategory
+        AxisBounds "c" 0 9999 AxisValue
+        AxisStep "c" 1 AxisCategory
+        AxisStep "c" 1 AxisValue)");
+    const TemporaryFile file;
+    Do("DisplayToEMFFile", "c", file.Path());
+    Do("ChartRectangle", "c", 0, 0, 16'777'215, 262'143);
+    EXPECT_LT(devhost::WorkOn([&] { Call("DrawChart", "c"); }), kStepBudget);
+    const std::vector<std::wstring> texts = MetafileTexts(file.Path());
+    // Each label at the top of the value axis is written once.
+    for (int32_t value = 9'900; value <= 9'999; ++value)
+        EXPECT_EQ(std::ranges::count(texts, std::to_wstring(value)), 1) << value;
+}
+
 // Names far apart among the millions of ticks of such a metafile: the next name was sought again from each pixel,
 // across all the numbers up to it, and the drawing took a minute.
 TEST_F(HostileCase, AFarWideMetafileOfMillionsOfTicksSeeksEachNameOnce) {

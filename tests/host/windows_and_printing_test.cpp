@@ -151,23 +151,6 @@ protected:
     std::vector<Image> pages;
 };
 
-// The texts that a metafile writes, in their order.
-std::vector<std::wstring> TextsOf(const std::wstring& file) {
-    std::vector<std::wstring> texts;
-    const HENHMETAFILE picture = GetEnhMetaFileW(file.c_str());
-    const auto collect = [](HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM into) -> int {
-        if (record->iType != EMR_EXTTEXTOUTW) return 1;
-        const auto* text = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
-        const auto* start =
-            reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(record) + text->emrtext.offString);
-        reinterpret_cast<std::vector<std::wstring>*>(into)->emplace_back(start, text->emrtext.nChars);
-        return 1;
-    };
-    EnumEnhMetaFile(nullptr, picture, collect, &texts, nullptr);
-    DeleteEnhMetaFile(picture);
-    return texts;
-}
-
 TEST_F(ComponentPrinting, FitsAnUndrawnChartOnThePageInPlainColours) {
     Create("c", ChartType::Pie);
     Do("ChartType", "c", ChartType::HorizontalBar);
@@ -213,8 +196,8 @@ TEST_F(ComponentPrinting, LabelsNoMoreTicksThanThePageHasRoomFor) {
     const TemporaryFile drawn;
     Do("DisplayToEMFFile", "c", drawn.Path());
     Do("DrawChart", "c");
-    EXPECT_EQ(TextsOf(printer->lastFile), TextsOf(drawn.Path()));
-    EXPECT_GT(TextsOf(drawn.Path()).size(), 5u);
+    EXPECT_EQ(MetafileTexts(printer->lastFile), MetafileTexts(drawn.Path()));
+    EXPECT_GT(MetafileTexts(drawn.Path()).size(), 5u);
 }
 
 TEST_F(ComponentPrinting, CancelsAJobThatCannotBeDrawn) {

@@ -313,8 +313,10 @@ private:
         return isFirst && givesWay && MeetsCategoryLabel(label);
     }
 
+    // Along a long axis most value labels lie far from every category label: the edges around them all tell so at once.
     bool MeetsCategoryLabel(const Label& label) const {
         const Rect box = CoveredBox(label);
+        if (!categoryExtent_ || !bRectsMeet(box, *categoryExtent_)) return false;
         return std::ranges::any_of(categoryBoxes_, [&](const Rect& other) { return bRectsMeet(box, other); });
     }
 
@@ -580,7 +582,10 @@ private:
         Rect covered = CoveredRect(MeasureTextBox(graph_, font_, text, place), place);
         MoveInAcrossTheAxis(label, place, covered);
         // What is not drawn leaves the value labels their place, in the layout as in the drawing.
-        if (label.axis == Axis::Category && !label.roomOnly) categoryBoxes_.push_back(covered);
+        if (label.axis == Axis::Category && !label.roomOnly) {
+            categoryBoxes_.push_back(covered);
+            categoryExtent_ = categoryExtent_ ? UnionOfEdges(*categoryExtent_, covered) : covered;
+        }
         if (pass_ == Pass::Draw && IsTurnedNumber(label) && !FitsInChart(text, place)) return;
         if (pass_ == Pass::Draw) {
             if (bRectsMeet(covered, drawing_)) DrawTextBox(graph_, font_, text, place);
@@ -599,6 +604,7 @@ private:
     bool allBarsNegative_ = false;      // the labels then go above the axis, clear of the bars
     std::optional<int32_t> labelFoot_;  // where the category labels stand instead of at the axis, clear of the bars
     std::vector<Rect> categoryBoxes_;
+    std::optional<Rect> categoryExtent_;  // the edges of all of them
 };
 
 }  // namespace
