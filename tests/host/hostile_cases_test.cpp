@@ -335,6 +335,34 @@ TEST_F(HostileCase, AFloatingLegendDrawsOnlyTheEntriesInsideTheDrawing) {
     }
 }
 
+// Printed, a drawing thirty million pixels wide fills the width of a page that has a few thousand pixels at most. Its
+// axis of sixteen million categories, a tick to every other pixel of the drawing, was marked at each one: the print
+// took seconds, and then failed. What stands on one pixel of the page is marked there once.
+TEST_F(HostileCase, APrintOfADrawingFarWiderThanItsPageMarksThePixelsOfThePage) {
+    const std::shared_ptr<Printer> printer = OfferPrintComponent(host->services.application);
+    RunScript(R"(
+        CreateChart "c" TypeLine
+        SeriesValue "c" 1 1 5
+        SeriesValue "c" 1 16777215 -7
+        SeriesMarkerShape "c" 1 MarkerCircle
+        AxisStep "c" 1 AxisCategory)");
+    Do("SeriesColour", "c", 1, kSeriesColour);
+    Do("ChartParameter", "c", ParameterCode::ReduceDenseSeries, false);
+    Do("ChartRectangle", "c", 0, 0, 33'554'432, 300);
+    const Recorder recorder;
+    EXPECT_LT(devhost::WorkOn([&] { Do("PrintChart", "c"); }), kStepBudget);
+    EXPECT_EQ(printer->operations.size(), 8u) << "the job ends";
+    const std::vector<DrawnItem> strokes = recorder.Strokes();
+    EXPECT_LT(strokes.size(), 5'000u);
+    // The points at both ends keep their markers.
+    const auto markedNear = [&](double x) {
+        return std::ranges::count_if(recorder.Fills(kSeriesColour),
+                                     [&](const DrawnItem& fill) { return std::abs(fill.Centre().x - x) < 20; });
+    };
+    EXPECT_EQ(markedNear(16), 1);
+    EXPECT_EQ(markedNear(33'554'432), 1);
+}
+
 // The same for series that all exist: each of eight thousand asked its rank with a walk from the first series to it,
 // for its colour, so a paint cost the square of them. Lines and bars, one value each; the legend shows the first
 // series in the palette's first colour and the next ones in the other.

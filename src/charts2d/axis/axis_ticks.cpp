@@ -1,5 +1,6 @@
 #include "charts2d/axis/axis_ticks.h"
 
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -60,10 +61,21 @@ IndexRange TicksNearDrawing(const CAxisGraph& graph, Axis axis, IndexRange ticks
     return {Saturate(first), Saturate(beyond - 1)};
 }
 
-// The first tick of the first pixel, from the one of `from` on, that holds a tick whose value, made whole, may be a
-// category that was made. The ticks of the pixels passed over all stand at numbers that hold none, and so have no
-// label.
-int64_t NextNamedPixel(const CAxisGraph& graph, Axis axis, int64_t from, int64_t last) {
+// The page's pixel that a pixel of the drawing falls on.
+class PagePixels {
+public:
+    PagePixels(const CAxisGraph& graph, Axis axis) : scale_(PageScaleAlong(graph, axis)) {}
+
+    int64_t Of(int32_t pixel) const { return scale_ == 1 ? pixel : static_cast<int64_t>(std::floor(pixel * scale_)); }
+
+private:
+    double scale_;
+};
+
+// The first tick of the first pixel (of the page), from the one of `from` on, that holds a tick whose value, made
+// whole, may be a category that was made. The ticks of the pixels passed over all stand at numbers that hold none, and
+// so have no label.
+int64_t NextNamedPixel(const CAxisGraph& graph, Axis axis, int64_t from, int64_t last, const PagePixels& page) {
     if (from > last) return from;
     constexpr int32_t kHighest = std::numeric_limits<int32_t>::max() - 1;
     const int32_t number = Truncate(graph.TickValue(axis, Saturate(from)));
@@ -73,10 +85,10 @@ int64_t NextNamedPixel(const CAxisGraph& graph, Axis axis, int64_t from, int64_t
     const int64_t named =
         FirstNearWhere(from, last, [&](int32_t later) { return Truncate(graph.TickValue(axis, later)) >= made; });
     if (named > last) return named;
-    const int32_t pixel = TickAt(graph, axis, Saturate(named)).pixel;
-    const bool rising = TickAt(graph, axis, Saturate(from)).pixel <= pixel;
+    const int64_t pixel = page.Of(TickAt(graph, axis, Saturate(named)).pixel);
+    const bool rising = page.Of(TickAt(graph, axis, Saturate(from)).pixel) <= pixel;
     return FirstWhere(from - 1, named, [&](int32_t later) {
-        const int32_t at = TickAt(graph, axis, later).pixel;
+        const int64_t at = page.Of(TickAt(graph, axis, later).pixel);
         return rising ? at >= pixel : at <= pixel;
     });
 }
@@ -93,6 +105,7 @@ std::vector<int32_t> SeenTickIndices(const CAxisGraph& graph, Axis axis, IndexRa
     const int32_t lastCategory = graph.nGetLastVisibleCategory();
     const auto [first, last] = TicksNearDrawing(graph, axis, ticks);
     const bool labelsOnly = use == TickUse::Labelled && graph.Renderer().bNamesCategoryTicks();
+    const PagePixels page(graph, axis);
     // The tick that the last search stopped at is most often the next one taken.
     std::optional<Tick> found;
     // The next category that was made lies ahead of many pixels: it is looked for again only once they are passed.
@@ -102,7 +115,7 @@ std::vector<int32_t> SeenTickIndices(const CAxisGraph& graph, Axis axis, IndexRa
         const Tick tick = found && found->index == index ? *found : TickAt(graph, axis, Saturate(index));
         const int64_t nextPixel = FirstNearWhere(index, last, [&](int32_t later) {
             found = TickAt(graph, axis, later);
-            return found->pixel != tick.pixel;
+            return page.Of(found->pixel) != page.Of(tick.pixel);
         });
         // A label stands at the tick whose value, made whole, is its category's number.
         const int32_t after = Saturate(int64_t{Truncate(tick.value)} + 1);
@@ -115,7 +128,7 @@ std::vector<int32_t> SeenTickIndices(const CAxisGraph& graph, Axis axis, IndexRa
         if (*labelled <= lastCategory && nextPixel - 1 > index && isLabelled(nextPixel - 1)) {
             indices.push_back(Saturate(FirstNearWhere(index, nextPixel - 1, isLabelled)));
         }
-        index = labelsOnly ? NextNamedPixel(graph, axis, nextPixel, last) : nextPixel;
+        index = labelsOnly ? NextNamedPixel(graph, axis, nextPixel, last, page) : nextPixel;
     }
     return indices;
 }
@@ -155,6 +168,12 @@ std::vector<Tick> MarkedTicks(const CAxisGraph& graph, Axis axis, TickUse use) {
         for (const Tick& tick : ContinuedTicks(graph, axis)) ticks.push_back(tick);
     }
     return ticks;
+}
+
+double PageScaleAlong(const CAxisGraph& graph, Axis axis) {
+    const SizeF page = graph.display.pageScale;
+    const double scale = IsHorizontal(graph, axis) ? page.width : page.height;
+    return scale > 0 && scale < 1 ? scale : 1;
 }
 
 PixelSpan DrawingSpan(const CAxisGraph& graph, Axis axis) {

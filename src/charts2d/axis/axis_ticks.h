@@ -20,9 +20,10 @@ Tick TickAt(const CAxisGraph& graph, Axis axis, int32_t index);
 enum class TickUse { Drawn, Labelled };
 
 // The indices from `ticks.first` to `ticks.last`; but of a category axis with more ticks than any plot has pixels, only
-// those beside the drawing, and of those one for each pixel that they fall on, and each that a category's label may
-// stand at. The others would only draw over what those draw, or where no one sees it. For the labels alone, where the
-// renderer names the ticks by their categories, the pixels between two categories that were made are passed over.
+// those beside the drawing, and of those one for each pixel that they fall on (of the page, where printed), and each
+// that a category's label may stand at. The others would only draw over what those draw, or where no one sees it. For
+// the labels alone, where the renderer names the ticks by their categories, the pixels between two categories that were
+// made are passed over.
 std::vector<int32_t> SeenTickIndices(const CAxisGraph& graph, Axis axis, IndexRange ticks,
                                      TickUse use = TickUse::Drawn);
 
@@ -42,6 +43,11 @@ bool IsInPlot(const CAxisGraph& graph, Axis axis, int32_t pixel);
 inline bool IsHorizontal(const CAxisGraph& graph, Axis axis) {
     return (axis == Axis::Category) == graph.CategoriesHorizontal();
 }
+
+// Printed, a drawing far larger than its page lays many of its pixels on one of the page's: what shares a pixel of the
+// page stands on itself there, as what shares one of a screen does. The page's pixels for each of the drawing's along
+// the axis: 1 unless the drawing is shrunk onto its page.
+double PageScaleAlong(const CAxisGraph& graph, Axis axis);
 
 // From one pixel to another along an axis, both included.
 struct PixelSpan {

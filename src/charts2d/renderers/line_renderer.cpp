@@ -74,9 +74,11 @@ std::vector<int32_t> SpreadOver(int32_t from, int32_t to, int32_t most) {
     return kept;
 }
 
+// Of the page, where printed.
 int32_t PixelsAlongCategories(CAxisGraph& graph) {
     const Rect panel = PanelNearDrawing(graph);
-    return std::max(1, graph.CategoriesHorizontal() ? panel.Width() : panel.Height());
+    const int32_t pixels = graph.CategoriesHorizontal() ? panel.Width() : panel.Height();
+    return std::max(1, Truncate(pixels * PageScaleAlong(graph, Axis::Category)));
 }
 
 LineGeometry TraceSeries(CAxisGraph& graph, int32_t series) {
