@@ -6,6 +6,7 @@
 #include <cwctype>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ranges>
 
 #include "devhost/utf8.h"
@@ -160,6 +161,19 @@ std::vector<std::vector<Label>> OrderedParts(std::vector<Label> line, Lying axis
     if (mirrored && half >= 2) {
         const auto middle = line.begin() + static_cast<ptrdiff_t>(half);
         return {{line.begin(), middle + static_cast<ptrdiff_t>(line.size() % 2)}, {middle, line.end()}};
+    }
+    // Two axes of their own scales meet at their two labels of 0 and grow away from them, however few labels each has:
+    // a side whose step is wider than its bound shows only 0 and that bound.
+    const auto zero =
+        std::ranges::adjacent_find(line, [](const Label& a, const Label& b) { return a.value == 0 && b.value == 0; });
+    if (zero != line.end() && zero != line.begin() && zero + 2 != line.end()) {
+        const std::vector<Label> left(line.begin(), zero + 1), right(zero + 1, line.end());
+        const auto fallsToZero = [](const std::vector<Label>& side) {
+            return std::ranges::adjacent_find(side, [](const Label& a, const Label& b) {
+                       return !(std::abs(a.value) > std::abs(b.value));
+                   }) == side.end();
+        };
+        if (fallsToZero(left) && fallsToZero(std::vector(right.rbegin(), right.rend()))) return {left, right};
     }
     constexpr size_t kShortestPart = 3;
     std::vector<std::vector<Label>> parts;
@@ -604,7 +618,14 @@ int32_t HalfValueStep(const std::vector<DrawnItem>& items, Lying axis) {
         const double apart = std::abs(std::log10(line[0].value / line[1].value));
         return apart >= 1 && std::abs(apart - std::round(apart)) < 1e-9;
     };
-    const bool secondIsAxis = second.size() >= kAxisLabels || decades(second);
+    // The two sides of a two-sided chart meet at their labels of 0, in one row.
+    const auto zeroOf = [&](const std::vector<Label>& line) -> std::optional<double> {
+        const auto found = std::ranges::find(line, 0.0, &Label::value);
+        if (found == line.end()) return std::nullopt;
+        return axis == Lying::Across ? found->box.y : found->box.x;
+    };
+    const bool backToBack = zeroOf(first) && zeroOf(second) && std::abs(*zeroOf(first) - *zeroOf(second)) <= 1;
+    const bool secondIsAxis = second.size() >= kAxisLabels || decades(second) || backToBack;
     const double widest = std::max(WidestGap(first, axis), secondIsAxis ? WidestGap(second, axis) : 0);
     return static_cast<int32_t>(std::ceil(widest / 2));
 }

@@ -618,6 +618,23 @@ TEST_F(BrokenPromise, HitsAreJudgedByTheLabelsOfThePicture) {
     ExpectHitsAgreeUntilBlanked(steps, 6);
 }
 
+// Each side of a two-sided chart of small values has a step of 2000: the men's side shows only 0 and 2000, the women's
+// 0 and its largest value, as the bounds set before the values leave it. Half a step of the men's side, 82 pixels,
+// reaches across the white beside a bar of 239 that is 18 pixels long, and the row of four labels still gives that
+// step.
+TEST_F(BrokenPromise, EitherSideOfATwoSidedChartReachesHalfItsOwnStep) {
+    Checker& town = Start("40-two-sided-bar");
+    town.Call("AxisBounds", 93, 138, Axis::Value);
+    const int32_t men[] = {12, 4, 140, 120, 239, 150}, women[] = {278, 60, 40, 185, 105, 120};
+    for (int32_t point = 1; point <= 6; ++point) {
+        town.Call("SeriesValue", 1, point, men[point - 1]);
+        town.Call("SeriesValue", 2, point, women[point - 1]);
+    }
+    for (int32_t part = 0; part <= 2; ++part) town.Call("DefaultLabelOption", part, false);
+    town.Observe();
+    ExpectHitsAgreeUntilBlanked(town, 8);
+}
+
 // A minimum above its maximum is drawn as no bar, yet hit between its two values: that pair alone is excused.
 TEST_F(BrokenPromise, AMinimumAboveItsMaximumIsHitThoughNotDrawn) {
     Checker& bars = Start("08-min-max");
@@ -1105,6 +1122,14 @@ TEST(HitZones, ReachHalfAStepOfEitherSideOfATwoSidedChart) {
     labels.clear();
     row(380, {{-66, 340}, {2000, 405}, {4000, 470}});
     EXPECT_EQ(HalfValueStep(labels, Lying::Across), 33);
+    // Sides whose step is wider than their bounds show 0 and a bound each, and meet at their two labels of 0.
+    labels.clear();
+    row(49, {{2000, 0}, {0, 165}, {0, 231}, {278, 382}});
+    EXPECT_EQ(HalfValueStep(labels, Lying::Across), 83);
+    // Numbers that grow towards the middle are no side.
+    labels.clear();
+    row(49, {{100, 0}, {200, 80}, {0, 165}, {0, 231}, {278, 382}});
+    EXPECT_EQ(HalfValueStep(labels, Lying::Across), 0);
     // Three numbers in order but off the ticks, as a row of totals, are still no axis.
     labels.clear();
     row(380, {{122, 340}, {77, 385}, {31, 431}});
