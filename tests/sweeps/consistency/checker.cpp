@@ -497,10 +497,26 @@ void Checker::HoverEverywhere(int32_t step) {
     }
 }
 
-// A bar or a stack of 0 has no length to draw, but its hit test still finds it at the bars' start.
+// A bar or a stack of 0 has no length to draw, but its hit test still finds it at the bars' start; a waterfall's step
+// of no value, or of one too small for a pixel beside the series' others, stays at the level where the step before it
+// ends.
 bool Checker::IsBarOfZero(int32_t type, Point pixel) {
     constexpr int32_t kBarTypes[] = {1, 4, 9, 27, 28, 40};
-    constexpr int32_t kValue = 2;
+    constexpr int32_t kWaterfall = 35, kSeries = 0, kPoint = 1, kValue = 2;
+    if (type == kWaterfall) {
+        const int32_t series = Call("PointProperty", kSeries, pixel.x, pixel.y).value.AsInteger();
+        const int32_t point = Call("PointProperty", kPoint, pixel.x, pixel.y).value.AsInteger();
+        const Values values = ReadValues();
+        if (series < 1 || static_cast<size_t>(series) > values.bySeries.size()) return false;
+        const std::vector<double>& row = values.bySeries[series - 1];
+        if (point < 1 || static_cast<size_t>(point) > row.size() || std::isnan(row[point - 1])) return true;
+        double largest = 0;
+        for (const double value : row) {
+            if (!std::isnan(value)) largest = std::max(largest, std::abs(value));
+        }
+        constexpr double kFlat = 1e-6;
+        return std::abs(row[point - 1]) <= largest * kFlat;
+    }
     if (std::ranges::find(kBarTypes, type) == std::end(kBarTypes)) return false;
     return Call("PointProperty", kValue, pixel.x, pixel.y).value.AsReal() == 0;
 }

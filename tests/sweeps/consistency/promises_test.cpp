@@ -635,6 +635,19 @@ TEST_F(BrokenPromise, EitherSideOfATwoSidedChartReachesHalfItsOwnStep) {
     ExpectHitsAgreeUntilBlanked(town, 8);
 }
 
+// A waterfall's step of a value too small to show, and one of no value, stay at the level where the step before them
+// ends: with white outlines, as bars of 0 they show nothing, and are hit within half a step of that level.
+TEST_F(BrokenPromise, AWaterfallsStepOfNoValueIsHitAtItsLevel) {
+    Checker& steps = Start("35-waterfall");
+    steps.Call("ChartColour", 6, 0xFFFFFF);
+    steps.Call("ChartParameter", 29, false);  // no grid lines along the level
+    for (int32_t part = 0; part <= 2; ++part) steps.Call("DefaultLabelOption", part, false);
+    steps.Call("SeriesValue", 1, 6, 4e-9);
+    steps.Call("SeriesValue", 1, 11, 120);  // and none at 10
+    steps.Observe();
+    ExpectHitsAgreeUntilBlanked(steps, 4);
+}
+
 // A minimum above its maximum is drawn as no bar, yet hit between its two values: that pair alone is excused.
 TEST_F(BrokenPromise, AMinimumAboveItsMaximumIsHitThoughNotDrawn) {
     Checker& bars = Start("08-min-max");
