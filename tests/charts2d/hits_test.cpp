@@ -119,6 +119,47 @@ TEST_F(Hits, TheCategoryThatABoundHalfWayLeavesOutIsNotHit) {
     }
 }
 
+// A line's end point that a bound leaves beyond the plot, within half a category, with no point on the plot's side of
+// it, shows nothing at all: beside the bound it is not hit. With its neighbour inside, the line to that neighbour is
+// drawn, and the point is hit over it as before. A line linked into a scatter chart is placed by the X axis' bounds.
+TEST_F(Hits, ALinesPointBeyondABoundIsHitOnlyWhereItsLineShows) {
+    const struct {
+        ChartType type;
+        std::string bounds;
+        double x, value;
+        std::wstring tooltip;
+    } cases[] = {
+        {Line, "0 0.5", 0.5, -2, L""},
+        {Area, "0 0.5", 0.5, -2, L""},
+        {Line, "4.2 5", 4.3, 37, L""},
+        {Line, "3.2 4", 3.3, 22, L"Mar\r\n20"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " " << c.bounds);
+        Show(c.type, std::string(kFourPoints) + R"(
+            SeriesColour "c" 1 0x2CA02C
+            AxisBounds "c" -10 40 AxisValue
+            AxisBounds "c" )" +
+                         c.bounds + R"( AxisCategory)");
+        control->Paint();
+        EXPECT_EQ(TooltipAt(PixelOf(c.x, c.value)), c.tooltip);
+    }
+    Show(Scatter, R"(
+        PairValue "c" 1 0.1 8
+        PairValue "c" 1 0.3 2
+        CreateChart "line" TypeLine
+        CategoryLabel "line" 1 "Web shop"
+        SeriesValue "line" 1 3
+        SeriesValue "line" 1 1
+        SeriesValue "line" 1 2
+        LinkChart "c" "line"
+        AxisBounds "c" 0 0.5 AxisCategory
+        AxisBounds "c" 0 10 AxisValue)");
+    control->Paint();
+    EXPECT_EQ(TooltipAt(PixelOf(0.5, 3)), L"");
+    EXPECT_EQ(TooltipAt(PixelOf(0.49, 3.5)), L"");
+}
+
 // The same for a stock chart: the quote of the second day would reach into the plot's last half category, and is not
 // drawn there. The first day's is still found on its bar.
 TEST_F(Hits, TheQuoteThatABoundHalfWayLeavesOutIsNotHit) {

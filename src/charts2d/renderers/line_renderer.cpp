@@ -157,6 +157,13 @@ void DrawSeriesMarkers(CAxisGraph& graph, const LineInk& ink, const std::vector<
     }
 }
 
+// The neighbour on the plot's side of a category that the bounds leave beyond the plot; nothing for one within them.
+std::optional<int32_t> CategoryInward(const CAxisGraph& graph, int32_t category) {
+    if (graph.bIsTimeAxis() || IsWithinAxis(graph, Axis::Category, category, category)) return std::nullopt;
+    const Range shown = graph.Scale(Axis::Category).range;
+    return category < std::min(shown.minimum, shown.maximum) ? category + 1 : category - 1;
+}
+
 }  // namespace
 
 // ---- LineInk
@@ -243,12 +250,16 @@ bool CLineRenderer::bDrawLegendSymbol(CAxisGraph& graph, int32_t series, const R
 CPointInfo CLineRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor, int32_t seriesFilter) const {
     const auto category = VisibleCategoryAt(graph, cursor);
     if (!category) return {};
+    // A point that the category bounds leave beyond the plot shows only by the line from it to its neighbour inside:
+    // without that neighbour nothing of it is drawn.
+    const auto inward = CategoryInward(graph, *category);
 
     CPointInfo nearest;
     int32_t nearestDistance = INT32_MAX;
     for (const int32_t series : CSeriesIterator(graph, nGetChartType())) {
         const auto value = graph.bGetPointValue(series, *category);
         if (!value || (seriesFilter > 0 && series != seriesFilter)) continue;
+        if (inward && !graph.bGetPointValue(series, *inward)) continue;
         if (!IsWithinAxis(graph, graph.ValueAxisOf(series), *value, *value)) continue;
         const int32_t distance = std::abs(graph.nValueToPixelY(*value, graph.ValueAxisOf(series)) - cursor.along.y);
         if (distance >= nearestDistance) continue;
