@@ -54,6 +54,15 @@ constexpr std::string_view kFourPoints = R"(
     SeriesValue "c" 1 20
     SeriesValue "c" 1 37)";
 
+// The four months in green, from -10 to 40, within those category bounds.
+std::string FourGreenMonthsWithin(const std::string& bounds) {
+    return std::string(kFourPoints) + R"(
+        SeriesColour "c" 1 0x2CA02C
+        AxisBounds "c" -10 40 AxisValue
+        AxisBounds "c" )" +
+           bounds + " AxisCategory";
+}
+
 // Bounds leave Jan and Apr out of the plot: where they would stand, under the title or among the category labels,
 // nothing of them shows.
 TEST_F(Hits, APointThatTheBoundsLeaveOutIsNotHit) {
@@ -98,11 +107,7 @@ TEST_F(Hits, TheCategoryThatABoundHalfWayLeavesOutIsNotHit) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " " << c.bounds);
-        Show(c.type, std::string(kFourPoints) + R"(
-            SeriesColour "c" 1 0x2CA02C
-            AxisBounds "c" -10 40 AxisValue
-            AxisBounds "c" )" +
-                         c.bounds + R"( AxisCategory)");
+        Show(c.type, FourGreenMonthsWithin(c.bounds));
         control->Paint();
         const bool lying = c.type == StackedHorizontalBar || c.type == HorizontalBar;
         const auto at = [&](double category, double value) {
@@ -136,11 +141,7 @@ TEST_F(Hits, ALinesPointBeyondABoundIsHitOnlyWhereItsLineShows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " " << c.bounds);
-        Show(c.type, std::string(kFourPoints) + R"(
-            SeriesColour "c" 1 0x2CA02C
-            AxisBounds "c" -10 40 AxisValue
-            AxisBounds "c" )" +
-                         c.bounds + R"( AxisCategory)");
+        Show(c.type, FourGreenMonthsWithin(c.bounds));
         control->Paint();
         EXPECT_EQ(TooltipAt(PixelOf(c.x, c.value)), c.tooltip);
     }
@@ -408,13 +409,7 @@ TEST_F(Hits, ThePointThatBoundsLeaveOnThePlotsEdgeIsSeen) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bounds << (c.smooth ? ", smoothed" : ""));
-        Show(c.type, std::string(kFourPoints) + R"(
-            SeriesColour "c" 1 0x2CA02C
-            AxisBounds "c" -10 40 AxisValue
-            AxisBounds "c" )" +
-                         c.bounds + R"( AxisCategory
-            ChartParameter "c" 37 )" +
-                         (c.smooth ? "true" : "false"));
+        Show(c.type, FourGreenMonthsWithin(c.bounds) + "\nChartParameter \"c\" 37 " + (c.smooth ? "true" : "false"));
         control->Paint();
         const Point point = PixelOf(c.category, c.value);
         const int32_t inward = c.category == 4 ? 1 : -1;
