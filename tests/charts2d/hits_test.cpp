@@ -161,6 +161,34 @@ TEST_F(Hits, ALinesPointBeyondABoundIsHitOnlyWhereItsLineShows) {
     EXPECT_EQ(TooltipAt(PixelOf(0.49, 3.5)), L"");
 }
 
+// A waterfall's step of a pixel or so, in outlines of the background's white, would be all outline: it is drawn in its
+// fill, and shows where it is hit. The step of no length beside it keeps its outline, white on white.
+TEST_F(Hits, AShortStepInWhiteOutlinesShowsWhereItIsHit) {
+    Show(Waterfall, R"(
+        ChartColour "c" ColourOutline 0xFFFFFF
+        ChartParameter "c" 29 false
+        CategoryLabel "c" 2 "Fees"
+        SeriesValue "c" 1 900
+        SeriesValue "c" 1 -4
+        SeriesValue "c" 1 0
+        SeriesValue "c" 1 300)");
+    control->Paint();
+    const devhost::Image picture = control->Picture();
+    const auto hued = [&](Point around) {
+        int32_t seen = 0;
+        for (int32_t y = around.y - 3; y <= around.y + 3; ++y) {
+            const Colour colour = picture.ColourAt(around.x, y);
+            const auto [low, high] = std::minmax({colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF});
+            seen += high - low > 60;
+        }
+        return seen;
+    };
+    const Point fees = PixelOf(2, 898);
+    EXPECT_GE(hued(fees), 1) << "the step of -4 at " << fees.x << ", " << fees.y;
+    EXPECT_EQ(TooltipAt(fees), L"Fees\r\n-4");
+    EXPECT_EQ(hued(PixelOf(3, 896)), 0) << "the step of 0";
+}
+
 // The same for a stock chart: the quote of the second day would reach into the plot's last half category, and is not
 // drawn there. The first day's is still found on its bar.
 TEST_F(Hits, TheQuoteThatABoundHalfWayLeavesOutIsNotHit) {

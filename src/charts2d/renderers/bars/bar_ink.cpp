@@ -31,9 +31,12 @@ void BarInk::DrawPlainBar(const Bar& bar, Colour fill, Colour outline) {
     if (outline == kColourNotSet) {
         // A bar only a few pixels across is all outline: in the chart's one outline colour a row of them would
         // read as one mass of it, with nothing of the series' colours left. Such a bar is drawn in its fill alone.
-        outline = std::abs(span.categoryEnd - span.categoryStart) < kThinnestOutlinedBar
-                      ? fill
-                      : OutlineColour(graph_, nLightenColour(fill));
+        // So is one only a few pixels long, which an outline of the background's colour would hide; a bar of no length
+        // keeps its outline, the one line it shows.
+        const int32_t length = std::abs(span.valueEnd - span.valueStart);
+        const bool thin = std::abs(span.categoryEnd - span.categoryStart) < kThinnestOutlinedBar ||
+                          (length > 0 && length < kThinnestOutlinedBar);
+        outline = thin ? fill : OutlineColour(graph_, nLightenColour(fill));
     }
     const double radius =
         rounded_ ? std::min<double>(std::abs(bar.width), std::abs(span.valueEnd - span.valueStart)) : 0;
