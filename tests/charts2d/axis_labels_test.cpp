@@ -78,6 +78,18 @@ protected:
         return texts.size();
     }
 
+    // The numbers lie within the picture, but for the half pixel by which a label of an odd width, centred on its
+    // tick, may begin before the pixel that it is placed at.
+    static void ExpectNumbersWhole(const devhost::Recorder& recorder, Size picture) {
+        constexpr double kHalfPixel = 0.5;
+        for (const auto& [value, box] : ValueLabels(recorder, true)) {
+            EXPECT_TRUE(box.x >= -kHalfPixel && box.y >= -kHalfPixel &&
+                        box.x + box.width <= picture.width + kHalfPixel &&
+                        box.y + box.height <= picture.height + kHalfPixel)
+                << value;
+        }
+    }
+
     int32_t AxisPixel(const std::wstring& chart, Axis axis, int32_t code, int32_t end) {
         return Do("AxisCoordinate", chart, axis, code, end).AsInteger();
     }
@@ -945,6 +957,75 @@ TEST_F(AxisLabelsTest, NumbersWithTooLittleRoomToBeTurnedLieAlongALyingAxis) {
         Draw(chart, kSize);
         ExpectTextsWhole(recorder, kSize);
         ExpectReadable(ValueLabels(recorder, true), std::string(c.settings));
+        Do("DeleteChart", chart);
+    }
+}
+
+// Turned, only the 0 of these numbers would be short enough to be written, and two of the long ones do not fit side by
+// side across the chart: lying along the axis, the 0 and a long one are.
+TEST_F(AxisLabelsTest, NumbersOfWhichTurnedOnlyOneWouldBeWrittenLieAlongALyingAxis) {
+    const struct {
+        std::string_view orientation;
+        std::string_view value;
+    } cases[] = {
+        {"0 1 3", "8e12"},
+        {"0 1 4", "8e12"},
+        {"0 1 3", "-8e12"},
+        {"0 1 4", "-8e12"},
+    };
+    constexpr Size kSize{400, 260};
+    for (const auto& c : cases) {
+        const std::wstring chart = RunExample("18-stacked-area-3d");
+        const std::string what = std::string(c.orientation) + ", " + std::string(c.value);
+        RunScript(R"(
+            ChartType "traffic" TypeMinMax
+            DefaultLabelOption "traffic" LabelValue false
+            DefineFont 3 29 0 "Arial"
+            LabelFont "traffic" 3
+            AxisOrientation "traffic" )" +
+                  std::string(c.orientation) + R"(
+            SeriesValue "traffic" 1 2 )" +
+                  std::string(c.value) + R"(
+            SeriesValue "traffic" 1 4 0)");
+        // As the screen measures them, as a window draws them.
+        const devhost::Recorder recorder(devhost::Recorder::Log::On, devhost::Recorder::Measures::AsOnScreen);
+        Draw(chart, kSize);
+        ExpectNumbersWhole(recorder, kSize);
+        ExpectReadable(ValueLabels(recorder, true), what);
+        Do("DeleteChart", chart);
+    }
+}
+
+// The numbers of the ends are 40 and 175; of the ticks between, every fifth is labelled, and its label is too near
+// both. The two ends stand clear of each other, and they are shown.
+TEST_F(AxisLabelsTest, TheEndsStandForAnAxisWhoseLabelsBetweenRunIntoThem) {
+    const struct {
+        std::string_view example;
+        std::string_view bounds;
+        bool across;
+    } cases[] = {
+        {"07-stock-bar", "40 175", false},
+        {"07-stock-bar", "-175 -40", false},
+        {"07-stock-bar", "-35 100", false},
+        {"28-stacked-horizontal-bar", "40 175", true},
+    };
+    constexpr Size kSize{400, 260};
+    for (const auto& c : cases) {
+        const std::wstring chart = RunExample(c.example);
+        const std::string name = c.example == "07-stock-bar" ? "wheat" : "tickets";
+        RunScript(R"(
+            DefaultLabelOption ")" +
+                  name + R"(" LabelValue false
+            DefineFont 2 40 0 "Arial"
+            LabelFont ")" +
+                  name + R"(" 2
+            AxisBounds ")" +
+                  name + "\" " + std::string(c.bounds) + " AxisValue");
+        // As the screen measures them, as a window draws them.
+        const devhost::Recorder recorder(devhost::Recorder::Log::On, devhost::Recorder::Measures::AsOnScreen);
+        Draw(chart, kSize);
+        ExpectNumbersWhole(recorder, kSize);
+        ExpectReadable(ValueLabels(recorder, c.across), std::string(c.example) + " " + std::string(c.bounds));
         Do("DeleteChart", chart);
     }
 }

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "charts2d/axis/axis_ranges.h"
 #include "charts2d/axis/axis_ticks.h"
 #include "charts2d/axis/log_ticks.h"
@@ -24,22 +28,33 @@ std::vector<IndexRange> MeasuredTicks(const CAxisGraph& graph, IndexRange ticks)
     return {{ticks.first, ticks.first + kSample}, {ticks.last - kSample, ticks.last}};
 }
 
-// The largest width and the largest height.
-Size LargestLabel(CAxisGraph& graph, Axis axis, const CNumberFormat& format) {
+// Each label's size, padded as the step needs it.
+std::vector<Size> LabelSizes(CAxisGraph& graph, Axis axis, const CNumberFormat& format) {
     const ChartFont font = pSelectFont(graph, FontRole::Labels);
     const bool padded = IsAutomatic(graph, axis) || (axis == Axis::Category && graph.bIsTimeAxis());
     const Size padding = padded ? Size{graph.nGetScaledLabelPadding(), graph.ScaleX(2)} : Size{};
     // Labels far off the drawing are never laid out, so they need no room either.
-    Size largest;
+    std::vector<Size> sizes;
     for (const auto [first, last] : MeasuredTicks(graph, graph.Scale(axis).ticks)) {
         for (const int32_t tick : SeenTickIndices(graph, axis, {first, last}, TickUse::Labelled)) {
             if (!IsNearDrawing(graph, axis, TickAt(graph, axis, tick).pixel)) continue;
             const Size size = font.Measure(graph.Renderer().GetTickLabelText(graph, axis, tick, 0, format));
-            largest = {std::max(largest.width, size.width + padding.width),
-                       std::max(largest.height, size.height + padding.height)};
+            sizes.push_back({size.width + padding.width, size.height + padding.height});
         }
     }
+    return sizes;
+}
+
+// The largest width and the largest height.
+Size LargestOf(const std::vector<Size>& sizes) {
+    Size largest;
+    for (const Size size : sizes)
+        largest = {std::max(largest.width, size.width), std::max(largest.height, size.height)};
     return largest;
+}
+
+Size LargestLabel(CAxisGraph& graph, Axis axis, const CNumberFormat& format) {
+    return LargestOf(LabelSizes(graph, axis, format));
 }
 
 bool Overruled(bool horizontal, LabelOrientation setting) {
@@ -54,16 +69,25 @@ bool HasHorizontalCategoryLabels(const CAxisGraph& graph, int32_t widest) {
 
 // Turned, labels of a lying axis longer than half the room left beside the title and the legend would leave the plot
 // no room, and those that reach past that room are not written at all: they lie along the axis instead, every few
-// ticks labelled, where two of them fit side by side across the chart. Labels too long either way stay turned.
-bool TooLongToTurn(CAxisGraph& graph, int32_t widest) {
-    const int32_t across = GetDrawingRect(graph, FrameInset::Without).Width();
-    return 2 * int64_t{widest} > graph.layout.frame.Height() && 2 * int64_t{widest} <= across;
+// ticks labelled, where two of them fit side by side across the chart, or where fewer than two would be written
+// turned and the longest fits in the room beside the names of the categories. Labels too long either way stay turned.
+bool TooLongToTurn(CAxisGraph& graph, const std::vector<Size>& labels, int32_t names) {
+    const Rect& frame = graph.layout.frame;
+    const auto tooLong = [&](const Size label) { return 2 * int64_t{label.width} > frame.Height(); };
+    const int32_t widest = LargestOf(labels).width;
+    if (!tooLong({widest, 0})) return false;
+    if (2 * int64_t{widest} <= GetDrawingRect(graph, FrameInset::Without).Width()) return true;
+    constexpr ptrdiff_t kFewestTurned = 2;
+    return std::ranges::count_if(labels, std::not_fn(tooLong)) < kFewestTurned &&
+           int64_t{widest} + names <= frame.Width();
 }
 
-bool HasHorizontalValueLabels(CAxisGraph& graph, const CAxisScale& scale, int32_t widest) {
+bool HasHorizontalValueLabels(CAxisGraph& graph, const CAxisScale& scale, const std::vector<Size>& labels,
+                              int32_t names) {
+    const int32_t widest = LargestOf(labels).width;
     const double pixelsPerDecade = std::trunc(std::abs(scale.pixelScale));
     const double room = graph.bIsLogScale() ? pixelsPerDecade : scale.PixelsPerStep();
-    const bool horizontal = graph.CategoriesHorizontal() || room > widest || TooLongToTurn(graph, widest);
+    const bool horizontal = graph.CategoriesHorizontal() || room > widest || TooLongToTurn(graph, labels, names);
     return Overruled(horizontal, graph.working.axes.valueLabelOrientation);
 }
 
@@ -92,9 +116,10 @@ void ComputeAutomaticSteps(CAxisGraph& graph) {
     bool widened = false;
     for (const Axis axis : {Axis::Value, Axis::Secondary}) {
         if (axis == Axis::Secondary && !graph.HasSecondaryAxis()) break;
-        const Size label = LargestLabel(graph, axis, format);
+        const std::vector<Size> labels = LabelSizes(graph, axis, format);
+        const Size label = LargestOf(labels);
         CAxisScale& scale = graph.Scale(axis);
-        scale.horizontalLabels = HasHorizontalValueLabels(graph, scale, label.width);
+        scale.horizontalLabels = HasHorizontalValueLabels(graph, scale, labels, categoryLabel.width);
         if (IsLogAxis(graph, axis)) {
             const int32_t across = graph.CategoriesHorizontal() ? label.height : label.width;
             const int32_t least = across + graph.nGetScaledLabelPadding();
@@ -110,7 +135,8 @@ void ComputeAutomaticSteps(CAxisGraph& graph) {
         if (axis == Axis::Secondary && !graph.HasSecondaryAxis()) break;
         CAxisScale& scale = graph.Scale(axis);
         if (!IsLogAxis(graph, axis) || scale.horizontalLabels) continue;
-        scale.horizontalLabels = HasHorizontalValueLabels(graph, scale, LargestLabel(graph, axis, format).width);
+        scale.horizontalLabels =
+            HasHorizontalValueLabels(graph, scale, LabelSizes(graph, axis, format), categoryLabel.width);
     }
 }
 

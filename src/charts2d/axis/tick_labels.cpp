@@ -448,7 +448,12 @@ private:
         std::vector<Label> apart = Apart(labels, isEnd);
         if (apart.size() < kFewestLabels && !spares.empty()) {
             BringBack(spares, labels, isEnd, apart.size());
-            apart = Apart(std::move(labels), isEnd);
+            apart = Apart(labels, isEnd);
+        }
+        // The labels between may run into both ends, and one of them be all that is left: the two ends then stand for
+        // the axis, where they stand clear of each other.
+        if (apart.size() < kFewestLabels && labels.size() >= kFewestLabels && !Collide(labels.front(), labels.back())) {
+            apart = {labels.front(), labels.back()};
         }
         for (const Label& label : apart) Show(label);
     }
