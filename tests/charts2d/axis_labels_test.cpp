@@ -1030,6 +1030,50 @@ TEST_F(AxisLabelsTest, TheEndsStandForAnAxisWhoseLabelsBetweenRunIntoThem) {
     }
 }
 
+// A category whose bars are all negative has its name across the axis from them, where the positive bars are: the plot
+// makes room for it on that side, and where it cannot, the name is cut at the chart's edge. The plot stays.
+TEST_F(AxisLabelsTest, ANameAcrossTheAxisFromItsNegativeBarsIsCutWhereThePlotCannotMakeRoom) {
+    const struct {
+        std::string_view type;
+        Size size;
+        bool whole;
+        int32_t font = 0;  // of the labels, measured as the screen measures it; 0 keeps the chart's
+    } cases[] = {
+        {"TypeStackedHorizontalBar", {400, 260}, false},
+        {"TypeHorizontalBar", {400, 260}, false},
+        {"TypeHorizontalBar", {640, 480}, true},
+        {"TypeStackedHorizontalBar", {400, 260}, false, 13},
+        {"TypeStackedHorizontalBar", {400, 260}, true, 12},
+    };
+    for (const auto& c : cases) {
+        const std::wstring chart = RunExample("36-multi-level-pie");
+        RunScript(R"(
+            ChartType "sales" )" +
+                  std::string(c.type) + R"(
+            DefaultLabelOption "sales" LabelCategory false
+            DefaultLabelOption "sales" LabelValue false
+            SeriesValue "sales" 1 13 34.5
+            SeriesValue "sales" 1 8 -91
+        )");
+        if (c.font != 0) {
+            RunScript("DefineFont 3 " + std::to_string(c.font) + R"( 0 "Arial"
+                LabelFont "sales" 3)");
+        }
+        const devhost::Recorder recorder(devhost::Recorder::Log::On, c.font != 0
+                                                                         ? devhost::Recorder::Measures::AsOnScreen
+                                                                         : devhost::Recorder::Measures::Fixed);
+        Draw(chart, c.size);
+        ExpectTextsWhole(recorder, c.size);
+        ExpectReadable(ValueLabels(recorder, true), std::string(c.type));
+        const std::vector<DrawnItem> texts = recorder.Items(DrawnItem::Kind::Text);
+        const auto name = std::ranges::find_if(
+            texts, [](const DrawnItem& item) { return item.text.starts_with(L"Americas / Brazil"); });
+        ASSERT_NE(name, texts.end()) << c.type;
+        EXPECT_EQ(name->text == L"Americas / Brazil / Rio de Janeiro", c.whole) << c.type;
+        Do("DeleteChart", chart);
+    }
+}
+
 TEST_F(AxisLabelsTest, WhereTheAxesMeetAtTheTopTheValueLabelsKeepClearOfTheXLabels) {
     // Every X and every value negative: the X axis runs along the top, the value axis down the right.
     std::string script = R"(

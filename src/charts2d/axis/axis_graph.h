@@ -31,6 +31,10 @@ struct AxisLayout {
     // How far numbers beside the ends of lying negative bars reached past the plot's left edge, at the fits so far:
     // category labels that stand at that edge stand beyond them.
     mutable int32_t valueLabelsPastFoot = 0;
+    // Names of categories whose bars are all negative stand across the axis from them. Where the fits found no room
+    // for them whole, they are cut at the chart's edge.
+    bool farSideNames = false;
+    bool cutFarSideNames = false;
     std::map<int32_t, CImageDrawJob> barPictures;  // by series, while they are being drawn
     bool seriesDrawn = false;                      // by the last paint; a plot with no room for them draws none
 };

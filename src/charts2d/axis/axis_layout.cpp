@@ -20,6 +20,7 @@ void ForgetLastLayout(CAxisGraph& graph) {
     graph.axisLayout.primaryInnerEdge = graph.axisLayout.secondaryInnerEdge = 0;
     graph.axisLayout.widestLabel = graph.axisLayout.longestTurnedLabel = 0;
     graph.axisLayout.valueLabelsPastFoot = 0;
+    graph.axisLayout.farSideNames = graph.axisLayout.cutFarSideNames = false;
     graph.axisLayout.seriesDrawn = false;
 }
 
@@ -105,16 +106,8 @@ bool FitLabels(CAxisGraph& graph, const Rect& room, LabelFit& fit) {
     return plot != before;
 }
 
-// False when no room is left for the plot.
-bool LayOutAxes(CAxisGraph& graph) {
-    SettleAxes(graph);
-    ReserveAxisTitleSpace(graph);
-    if (graph.layout.plot.IsEmpty()) return false;
-
-    MapAxes(graph);
-    ComputeAutomaticSteps(graph);
-    if (graph.bIsTimeAxis()) vAddTimeLabelRows(graph);
-    const Rect room = graph.layout.plot;
+// Shrinks the plot until the labels are inside the room. False when no plot is left.
+bool FitAllLabels(CAxisGraph& graph, const Rect& room) {
     LabelFit fit;
     FitLabels(graph, room, fit);
     if (graph.layout.plot.IsEmpty()) return false;
@@ -128,6 +121,27 @@ bool LayOutAxes(CAxisGraph& graph) {
         MapAxes(graph);
     }
     return true;
+}
+
+// False when no room is left for the plot.
+bool LayOutAxes(CAxisGraph& graph) {
+    SettleAxes(graph);
+    ReserveAxisTitleSpace(graph);
+    if (graph.layout.plot.IsEmpty()) return false;
+
+    MapAxes(graph);
+    ComputeAutomaticSteps(graph);
+    if (graph.bIsTimeAxis()) vAddTimeLabelRows(graph);
+    const Rect room = graph.layout.plot;
+    if (FitAllLabels(graph, room)) return true;
+    // A name across the axis from its negative bars moves with the axis, and may find no room however far the plot
+    // shrinks: cut at the chart's edge, it leaves the chart a plot.
+    AxisLayout& axes = graph.axisLayout;
+    if (!axes.farSideNames || axes.cutFarSideNames) return false;
+    axes.cutFarSideNames = true;
+    graph.layout.plot = room;
+    MapAxes(graph);
+    return FitAllLabels(graph, room);
 }
 
 void DrawGrids(CAxisGraph& graph) {

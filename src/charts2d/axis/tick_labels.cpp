@@ -530,7 +530,7 @@ private:
     // that crosses inside a plot that could not make room enough, it is also cut where it would pass the chart's edge.
     // A category's name turned up a vertical axis is cut to the same length, which the chart's height can hold.
     std::wstring ShownText(const Label& label) const {
-        if (graph_.Scale(label.axis).horizontalLabels) return label.text;
+        if (graph_.Scale(label.axis).horizontalLabels) return label.farSide ? FarSideText(label) : label.text;
         int32_t& longest = graph_.axisLayout.longestTurnedLabel;
         if (longest == 0) longest = std::max(graph_.layout.plot.Height() / 2, 1);
         if (!IsHorizontal(graph_, label.axis)) {
@@ -543,6 +543,15 @@ private:
         const int32_t room =
             place.align == TextAlign::TopCentre ? frame.bottom - place.rect.top : place.rect.top - frame.top;
         return FittedText(font_, label.text, std::clamp(room, 1, longest));
+    }
+
+    // The name of a category whose bars are all negative stands across the axis from them, whole, unless the fits
+    // found no room for it so: it is then cut at the chart's edge. Only a name that lies along its line is: one turned
+    // up the axis is cut to its length as the others are, and where it stands is worked out from that length.
+    std::wstring FarSideText(const Label& label) const {
+        if (!graph_.axisLayout.cutFarSideNames) return label.text;
+        const int32_t room = graph_.layout.frame.right - PlaceOf(label).rect.left;
+        return FittedText(font_, label.text, std::max(room, 1));
     }
 
     // A number cut short reads as another number: a value label turned across its axis is measured whole, so that the
@@ -591,6 +600,7 @@ private:
             categoryBoxes_.push_back(covered);
             categoryExtent_ = categoryExtent_ ? UnionOfEdges(*categoryExtent_, covered) : covered;
         }
+        if (label.farSide) graph_.axisLayout.farSideNames = true;
         if (pass_ == Pass::Draw && IsTurnedNumber(label) && !FitsInChart(text, place)) return;
         if (pass_ == Pass::Draw) {
             if (bRectsMeet(covered, drawing_)) DrawTextBox(graph_, font_, text, place);
