@@ -17,6 +17,7 @@ namespace {
 constexpr int32_t kPlainDecimals = 6;
 // Sixteen digits before the decimal separator, beyond the integers that a real holds exactly.
 constexpr double kLeastExponentValue = 1e15;
+constexpr double kHeldDigits = 15;
 
 std::wstring HostNumberMask(IFormatObject* host) {
     wchar_t text[format_object::kMaxNumberMaskLength + 1] = {};
@@ -69,9 +70,14 @@ std::wstring CNumberFormat::Format(double value, double precision) const {
     const double magnitude = std::abs(precision);
     if (mask_ || !(magnitude > 0) || !std::isfinite(magnitude)) return Format(value);
     if (std::abs(value) >= kLeastExponentValue && std::isfinite(value)) return ExponentForm(value, magnitude);
-    const double needed = 2 - std::floor(std::log10(magnitude));
-    if (!(needed > kPlainDecimals)) return Format(value);
-    return nFormatFixedDecimals(value, static_cast<int32_t>(std::min<double>(needed, kMostDecimals)),
+    const double stepDigit = -std::floor(std::log10(magnitude));
+    const double wanted = std::max<double>(2 + stepDigit, kPlainDecimals);
+    // A real holds fifteen significant digits; the decimals past them are noise of its binary form ("0.400391" for
+    // 0.4 in a value of thirteen whole digits), but a tick keeps those that tell it from the next.
+    const double held = value == 0 ? wanted : kHeldDigits - 1 - std::floor(std::log10(std::abs(value)));
+    const double decimals = std::max(std::min(wanted, held), 1 + stepDigit);
+    if (decimals == kPlainDecimals) return Format(value);
+    return nFormatFixedDecimals(value, static_cast<int32_t>(std::clamp<double>(decimals, 0, kMostDecimals)),
                                 decimalSeparator_);
 }
 

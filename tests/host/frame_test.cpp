@@ -806,5 +806,76 @@ TEST_F(FrameTest, APyramidInAPlotWithNoRoomIsNotDrawn) {
     }
 }
 
+// The decimals of the numbers among the texts, at most.
+size_t MostDecimals(const std::vector<DrawnItem>& items) {
+    size_t most = 0;
+    for (const DrawnItem& item : items) {
+        const std::wstring_view text = item.text;
+        const bool number = !text.empty() && text.find_first_not_of(L"-0123456789.") == text.npos;
+        if (const size_t point = text.find(L'.'); number && point != text.npos)
+            most = std::max(most, text.size() - point - 1);
+    }
+    return most;
+}
+
+// A value of thirteen whole digits holds only two decimals exactly: a tick at 0.4 past it was written with the six
+// decimals of a plain number, "…0.400391", as wide as the cube and past the chart's right edge.
+TEST_F(FrameTest, ATickLabelOfManyDigitsShowsTheDecimalsOfItsStep) {
+    constexpr const char* kPointCloud = R"(
+        SeriesValue "power" 1 5 7e+12
+        SeriesValue "power" 2 1 4e+12
+        SeriesValue "power" 2 3 1e+12
+        SeriesValue "power" 2 4 28.5
+        ChartType "power" 38
+        LegendPosition "power" 2
+        AxisBounds "power" 11 156 AxisValue
+        DefineFont 1 38 0 "Arial"
+        LegendFont "power" 1
+    )";
+    const struct {
+        const char* example;
+        std::string script;
+        Size size;
+        const wchar_t* tick;
+        size_t decimals;
+    } cases[] = {
+        {"09-stacked-bar",
+         std::string(kPointCloud) + "AxisBounds \"power\" 7e+12 7000000000000.5 AxisCategory",
+         {400, 260},
+         L"7000000000000.4",
+         1},
+        {"09-stacked-bar",
+         std::string(kPointCloud) + "AxisBounds \"power\" -7000000000000.5 -7e+12 AxisCategory",
+         {300, 200},
+         L"-7000000000000.2",
+         1},
+        {"09-stacked-bar",
+         std::string(kPointCloud) + "LegendPosition \"power\" PositionBottom\n"
+                                    "AxisBounds \"power\" 7e+12 7000000000000.5 AxisCategory",
+         {520, 200},
+         L"7000000000000.25",
+         2},
+        // Labels in a large font, the widest at the cube's right corner.
+        {"09-stacked-bar",
+         std::string(kPointCloud) + "DefineFont 2 16 0 \"Arial\"\nLabelFont \"power\" 2\n"
+                                    "AxisBounds \"power\" 7e+12 7000000000000.5 AxisCategory",
+         {400, 260},
+         L"7000000000000.4",
+         1},
+        // A flat axis writes the same numbers.
+        {"02-line",
+         "AxisStep \"weather\" 0.1 AxisValue\nAxisBounds \"weather\" 7e+12 7000000000000.4 AxisValue",
+         {400, 600},
+         L"7000000000000.4",
+         1},
+    };
+    for (const auto& [example, script, size, tick, decimals] : cases) {
+        SCOPED_TRACE(testing::Message() << example << " " << size.width);
+        const auto items = PaintedWithin(example, script, size);
+        EXPECT_TRUE(HasText(items, tick));
+        EXPECT_EQ(MostDecimals(items), decimals);
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

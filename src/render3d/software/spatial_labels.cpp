@@ -60,7 +60,7 @@ std::wstring SpatialLabels::TickText(const SpatialAxis& axis, int32_t index) con
     const double value = axis.TickValue(index);
     const CAxisLabels& custom = graph_.working.axisLabels;
     if (custom.bHasLabels(axis.kind)) return std::wstring(custom.bFindText(axis.kind, value).value_or(L""));
-    return format_.Format(value);
+    return format_.Format(value, axis.step);
 }
 
 Size SpatialLabels::LargestLabel(const SpatialAxis& axis) const {
@@ -83,6 +83,16 @@ Rect SpatialLabels::RoomForCube(Rect plot) const {
     return PixelRect(plot.left + left, int64_t{plot.top} + yBand_.height, plot.right - right, plot.bottom - bottom);
 }
 
+// A label at the end of an axis that stands near the chart's edge moves in until it is whole: a turned cube's corner
+// may lie closer to the edge than the room kept for the labels. One larger than the chart is left out.
+std::optional<Point> SpatialLabels::KeptInFrame(std::wstring_view text, Point at, TextAlign align) const {
+    const Rect covered = MeasureTextBox(graph_, font_, text, {RectAt(at), align}).box;
+    const Rect& frame = graph_.layout.frame;
+    if (covered.Width() > frame.Width() || covered.Height() > frame.Height()) return std::nullopt;
+    return Point{at.x + KeptWithin(covered.left, covered.Width(), frame.left, frame.right) - covered.left,
+                 at.y + KeptWithin(covered.top, covered.Height(), frame.top, frame.bottom) - covered.top};
+}
+
 // Where the labels of an axis meet, only those at every second, fifth, tenth ... multiple of the step are drawn, so
 // that they still step evenly. A label that meets `taken` is left out. Answers the box of the last that is drawn.
 CRectXYWH SpatialLabels::DrawTickLabels(const AxisEdge& edge, TextAlign align, const CRectXYWH& taken) const {
@@ -98,9 +108,11 @@ CRectXYWH SpatialLabels::DrawTickLabels(const AxisEdge& edge, TextAlign align, c
     for (int32_t index = 0; index < edge.axis.TickCount(); ++index) {
         std::wstring text = TickText(edge.axis, index);
         if (text.empty()) continue;
-        const Point anchor = edge.TickPixel(index);
-        const CRectXYWH box = ToBox(RectAt(anchor, vertical ? Size{} : font_.Measure(text)));
-        labels.push_back({Round<int64_t>(edge.axis.TickValue(index) / edge.axis.step), std::move(text), anchor, box});
+        const Point tick = edge.TickPixel(index);
+        const std::optional<Point> anchor = KeptInFrame(text, {tick.x - (vertical ? tickGap_ : 0), tick.y}, align);
+        if (!anchor) continue;
+        const CRectXYWH box = ToBox(RectAt(*anchor, vertical ? Size{} : font_.Measure(text)));
+        labels.push_back({Round<int64_t>(edge.axis.TickValue(index) / edge.axis.step), std::move(text), *anchor, box});
     }
 
     const auto shown = [&](int64_t every) {
@@ -127,8 +139,7 @@ CRectXYWH SpatialLabels::DrawTickLabels(const AxisEdge& edge, TextAlign align, c
     CRectXYWH last;
     for (const Label* label : kept) {
         if (bRectsOverlap(label->box, taken)) continue;
-        DrawTextInRect(graph_, font_, label->text, {label->anchor.x - (vertical ? tickGap_ : 0), label->anchor.y},
-                       align);
+        DrawTextInRect(graph_, font_, label->text, label->anchor, align);
         last = label->box;
     }
     return last;

@@ -1,6 +1,8 @@
 // The tick labels and axis titles of a spatial chart: flat text beside the edges of its cube.
 #pragma once
 
+#include <optional>
+
 #include "model/number_format.h"
 #include "presentation/text.h"
 #include "render3d/software/projection.h"
@@ -22,6 +24,7 @@ private:
 
     std::wstring TickText(const SpatialAxis& axis, int32_t index) const;
     Size LargestLabel(const SpatialAxis& axis) const;
+    std::optional<Point> KeptInFrame(std::wstring_view text, Point at, TextAlign align) const;
     CRectXYWH DrawTickLabels(const AxisEdge& edge, TextAlign align, const CRectXYWH& taken) const;
 
     const CGraph& graph_;
