@@ -877,5 +877,23 @@ TEST_F(FrameTest, ATickLabelOfManyDigitsShowsTheDecimalsOfItsStep) {
     }
 }
 
+// The legend over a small polar area chart leaves a plot lower than a wedge's label: moved up to the plot's top, the
+// label still hung below the chart's foot.
+TEST_F(FrameTest, AWedgeLabelHigherThanThePlotIsLeftOut) {
+    const struct {
+        const char* script;
+        Size size;
+    } cases[] = {
+        {"LegendPosition \"wind\" PositionTop", {120, 84}},
+        {"LegendPosition \"wind\" PositionTop", {100, 80}},
+    };
+    for (const auto& [script, size] : cases) {
+        SCOPED_TRACE(testing::Message() << script << " " << size.width);
+        PaintedWithin("43-polar-area", script, size);
+    }
+    // Where the plot has room for them, the labels stay.
+    EXPECT_TRUE(HasText(PaintedWithin("43-polar-area", "LegendPosition \"wind\" PositionTop", {400, 260}), L"NNE"));
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -107,7 +107,8 @@ void CPolarAreaGraph::DrawSpokes() const {
     }
 }
 
-// A label wider than the room beside its anchor is cut short with an ellipsis; one too high is moved in.
+// A label wider than the room beside its anchor is cut short with an ellipsis; one too high is moved in, and one higher
+// than the plot is left out.
 void CPolarAreaGraph::DrawWedgeLabels() const {
     const LabelWriter labels(*this);
     const Rect& plot = layout.plot;
@@ -121,6 +122,7 @@ void CPolarAreaGraph::DrawWedgeLabels() const {
         const double room = centred ? plot.Width() : anchor.x < centre.x ? anchor.x - plot.left : plot.right - anchor.x;
         block = labels.Fitted(block, std::max(TruncatePixel(room), 0));
         const Size size = labels.Measure(block);
+        if (size.height > plot.Height()) continue;
         const int32_t top = LabelStart(anchor.y, centre.y, size.height);
         const Point corner{LabelStart(anchor.x, centre.x, size.width),
                            std::max(std::min(top, plot.bottom - size.height), plot.top)};
