@@ -126,7 +126,7 @@ TEST_F(Hits, TheCategoryThatABoundHalfWayLeavesOutIsNotHit) {
 
 // A line's end point that a bound leaves beyond the plot, within half a category, with no point on the plot's side of
 // it, shows nothing at all: beside the bound it is not hit. With its neighbour inside, the line to that neighbour is
-// drawn, and the point is hit over it as before. A line linked into a scatter chart is placed by the X axis' bounds.
+// drawn, and the point is hit over that line. A line linked into a scatter chart is placed by the X axis' bounds.
 TEST_F(Hits, ALinesPointBeyondABoundIsHitOnlyWhereItsLineShows) {
     const struct {
         ChartType type;
@@ -137,7 +137,7 @@ TEST_F(Hits, ALinesPointBeyondABoundIsHitOnlyWhereItsLineShows) {
         {Line, "0 0.5", 0.5, -2, L""},
         {Area, "0 0.5", 0.5, -2, L""},
         {Line, "4.2 5", 4.3, 37, L""},
-        {Line, "3.2 4", 3.3, 22, L"Mar\r\n20"},
+        {Line, "3.2 4", 3.3, 25, L"Mar\r\n20"},  // the line from Mar's 20 to Apr's 37 stands at 25.1
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " " << c.bounds);
@@ -187,6 +187,41 @@ TEST_F(Hits, AShortStepInWhiteOutlinesShowsWhereItIsHit) {
     EXPECT_GE(hued(fees), 1) << "the step of -4 at " << fees.x << ", " << fees.y;
     EXPECT_EQ(TooltipAt(fees), L"Fees\r\n-4");
     EXPECT_EQ(hued(PixelOf(3, 896)), 0) << "the step of 0";
+}
+
+// A linked line's point that a bound leaves beyond a bar chart's plot shows only by its line from the neighbour inside,
+// which runs on to the plot's edge. Beside the bound it is hit over that line, within half a step of it, and not over
+// the empty plot where its value would stand.
+TEST_F(Hits, ALinesPointBeyondABoundIsHitBesideItsLineToThePlotsEdge) {
+    Show(GroupedBar, R"(
+        CategoryLabel "c" 1 "Ours"
+        CategoryLabel "c" 2 "Reach"
+        CategoryLabel "c" 3 "Range"
+        SeriesValue "c" 1 0.5
+        SeriesValue "c" 1 0.5
+        CreateChart "line" TypeLine
+        SeriesValue "line" 1 3
+        SeriesValue "line" 1 1
+        SeriesValue "line" 1 2
+        LinkChart "c" "line"
+        AxisStep "c" 1 AxisValue
+        AxisBounds "c" 0 4 AxisValue
+        AxisBounds "c" 0 2.3 AxisCategory)");
+    // At 2.65, nearer Range than Reach, the line from 1 at Reach to 2 at Range stands at 1.65.
+    const struct {
+        double value;
+        std::wstring tooltip;
+    } cases[] = {
+        {1.65, L"Range\r\n2"},
+        {1.4, L"Range\r\n2"},
+        {2.3, L""},
+        {1, L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(TooltipAt(PixelOf(2.65, c.value)), c.tooltip);
+    }
+    EXPECT_EQ(TooltipAt(PixelOf(2.1, 1.3)), L"Reach\r\n1");
 }
 
 // The same for a stock chart: the quote of the second day would reach into the plot's last half category, and is not

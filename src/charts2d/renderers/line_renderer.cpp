@@ -164,6 +164,26 @@ std::optional<int32_t> CategoryInward(const CAxisGraph& graph, int32_t category)
     return category < std::min(shown.minimum, shown.maximum) ? category + 1 : category - 1;
 }
 
+// Where a series' line stands at the cursor, along its value axis, as a pixel and as a linear value: at its point, or
+// for a point beyond the plot on the line from its neighbour inside, which is all that shows of it.
+struct LineAtCursor {
+    int32_t pixel;
+    double linear;
+};
+
+std::optional<LineAtCursor> LineAt(const CAxisGraph& graph, const AxisCursor& cursor, int32_t series, int32_t category,
+                                   double value, std::optional<int32_t> inward) {
+    const Axis axis = graph.ValueAxisOf(series);
+    const LineAtCursor point{graph.nValueToPixelY(value, axis), Linear(graph, axis, value)};
+    if (!inward) return point;
+    const auto inwardValue = graph.bGetPointValue(series, *inward);
+    if (!inwardValue) return std::nullopt;
+    const LineAtCursor from{graph.nValueToPixelY(*inwardValue, axis), Linear(graph, axis, *inwardValue)};
+    const double share = std::clamp((cursor.x - category) / (*inward - category), 0.0, 1.0);
+    return LineAtCursor{RoundPixel(point.pixel + share * (from.pixel - point.pixel)),
+                        point.linear + share * (from.linear - point.linear)};
+}
+
 }  // namespace
 
 // ---- LineInk
@@ -251,26 +271,29 @@ CPointInfo CLineRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor, i
     const auto category = VisibleCategoryAt(graph, cursor);
     if (!category) return {};
     // A point that the category bounds leave beyond the plot shows only by the line from it to its neighbour inside:
-    // without that neighbour nothing of it is drawn.
+    // it is hit beside that line, and without that neighbour nothing of it is drawn.
     const auto inward = CategoryInward(graph, *category);
 
     CPointInfo nearest;
+    double nearestLinear = 0;
     int32_t nearestDistance = INT32_MAX;
     for (const int32_t series : CSeriesIterator(graph, nGetChartType())) {
         const auto value = graph.bGetPointValue(series, *category);
         if (!value || (seriesFilter > 0 && series != seriesFilter)) continue;
-        if (inward && !graph.bGetPointValue(series, *inward)) continue;
         if (!IsWithinAxis(graph, graph.ValueAxisOf(series), *value, *value)) continue;
-        const int32_t distance = std::abs(graph.nValueToPixelY(*value, graph.ValueAxisOf(series)) - cursor.along.y);
+        const auto line = LineAt(graph, cursor, series, *category, *value, inward);
+        if (!line) continue;
+        const int32_t distance = std::abs(line->pixel - cursor.along.y);
         if (distance >= nearestDistance) continue;
         nearestDistance = distance;
+        nearestLinear = line->linear;
         nearest = ElementOf(series, *category, std::array{*value});
     }
     if (!nearest.IsElement()) return {};
 
     const Axis axis = graph.ValueAxisOf(nearest.series);
     const double tolerance = HitTolerance(graph, axis) * (graph.bIsTimeAxis() ? 2 : 1);
-    const double distance = std::abs(Linear(graph, axis, nearest.values[0]) - Linear(graph, axis, cursor.Value(axis)));
+    const double distance = std::abs(nearestLinear - Linear(graph, axis, cursor.Value(axis)));
     return distance < tolerance ? nearest : CPointInfo{};
 }
 
