@@ -652,6 +652,23 @@ int32_t HalfCategoryOfLonePoints(const std::vector<DrawnItem>& items, Lying axis
     return static_cast<int32_t>(std::ceil(nearest / 2));
 }
 
+// A bar's outline: four corners, its sides along the axes. A line's corners stand at categories one after the other,
+// and never two of them on one category.
+bool IsBoxOutline(const std::vector<PointF>& points) {
+    if (points.size() != 4 && !(points.size() == 5 && points[4].x == points[0].x && points[4].y == points[0].y)) {
+        return false;
+    }
+    const auto sidesAlong = [&](bool firstLevel) {
+        for (size_t i = 0; i < 4; ++i) {
+            const PointF& from = points[i];
+            const PointF& to = points[(i + 1) % 4];
+            if ((i % 2 == 0) == firstLevel ? from.y != to.y : from.x != to.x) return false;
+        }
+        return true;
+    };
+    return sidesAlong(true) || sidesAlong(false);
+}
+
 }  // namespace
 
 int32_t HalfCategoryGap(const std::vector<DrawnItem>& items, Lying axis) {
@@ -663,6 +680,8 @@ int32_t HalfCategoryGap(const std::vector<DrawnItem>& items, Lying axis) {
         if (item.kind != DrawnItem::Kind::Stroke || !IsColoured(item.colour)) continue;
         // A legend's symbol is clipped to its small box; a series' line to the plot.
         if (item.clip && item.clip->width <= kSymbol && item.clip->height <= kSymbol) continue;
+        // Bars outlined in their series' colour stand at categories too, but their corners are a bar's width apart.
+        if (IsBoxOutline(item.points)) continue;
         // A smoothed line comes flattened into short pieces: only its points on whole pixels stand at categories.
         std::vector<PointF> corners;
         std::ranges::copy_if(item.points, std::back_inserter(corners), [](const PointF& point) {

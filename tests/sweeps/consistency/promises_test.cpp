@@ -908,6 +908,15 @@ TEST(HitZones, ALinesPointReachesHalfWayToItsNeighbour) {
     segments[2].points = {{283, 234}, {293, 234}};
     EXPECT_EQ(HalfCategoryGap(segments, Lying::Upright), 60);
     EXPECT_EQ(HalfCategoryGap(items, Lying::Across), 20);  // of the gaps 40 and 20 down the picture, the longer
+    // A linked line over bars outlined in their series' colours, 35 wide, two to a category: the line's gap holds.
+    std::vector<DrawnItem> overBars(items.begin(), items.begin() + 1);
+    for (const double left : {169.0, 204.0, 259.0, 293.0}) {
+        DrawnItem& bar = overBars.emplace_back(items[0]);
+        bar.points = {{left, 149}, {left + 35, 149}, {left + 35, 243}, {left, 243}};
+    }
+    EXPECT_EQ(HalfCategoryGap(overBars, Lying::Upright), 50);
+    overBars.erase(overBars.begin());
+    EXPECT_EQ(HalfCategoryGap(overBars, Lying::Upright), 0) << "bars alone are no line";
     // A smoothed line comes flattened: its corners stand on whole pixels, the pieces between them do not.
     std::vector<DrawnItem> curve(1, items[0]);
     curve[0].points = {{-728, 63}};
