@@ -66,7 +66,10 @@ void StrokePolyline(IPainter* target, const CPenRecord& pen, Points points, cons
     for (size_t i = 1; i < points.size(); ++i) {
         Point from = points[i - 1];
         const std::strong_ordering newHeading = points[i].y <=> from.y;
-        if (style.stepJoin && std::exchange(heading, newHeading) != newHeading) --from.x;
+        // The first piece has no corner behind it to close: moved, a piece that leaves the plot's first category
+        // steeply would run beside the plot, outside the clip, and show nothing.
+        const bool turns = std::exchange(heading, newHeading) != newHeading && i > 1;
+        if (style.stepJoin && turns) --from.x;
         DrawLine(target, pen, from, points[i]);
     }
 }

@@ -481,6 +481,41 @@ TEST_F(Hits, ThePointThatBoundsLeaveOnThePlotsEdgeIsSeen) {
     }
 }
 
+// Feb's value lies far beyond the bounds, so the line from Jan runs up or down the plot's first column, where the value
+// axis stands. It shows there, from Jan's point to the plot's edge (between the ticks, which are drawn over it).
+TEST_F(Hits, ALineThatLeavesTheFirstCategorySteeplyShowsAlongIt) {
+    constexpr Colour kGreen = 0x2CA02C;
+    const struct {
+        double jan, feb, along;  // along the line, between Jan's value and the bound it runs to
+        std::string bounds;
+    } cases[] = {
+        {280, 4e12, 325, "-33 351"},
+        {20, -4e12, -35, "-50 100"},
+        {-10, 5e9, 65, "-50 100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.jan << " to " << c.feb);
+        Show(Line, R"(
+            CategoryLabel "c" 1 "Jan"
+            CategoryLabel "c" 2 "Feb"
+            CategoryLabel "c" 3 "Mar"
+            SeriesColour "c" 1 0x2CA02C
+            LineWidth "c" 1 3
+            SeriesValue "c" 1 )" +
+                       std::to_string(c.jan) + R"(
+            SeriesValue "c" 1 )" +
+                       std::to_string(c.feb) + R"(
+            SeriesValue "c" 1 10
+            AxisBounds "c" )" +
+                       c.bounds + R"( AxisValue)");
+        const Point along = PixelOf(1, c.along);
+        const devhost::Image picture = control->Picture();
+        int32_t green = 0;
+        for (int32_t x = along.x - 2; x <= along.x + 2; ++x) green += picture.ColourAt(x, along.y) == kGreen;
+        EXPECT_GE(green, 1) << "beside Jan at " << along.x << ", " << along.y;
+    }
+}
+
 // Whole numbers give whole steps, wider than bounds half a unit apart: the X axis shows only its two bounds. A point
 // on one of them is hit up to half way to the other, as far as a step of the labels shown reaches, not across the plot.
 TEST_F(Hits, AScatterPointReachesHalfTheBoundsThatAreNarrowerThanAStep) {
