@@ -518,7 +518,16 @@ bool Checker::IsBarOfZero(int32_t type, Point pixel) {
         return std::abs(row[point - 1]) <= largest * kFlat;
     }
     if (std::ranges::find(kBarTypes, type) == std::end(kBarTypes)) return false;
-    return Call("PointProperty", kValue, pixel.x, pixel.y).value.AsReal() == 0;
+    // Nor has one shorter than a pixel of a linear axis: the cursor's value moves by a pixel's span one way, and stays
+    // the other.
+    const double value = Call("PointProperty", kValue, pixel.x, pixel.y).value.AsReal();
+    if (value == 0 || logarithmic) return value == 0;
+    constexpr int32_t kCursorValue = -2;
+    const auto cursorAt = [&](Point at) { return Call("PointProperty", kCursorValue, at.x, at.y).value.AsReal(); };
+    const double here = cursorAt(pixel);
+    const double pixelSpan =
+        std::max(std::abs(cursorAt({pixel.x + 1, pixel.y}) - here), std::abs(cursorAt({pixel.x, pixel.y + 1}) - here));
+    return std::abs(value) < pixelSpan;
 }
 
 // A minimum-maximum pair whose minimum is the greater is drawn as no bar, but its hit test still finds it.

@@ -660,6 +660,19 @@ TEST_F(BrokenPromise, AMinimumAboveItsMaximumIsHitThoughNotDrawn) {
     ExpectHitsAgreeUntilBlanked(bars, 4);
 }
 
+// A stack of 5e-9 is shorter than a pixel and shows nothing, as one of 0 does: where no axis line marks 0, it is hit
+// within half a step of it over empty plot all the same.
+TEST_F(BrokenPromise, AStackShorterThanAPixelIsHitWhereItWouldStart) {
+    Checker& stacks = Start("42-ring");
+    stacks.Call("ChartType", 9);
+    stacks.Call("SeriesValue", 1, 3, -97);
+    stacks.Call("SeriesValue", 1, 4, -38);
+    stacks.Call("SeriesValue", 1, 1, 5e-9);
+    stacks.Call("AxisCrossing", 1, -20001);  // the category axis at the foot of the plot, not at 0
+    stacks.Observe();
+    ExpectHitsAgreeUntilBlanked(stacks, 6);
+}
+
 // The series of a linked chart are lines over the bars, and each of their points reaches over its category as a line's
 // does: beside a point, where no bar stands, it is hit all the same. Where nothing is drawn at all, it is not.
 TEST_F(BrokenPromise, ALinkedLineReachesOverItsCategory) {
