@@ -460,6 +460,11 @@ void Checker::HoverEverywhere(int32_t step) {
                     Excuse("a minimum above its maximum");
                     continue;
                 }
+                constexpr int32_t kHeatMap = 37;
+                if (type == kHeatMap && IsCellUnderTheGrid(last->items, picture, {x, y})) {
+                    Excuse("a cell under the grid");
+                    continue;
+                }
                 const bool atBaseline =
                     IsBarOfZero(type, {x, y}) &&
                     HitOnNothing(picture, {x, y}, tooltip, HitZone::Baseline, halfStep, values).empty();

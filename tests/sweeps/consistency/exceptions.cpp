@@ -75,6 +75,9 @@ constexpr Exception kExceptions[] = {
     {"a line's point on a time axis", 7,
      "on a time axis a line's point is hit up to a whole value step away from it, not half a step as elsewhere, and "
      "along the axis within an eighth of its step of the point's time, where no line need be drawn"},
+    {"a cell under the grid", 7,
+     "a heat map draws its grid over its cells: in the background's colour, a grid line hides a cell no wider than "
+     "itself, which is drawn and hit all the same"},
     {"a minimum above its maximum", 7,
      "a minimum-maximum pair whose minimum is the greater is drawn as no bar, and hit between its two values all the "
      "same"},

@@ -9,6 +9,7 @@
 #include <optional>
 #include <ranges>
 
+#include "devhost/painter/plane.h"
 #include "devhost/utf8.h"
 #include "tests/sweeps/consistency/exceptions.h"
 
@@ -730,16 +731,49 @@ bool IsTintedNear(const Image& picture, Point pixel) {
     return false;
 }
 
+namespace {
+
+// A point's hit zone reaches beyond its mark: a line's point is hit across its category and half a value step, which
+// where the axis' labels stand far apart is more than these few pixels.
+constexpr int32_t kNear = 24;
+
+Size NearReach(int32_t halfStep, Lying axis) {
+    const int32_t alongValues = std::max(kNear, halfStep + 2);
+    return {axis == Lying::Across ? alongValues : kNear, axis == Lying::Upright ? alongValues : kNear};
+}
+
+bool Covers(const RectF& outer, const RectF& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+}  // namespace
+
+bool IsCellUnderTheGrid(const std::vector<DrawnItem>& items, const Image& picture, Point pixel) {
+    // As thin as a grid line of a few pixels' width; a larger cell would show beside the line.
+    constexpr double kThin = 3;
+    const Colour background = devhost::ColourOf(BackgroundOf(picture));
+    // The cell's hit test takes in its edges: the pixel past its far edge too.
+    const RectF under{1.0 * pixel.x - 1, 1.0 * pixel.y - 1, 2, 2};
+    for (auto cell = items.begin(); cell != items.end(); ++cell) {
+        if (cell->kind != DrawnItem::Kind::Fill || !IsColoured(cell->colour)) continue;
+        if (std::min(cell->bounds.width, cell->bounds.height) > kThin || !Overlap(cell->bounds, under)) continue;
+        // A grid line is straight; an outline around the cell would be a frame.
+        const bool covered = std::any_of(cell + 1, items.end(), [&](const DrawnItem& line) {
+            return line.kind == DrawnItem::Kind::Stroke && line.points.size() == 2 && line.colour == background &&
+                   line.alpha == kOpaque && Covers(devhost::Inflated(line.bounds, line.penWidth / 2 + 1), cell->bounds);
+        });
+        if (covered) return true;
+    }
+    return false;
+}
+
 std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& tooltip, HitZone zone, int32_t halfStep,
                          Lying axis, int32_t halfCategory) {
     // Untouched pixels keep the background exactly; the palest part of a gradient does not.
-    // A point's hit zone reaches beyond its mark: a line's point is hit across its category and half a value step,
-    // which where the axis' labels stand far apart is more than these few pixels.
-    constexpr int32_t kNear = 24;
     if (tooltip.empty()) return {};
     const int32_t alongValues = std::max(kNear, halfStep + 2);
-    const int32_t reachX = axis == Lying::Across ? alongValues : kNear;
-    const int32_t reachY = axis == Lying::Upright ? alongValues : kNear;
+    const auto [reachX, reachY] = NearReach(halfStep, axis);
     const Pixel background = BackgroundOf(picture);
     const auto anyIn = [&](int32_t left, int32_t top, int32_t right, int32_t bottom, auto&& isMark) {
         for (int32_t y = std::max(top, 0); y <= std::min(bottom, picture.size.height - 1); ++y) {

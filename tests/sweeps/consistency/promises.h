@@ -75,6 +75,10 @@ int32_t HalfCategoryGap(const std::vector<devhost::DrawnItem>& items, Lying axis
 std::string HitOnNothing(const devhost::Image& picture, Point pixel, const std::wstring& tooltip,
                          HitZone zone = HitZone::Near, int32_t halfStep = 0, Lying axis = Lying::Upright,
                          int32_t halfCategory = 0);
+// A heat map draws its grid over its cells: a cell narrower than a grid line in the background's colour lies wholly
+// under it, and is drawn, and hit, though the picture shows nothing of it. Whether the painting holds such a cell
+// under the pixel, or just before it.
+bool IsCellUnderTheGrid(const std::vector<devhost::DrawnItem>& items, const devhost::Image& picture, Point pixel);
 // A bubble is a disc about its point: where the bounds hide the point, the part of the disc that reaches into the plot
 // still shows, and is hit. It shows at a pixel where a tint lies within its smoothed edge of it.
 bool IsTintedNear(const devhost::Image& picture, Point pixel);

@@ -673,6 +673,15 @@ TEST_F(BrokenPromise, AStackShorterThanAPixelIsHitWhereItWouldStart) {
     ExpectHitsAgreeUntilBlanked(stacks, 6);
 }
 
+// Columns a pixel wide: the cell of column 101 lies under the white grid line at 100, and a hover on it names it.
+TEST_F(BrokenPromise, ACellUnderTheGridIsHitWhereItIsDrawn) {
+    Checker& cells = Start("37-heat-map");
+    cells.Call("HeatMapValue", 101, 2, 36);
+    cells.Call("HeatMapValue", 300, 3, 50);
+    cells.Observe();
+    ExpectHitsAgreeUntilBlanked(cells, 2);
+}
+
 // The series of a linked chart are lines over the bars, and each of their points reaches over its category as a line's
 // does: beside a point, where no bar stands, it is hit all the same. Where nothing is drawn at all, it is not.
 TEST_F(BrokenPromise, ALinkedLineReachesOverItsCategory) {
@@ -903,6 +912,43 @@ TEST(HitZones, ThePointsOfACategoryAreNoAxis) {
     for (const int32_t value : {174, 63, 22}) label(value, 320, 33 + 78 * (3 - std::log10(value)));
     for (const int32_t value : {0, 50, 100, 130}) label(value, 200, 250 - 1.2 * value);
     EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 30);
+}
+
+// A heat map's cell of a pixel under its white grid line is drawn though nothing of it shows. A line of another colour,
+// a cell that would show beside the line, one beyond the reach, or a step of two pixels under the white frame of its
+// outline, which a user sees nowhere, excuses nothing.
+TEST(HitZones, ACellUnderAGridLineOfTheBackgroundIsDrawn) {
+    const Image picture({300, 200}, kOpaqueWhite);
+    const auto fill = [](RectF bounds) {
+        DrawnItem cell;
+        cell.colour = 0x9BBB59;
+        cell.bounds = bounds;
+        return cell;
+    };
+    const auto line = [](std::vector<PointF> points, Colour colour) {
+        DrawnItem stroke;
+        stroke.kind = DrawnItem::Kind::Stroke;
+        stroke.colour = colour;
+        stroke.penWidth = 1;
+        stroke.points = points;
+        double left = points[0].x, top = points[0].y, right = left, bottom = top;
+        for (const PointF& point : points) {
+            left = std::min(left, point.x), top = std::min(top, point.y);
+            right = std::max(right, point.x), bottom = std::max(bottom, point.y);
+        }
+        stroke.bounds = {left, top, right - left, bottom - top};
+        return stroke;
+    };
+    const RectF cell{56, 116, 1, 1}, step{134, 75, 53, 1};
+    const DrawnItem gridLine = line({{22, 116}, {400, 116}}, kWhite);
+    const Point nearCell{57, 117};
+    EXPECT_TRUE(IsCellUnderTheGrid({fill(cell), gridLine}, picture, nearCell));
+    EXPECT_FALSE(IsCellUnderTheGrid({gridLine, fill(cell)}, picture, nearCell));
+    EXPECT_FALSE(IsCellUnderTheGrid({fill(cell), line({{22, 116}, {400, 116}}, 0xC0C0C0)}, picture, nearCell));
+    EXPECT_FALSE(IsCellUnderTheGrid({fill({56, 110, 8, 8}), gridLine}, picture, nearCell));
+    EXPECT_FALSE(IsCellUnderTheGrid({fill(cell), gridLine}, picture, {120, 117}));
+    const DrawnItem outline = line({{134, 75}, {187, 75}, {187, 76}, {134, 76}}, kWhite);
+    EXPECT_FALSE(IsCellUnderTheGrid({fill(step), outline}, picture, {150, 70}));
 }
 
 // A line's point reaches half way to its neighbour along the categories, beyond the last point too; there a series'
