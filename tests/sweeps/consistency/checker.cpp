@@ -427,8 +427,7 @@ void Checker::HoverEverywhere(int32_t step) {
     const Lying values = across ? Lying::Across : Lying::Upright;
     const int32_t halfStep = IsAxisType2D(type) || type == kTwoSided ? HalfValueStep(last->items, values) : 0;
     // A scatter point is hit within half a step of its X axis, whose labels show that step as the value axis' do.
-    const Lying categories = across ? Lying::Upright : Lying::Across;
-    const int32_t halfCategory = HitZoneOf(type) == HitZone::Point ? HalfValueStep(last->items, categories)
+    const int32_t halfCategory = HitZoneOf(type) == HitZone::Point ? HalfXStep(last->items, values)
                                  : IsAxisType2D(type)              ? HalfCategoryGap(last->items, values)
                                                                    : 0;
     // The series of a linked chart are lines or areas, whose points reach half way to their neighbours.

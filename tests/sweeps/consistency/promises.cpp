@@ -635,16 +635,24 @@ namespace {
 
 // A line of points without neighbours shows only their dots. A category reaches at most half way to the next dot, and
 // a single one, whose axis runs from its category to the next, half across the plot that its series is clipped to.
+// The legend's symbols are clipped to its box, which is smaller.
 int32_t HalfCategoryOfLonePoints(const std::vector<DrawnItem>& items, Lying axis) {
     constexpr double kDot = 40;
-    std::vector<double> places;
-    double plot = 0;
+    const auto isDot = [&](const DrawnItem& item) {
+        return item.kind == DrawnItem::Kind::Fill && IsColoured(item.colour) && item.clip &&
+               item.bounds.width <= kDot && item.bounds.height <= kDot;
+    };
+    const auto area = [](const RectF& clip) { return clip.width * clip.height; };
+    std::optional<RectF> plotClip;
     for (const DrawnItem& item : items) {
-        if (item.kind != DrawnItem::Kind::Fill || !IsColoured(item.colour) || !item.clip) continue;
-        if (item.bounds.width > kDot || item.bounds.height > kDot) continue;
-        places.push_back(axis == Lying::Upright ? item.Centre().x : item.Centre().y);
-        plot = std::max(plot, axis == Lying::Upright ? item.clip->width : item.clip->height);
+        if (isDot(item) && (!plotClip || area(*item.clip) > area(*plotClip))) plotClip = item.clip;
     }
+    std::vector<double> places;
+    for (const DrawnItem& item : items) {
+        if (isDot(item) && *item.clip == *plotClip)
+            places.push_back(axis == Lying::Upright ? item.Centre().x : item.Centre().y);
+    }
+    const double plot = !plotClip ? 0 : axis == Lying::Upright ? plotClip->width : plotClip->height;
     std::ranges::sort(places);
     double nearest = plot;
     for (size_t i = 1; i < places.size(); ++i) {
@@ -671,6 +679,12 @@ bool IsBoxOutline(const std::vector<PointF>& points) {
 }
 
 }  // namespace
+
+int32_t HalfXStep(const std::vector<DrawnItem>& items, Lying values) {
+    // An axis of one number, as about a single X value, shows no step: a lone point then fills the plot along it.
+    const int32_t labelled = HalfValueStep(items, values == Lying::Upright ? Lying::Across : Lying::Upright);
+    return labelled > 0 ? labelled : HalfCategoryOfLonePoints(items, values);
+}
 
 int32_t HalfCategoryGap(const std::vector<DrawnItem>& items, Lying axis) {
     constexpr double kSymbol = 40;

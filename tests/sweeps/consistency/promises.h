@@ -68,6 +68,9 @@ HitZone HitZoneOf(int32_t type, bool timeAxis = false);
 // Half a step of the value axis as drawn: half the widest gap between two neighbouring labels; 0 where there are
 // not two.
 int32_t HalfValueStep(const std::vector<devhost::DrawnItem>& items, Lying axis);
+// Half the step of a scatter chart's X axis, whose values lie as `values` says: as its labels show it, or where they
+// show no step, as its lone points' dots reach (see `HalfCategoryGap`).
+int32_t HalfXStep(const std::vector<devhost::DrawnItem>& items, Lying values);
 // Half the gap between two neighbouring categories, as a series' line has its corners; 0 where there is no line.
 int32_t HalfCategoryGap(const std::vector<devhost::DrawnItem>& items, Lying axis);
 // `halfStep` widens the reach along the value axis, which lies as `axis` says, and `halfCategory` that of a line's

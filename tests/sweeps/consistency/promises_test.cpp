@@ -682,6 +682,18 @@ TEST_F(BrokenPromise, ACellUnderTheGridIsHitWhereItIsDrawn) {
     ExpectHitsAgreeUntilBlanked(cells, 2);
 }
 
+// A heat map's cells left as one scatter point, at X 0: the X axis shows one number, and the point is hit across the
+// plot at its height.
+TEST_F(BrokenPromise, ALoneScatterPointIsHitAcrossItsPlot) {
+    Checker& scatter = Start("37-heat-map");
+    scatter.Call("DeleteSeries", 1, -1);
+    scatter.Call("SeriesValue", 1, 1, 0);
+    scatter.Call("SeriesValue", 2, 1, 43.75);
+    scatter.Call("ChartType", 5);
+    scatter.Observe();
+    ExpectHitsAgreeUntilBlanked(scatter, 6);
+}
+
 // The series of a linked chart are lines over the bars, and each of their points reaches over its category as a line's
 // does: beside a point, where no bar stands, it is hit all the same. Where nothing is drawn at all, it is not.
 TEST_F(BrokenPromise, ALinkedLineReachesOverItsCategory) {
@@ -1045,6 +1057,32 @@ TEST(HitZones, AScatterPointReachesHalfAStepOfItsXAxis) {
     picture.pixels[150 * 400 + 200] = kOpaqueBlack;  // an axis' or a label's pixel
     EXPECT_TRUE(
         HitOnNothing(picture, beside, L"a point", HitZoneOf(5), 0, Lying::Upright, 42).starts_with("hits agree"));
+}
+
+// About a single X value the X axis shows one number and no step: the lone point is hit across the plot it is clipped
+// to, however close the legend's symbols stand.
+TEST(HitZones, ALoneScatterPointReachesAcrossItsPlot) {
+    std::vector<DrawnItem> items;
+    const auto dot = [&](PointF centre, RectF clip) {
+        DrawnItem fill;
+        fill.colour = 0xFAA0A0;
+        fill.bounds = {centre.x - 4, centre.y - 4, 8, 8};
+        fill.clip = clip;
+        items.push_back(fill);
+    };
+    dot({177.5, 39.5}, {16, 31, 325, 213});
+    dot({365, 133}, {350, 118, 39, 49});  // the legend's symbols
+    dot({365, 153}, {350, 118, 39, 49});
+    AddLabel(items, 0, 177, 250);
+    EXPECT_EQ(HalfXStep(items, Lying::Upright), 163);
+    Image picture({400, 260}, kOpaqueWhite);
+    picture.pixels[39 * 400 + 177] = 0xFFA0A0FA;
+    EXPECT_EQ(HitOnNothing(picture, {45, 33}, L"a point", HitZoneOf(5), 12, Lying::Upright, 163), "");
+    EXPECT_TRUE(
+        HitOnNothing(picture, {45, 80}, L"a point", HitZoneOf(5), 12, Lying::Upright, 163).starts_with("hits agree"));
+    // Two numbers show the step.
+    AddLabel(items, 10, 337, 250);
+    EXPECT_EQ(HalfXStep(items, Lying::Upright), 80);
 }
 
 // On a time axis a line's point reaches a whole value step along the axis, and no farther across it.
