@@ -86,10 +86,12 @@ public:
         return turned_;
     }
 
-    Size Measure(std::wstring text) {
+    // A text is copied only to be remembered, and to be measured, which wants its end marked.
+    Size Measure(std::wstring_view text) {
         if (const auto known = extents_.find(text); known != extents_.end()) return known->second;
-        const Size size = nMeasureTextLayout(painter_, font_, text.c_str(), {}, useLayouts_);
-        if (extents_.size() < kMaxRememberedExtents) extents_.emplace(std::move(text), size);
+        std::wstring whole(text);
+        const Size size = nMeasureTextLayout(painter_, font_, whole.c_str(), {}, useLayouts_);
+        if (extents_.size() < kMaxRememberedExtents) extents_.emplace(std::move(whole), size);
         return size;
     }
 
@@ -100,7 +102,11 @@ private:
     bool useLayouts_;
     HostRef<IFont> font_;
     HostRef<IFont> turned_;
-    std::unordered_map<std::wstring, Size> extents_;
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::wstring_view text) const { return std::hash<std::wstring_view>{}(text); }
+    };
+    std::unordered_map<std::wstring, Size, TextHash, std::equal_to<>> extents_;
 };
 
 IFont* ChartFont::Get() const { return selected_ ? selected_->Get() : nullptr; }
@@ -114,7 +120,7 @@ ChartFont ChartFont::Resized(double points) const {
 }
 
 Size ChartFont::Measure(std::wstring_view text) const {
-    return Get() && !text.empty() ? selected_->Measure(std::wstring(text)) : Size();
+    return Get() && !text.empty() ? selected_->Measure(text) : Size();
 }
 
 ChartFont pSelectFont(const CGraph& graph, FontRole role, double scale) {

@@ -693,6 +693,31 @@ TEST_F(HostileCase, ValueLabelsOfALargeMetafileLookOnlyNearTheCategoryLabels) {
         EXPECT_EQ(std::ranges::count(texts, std::to_wstring(value)), 1) << value;
 }
 
+// A heat map whose rows run to 1e300 (a series number beyond them all), in a metafile sixteen million pixels high: its
+// value axis shows ten thousand labels of three hundred digits, each with room of its own. Each label is measured once
+// in a pass, and all of them are still written, once each.
+TEST_F(HostileCase, TenThousandLongValueLabelsOfATallMetafileAreEachWrittenOnce) {
+    RunScript(R"(
+        CreateChart "c" TypeHeatMap
+        AddColourStop "c" 0 0xE5F7FF
+        AddColourStop "c" 120 0x3C5AE8
+        HeatMapValue "c" 1 1 34
+        HeatMapValue "c" 2 2 50
+        SeriesValue "c" 131072 inf)");
+    const TemporaryFile file;
+    Do("DisplayToEMFFile", "c", file.Path());
+    Do("ChartRectangle", "c", 0, 0, 2'000, 16'777'215);
+    const Recorder recorder;
+    Call("DrawChart", "c");
+    // Every label is written, once: the axis runs up by steps of 1e296 to 1e300.
+    std::vector<std::wstring> labels;
+    std::ranges::copy_if(recorder.Texts(), std::back_inserter(labels),
+                         [](const std::wstring& text) { return text.size() > 290; });
+    EXPECT_EQ(labels.size(), 10'000u);
+    std::ranges::sort(labels);
+    EXPECT_EQ(std::ranges::adjacent_find(labels), labels.end());
+}
+
 // Names far apart among the millions of ticks of such a metafile: the next name was sought again from each pixel,
 // across all the numbers up to it, and the drawing took a minute.
 TEST_F(HostileCase, AFarWideMetafileOfMillionsOfTicksSeeksEachNameOnce) {

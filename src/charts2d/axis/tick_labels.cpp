@@ -141,6 +141,9 @@ private:
         size_t row = 0;
         bool farSide = false;   // above or to the right, whatever side the axis' other labels are on
         bool roomOnly = false;  // measured for its row's room, but not drawn
+        // What it covers, once measured. A value label keeps its place through the pass, and each question asked of
+        // it (does it meet a category label, or its neighbour; where is it drawn) would otherwise measure it again.
+        std::optional<Rect> covered;
     };
 
     Label LabelOf(Axis axis, const Tick& tick, size_t row = 0) const {
@@ -374,13 +377,14 @@ private:
     }
 
     // No two labels of an axis overlap. An end of the axis that is no multiple of the step gives way to its
-    // neighbour, and otherwise the later of two gives way.
-    std::vector<Label> Apart(std::vector<Label> labels, const std::vector<bool>& isEnd) const {
-        if (labels.size() >= 2 && isEnd.front() && Collide(labels[0], labels[1])) labels.erase(labels.begin());
-        if (labels.size() >= 2 && isEnd.back() && Collide(labels.back(), labels[labels.size() - 2])) labels.pop_back();
-        std::vector<Label> apart;
-        for (Label& label : labels) {
-            if (apart.empty() || !Collide(apart.back(), label)) apart.push_back(std::move(label));
+    // neighbour, and otherwise the later of two gives way. The places of those that stay.
+    std::vector<size_t> Apart(const std::vector<Label>& labels, const std::vector<bool>& isEnd) const {
+        size_t from = 0, to = labels.size();
+        if (to - from >= 2 && isEnd.front() && Collide(labels[from], labels[from + 1])) ++from;
+        if (to - from >= 2 && isEnd.back() && Collide(labels[to - 1], labels[to - 2])) --to;
+        std::vector<size_t> apart;
+        for (size_t at = from; at < to; ++at) {
+            if (apart.empty() || !Collide(labels[apart.back()], labels[at])) apart.push_back(at);
         }
         return apart;
     }
@@ -434,6 +438,7 @@ private:
             if (axis == Axis::Value && HidesPrimaryLabel(tick, i > 0 ? &ticks[i - 1] : nullptr)) continue;
             const bool end = tick.index == first || tick.index == last;
             if (label.text.empty() || (end && label.text.size() > longestEnd)) continue;
+            label.covered = CoveredBox(label);
             const double multiple = tick.value / graph_.Scale(axis).step;
             const bool offStep = end && !IsLogAxis(graph_, axis) && multiple != std::round(multiple);
             const bool hiddenZero = axis == Axis::Value && tick.value == 0 && HidesZero(tick, label);
@@ -445,7 +450,7 @@ private:
             labels.push_back(std::move(label));
         }
         // Two labels may run into each other and leave one: the spares count against those that stay apart.
-        std::vector<Label> apart = Apart(labels, isEnd);
+        std::vector<size_t> apart = Apart(labels, isEnd);
         if (apart.size() < kFewestLabels && !spares.empty()) {
             BringBack(spares, labels, isEnd, apart.size());
             apart = Apart(labels, isEnd);
@@ -453,9 +458,9 @@ private:
         // The labels between may run into both ends, and one of them be all that is left: the two ends then stand for
         // the axis, where they stand clear of each other.
         if (apart.size() < kFewestLabels && labels.size() >= kFewestLabels && !Collide(labels.front(), labels.back())) {
-            apart = {labels.front(), labels.back()};
+            apart = {0, labels.size() - 1};
         }
-        for (const Label& label : apart) Show(label);
+        for (const size_t at : apart) Show(labels[at]);
     }
 
     // ---- Where labels can be seen
@@ -570,6 +575,7 @@ private:
     }
 
     Rect CoveredBox(const Label& label) const {
+        if (label.covered) return *label.covered;
         const TextPlace place = PlaceOf(label);
         return CoveredRect(MeasureTextBox(graph_, font_, ShownText(label), place), place);
     }
@@ -593,7 +599,7 @@ private:
         MeasureRowHeight(label);
         TextPlace place = PlaceOf(label);
         const std::wstring text = ShownText(label);
-        Rect covered = CoveredRect(MeasureTextBox(graph_, font_, text, place), place);
+        Rect covered = label.covered ? *label.covered : CoveredRect(MeasureTextBox(graph_, font_, text, place), place);
         MoveInAcrossTheAxis(label, place, covered);
         // What is not drawn leaves the value labels their place, in the layout as in the drawing.
         if (label.axis == Axis::Category && !label.roomOnly) {
