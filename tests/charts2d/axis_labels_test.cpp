@@ -44,6 +44,9 @@ void ExpectReadable(const Labels& labels, const std::string& what) {
 
 class AxisLabelsTest : public ControlTest {
 protected:
+    void ExpectLabelsClearOf(const std::wstring& chart, Size size, std::wstring_view shown,
+                             const std::vector<Colour>& series);
+
     // The texts of that many characters or fewer that consist of digits alone, from the bottom of the picture up.
     static Texts NumbersUpwards(const devhost::Recorder& recorder) {
         std::vector<DrawnItem> numbers;
@@ -1190,6 +1193,46 @@ TEST_F(AxisLabelsTest, ValueLabelsTooLongToTurnLieAlongALyingAxis) {
     }
 }
 
+// No text's box holds a pixel of a series' colour, in the picture the host is given; and the boxes hold letters, so
+// that the recording and the picture agree.
+void AxisLabelsTest::ExpectLabelsClearOf(const std::wstring& chart, Size size, std::wstring_view shown,
+                                         const std::vector<Colour>& series) {
+    const devhost::Image picture = Draw(chart, size);
+    const devhost::Recorder recorder(devhost::Recorder::Log::On, devhost::Recorder::Measures::AsOnScreen);
+    Draw(chart, size);
+    const auto isSeries = [&](Colour colour) {
+        return std::ranges::any_of(series, [&](Colour of) {
+            for (int shift = 0; shift < 24; shift += 8) {
+                if (std::abs(int{static_cast<uint8_t>(colour >> shift)} - int{static_cast<uint8_t>(of >> shift)}) > 48)
+                    return false;
+            }
+            return true;
+        });
+    };
+    EXPECT_TRUE(recorder.HasText(shown));
+    int32_t lettered = 0;
+    for (const DrawnItem& text : recorder.Items(DrawnItem::Kind::Text)) {
+        // The box of the letters, less the pixel at its rim that the next mark may touch.
+        const int32_t left = std::max(static_cast<int32_t>(text.bounds.x) + 1, 0);
+        const int32_t top = std::max(static_cast<int32_t>(text.bounds.y) + 1, 0);
+        const int32_t right = std::min(static_cast<int32_t>(text.bounds.x + text.bounds.width) - 1, size.width);
+        const int32_t bottom = std::min(static_cast<int32_t>(text.bounds.y + text.bounds.height) - 1, size.height);
+        std::optional<Point> under;
+        bool dark = false;
+        for (int32_t y = top; y < bottom && !under; ++y) {
+            for (int32_t x = left; x < right && !under; ++x) {
+                const Colour colour = picture.ColourAt(x, y);
+                if (isSeries(colour)) under = Point{x, y};
+                dark = dark || std::max({colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF}) < 0x80;
+            }
+        }
+        if (under)
+            ADD_FAILURE() << testing::PrintToString(text.text) << " over a series at " << under->x << ", " << under->y;
+        lettered += dark;
+    }
+    EXPECT_GE(lettered, 6) << "the texts stand where the picture has letters";
+}
+
 // Where values run below an axis that crosses inside the plot, the labels at that axis would stand under the lines and
 // areas: a user could not read them. Some winter days in Seattle, their highs and lows in degrees, the lows below 0 on
 // many of them: no label may hold a pixel of a series' colour, in the picture the host is given.
@@ -1248,43 +1291,49 @@ TEST_F(AxisLabelsTest, LabelsOfAnAxisCrossingInsideThePlotStandClearOfLinesAndAr
         }
         const std::wstring chart = RunScript(script + std::string(c.more));
         SCOPED_TRACE(testing::Message() << c.type << " " << c.more << " " << c.size.width);
-        const devhost::Image picture = Draw(chart, c.size);
-        const devhost::Recorder recorder(devhost::Recorder::Log::On, devhost::Recorder::Measures::AsOnScreen);
-        Draw(chart, c.size);
-        const auto isSeries = [](Colour colour) {
-            return std::ranges::any_of(std::array{kHigh, kLow}, [&](Colour series) {
-                for (int shift = 0; shift < 24; shift += 8) {
-                    if (std::abs(int{static_cast<uint8_t>(colour >> shift)} -
-                                 int{static_cast<uint8_t>(series >> shift)}) > 48)
-                        return false;
-                }
-                return true;
-            });
-        };
-        EXPECT_TRUE(recorder.HasText(c.shown));
-        int32_t lettered = 0;
-        for (const DrawnItem& text : recorder.Items(DrawnItem::Kind::Text)) {
-            // The box of the letters, less the pixel at its rim that the next mark may touch.
-            const int32_t left = std::max(static_cast<int32_t>(text.bounds.x) + 1, 0);
-            const int32_t top = std::max(static_cast<int32_t>(text.bounds.y) + 1, 0);
-            const int32_t right = std::min(static_cast<int32_t>(text.bounds.x + text.bounds.width) - 1, c.size.width);
-            const int32_t bottom =
-                std::min(static_cast<int32_t>(text.bounds.y + text.bounds.height) - 1, c.size.height);
-            std::optional<Point> under;
-            bool dark = false;
-            for (int32_t y = top; y < bottom && !under; ++y) {
-                for (int32_t x = left; x < right && !under; ++x) {
-                    const Colour colour = picture.ColourAt(x, y);
-                    if (isSeries(colour)) under = Point{x, y};
-                    dark = dark || std::max({colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF}) < 0x80;
-                }
-            }
-            if (under)
-                ADD_FAILURE() << testing::PrintToString(text.text) << " over a series at " << under->x << ", "
-                              << under->y;
-            lettered += dark;
+        ExpectLabelsClearOf(chart, c.size, c.shown, {kHigh, kLow});
+        Do("DeleteChart", chart);
+    }
+}
+
+// A series on the secondary axis is drawn to its own scale: all its values above 0, it may still run through the labels
+// where the primary axis crosses inside the plot. Monthly sales on the primary axis, cut so that 0 stands in the
+// middle, and the share of returns on its own, from 0 to 5.
+TEST_F(AxisLabelsTest, LabelsStandClearOfALineOnTheSecondaryAxis) {
+    constexpr Colour kSales = 0xB4771F, kReturns = 0x0E7FFF;
+    const struct {
+        std::string_view more;
+        Size size;
+    } cases[] = {
+        {"", {400, 260}},
+        {"SeriesKind \"c\" 2 TypeArea", {400, 260}},
+        {R"(AxisOrientation "c" 0 1 3)", {400, 320}},
+        // a second drawing after the type has gone to bars and back
+        {"ChartType \"c\" TypeGroupedBar\nChartType \"c\" TypeLine", {400, 260}},
+    };
+    for (const auto& c : cases) {
+        std::string script = R"(
+            CreateChart "c" TypeLine
+            LegendPosition "c" PositionBottom
+            Gradient "c" false
+            SeriesColour "c" 1 0xB4771F
+            SeriesColour "c" 2 0x0E7FFF
+            SeriesAxis "c" 2 AxisSecondary
+            AxisBounds "c" -90 110 AxisValue
+            AxisBounds "c" 0 5 AxisSecondary
+        )";
+        constexpr std::array kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug"};
+        constexpr std::array kSalesValues{48.0, 52.0, 61.0, 57.0, 66.0, 73.0, 70.0, 81.0};
+        constexpr std::array kReturnsValues{1.2, 0.8, 2.9, 1.6, 0.6, 2.2, 1.1, 0.9};
+        for (size_t month = 0; month < kMonths.size(); ++month) {
+            const std::string at = std::to_string(month + 1);
+            script += "CategoryLabel \"c\" " + at + " \"" + kMonths[month] + "\"\n";
+            script += "SeriesValue \"c\" 1 " + at + " " + std::to_string(kSalesValues[month]) + "\n";
+            script += "SeriesValue \"c\" 2 " + at + " " + std::to_string(kReturnsValues[month]) + "\n";
         }
-        EXPECT_GE(lettered, 6) << "the texts stand where the picture has letters";
+        const std::wstring chart = RunScript(script + std::string(c.more));
+        SCOPED_TRACE(c.more);
+        ExpectLabelsClearOf(chart, c.size, L"Mar", {kSales, kReturns});
         Do("DeleteChart", chart);
     }
 }

@@ -1,6 +1,7 @@
 #include "charts2d/axis/tick_labels.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -628,15 +629,32 @@ private:
     std::optional<Rect> categoryExtent_;  // the edges of all of them
 };
 
+// A series on the secondary axis is drawn to that axis' own scale, wherever the primary one crosses: it runs under
+// the labels where some of its values stand, within the plot, on the side of the crossing that they hang towards.
+bool SecondaryRunsPastLabels(const CAxisGraph& graph) {
+    const CValueRange& values = graph.seriesList.Bounds().secondary;
+    if (!graph.HasSecondaryAxis() || values.bIsEmpty()) return false;
+    const AxisLayout& axes = graph.axisLayout;
+    const Rect& plot = graph.layout.plot;
+    const bool upright = graph.CategoriesHorizontal();
+    const int32_t origin = upright ? axes.valueOrigin.y : axes.valueOrigin.x;
+    const bool towardsLess = upright ? axes.labelsAbove : !axes.labelsRight;
+    return std::ranges::any_of(std::array{values.lowest, values.highest}, [&](double value) {
+        const int32_t at = graph.ValueToPixel(Axis::Secondary, value);
+        const int32_t pixel = upright ? std::clamp(at, plot.top, plot.bottom) : std::clamp(at, plot.left, plot.right);
+        return towardsLess ? pixel < origin : pixel > origin;
+    });
+}
+
 }  // namespace
 
 std::optional<int32_t> LineLabelFoot(const CAxisGraph& graph) {
     if (!IsOneOf(graph.Type(), ChartType::Line, ChartType::Area) || graph.IsTwoSided()) return std::nullopt;
-    const double lowest = graph.bHasTimeStep() ? graph.axisLayout.visibleValues.lowest : graph.dGetDataMinimum();
-    if (!(lowest < graph.Scale(Axis::Category).crossing)) return std::nullopt;
     const AxisLayout& axes = graph.axisLayout;
     const Rect& plot = graph.layout.plot;
     const bool upright = graph.CategoriesHorizontal();
+    const double lowest = graph.bHasTimeStep() ? axes.visibleValues.lowest : graph.dGetDataMinimum();
+    if (!(lowest < graph.Scale(Axis::Category).crossing) && !SecondaryRunsPastLabels(graph)) return std::nullopt;
     // The plot's edge at the lowest value, where it lies on the side of the axis that its labels hang towards.
     const CAxisScale& values = graph.Scale(Axis::Value);
     const int32_t least = values.ToPixel(values.range.minimum);
