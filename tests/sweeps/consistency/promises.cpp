@@ -456,7 +456,10 @@ std::string LabelOverData(const std::vector<DrawnItem>& items, const Image& pict
     const auto isMark = [&](Pixel pixel, Colour own) {
         if (!IsColoured(pixel) || Difference(pixel, background) <= kTolerance) return false;
         if (IsShadeOf(pixel, own, background)) return false;
-        return std::ranges::none_of(scenery, [&](Colour colour) { return IsShadeOf(pixel, colour, background); });
+        // A letter smoothed over a grid line or a wall holds some of that colour and some of its own.
+        return std::ranges::none_of(scenery, [&](Colour colour) {
+            return IsShadeOf(pixel, colour, background) || IsShadeOf(pixel, colour, devhost::PixelOf(own));
+        });
     };
     for (const DrawnItem& text : items) {
         // A turned text's bounds hold more than its letters, but upright or on its side.

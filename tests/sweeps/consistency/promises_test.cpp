@@ -416,6 +416,33 @@ TEST_F(BrokenPromise, LabelsStandClearOfTheLines) {
     EXPECT_TRUE(LabelOverData(items, picture, {kWalls}, line.last->legend).starts_with("the frame holds"));
 }
 
+// A letter smoothed over a grid line holds some of the grid's colour and some of its own: that is no data. Smoothed
+// over a line of a series, it still is.
+TEST_F(BrokenPromise, LabelsStandClearOfTheLinesWhereTheyCrossTheGrid) {
+    Checker& line = Start("02-line");
+    line.labelsOff = true;
+    line.Observe();
+    const std::vector<DrawnItem>& items = line.last->items;
+    const auto june = std::ranges::find(items, std::wstring_view(L"Jun"), &DrawnItem::text);
+    ASSERT_NE(june, items.end());
+    const Point at{static_cast<int32_t>(june->bounds.x + june->bounds.width / 2),
+                   static_cast<int32_t>(june->bounds.y + june->bounds.height / 2)};
+    const auto smoothed = [&](Colour under) {
+        Colour mixed = 0;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const uint32_t letter = june->colour >> shift & 0xFF, mark = under >> shift & 0xFF;
+            mixed |= (letter * 45 + mark * 55) / 100 << shift;
+        }
+        return PixelOf(mixed);
+    };
+    constexpr Colour kGrid = 0x3050A0;
+    Image picture = line.last->picture;
+    picture.At(at.x, at.y) = smoothed(kGrid);
+    EXPECT_EQ(LabelOverData(items, picture, {kGrid}, line.last->legend), "");
+    picture.At(at.x, at.y) = smoothed(0xB4771F);  // the line of Lisbon
+    EXPECT_TRUE(LabelOverData(items, picture, {kGrid}, line.last->legend).starts_with("the frame holds"));
+}
+
 TEST_F(BrokenPromise, AxesCanBeRead) {
     Checker& line = Start("02-line");
     line.labelsOff = true;
