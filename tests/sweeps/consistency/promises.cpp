@@ -265,6 +265,17 @@ bool StandsToScale(std::vector<Label> line, Lying axis) {
     return fits(std::identity{}, false) || (positive && fits([](double value) { return std::log10(value); }, true));
 }
 
+// An axis leaves out a label that would run into its neighbour; the value labels of a row of stacked segments, each
+// in the middle of its own, run into each other where the segments are short, though their values may fall in order.
+bool RunsInto(std::vector<Label> line, Lying axis) {
+    const auto along = [&](const Label& label) { return axis == Lying::Upright ? label.box.y : label.box.x; };
+    std::ranges::sort(line, {}, along);
+    for (size_t i = 1; i < line.size(); ++i) {
+        if (Overlap(line[i - 1].box, line[i].box)) return true;
+    }
+    return false;
+}
+
 double Span(const std::vector<Label>& line, Lying axis) {
     const auto along = [&](const Label& label) {
         return axis == Lying::Upright ? label.box.y + label.box.height / 2 : label.box.x + label.box.width / 2;
@@ -319,7 +330,7 @@ std::vector<Label> LongestLine(const std::vector<Label>& labels, Lying axis, boo
             }
             if (inOrder) line = WithZeroPutBack(std::move(line), axis);
             for (const auto& part : inOrder ? OrderedParts(line, axis) : std::vector<std::vector<Label>>{line}) {
-                if (inOrder && !StandsToScale(part, axis)) continue;
+                if (inOrder && (!StandsToScale(part, axis) || RunsInto(part, axis))) continue;
                 // Of two lines in order as long, the one that reaches farther, as an axis across its plot does.
                 const bool longer = part.size() > longest.size() || (inOrder && part.size() == longest.size() &&
                                                                      Span(part, axis) > Span(longest, axis));

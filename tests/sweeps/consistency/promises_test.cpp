@@ -937,6 +937,38 @@ TEST(HitZones, ReachHalfALogarithmicStepWhateverTheBarsSay) {
     EXPECT_EQ(HalfValueStep(labels, Lying::Across), 85);
 }
 
+// The value labels of three stacked areas, in rows of three that run into each other, fall in order, and two of the
+// rows might stand for steps of 30 and 20 with a bound beyond a tick left out; the axis itself labels only its two
+// ends, two decades apart.
+TEST(HitZones, ReachHalfALogarithmicStepBesideStackedValuesThatRunIntoEachOther) {
+    std::vector<DrawnItem> labels;
+    const auto label = [&](int32_t value, double x, double y) {
+        DrawnItem& text = labels.emplace_back();
+        text.kind = DrawnItem::Kind::Text;
+        text.text = std::to_wstring(value);
+        text.bounds = {x, y, 18, 13};
+    };
+    for (const auto& [value, x] : {std::pair{240, 129}, {210, 140}, {160, 162}}) label(value, x, 141);
+    for (const auto& [value, x] : {std::pair{140, 173}, {120, 185}, {90, 208}}) label(value, x, 174);
+    for (const auto& [value, x] : {std::pair{310, 109}, {260, 123}, {230, 133}}) label(value, x, 88);
+    for (const auto& [value, x] : {std::pair{220, 136}, {170, 157}, {150, 167}}) label(value, x, 36);
+    label(1000, 0, 194);
+    labels.back().bounds.width = 24;
+    label(10, 375, 194);
+    labels.back().bounds.width = 12;
+    const int32_t halfStep = HalfValueStep(labels, Lying::Across);
+    EXPECT_EQ(halfStep, 185);  // the ends' centres, 12 and 381
+    Image picture({400, 260}, kOpaqueWhite);
+    picture.pixels[88 * 400 + 108] = kOpaqueBlack;  // the top of the stack at 310
+    EXPECT_EQ(HitOnNothing(picture, {40, 72}, L"Q3 / Electric", HitZone::Near, halfStep, Lying::Across), "");
+    EXPECT_TRUE(HitOnNothing(picture, {300, 72}, L"Q3 / Electric", HitZone::Near, halfStep, Lying::Across)
+                    .starts_with("hits agree"));
+    // Spread out so that they do not touch, the same three values still read as an axis' row.
+    labels.erase(labels.begin() + 3, labels.end());
+    for (const auto& [i, x] : {std::pair{0, 100}, {1, 160}, {2, 260}}) labels[i].bounds.x = x;
+    EXPECT_EQ(HalfValueStep(labels, Lying::Across), 30);
+}
+
 // The value labels of a category's points stand at their values, as an axis' labels do, but do not step as ticks:
 // beside an axis of two labels, a decade apart, they say nothing of the step either.
 TEST(HitZones, ThePointsOfACategoryAreNoAxis) {
