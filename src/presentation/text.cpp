@@ -89,7 +89,8 @@ Setting SetText(const CGraph& graph, Size size, const TextPlace& place) {
 Size CountedSize(const CGraph& graph, const ChartFont& font, std::wstring_view text, const TextPlace& place) {
     Size size = font.Measure(text);
     if (place.limitWidth && place.direction == TextDirection::Turned) {
-        size.width = std::min(size.width, std::max(graph.layout.plot.Height() / 2, 0));
+        const int32_t room = place.limitToRoom ? graph.layout.frame.Height() : graph.layout.plot.Height();
+        size.width = std::min(size.width, std::max(room / 2, 0));
     }
     return size;
 }

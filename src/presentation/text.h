@@ -37,8 +37,9 @@ struct TextPlace {
     Rect rect = {};  // may be a point
     TextAlign align = TextAlign::TopLeft;
     TextDirection direction = TextDirection::Horizontal;
-    bool limitWidth = false;  // turned text counts as at most half the plot's height long
-    bool clipped = false;     // to `rect`
+    bool limitWidth = false;   // turned text counts as at most half the plot's height long
+    bool clipped = false;      // to `rect`
+    bool limitToRoom = false;  // with `limitWidth`: half the room's height instead, so that the plot makes room
 };
 
 struct TextBox {

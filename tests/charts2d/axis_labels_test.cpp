@@ -999,6 +999,37 @@ TEST_F(AxisLabelsTest, NumbersOfWhichTurnedOnlyOneWouldBeWrittenLieAlongALyingAx
     }
 }
 
+// A number turned across a lying axis that is no longer than half the room is counted whole, and the plot makes room
+// for it: counted at half the plot's height, numbers of 13 digits in a small chart would be left out, every one.
+TEST_F(AxisLabelsTest, TurnedNumbersNoLongerThanHalfTheRoomAreGivenRoomToBeWritten) {
+    const struct {
+        std::string_view example;
+        std::string_view calls;
+    } cases[] = {
+        {"14-grouped-cylinder-3d", R"(
+            ChartType "rain" TypeStackedHorizontalBar
+            DefaultLabelOption "rain" LabelValue false
+            SeriesValue "rain" 2 2 6e12
+            AxisBounds "rain" -1 3 AxisCategory)"},
+        {"14-grouped-cylinder-3d", R"(
+            ChartType "rain" TypeHorizontalBar
+            DefaultLabelOption "rain" LabelValue false
+            SeriesValue "rain" 1 3 -7e12)"},
+    };
+    constexpr Size kSize{400, 260};
+    for (const auto& c : cases) {
+        const std::wstring chart = RunExample(c.example);
+        RunScript(std::string(c.calls));
+        const std::string what = std::string(c.example) + std::string(c.calls);
+        // As the screen measures them, as a window draws them.
+        const devhost::Recorder recorder(devhost::Recorder::Log::On, devhost::Recorder::Measures::AsOnScreen);
+        Draw(chart, kSize);
+        ExpectNumbersWhole(recorder, kSize);
+        ExpectReadable(ValueLabels(recorder, true), what);
+        Do("DeleteChart", chart);
+    }
+}
+
 // The numbers of the ends are 40 and 175; of the ticks between, every fifth is labelled, and its label is too near
 // both. The two ends stand clear of each other, and they are shown.
 TEST_F(AxisLabelsTest, TheEndsStandForAnAxisWhoseLabelsBetweenRunIntoThem) {

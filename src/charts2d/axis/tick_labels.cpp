@@ -498,7 +498,14 @@ private:
         const int32_t gap = graph_.nGetScaledLabelPadding() + rowOffset;
         const int32_t depth = graph_.nGetReliefDepth();
         const auto at = [&](int32_t x, int32_t y, TextAlign align) {
-            return TextPlace{RectAt({x, y}), align, HorizontalIf(scale.horizontalLabels), /*limitWidth=*/true};
+            // A number turned is counted whole where it is no longer than half the room, which is where it stays
+            // turned: counted at half the plot, the plot would leave it too little room to be written. Numbers on
+            // both sides of the plot would take the whole room so; they keep to half the plot.
+            return TextPlace{.rect = RectAt({x, y}),
+                             .align = align,
+                             .direction = HorizontalIf(scale.horizontalLabels),
+                             .limitWidth = true,
+                             .limitToRoom = label.axis == Axis::Value && !graph_.HasSecondaryAxis()};
         };
 
         if (IsHorizontal(graph_, label.axis)) {
