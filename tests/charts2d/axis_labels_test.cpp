@@ -1370,4 +1370,64 @@ TEST_F(AxisLabelsTest, LabelsStandClearOfALineOnTheSecondaryAxis) {
 }
 
 }  // namespace
+// Where the category bounds cut the series, the lines run on towards the points beyond them, and stop where the
+// category axis ends. Its far end keeps a few pixels for the markers of the last points: a line must not run on through
+// them across a value axis standing there, and over its numbers.
+TEST_F(AxisLabelsTest, ALineCutByTheCategoryBoundsStopsAtTheValueAxisAtItsEnd) {
+    constexpr Colour kSeries = 0x2080F0;
+    const struct {
+        std::string_view type;
+        std::string_view orientation;
+    } cases[] = {
+        // the categories running to the left, which puts the value axis at the right; the values up or down
+        {"TypeLine", R"(AxisOrientation "c" 1 2 3)"},
+        {"TypeLine", R"(AxisOrientation "c" 1 2 4)"},
+        {"TypeArea", R"(AxisOrientation "c" 1 2 3)"},
+    };
+    for (const auto& c : cases) {
+        std::string script = "CreateChart \"c\" " + std::string(c.type) + R"(
+            LegendPosition "c" PositionNone
+            ShowMarkers "c" false
+            PointSize "c" 6
+            Gradient "c" false
+            SeriesColour "c" 1 0x2080F0
+            AxisBounds "c" 3 4 AxisCategory
+            AxisBounds "c" -10 10 AxisValue
+        )";
+        const double values[] = {-9, -6, -3, 2, 6, 9};
+        for (int32_t point = 1; point <= 6; ++point) {
+            script += "SeriesValue \"c\" 1 " + std::to_string(point) + " " + std::to_string(values[point - 1]) + "\n";
+        }
+        const std::wstring chart = RunScript(script + std::string(c.orientation));
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.orientation);
+        constexpr Size kSize = {400, 260};
+        const devhost::Image picture = Draw(chart, kSize);
+        const devhost::Recorder recorder(devhost::Recorder::Log::On, devhost::Recorder::Measures::AsOnScreen);
+        Draw(chart, kSize);
+        // The numbers of the value axis at the right begin beyond the axis line.
+        int32_t edge = kSize.width;
+        for (const DrawnItem& text : recorder.Items(DrawnItem::Kind::Text)) {
+            if (text.text == L"-10" || text.text == L"-5" || text.text == L"10") {
+                edge = std::min(edge, static_cast<int32_t>(text.bounds.x));
+            }
+        }
+        ASSERT_LT(edge, kSize.width) << "the value axis is labelled";
+        int32_t rightmost = -1;
+        for (int32_t y = 0; y < kSize.height; ++y) {
+            for (int32_t x = 0; x < kSize.width; ++x) {
+                const Colour colour = picture.ColourAt(x, y);
+                bool alike = true;
+                for (int shift = 0; shift < 24; shift += 8) {
+                    alike = alike && std::abs(int{static_cast<uint8_t>(colour >> shift)} -
+                                              int{static_cast<uint8_t>(kSeries >> shift)}) <= 48;
+                }
+                if (alike) rightmost = std::max(rightmost, x);
+            }
+        }
+        ASSERT_GE(rightmost, 0) << "the line is drawn";
+        EXPECT_LT(rightmost, edge) << "the line runs into the value axis' numbers";
+        Do("DeleteChart", chart);
+    }
+}
+
 }  // namespace qelmar

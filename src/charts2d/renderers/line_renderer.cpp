@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "charts2d/axis/axis_drawing.h"
 #include "charts2d/axis/axis_ticks.h"
 #include "charts2d/axis/strips.h"
 #include "charts2d/renderers/series_values.h"
@@ -226,6 +227,19 @@ IndexRange CLineRenderer::GetDrawnCategoryRange(const CAxisGraph& graph) const {
             std::min(graph.nGetLastVisibleCategory(), Saturate(shown.last + kOverrun))};
 }
 
+namespace {
+
+// The room kept beyond the category axis' end is for the markers of its last points: a line on to a point past the
+// bounds stops where the axis does, and does not run on across the value axis standing there and its numbers.
+void ClipToAxisEnd(const CAxisGraph& graph) {
+    const int32_t reserve = graph.axisLayout.endReserve;
+    const auto room = SeriesClip(graph);
+    if (!room || reserve <= 0 || !graph.CategoriesHorizontal()) return;
+    ClipToRect(graph.Painter(), {room->left, room->top, std::max(room->left, room->right - reserve), room->bottom});
+}
+
+}  // namespace
+
 void CLineRenderer::Draw(CAxisGraph& graph) {
     if (IsArea()) ProtectAxisRelief(graph);
     // Backwards, so that the first series lies on top.
@@ -241,10 +255,14 @@ void CLineRenderer::Draw(CAxisGraph& graph) {
             curve.reliefAt = curve.valuesAlongY ? origin.x : origin.y;
             curve.reliefDepth = graph.nGetReliefDepth();
         }
-        for (const CPointList& piece : line.pieces) {
-            IsArea() ? piece.vDrawFilled(graph.Painter(), ink.pen, ink.Fill(), base, curve)
-                     : piece.vDrawCurve(graph.Painter(), ink.pen, curve);
-            piece.vDrawStrandedPoints(graph.Painter(), ink.pen, ShownCategories(graph), curve);
+        {
+            const PainterGroup clip(graph.Painter());
+            ClipToAxisEnd(graph);
+            for (const CPointList& piece : line.pieces) {
+                IsArea() ? piece.vDrawFilled(graph.Painter(), ink.pen, ink.Fill(), base, curve)
+                         : piece.vDrawCurve(graph.Painter(), ink.pen, curve);
+                piece.vDrawStrandedPoints(graph.Painter(), ink.pen, ShownCategories(graph), curve);
+            }
         }
         DrawSeriesMarkers(graph, ink, line.points);
     }
