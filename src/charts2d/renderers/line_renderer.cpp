@@ -230,12 +230,14 @@ IndexRange CLineRenderer::GetDrawnCategoryRange(const CAxisGraph& graph) const {
 namespace {
 
 // The room kept beyond the category axis' end is for the markers of its last points: a line on to a point past the
-// bounds stops where the axis does, and does not run on across the value axis standing there and its numbers.
-void ClipToAxisEnd(const CAxisGraph& graph) {
+// bounds stops where the axis does, and does not run on across the value axis standing there and its numbers. Half
+// the pen is left beyond it, so that the line's end at the last point is drawn whole.
+void ClipToAxisEnd(const CAxisGraph& graph, const CPenRecord& pen) {
     const int32_t reserve = graph.axisLayout.endReserve;
     const auto room = SeriesClip(graph);
     if (!room || reserve <= 0 || !graph.CategoriesHorizontal()) return;
-    ClipToRect(graph.Painter(), {room->left, room->top, std::max(room->left, room->right - reserve), room->bottom});
+    const int32_t end = room->right - reserve + (std::max(pen.width, 1) + 1) / 2;
+    ClipToRect(graph.Painter(), {room->left, room->top, std::clamp(end, room->left, room->right), room->bottom});
 }
 
 }  // namespace
@@ -257,7 +259,7 @@ void CLineRenderer::Draw(CAxisGraph& graph) {
         }
         {
             const PainterGroup clip(graph.Painter());
-            ClipToAxisEnd(graph);
+            ClipToAxisEnd(graph, ink.pen);
             for (const CPointList& piece : line.pieces) {
                 IsArea() ? piece.vDrawFilled(graph.Painter(), ink.pen, ink.Fill(), base, curve)
                          : piece.vDrawCurve(graph.Painter(), ink.pen, curve);
