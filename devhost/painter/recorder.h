@@ -44,6 +44,12 @@ struct DrawnItem {
     PointF Centre() const { return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2}; }
 };
 
+// Whether two boxes share more than a strip `touch` deep: with the default, boxes that meet at an edge do not.
+inline bool Overlap(const RectF& a, const RectF& b, double touch = 0) {
+    return a.x + touch < b.x + b.width && b.x + touch < a.x + a.width && a.y + touch < b.y + b.height &&
+           b.y + touch < a.y + a.height;
+}
+
 // Every painter that is made while a recorder lives records into it; into the youngest, when there are several.
 class Recorder {
 public:

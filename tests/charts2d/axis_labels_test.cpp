@@ -14,9 +14,7 @@ using devhost::DrawnItem;
 using Texts = std::vector<std::wstring>;
 using Labels = std::vector<std::pair<double, RectF>>;
 
-bool Overlap(const RectF& a, const RectF& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
+using devhost::Overlap;
 
 // The numbers of the value axis with their boxes, in the order they stand along it: up or to the right.
 Labels ValueLabels(const devhost::Recorder& recorder, bool across) {
@@ -91,6 +89,27 @@ protected:
                         box.y + box.height <= picture.height + kHalfPixel)
                 << value;
         }
+    }
+
+    // Drawn as a window draws it, its text measured as the screen measures it: the numbers of its value axis are whole
+    // and can be read. The chart is deleted after.
+    void ExpectValueAxisReadableOnScreen(const std::wstring& chart, Size size, bool across, const std::string& what) {
+        const devhost::Recorder recorder(devhost::Recorder::Log::On, devhost::Recorder::Measures::AsOnScreen);
+        Draw(chart, size);
+        ExpectNumbersWhole(recorder, size);
+        ExpectReadable(ValueLabels(recorder, across), what);
+        Do("DeleteChart", chart);
+    }
+
+    // Of nearly the colour: the smoothing of an edge leaves a series' colour a little off.
+    static bool IsAlike(Colour colour, Colour of) {
+        constexpr int kTolerance = 48;
+        for (int shift = 0; shift < 24; shift += 8) {
+            if (std::abs(int{static_cast<uint8_t>(colour >> shift)} - int{static_cast<uint8_t>(of >> shift)}) >
+                kTolerance)
+                return false;
+        }
+        return true;
     }
 
     int32_t AxisPixel(const std::wstring& chart, Axis axis, int32_t code, int32_t end) {
@@ -990,12 +1009,7 @@ TEST_F(AxisLabelsTest, NumbersOfWhichTurnedOnlyOneWouldBeWrittenLieAlongALyingAx
             SeriesValue "traffic" 1 2 )" +
                   std::string(c.value) + R"(
             SeriesValue "traffic" 1 4 0)");
-        // As the screen measures them, as a window draws them.
-        const devhost::Recorder recorder(devhost::Recorder::Log::On, devhost::Recorder::Measures::AsOnScreen);
-        Draw(chart, kSize);
-        ExpectNumbersWhole(recorder, kSize);
-        ExpectReadable(ValueLabels(recorder, true), what);
-        Do("DeleteChart", chart);
+        ExpectValueAxisReadableOnScreen(chart, kSize, true, what);
     }
 }
 
@@ -1021,12 +1035,7 @@ TEST_F(AxisLabelsTest, TurnedNumbersNoLongerThanHalfTheRoomAreGivenRoomToBeWritt
         const std::wstring chart = RunExample(c.example);
         RunScript(std::string(c.calls));
         const std::string what = std::string(c.example) + std::string(c.calls);
-        // As the screen measures them, as a window draws them.
-        const devhost::Recorder recorder(devhost::Recorder::Log::On, devhost::Recorder::Measures::AsOnScreen);
-        Draw(chart, kSize);
-        ExpectNumbersWhole(recorder, kSize);
-        ExpectReadable(ValueLabels(recorder, true), what);
-        Do("DeleteChart", chart);
+        ExpectValueAxisReadableOnScreen(chart, kSize, true, what);
     }
 }
 
@@ -1055,12 +1064,7 @@ TEST_F(AxisLabelsTest, TheEndsStandForAnAxisWhoseLabelsBetweenRunIntoThem) {
                   name + R"(" 2
             AxisBounds ")" +
                   name + "\" " + std::string(c.bounds) + " AxisValue");
-        // As the screen measures them, as a window draws them.
-        const devhost::Recorder recorder(devhost::Recorder::Log::On, devhost::Recorder::Measures::AsOnScreen);
-        Draw(chart, kSize);
-        ExpectNumbersWhole(recorder, kSize);
-        ExpectReadable(ValueLabels(recorder, c.across), std::string(c.example) + " " + std::string(c.bounds));
-        Do("DeleteChart", chart);
+        ExpectValueAxisReadableOnScreen(chart, kSize, c.across, std::string(c.example) + " " + std::string(c.bounds));
     }
 }
 
@@ -1232,13 +1236,7 @@ void AxisLabelsTest::ExpectLabelsClearOf(const std::wstring& chart, Size size, s
     const devhost::Recorder recorder(devhost::Recorder::Log::On, devhost::Recorder::Measures::AsOnScreen);
     Draw(chart, size);
     const auto isSeries = [&](Colour colour) {
-        return std::ranges::any_of(series, [&](Colour of) {
-            for (int shift = 0; shift < 24; shift += 8) {
-                if (std::abs(int{static_cast<uint8_t>(colour >> shift)} - int{static_cast<uint8_t>(of >> shift)}) > 48)
-                    return false;
-            }
-            return true;
-        });
+        return std::ranges::any_of(series, [&](Colour of) { return IsAlike(colour, of); });
     };
     EXPECT_TRUE(recorder.HasText(shown));
     int32_t lettered = 0;
@@ -1415,13 +1413,7 @@ TEST_F(AxisLabelsTest, ALineCutByTheCategoryBoundsStopsAtTheValueAxisAtItsEnd) {
         int32_t rightmost = -1;
         for (int32_t y = 0; y < kSize.height; ++y) {
             for (int32_t x = 0; x < kSize.width; ++x) {
-                const Colour colour = picture.ColourAt(x, y);
-                bool alike = true;
-                for (int shift = 0; shift < 24; shift += 8) {
-                    alike = alike && std::abs(int{static_cast<uint8_t>(colour >> shift)} -
-                                              int{static_cast<uint8_t>(kSeries >> shift)}) <= 48;
-                }
-                if (alike) rightmost = std::max(rightmost, x);
+                if (IsAlike(picture.ColourAt(x, y), kSeries)) rightmost = std::max(rightmost, x);
             }
         }
         ASSERT_GE(rightmost, 0) << "the line is drawn";

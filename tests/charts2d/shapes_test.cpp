@@ -205,10 +205,8 @@ TEST_F(ShapesTest, FunnelInReliefHasOpeningsAndCurvedBottoms) {
     EXPECT_NEAR(recorder->Text(L"A").Centre().y, 140, 1);
 }
 
-bool Overlap(const RectF& a, const RectF& b) {
-    return a.x + 0.5 < b.x + b.width && b.x + 0.5 < a.x + a.width && a.y + 0.5 < b.y + b.height &&
-           b.y + 0.5 < a.y + a.height;
-}
+// Boxes that share no more than the half pixel where smoothed edges meet do not cover each other.
+constexpr double kTouch = 0.5;
 
 // Thin segments between thick ones have no room for their labels: none of them covers another label, nor is a label
 // hidden by a segment painted after it. The thick segments keep theirs.
@@ -235,7 +233,8 @@ TEST_F(ShapesTest, FunnelLabelsOfThinSegmentsGiveWay) {
         for (auto text = items.begin(); text != items.end(); ++text) {
             if (text->kind != DrawnItem::Kind::Text) continue;
             for (auto later = text + 1; later != items.end(); ++later) {
-                if (later->kind == DrawnItem::Kind::Stroke || !Overlap(text->bounds, later->bounds)) continue;
+                if (later->kind == DrawnItem::Kind::Stroke || !devhost::Overlap(text->bounds, later->bounds, kTouch))
+                    continue;
                 ADD_FAILURE() << (later->kind == DrawnItem::Kind::Text ? "written over" : "hidden") << ": \""
                               << std::string(text->text.begin(), text->text.end()) << "\" at " << text->bounds.y;
             }

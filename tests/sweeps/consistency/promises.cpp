@@ -130,11 +130,8 @@ RectF Visible(const DrawnItem& item) {
     return {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
 }
 
-bool Overlap(const RectF& a, const RectF& b) {
-    constexpr double kTouch = 0.5;
-    return a.x + a.width - kTouch > b.x && b.x + b.width - kTouch > a.x && a.y + a.height - kTouch > b.y &&
-           b.y + b.height - kTouch > a.y;
-}
+// Boxes that share no more than the half pixel where smoothed edges meet do not overlap.
+bool Overlap(const RectF& a, const RectF& b) { return devhost::Overlap(a, b, 0.5); }
 
 struct Label {
     double value;
