@@ -832,6 +832,40 @@ TEST_F(AxisLabelsTest, AnEndOfTheAxisGivesWayToTheLabelItWouldRunInto) {
     }
 }
 
+// The same along a scatter chart's X axis: a bound half a unit past a tick of its step of 20 is written over that
+// tick's number, and gives way to it. A bound clear of its neighbour keeps its label.
+TEST_F(AxisLabelsTest, AnEndOfTheXAxisGivesWayToTheTickItWouldRunInto) {
+    const struct {
+        double minimum, maximum;
+        std::vector<double> shown;
+    } cases[] = {
+        {147, 180.5, {147, 160, 180}},
+        {-200.5, -163, {-200, -180, -163}},
+    };
+    for (const auto& c : cases) {
+        const std::wstring chart = RunScript(R"(
+            CreateChart "c" TypeScatter
+            PairValue "c" 1 -190 5
+            PairValue "c" 1 150 9
+            PairValue "c" 1 170 3
+            AxisStep "c" 20 AxisCategory
+        )");
+        Do("AxisBounds", chart, c.minimum, c.maximum, Axis::Category);
+        const devhost::Recorder recorder;
+        Draw(chart, {400, 260});
+        const int32_t bottom = AxisPixel(chart, Axis::Value, kYAxisCode, kAtMinimum);
+        Labels below;
+        std::ranges::copy_if(ValueLabels(recorder, true), std::back_inserter(below),
+                             [&](const auto& label) { return label.second.y >= bottom; });
+        const std::string what = std::to_string(c.minimum) + " to " + std::to_string(c.maximum);
+        ExpectReadable(below, what);
+        std::vector<double> shown;
+        for (const auto& [value, box] : below) shown.push_back(value);
+        EXPECT_EQ(shown, c.shown) << what;
+        Do("DeleteChart", chart);
+    }
+}
+
 TEST_F(AxisLabelsTest, AnAxisWithNothingToSpanStillRunsFromZeroToOne) {
     const struct {
         std::string_view script;

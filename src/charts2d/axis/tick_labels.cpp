@@ -177,7 +177,8 @@ private:
 
         const bool hasLyingBars = IsOneOf(graph_.Type(), ChartType::HorizontalBar, ChartType::StackedHorizontalBar);
         const bool axesCross = FirstTickValue(Axis::Value) < 0;
-        std::optional<Label> previous;
+        std::vector<Label> kept;
+        std::vector<bool> offStep;  // an end of the axis that is no multiple of the step
         for (const Tick& tick : ticks) {
             Label label = LabelOf(Axis::Category, tick);
             if (label.text.empty() || IsCrowdedEnd(graph_, Axis::Category, tick)) continue;
@@ -189,12 +190,24 @@ private:
                 if (FirstTickValue(Axis::Category) == 0) continue;
                 label.pixel -= font_.Measure(label.text).width;
             }
-            if (timed && previous && RepeatsOrOverlaps(label, *previous)) continue;
-            if (!timed && previous && Crowds(label, *previous)) continue;
+            if (timed && !kept.empty() && RepeatsOrOverlaps(label, kept.back())) continue;
+            if (!timed && !kept.empty() && Crowds(label, kept.back())) continue;
             label.farSide = hasLyingBars && !graph_.CategoriesHorizontal() && !labelFoot_ && isNegative(tick);
-            Show(label);
-            previous = std::move(label);
+            offStep.push_back(!timed && IsOffStepEnd(Axis::Category, tick));
+            kept.push_back(std::move(label));
         }
+        // A bound between two ticks gives way to the tick beside it that its label runs into.
+        size_t from = 0, to = kept.size();
+        if (to - from >= 3 && offStep.back() && Collide(kept[to - 1], kept[to - 2])) --to;
+        if (to - from >= 3 && offStep.front() && Collide(kept[from], kept[from + 1])) ++from;
+        for (size_t at = from; at < to; ++at) Show(kept[at]);
+    }
+
+    bool IsOffStepEnd(Axis axis, const Tick& tick) const {
+        const auto [first, last] = graph_.Scale(axis).ticks;
+        const double multiple = tick.value / graph_.Scale(axis).step;
+        return (tick.index == first || tick.index == last) && !IsLogAxis(graph_, axis) &&
+               multiple != std::round(multiple);
     }
 
     // Bars of both signs, or a line beside them that runs below the axis, leave no side of a crossing axis free for the
@@ -440,8 +453,7 @@ private:
             const bool end = tick.index == first || tick.index == last;
             if (label.text.empty() || (end && label.text.size() > longestEnd)) continue;
             label.covered = CoveredBox(label);
-            const double multiple = tick.value / graph_.Scale(axis).step;
-            const bool offStep = end && !IsLogAxis(graph_, axis) && multiple != std::round(multiple);
+            const bool offStep = IsOffStepEnd(axis, tick);
             const bool hiddenZero = axis == Axis::Value && tick.value == 0 && HidesZero(tick, label);
             if (hiddenZero || MeetsCategoryLabel(label)) {
                 if (hiddenZero || end) spares.push_back({labels.size(), std::move(label), offStep});
