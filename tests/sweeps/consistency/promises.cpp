@@ -248,18 +248,22 @@ bool StandsToScale(std::vector<Label> line, Lying axis) {
         return axis == Lying::Upright ? label.box.y + label.box.height / 2 : label.box.x + label.box.width / 2;
     };
     std::ranges::sort(line, {}, along);
-    const auto fits = [&](auto&& scaled, bool wholeSteps) {
-        const double from = scaled(line.front().value), to = scaled(line.back().value);
+    // `stepped` says how the values step, `placed` where they stand.
+    const auto fits = [&](auto&& stepped, auto&& placed, bool wholeSteps) {
+        const double from = placed(line.front().value), to = placed(line.back().value);
         const double start = along(line.front()), span = along(line.back()) - start;
-        if (from == to || span == 0 || !StepsAsTicks(line, scaled, wholeSteps)) return false;
+        if (from == to || span == 0 || !StepsAsTicks(line, stepped, wholeSteps)) return false;
         // Text is placed to the pixel: a few of them, or a twentieth of the axis, are slack.
         const double slack = std::max(3.0, std::abs(span) / 20);
         return std::ranges::all_of(line, [&](const Label& label) {
-            return std::abs(start + (scaled(label.value) - from) / (to - from) * span - along(label)) <= slack;
+            return std::abs(start + (placed(label.value) - from) / (to - from) * span - along(label)) <= slack;
         });
     };
     const bool positive = std::ranges::all_of(line, [](const Label& label) { return label.value > 0; });
-    return fits(std::identity{}, false) || (positive && fits([](double value) { return std::log10(value); }, true));
+    const auto log = [](double value) { return std::log10(value); };
+    // A logarithmic axis steps by decades, or, within one, by even steps that it places unevenly.
+    return fits(std::identity{}, std::identity{}, false) ||
+           (positive && (fits(log, log, true) || fits(std::identity{}, log, false)));
 }
 
 // An axis leaves out a label that would run into its neighbour; the value labels of a row of stacked segments, each

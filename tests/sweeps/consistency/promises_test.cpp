@@ -872,6 +872,35 @@ TEST(HitZones, ReachHalfTheSecondaryAxisStepToo) {
     EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 75);
 }
 
+// A logarithmic axis within one decade labels even steps, 1, 2 and 3, that it places unevenly: its widest gap is the
+// reach. Uneven values placed so, or even ones placed so on no scale, are no axis; a hover beyond the reach is still
+// reported.
+TEST(HitZones, ReachHalfTheWidestGapOfALogarithmicAxisWithinADecade) {
+    const auto column = [](std::initializer_list<std::pair<int32_t, double>> placed) {
+        std::vector<DrawnItem> labels;
+        for (const auto& [value, y] : placed) {
+            DrawnItem& label = labels.emplace_back();
+            label.kind = DrawnItem::Kind::Text;
+            label.text = std::to_wstring(value);
+            label.bounds = {22, y - 6.5, 6, 13};
+        }
+        return labels;
+    };
+    const std::vector<DrawnItem> decade = column({{1, 178.5}, {2, 87.5}, {3, 34.5}});
+    const int32_t halfStep = HalfValueStep(decade, Lying::Upright);
+    EXPECT_EQ(halfStep, 46);
+    EXPECT_EQ(HalfValueStep(column({{1, 178.5}, {2, 87.5}, {5, 34.5}}), Lying::Upright), 0);
+    EXPECT_EQ(HalfValueStep(column({{1, 178.5}, {2, 60}, {3, 34.5}}), Lying::Upright), 0);
+
+    Image picture({400, 260}, kOpaqueWhite);
+    picture.pixels[44 * 400 + 175] = 0xFF1F77B4;  // a line's last point
+    EXPECT_EQ(HitOnNothing(picture, {207, 69}, L"2.78", HitZone::Category, halfStep, Lying::Upright, 37), "");
+    EXPECT_TRUE(
+        HitOnNothing(picture, {207, 69}, L"2.78", HitZone::Category, 0, Lying::Upright, 37).starts_with("hits agree"));
+    EXPECT_TRUE(HitOnNothing(picture, {207, 100}, L"2.78", HitZone::Category, halfStep, Lying::Upright, 37)
+                    .starts_with("hits agree"));
+}
+
 // A step longer than the bounds labels them and the one tick between, a 0 or another round value: the widest gap is
 // the reach. Three labels of a category's points, neither gap a round step from the middle, are still no axis.
 TEST(HitZones, ReachHalfTheWiderGapOfTheBoundsAroundOneTick) {
