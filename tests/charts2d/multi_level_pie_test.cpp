@@ -68,6 +68,33 @@ TEST_F(RingsTest, HitsWhatIsDrawn) {
     EXPECT_EQ(Do("ValueByCategoryNameAt", "c", "west").AsReal(), 75);
 }
 
+// Beside a share of 9e12, one of 42 is 0% of its ring: of it and its child only the outline shows, a hairline up the
+// ray where they start. On that ray they are not hit: in the outer ring, where only the child would stand, the hover
+// finds nothing; in the inner ring it finds the large share, or nothing on the ray itself, but never the small one.
+TEST_F(RingsTest, AShareTooSmallToShowIsNotHitWhereItStarts) {
+    const struct {
+        ChartType type;
+        double inner, outer;  // distances from the centre within each of two rings
+    } cases[] = {
+        {ChartType::MultiLevelPie, 120, 200},
+        {ChartType::Donut, 120, 200},
+        {ChartType::Pie, 40, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        Make(c.type, {{"Tiny\tCity", 42}, {"Huge", 9e12}});
+        control->Paint();
+        for (const double distance : {c.inner, c.outer}) {
+            EXPECT_NE(Hit(At(0, distance)), 1) << "at " << distance;
+            EXPECT_NE(PathAt(At(0, distance)).substr(0, 4), L"Tiny") << "at " << distance;
+        }
+        EXPECT_EQ(Hit(At(10, c.inner)), 2);
+        if (c.type == ChartType::MultiLevelPie) {
+            EXPECT_EQ(PathAt(At(0, c.outer)), L"");
+        }
+    }
+}
+
 TEST_F(RingsTest, ChildrenAreLighterThanTheirParentUnlessTheyHaveAColour) {
     Make(ChartType::MultiLevelPie, {{"A", 0}, {"A\t1", 1}, {"A\t2", 1}});
     Do("ColourByCategoryName", "c", "A", kRed);

@@ -116,7 +116,9 @@ bool RingSector::RingContains(Point pixel) const {
 }
 
 bool RingSector::Contains(Point pixel) const {
-    if (!RingContains(pixel)) return false;
+    // A sector less than a pixel wide along its outer edge, as a share of 0% is, shows no fill: at most its outline, a
+    // hairline on the ray where it starts. It is not hit.
+    if (std::abs(ToRadians(sweep)) * outer < 1 || !RingContains(pixel)) return false;
     const double fromStart = GetPolarPosition(centre, pixel).angle.radians - ToClockAngle(start).radians;
     return dNormaliseAngle(sweep < 0 ? -fromStart : fromStart) <= ToRadians(std::abs(sweep));
 }
