@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <ranges>
 
 #include "devhost/control/chart_control.h"
@@ -693,9 +694,9 @@ TEST_F(HostileCase, ValueLabelsOfALargeMetafileLookOnlyNearTheCategoryLabels) {
         EXPECT_EQ(std::ranges::count(texts, std::to_wstring(value)), 1) << value;
 }
 
-// A heat map whose rows run to 1e300 (a series number beyond them all), in a metafile sixteen million pixels high: its
-// value axis shows ten thousand labels of three hundred digits, each with room of its own. Each label is measured once
-// in a pass, and all of them are still written, once each.
+// A heat map whose rows run to 1e305 (a series number beyond them all), in a metafile sixteen million pixels high: its
+// value axis shows ten thousand headers, each with room of its own. They were written with all three hundred digits,
+// as no other axis writes such numbers, and the drawing took well over a second.
 TEST_F(HostileCase, TenThousandLongValueLabelsOfATallMetafileAreEachWrittenOnce) {
     RunScript(R"(
         CreateChart "c" TypeHeatMap
@@ -708,14 +709,20 @@ TEST_F(HostileCase, TenThousandLongValueLabelsOfATallMetafileAreEachWrittenOnce)
     Do("DisplayToEMFFile", "c", file.Path());
     Do("ChartRectangle", "c", 0, 0, 2'000, 16'777'215);
     const Recorder recorder;
-    Call("DrawChart", "c");
-    // Every label is written, once: the axis runs up by steps of 1e296 to 1e300.
-    std::vector<std::wstring> labels;
-    std::ranges::copy_if(recorder.Texts(), std::back_inserter(labels),
-                         [](const std::wstring& text) { return text.size() > 290; });
-    EXPECT_EQ(labels.size(), 10'000u);
-    std::ranges::sort(labels);
-    EXPECT_EQ(std::ranges::adjacent_find(labels), labels.end());
+    EXPECT_LT(devhost::WorkOn([&] { Call("DrawChart", "c"); }), kStepBudget);
+    // Every row is named once, by the few digits that part it from the next: the axis runs up by
+    // 1e301 to 1e305, the largest bound that an axis takes.
+    std::vector<double> rows;
+    for (const std::wstring& text : recorder.Texts()) {
+        if (text.find(L"E+") == std::wstring::npos) continue;
+        EXPECT_LE(text.size(), 10u) << testing::PrintToString(text);
+        rows.push_back(std::wcstod(text.c_str(), nullptr));
+    }
+    ASSERT_EQ(rows.size(), 10'000u);
+    std::ranges::sort(rows);
+    EXPECT_EQ(std::ranges::adjacent_find(rows), rows.end());
+    EXPECT_EQ(rows.front(), 1e301);
+    EXPECT_EQ(rows.back(), 1e305);
 }
 
 // Names far apart among the millions of ticks of such a metafile: the next name was sought again from each pixel,

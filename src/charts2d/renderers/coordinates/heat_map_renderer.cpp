@@ -56,10 +56,13 @@ double HeaderStep(CAxisGraph& graph, Axis axis) {
     return AutomaticStep(graph, axis, spacing, length, StepUnit::Whole);
 }
 
-// The program's own label for that place on the axis, else the number.
-std::wstring HeaderText(const CGraph& graph, Axis axis, double value, const CNumberFormat& format) {
+// The program's own label for that place on the axis, else the number. On the axis, given its step, the number is
+// written as the ticks of any other axis are, by the digits that part it from the next: a row number of three hundred
+// digits would be as wide as the chart, and nearly all of them noise.
+std::wstring HeaderText(const CGraph& graph, Axis axis, double value, const CNumberFormat& format, double step = 0) {
     const auto own = graph.working.axisLabels.bFindText(axis, value);
-    return own ? std::wstring(*own) : NumberText(format, value);
+    if (own) return std::wstring(*own);
+    return step > 0 ? format.Format(value, step) : NumberText(format, value);
 }
 
 }  // namespace
@@ -91,7 +94,8 @@ TickRange CHeatMapRenderer::GetTickRange(const CAxisGraph& graph, Axis axis, Ran
 std::wstring CHeatMapRenderer::GetTickLabelText(const CAxisGraph& graph, Axis axis, int32_t tick, int32_t,
                                                 const CNumberFormat& format) const {
     const double number = std::round(graph.TickValue(axis, tick));
-    return number == 0 || axis == Axis::Secondary ? std::wstring() : HeaderText(graph, axis, number, format);
+    return number == 0 || axis == Axis::Secondary ? std::wstring()
+                                                  : HeaderText(graph, axis, number, format, graph.Scale(axis).step);
 }
 
 double CHeatMapRenderer::dGetCategoryX(const CAxisGraph&, Axis, double value, int32_t) const {
