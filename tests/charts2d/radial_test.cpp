@@ -85,6 +85,21 @@ TEST_F(RadialTest, ScaleLabelsEndBeforeTheRightEdgeOfASmallChart) {
     }
 }
 
+// Rings of values past the digits that a real holds are written as the ticks of any axis, by their exponent; the polar
+// area's ring opens for that text. Their three dozen digits reached past the chart's edge.
+TEST_F(RadialTest, RingValuesTooLargeForTheirDigitsAreWrittenWithAnExponent) {
+    for (const ChartType type : {Radar, PolarArea}) {
+        NewChart(type, {2e30, 4.5e30, 3.5e30});
+        Do("AxisStep", "c", 1.5e30, Axis::Category);
+        Record();
+        EXPECT_EQ(recorder->Texts(), (Texts{L"1.5E+30", L"3E+30", L"4.5E+30"})) << static_cast<int>(type);
+        if (type != PolarArea) continue;
+        const RectF label = recorder->Text(L"4.5E+30").bounds;
+        const std::vector<PointF> ring = recorder->Strokes(kGrid).back().points;
+        EXPECT_NEAR(std::max(ring.front().x, ring.back().x), label.x + label.width + 2, 1);
+    }
+}
+
 TEST_F(RadialTest, TheScaleReachesZeroAndBoundsOnlyWidenIt) {
     const struct {
         Values values;

@@ -139,7 +139,7 @@ void CPolarAreaGraph::DrawGrid() const {
     const int32_t margin = TruncatePixel(kRingGapMargin * working.zoomX);
     for (const int32_t ring : Web().scale.Rings()) {
         const int32_t radius = TruncatePixel(Web().RadiusOfRing(ring));
-        const int32_t labelWidth = font.Measure(format.Format(Web().scale.ValueOfRing(ring))).width;
+        const int32_t labelWidth = font.Measure(ScaleLabelText(format, ring)).width;
         const CRectXYWH square{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
         const Point from{centre.x - margin, square.y};
         const Point to{centre.x + TruncatePixel(ScaleLabelIndent() + labelWidth) + margin, square.y};

@@ -97,11 +97,17 @@ bool CRadialGraph::HasTranslucentSeries() const {
     return false;
 }
 
+// As the ticks of an axis, by the digits that part a ring from the next: a value past the digits that a real holds
+// exactly is written with an exponent.
+std::wstring CRadialGraph::ScaleLabelText(const CNumberFormat& format, int32_t ring) const {
+    return format.Format(web_.scale.ValueOfRing(ring), web_.scale.step);
+}
+
 void CRadialGraph::DrawScaleLabels() const {
     const CNumberFormat format(*this, TextKind::AxisMask);
     const ChartFont font = pSelectFont(*this, FontRole::Labels);
     for (const int32_t ring : web_.scale.Rings()) {
-        const std::wstring text = format.Format(web_.scale.ValueOfRing(ring));
+        const std::wstring text = ScaleLabelText(format, ring);
         const int32_t drop = ring == web_.scale.ringCount ? TopScaleLabelDrop() : 0;
         const Point at =
             TruncatePoint({web_.centre.x + ScaleLabelIndent(), web_.centre.y - web_.RadiusOfRing(ring) + drop});

@@ -2,6 +2,7 @@
 
 #include "charts2d/radial/radial_layout.h"
 #include "model/graph.h"
+#include "model/number_format.h"
 
 namespace qelmar {
 
@@ -35,6 +36,8 @@ protected:
     virtual int32_t TopScaleLabelDrop() const { return 0; }
     // How far the marks at the rim reach past it: the rim keeps that far inside the plot.
     virtual int32_t RimMarkReach(const RadialLayout&) const { return 0; }
+    // The value of a ring as its label writes it.
+    std::wstring ScaleLabelText(const CNumberFormat& format, int32_t ring) const;
 
     virtual void DrawAllSeries() = 0;
     virtual void DrawSpokesAndLabels() const = 0;
