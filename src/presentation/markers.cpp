@@ -66,7 +66,7 @@ void DrawPointValueLabel(const CGraph& graph, const PlottedPoint& at, const Mark
     const bool inside = graph.working.chart.labelsInside;
 
     // Beside the marker, on whichever side keeps the label whole within the plot, which clips the series.
-    const bool fitsRight = int64_t{at.pixel.x} + size.width <= plot.right;
+    const bool fitsRight = int64_t{marker.right} + 1 + size.width <= plot.right;
     const bool fitsLeft = int64_t{marker.left} - size.width >= plot.left;
     const int32_t topWhenAbove = marker.top - 1 - size.height;
     const bool fitsAbove = topWhenAbove >= plot.top;

@@ -100,6 +100,22 @@ TEST_F(RadialTest, RingValuesTooLargeForTheirDigitsAreWrittenWithAnExponent) {
     }
 }
 
+// The corner of the right spoke runs towards the rim of a narrow chart as its value grows; its number stands right
+// of its marker while it has the room there, and left of it once it has not.
+TEST_F(RadialTest, AValueLabelNearTheRimStaysInsideTheChart) {
+    constexpr Size kSize{200, 480};
+    for (int32_t value = 30; value <= 40; ++value) {
+        SCOPED_TRACE(value);
+        NewChart(Radar, {10, value, 10, 10});
+        Show(LabelPart::Value);
+        control->Resize(kSize);
+        Record();
+        const devhost::DrawnItem& label = recorder->Text(std::to_wstring(value));
+        EXPECT_LE(label.bounds.x + label.bounds.width, kSize.width);
+        EXPECT_GT(label.bounds.x, kSize.width / 2);
+    }
+}
+
 TEST_F(RadialTest, TheScaleReachesZeroAndBoundsOnlyWidenIt) {
     const struct {
         Values values;
