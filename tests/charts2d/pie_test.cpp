@@ -202,6 +202,39 @@ TEST_F(PieTest, LabelsThatLeaveNoRoomForThePieAreShortenedInstead) {
     }
 }
 
+// Labels that leave no room make the pie keep a third of it, but a slice pushed out of it has no label to shorten.
+// Pushed by 100 to the left, in 240 x 180 it leaves the pie 15 pixels of the 115 that the margin leaves of the half
+// width; in 200 x 150 none, and nothing is drawn. A half pie's slice of a quarter lies between 45 and 90 degrees, and
+// its push moves it 92 pixels to the right.
+TEST_F(PieTest, ASlicePushedOutStaysInsideTheChartWhenTheLabelsGiveWay) {
+    const struct {
+        ChartType type;
+        Values values;
+        Size size;
+        bool drawn;
+    } cases[] = {
+        {Pie, {1, 1}, {240, 180}, true}, {Pie, {1, 1}, {200, 150}, false}, {HalfPie, {3, 1}, {240, 180}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " in " << c.size.width << " x "
+                                        << c.size.height);
+        NewChart(c.type, c.values);
+        Show(LabelPart::Category);
+        Do("CategoryLabel", "c", 1, std::string(200, 'w').c_str());
+        Do("SeriesWidth", "c", 2, 100);
+        control->Resize(c.size);
+        Record();
+        EXPECT_EQ(recorder->Fills(ColourOf(2)).empty(), !c.drawn);
+        for (const devhost::DrawnItem& item : recorder->Items()) {
+            if (item.kind == devhost::DrawnItem::Kind::Text) continue;
+            const RectF& box = item.bounds;
+            EXPECT_GE(box.x, 0);
+            EXPECT_GE(box.y, 0);
+            EXPECT_LE(box.x + box.width, c.size.width + 0.5);
+            EXPECT_LE(box.y + box.height, c.size.height + 0.5);
+        }
+    }
+}
+
 TEST_F(PieTest, TheHoleKeepsItsSizeUntilTheLabelsLeaveNoRing) {
     const auto holeWidth = [&] { return recorder->Strokes().back().bounds.width; };
     NewChart(Donut, {1});

@@ -54,9 +54,11 @@ void CPieGraph::FitCircle(PieGeometry& pie) const {
     PieCircle& circle = pie.circle;
     circle = ComputeCircle(layout.plot, FlatSideOf(pie));
     circle.holeRadius = ComputeHoleRadius(circle.radius);
-    // Below a third of its room the pie stops giving way to its labels, and they give way to it instead.
-    const int32_t least = circle.radius / 3;
-    circle.radius = FitRadiusToLabels(*this, pie);
+    // Below a third of its room the pie stops giving way to its labels, and they give way to it instead. A slice
+    // pushed out has no label to give way: the whole pie shrinks to keep it in the plot, or is left out.
+    const int32_t pushed = FitRadiusToPushes(*this, pie);
+    const int32_t least = std::min(circle.radius / 3, pushed);
+    circle.radius = std::min(FitRadiusToLabels(*this, pie), pushed);
     pie.labelsGiveWay = circle.radius < least;
     if (pie.labelsGiveWay) circle.radius = least;
     if (circle.centre.y + circle.radius <= layout.plot.bottom) --circle.radius;

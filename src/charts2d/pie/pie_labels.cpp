@@ -112,21 +112,27 @@ int32_t RadiusOfPushedArc(SizeF reach, const PieArc& arc, double offset) {
 
 }  // namespace
 
-// Without labels, only a slice pushed out of the pie needs room beyond it.
+int32_t FitRadiusToPushes(const CGraph& graph, const PieGeometry& pie) {
+    int32_t radius = pie.circle.radius;
+    const SizeF reach = FreeReach(graph, FlatSideOf(pie));
+    for (const PieSlice& slice : pie.slices) {
+        if (slice.item.offset <= 0) continue;
+        radius = std::min(radius, RadiusOfPushedArc(reach, slice.ArcIn(pie.arc), slice.item.offset));
+    }
+    return radius;
+}
+
 int32_t FitRadiusToLabels(const CGraph& graph, const PieGeometry& pie) {
     int32_t radius = pie.circle.radius;
-    const bool labelled = LabelOptions::Of(graph).Any();
-    const auto pushedOut = [](const PieSlice& slice) { return slice.item.offset > 0; };
-    if (!labelled && std::ranges::none_of(pie.slices, pushedOut)) return radius;
+    if (!LabelOptions::Of(graph).Any()) return radius;
 
     const LabelWriter labels(graph);
     const SizeF reach = FreeReach(graph, FlatSideOf(pie));
-    const int32_t gap = labelled ? graph.ScaledMargin(Margin::OuterLabel) : 0;
+    const int32_t gap = graph.ScaledMargin(Margin::OuterLabel);
     for (const PieSlice& slice : pie.slices) {
-        if (!labelled && !pushedOut(slice)) continue;
         const ClockAngle middle = slice.ArcIn(pie.arc).Middle();
         const TextAlign align = nGetLabelAlignment(middle);
-        Size size = labelled ? labels.Measure(LabelOf(labels, pie, slice)) : Size{};
+        Size size = labels.Measure(LabelOf(labels, pie, slice));
         if (HorizontalPart(align) == TextAlign::TopCentre) size.width /= 2;
         if (VerticalPart(align) == TextAlign::MiddleLeft) size.height /= 2;
         // A label centred over or beside the pie that is wider or higher than the plot finds no room at any radius,
@@ -135,8 +141,6 @@ int32_t FitRadiusToLabels(const CGraph& graph, const PieGeometry& pie) {
 
         const SizeF room{reach.width - size.width - gap, reach.height - size.height - gap};
         radius = std::min(radius, TruncatePixel(DistanceWithin(room, middle) - slice.item.offset));
-        if (pushedOut(slice))
-            radius = std::min(radius, RadiusOfPushedArc(reach, slice.ArcIn(pie.arc), slice.item.offset));
     }
     return radius;
 }
