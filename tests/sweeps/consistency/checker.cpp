@@ -202,10 +202,19 @@ Drawing Checker::Observe(std::string what) {
     round.Step(std::move(what));
     Drawing drawing;
     drawing.paintedType = DrawnType();
-    {
+    const auto record = [&] {
         Recorder recorder(Recorder::Log::On, Recorder::Measures::AsOnScreen);
         Control().Paint();
-        drawing.items = recorder.Items();
+        return recorder.Items();
+    };
+    drawing.items = record();
+    // A 3D type that the control's paint finds without Direct3D shows why, and is then painted in its flat type over
+    // that message: the recording holds both paints, where the picture holds the flat one alone. That one is recorded
+    // again on its own.
+    if (typeSet && IsDirect3D(*typeSet) && !IsDirect3D(DrawnType())) {
+        Excuse("Direct3D fallback");
+        drawing.paintedType = DrawnType();
+        drawing.items = record();
     }
     NoteTheRecordedLayout(drawing);
     const Outcome outcome = Call("DrawChart");

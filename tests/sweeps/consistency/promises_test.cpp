@@ -443,6 +443,28 @@ TEST_F(BrokenPromise, LabelsStandClearOfTheLinesWhereTheyCrossTheGrid) {
     EXPECT_TRUE(LabelOverData(items, picture, {kGrid}, line.last->legend).starts_with("the frame holds"));
 }
 
+// Without Direct3D, the control's paint of a 3D line shows why and then paints the flat line over that message: the
+// labels are read from the flat painting alone, which the picture shows. A pixel of a line under one still counts.
+TEST_F(BrokenPromise, LabelsStandClearOfTheLinesOfAFlatFallback) {
+    WithholdDirect3D(host->library);
+    Checker& line = Start("secondary-axis");
+    for (int32_t part = 0; part <= 2; ++part) line.Call("DefaultLabelOption", part, false);
+    line.labelsOff = true;
+    ASSERT_EQ(line.Call("ChartType", 20).level, ErrorLevel::None);
+    line.typeSet = 20;
+    line.Observe();
+    EXPECT_TRUE(std::ranges::none_of(line.findings, [](const auto& found) { return found.starts_with("the frame"); }))
+        << line.findings.back();
+    const std::vector<DrawnItem>& items = line.last->items;
+    const auto march = std::ranges::find(items, std::wstring_view(L"Mar"), &DrawnItem::text);
+    ASSERT_NE(march, items.end());
+    EXPECT_TRUE(std::ranges::none_of(
+        items, [](const DrawnItem& item) { return item.text.find(L"Direct3D") != item.text.npos; }));
+    Image picture = line.last->picture;
+    picture.At(static_cast<int32_t>(march->Centre().x), static_cast<int32_t>(march->Centre().y)) = PixelOf(0xB4771F);
+    EXPECT_TRUE(LabelOverData(items, picture, {}, line.last->legend).starts_with("the frame holds"));
+}
+
 TEST_F(BrokenPromise, AxesCanBeRead) {
     Checker& line = Start("02-line");
     line.labelsOff = true;
