@@ -235,6 +235,41 @@ TEST_F(PieTest, ASlicePushedOutStaysInsideTheChartWhenTheLabelsGiveWay) {
     }
 }
 
+// A half pie stands a quarter of the plot from its flat side, and its labels have the other three quarters: in a
+// plot that is long beside the flat side, the label over the middle of the round side stays inside, and so does the
+// middle slice pushed out that way by 100, without labels.
+TEST_F(PieTest, TheRoundSideOfAHalfPieHasThreeQuartersOfThePlot) {
+    const struct {
+        int32_t startAngle;
+        Size size;
+        bool pushed;
+    } cases[] = {{0, {640, 200}, false},   {90, {200, 480}, false}, {180, {640, 200}, false},
+                 {270, {200, 480}, false}, {0, {640, 200}, true},   {90, {200, 480}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.startAngle << (c.pushed ? ", pushed" : ", labelled"));
+        NewChart(HalfPie, {3, 3, 3});
+        Do("StartAngle", "c", c.startAngle);
+        if (c.pushed) {
+            Do("SeriesWidth", "c", 2, 100);
+        } else {
+            ShowAllLabels();
+            Do("DefineFont", 1, 22, 0, "Arial");
+            Do("LabelFont", "c", 1);
+        }
+        control->Resize(c.size);
+        Record();
+        EXPECT_EQ(recorder->Texts().size(), c.pushed ? 0u : 9u);
+        EXPECT_FALSE(recorder->Fills(ColourOf(2)).empty());
+        for (const devhost::DrawnItem& item : recorder->Items()) {
+            const std::string which = testing::PrintToString(item.text);
+            EXPECT_GE(item.bounds.x, 0) << which;
+            EXPECT_GE(item.bounds.y, 0) << which;
+            EXPECT_LE(item.bounds.x + item.bounds.width, c.size.width + 0.5) << which;
+            EXPECT_LE(item.bounds.y + item.bounds.height, c.size.height + 0.5) << which;
+        }
+    }
+}
+
 TEST_F(PieTest, TheHoleKeepsItsSizeUntilTheLabelsLeaveNoRing) {
     const auto holeWidth = [&] { return recorder->Strokes().back().bounds.width; };
     NewChart(Donut, {1});

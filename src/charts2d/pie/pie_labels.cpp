@@ -16,11 +16,12 @@ LabelBlock LabelOf(const LabelWriter& labels, const PieGeometry& pie, const PieS
     return labels.Build(slice.item.label, std::abs(value), pie.PercentOf(value));
 }
 
-// How far from the centre a label may reach. A half pie has the whole plot on its round side.
+// How far from the centre a label may reach. A half pie stands a quarter of the plot from its flat side, and has the
+// other three quarters on its round side.
 SizeF FreeReach(const CGraph& graph, FlatSide flatSide) {
     const Rect& plot = graph.layout.plot;
     const double margin = graph.RawMargin(Margin::Rim) * graph.working.zoomX;
-    const auto reach = [&](int32_t length, bool whole) { return whole ? length - 2 * margin : length / 2 - margin; };
+    const auto reach = [&](int32_t length, bool half) { return (half ? length - length / 4 : length / 2) - margin; };
     return {reach(plot.Width(), flatSide == FlatSide::Left || flatSide == FlatSide::Right),
             reach(plot.Height(), flatSide == FlatSide::Top || flatSide == FlatSide::Bottom)};
 }
