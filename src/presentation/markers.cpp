@@ -56,12 +56,16 @@ std::optional<int32_t> nDrawPointMarker(const CGraph& graph, const PlottedPoint&
 
 void DrawPointValueLabel(const CGraph& graph, const PlottedPoint& at, const MarkerInk& ink, double value,
                          const ValueLabelStyle& style) {
-    const auto halfSize = nDrawPointMarker(graph, at, ink);
-    if (!halfSize || !style.shown || !graph.nGetSeriesLabelOption(at.series, LabelPart::Value)) return;
+    if (const auto halfSize = nDrawPointMarker(graph, at, ink)) DrawValueLabel(graph, at, *halfSize, value, style);
+}
+
+void DrawValueLabel(const CGraph& graph, const PlottedPoint& at, int32_t halfSize, double value,
+                    const ValueLabelStyle& style) {
+    if (!style.shown || !graph.nGetSeriesLabelOption(at.series, LabelPart::Value)) return;
 
     const std::wstring text = style.format.Format(value);
     const Size size = style.font.Measure(text);
-    const Rect marker = Inset(RectAt(at.pixel), -*halfSize, -*halfSize);
+    const Rect marker = Inset(RectAt(at.pixel), -halfSize, -halfSize);
     const Rect& plot = graph.layout.plot;
     const bool inside = graph.working.chart.labelsInside;
 
@@ -82,6 +86,11 @@ void DrawPointValueLabel(const CGraph& graph, const PlottedPoint& at, const Mark
     const Point corner{static_cast<int32_t>(left), static_cast<int32_t>(top)};
     const TextDirection direction = HorizontalIf(inside);
     if (style.written && !style.written->bIsNew(text, corner, TextAlign::TopLeft, direction)) return;
+    // Numbers side by side with nothing between them would read as one.
+    const int32_t apart = size.height / 8;
+    const Rect box = Inset(RectAt(corner, size), -apart, 0);
+    if (style.taken && !style.taken->Claim(box)) return;
+    if (style.noted) style.noted->Take(box);
     DrawTextInRect(graph, style.font.In(graph.working.Font(FontRole::Values).colour), text, corner, TextAlign::TopLeft,
                    direction);
 }

@@ -48,6 +48,7 @@ void DrawMarkerShape(IPainter* target, MarkerShape shape, const MarkerInk& ink, 
 std::optional<int32_t> nDrawPointMarker(const CGraph& graph, const PlottedPoint& at, const MarkerInk& ink,
                                         int32_t halfSize = 0);
 
+class LabelBoxes;
 class TextsWritten;
 
 struct ValueLabelStyle {
@@ -56,10 +57,16 @@ struct ValueLabelStyle {
     bool shown = true;
     bool aboveMarker = false;         // while the chart keeps its labels inside, and there is room
     TextsWritten* written = nullptr;  // the pass's, so that labels that fall on one another are written once
+    LabelBoxes* taken = nullptr;      // with it, a value that would run into one written before is left out
+    LabelBoxes* noted = nullptr;      // keeps the box of each value written
 };
 
 // The marker, then the value beside it if the series shows its values.
 void DrawPointValueLabel(const CGraph& graph, const PlottedPoint& at, const MarkerInk& ink, double value,
                          const ValueLabelStyle& style);
+
+// The value alone, beside a marker of that half size.
+void DrawValueLabel(const CGraph& graph, const PlottedPoint& at, int32_t halfSize, double value,
+                    const ValueLabelStyle& style);
 
 }  // namespace qelmar

@@ -1,8 +1,11 @@
 #include "presentation/text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <ranges>
 
 #include "drawing/gdi.h"
+#include "drawing/geometry.h"
 #include "drawing/host_font.h"
 #include "drawing/painting.h"
 #include "model/graph.h"
@@ -228,6 +231,53 @@ bool TextsWritten::bIsNew(std::wstring_view text, Point at, TextAlign align, Tex
     if (written_.contains(key_)) return false;
     written_.insert(key_);
     return true;
+}
+
+namespace {
+
+constexpr int32_t kLabelCell = 32;
+constexpr int64_t kMostCells = 256;
+
+}  // namespace
+
+std::vector<uint64_t> LabelBoxes::CellsOf(const Rect& box) const {
+    const auto cell = [](int32_t pixel) { return static_cast<int64_t>(std::floor(pixel / double{kLabelCell})); };
+    const int64_t left = cell(box.left), right = cell(box.right - 1);
+    const int64_t top = cell(box.top), bottom = cell(box.bottom - 1);
+    if ((right - left + 1) * (bottom - top + 1) > kMostCells) return {};
+    std::vector<uint64_t> keys;
+    for (int64_t y = top; y <= bottom; ++y) {
+        for (int64_t x = left; x <= right; ++x)
+            keys.push_back(static_cast<uint64_t>(y) << 32 | static_cast<uint32_t>(x));
+    }
+    return keys;
+}
+
+bool LabelBoxes::Overlaps(const Rect& box) const {
+    const auto overlaps = [&](size_t taken) { return !Intersection(box, boxes_[taken]).IsEmpty(); };
+    if (box.IsEmpty()) return false;
+    if (std::ranges::any_of(large_, overlaps)) return true;
+    const std::vector<uint64_t> keys = CellsOf(box);
+    if (keys.empty()) return std::ranges::any_of(std::views::iota(size_t{0}, boxes_.size()), overlaps);
+    return std::ranges::any_of(keys, [&](uint64_t key) {
+        const auto found = cells_.find(key);
+        return found != cells_.end() && std::ranges::any_of(found->second, overlaps);
+    });
+}
+
+bool LabelBoxes::Claim(const Rect& box) {
+    if (Overlaps(box)) return false;
+    Take(box);
+    return true;
+}
+
+void LabelBoxes::Take(const Rect& box) {
+    if (box.IsEmpty()) return;
+    const size_t index = boxes_.size();
+    boxes_.push_back(box);
+    const std::vector<uint64_t> keys = CellsOf(box);
+    if (keys.empty()) large_.push_back(index);
+    for (const uint64_t key : keys) cells_[key].push_back(index);
 }
 
 }  // namespace qelmar

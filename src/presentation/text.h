@@ -7,7 +7,9 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "presentation/fonts.h"
 
@@ -80,6 +82,24 @@ public:
 private:
     std::unordered_set<std::wstring> written_;
     std::wstring key_;
+};
+
+// The boxes of the labels written in one pass, where a label must not run into another. Labels that only touch at an
+// edge can both be read. A box is looked for among those near it, so that a pass of many labels stays quick.
+class LabelBoxes {
+public:
+    // Takes the box, unless it overlaps one taken before.
+    bool Claim(const Rect& box);
+    void Take(const Rect& box);
+    bool Overlaps(const Rect& box) const;
+
+private:
+    // Keys of the cells that a box covers, or none when it covers too many: such a box is kept with the large ones.
+    std::vector<uint64_t> CellsOf(const Rect& box) const;
+
+    std::vector<Rect> boxes_;
+    std::unordered_map<uint64_t, std::vector<size_t>> cells_;
+    std::vector<size_t> large_;
 };
 
 }  // namespace qelmar

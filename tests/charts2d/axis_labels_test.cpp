@@ -582,6 +582,53 @@ TEST_F(AxisLabelsTest, ValueLabelsOfTheOuterBarsStayClearOfTheValueAxisLabels) {
     }
 }
 
+// Bicycles sold by quarter: three series close to each other, whose numbers would stand on one another or side by side
+// as one. One that would run into a number written before it is left out, and none is hidden under an area painted
+// after it; the first series, which lies on top, keeps all of its numbers.
+TEST_F(AxisLabelsTest, ValueLabelsOfAreasAndLinesDoNotRunIntoEachOther) {
+    std::string script = R"(
+        CreateChart "c" TypeArea
+        DefaultLabelOption "c" LabelValue true
+    )";
+    const int sold[3][4] = {{120, 210, 260, 150}, {90, 160, 230, 170}, {140, 240, 310, 220}};
+    for (int series = 0; series < 3; ++series) {
+        for (const int value : sold[series]) {
+            script += "SeriesValue \"c\" " + std::to_string(series + 1) + " " + std::to_string(value) + "\n";
+        }
+    }
+    // On one line, with less than a couple of pixels between.
+    const auto runTogether = [](const RectF& a, const RectF& b) {
+        constexpr double kApart = 2;
+        return Overlap(a, b) || (a.y < b.y + b.height && b.y < a.y + a.height && a.x < b.x + b.width + kApart &&
+                                 b.x < a.x + a.width + kApart);
+    };
+    const std::wstring chart = RunScript(script);
+    for (const ChartType type : {ChartType::Area, ChartType::Line}) {
+        Do("ChartType", chart, type);
+        for (const int32_t categories : {1, 0}) {
+            Do("AxisOrientation", chart, categories, 2 - categories, 3);
+            for (const Size size : {Size{600, 400}, Size{300, 200}}) {
+                SCOPED_TRACE(testing::Message() << int(type) << ", " << categories << ", " << size.width);
+                devhost::Recorder recorder;
+                Draw(chart, size);
+                const std::vector<DrawnItem>& items = recorder.Items();
+                for (auto text = items.begin(); text != items.end(); ++text) {
+                    if (text->kind != DrawnItem::Kind::Text) continue;
+                    for (auto later = text + 1; later != items.end(); ++later) {
+                        const bool written = later->kind == DrawnItem::Kind::Text;
+                        if (written ? !runTogether(text->bounds, later->bounds)
+                                    : later->kind == DrawnItem::Kind::Stroke || !Overlap(text->bounds, later->bounds))
+                            continue;
+                        ADD_FAILURE() << testing::PrintToString(text->text)
+                                      << (written ? " and " + testing::PrintToString(later->text) : " hidden");
+                    }
+                }
+                for (const int value : sold[0]) EXPECT_TRUE(recorder.HasText(std::to_wstring(value))) << value;
+            }
+        }
+    }
+}
+
 TEST_F(AxisLabelsTest, ALineShowsTheZeroOfItsValueAxisUnlessTheFirstCategoryLabelMeetsIt) {
     const struct {
         std::string_view first;

@@ -1,6 +1,7 @@
 #include "charts2d/renderers/line_renderer.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "charts2d/axis/axis_drawing.h"
 #include "charts2d/axis/axis_ticks.h"
@@ -147,14 +148,36 @@ Rect ShownCategories(const CAxisGraph& graph) {
     return {std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y)};
 }
 
-void DrawSeriesMarkers(CAxisGraph& graph, const LineInk& ink, const std::vector<MarkedPoint>& points) {
-    if (points.empty()) return;
+// A point whose marker has a size may carry its value.
+struct MarkedValue {
+    MarkedPoint point;
+    int32_t halfSize;
+};
+
+std::vector<MarkedValue> DrawSeriesMarkers(const CAxisGraph& graph, const LineInk& ink,
+                                           const std::vector<MarkedPoint>& points) {
+    std::vector<MarkedValue> marked;
+    for (const MarkedPoint& point : points) {
+        if (const auto halfSize = nDrawPointMarker(graph, point.at, ink.Marker(point.at.point))) {
+            marked.push_back({point, *halfSize});
+        }
+    }
+    return marked;
+}
+
+// Over all the lines and areas, so that none hides a number, and those of the first series, which lies on top, first:
+// a number that would run into one written before it is left out.
+void WriteValues(const CAxisGraph& graph, const std::vector<std::vector<MarkedValue>>& firstSeriesLast) {
+    if (std::ranges::all_of(firstSeriesLast, &std::vector<MarkedValue>::empty)) return;
     const ChartFont font = pSelectFont(graph, FontRole::Values);
     const CNumberFormat format(graph, TextKind::ValueMask);
-    TextsWritten written;
-    for (const auto& [at, value] : points) {
-        DrawPointValueLabel(graph, at, ink.Marker(at.point), value,
-                            {.font = font, .format = format, .written = &written});
+    LabelBoxes taken;
+    for (const std::vector<MarkedValue>& series : std::views::reverse(firstSeriesLast)) {
+        TextsWritten written;
+        for (const auto& [point, halfSize] : series) {
+            DrawValueLabel(graph, point.at, halfSize, point.value,
+                           {.font = font, .format = format, .written = &written, .taken = &taken});
+        }
     }
 }
 
@@ -244,6 +267,7 @@ void ClipToAxisEnd(const CAxisGraph& graph, const CPenRecord& pen) {
 
 void CLineRenderer::Draw(CAxisGraph& graph) {
     if (IsArea()) ProtectAxisRelief(graph);
+    std::vector<std::vector<MarkedValue>> marked;
     // Backwards, so that the first series lies on top.
     for (const int32_t series : CSeriesIterator(graph, nGetChartType(), Direction::Backward)) {
         if (bDrawsNothing(graph, series)) continue;
@@ -266,8 +290,9 @@ void CLineRenderer::Draw(CAxisGraph& graph) {
                 piece.vDrawStrandedPoints(graph.Painter(), ink.pen, ShownCategories(graph), curve);
             }
         }
-        DrawSeriesMarkers(graph, ink, line.points);
+        marked.push_back(DrawSeriesMarkers(graph, ink, line.points));
     }
+    WriteValues(graph, marked);
 }
 
 bool CLineRenderer::bDrawLegendSymbol(CAxisGraph& graph, int32_t series, const Rect& rect) const {
