@@ -200,6 +200,27 @@ TEST_F(RadialTest, RadarLabelsStandAtTheSpokeEndsAndNeverOverlap) {
     EXPECT_LT(recorder->Texts().size(), 150u);
 }
 
+// A value near the rim has its number where the outer rings' numbers stand: those give way, and every value keeps its
+// number.
+TEST_F(RadialTest, RadarScaleNumbersGiveWayToTheValues) {
+    NewChart(Radar, {4820, 3150, 940, 1710});
+    Do("AxisStep", "c", 1000.0, Axis::Category);
+    Show(LabelPart::Category);
+    Show(LabelPart::Value);
+    Record();
+    const std::vector<devhost::DrawnItem> texts = recorder->Items(devhost::DrawnItem::Kind::Text);
+    for (auto text = texts.begin(); text != texts.end(); ++text) {
+        for (auto later = text + 1; later != texts.end(); ++later) {
+            EXPECT_FALSE(devhost::Overlap(text->bounds, later->bounds))
+                << testing::PrintToString(text->text) << " " << testing::PrintToString(later->text);
+        }
+    }
+    for (const std::wstring_view value : {L"4,820", L"3,150", L"940", L"1,710", L"1000", L"2000", L"3000"}) {
+        EXPECT_TRUE(recorder->HasText(value)) << testing::PrintToString(std::wstring(value));
+    }
+    EXPECT_FALSE(recorder->HasText(L"5000"));
+}
+
 TEST_F(RadialTest, TheRadarLegendListsSeriesAndThePolarLegendCategories) {
     NewChart(Radar, {10, 10, 10});
     Do("SeriesName", "c", 1, "First");

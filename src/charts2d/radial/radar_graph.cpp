@@ -22,7 +22,7 @@ void CRadarGraph::DrawAllSeries() {
     // numbered far away would draw every number before it so.
     for (const int32_t series : CSeriesIterator(*this)) {
         if (!ShowsSampleSeries() && !seriesList.bHasSeries(series)) continue;
-        DrawSeries(series, {.font = font, .format = format, .written = &written});
+        DrawSeries(series, {.font = font, .format = format, .written = &written, .noted = &valuesWritten});
     }
 }
 

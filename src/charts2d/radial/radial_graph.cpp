@@ -21,6 +21,7 @@ constexpr double kTickLength = 5;
 
 void CRadialGraph::Paint() {
     web_ = {};
+    valuesWritten = {};
     if (!BeginChartFrame(*this)) return;
     web_ = Layout().value_or(RadialLayout{});
     if (!web_.IsDrawn()) return;
@@ -118,6 +119,7 @@ void CRadialGraph::DrawScaleLabels() const {
         const int32_t height = font.Measure(shown).height;
         const int32_t top = std::max(at.y - height / 2, layout.plot.top);
         if (int64_t{top} + height > layout.frame.bottom) continue;
+        if (valuesWritten.Overlaps(RectAt({at.x, top}, font.Measure(shown)))) continue;
         DrawTextInRect(*this, font, shown, {at.x, top});
     }
 }

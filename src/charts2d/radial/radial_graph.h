@@ -3,6 +3,7 @@
 #include "charts2d/radial/radial_layout.h"
 #include "model/graph.h"
 #include "model/number_format.h"
+#include "presentation/text.h"
 
 namespace qelmar {
 
@@ -43,6 +44,9 @@ protected:
     virtual void DrawSpokesAndLabels() const = 0;
     virtual void DrawGrid() const = 0;
     virtual void DrawTickMarks() const {}
+
+    // The values written in this paint. A number of the scale that would run into one gives way to it.
+    LabelBoxes valuesWritten;
 
 private:
     std::optional<RadialLayout> Layout() const;
