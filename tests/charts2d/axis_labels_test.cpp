@@ -516,9 +516,11 @@ TEST_F(AxisLabelsTest, AStepOnALogarithmicAxisCountsDecadesOrValuesWithinOne) {
         {R"(AxisStep "c" 1 AxisValue)", {L"100", L"1000", L"10000", L"100000"}},
         {R"(AxisStep "c" 2 AxisValue)", {L"100", L"10000"}},
         {R"(AxisStep "c" 2.4 AxisValue)", {L"100", L"10000"}},
-        // From the lowest decade when no multiple but one lies within, and at the ends when the step is longer.
+        // From the lowest decade when no multiple but one lies within.
         {R"(AxisStep "c" 3 AxisValue)", {L"100", L"100000"}},
-        {R"(AxisStep "c" 20 AxisValue)", {L"100", L"100000"}},
+        // Longer than all the decades, as a step for a linear axis would be: the axis' own, on either orientation.
+        {R"(AxisStep "c" 20 AxisValue)", {L"100", L"1000", L"10000", L"100000"}},
+        {"AxisStep \"c\" 50 AxisValue\nAxisOrientation \"c\" 0 2 3", {L"100", L"1000", L"10000", L"100000"}},
         {R"(AxisStep "c" 0.3 AxisValue)", {L"100", L"1000", L"10000", L"100000"}},
         {"AxisStep \"c\" 10 AxisValue\nAxisBounds \"c\" 300 340 AxisValue", {L"300", L"310", L"320", L"330", L"340"}},
         {"AxisStep \"c\" -2e9 AxisValue\nAxisBounds \"c\" 300 340 AxisValue",

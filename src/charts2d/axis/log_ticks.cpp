@@ -126,9 +126,13 @@ LogTicks LogTicksFor(CAxisGraph& graph, Axis axis, int32_t spacing) {
     const double lowest = std::ceil(decades.low - kSlack);
     const double highest = std::floor(decades.high + kSlack);
     if (highest - lowest >= 1) {
-        const double step = user ? std::max(1.0, std::floor(*user + 0.5))
-                                 : std::max(1.0, dGetNiceStep(pixelsPerDecade, spacing, {.whole = true}));
-        return WholeDecades(scale, step, lowest, highest, user.has_value(), pixelsPerDecade, spacing);
+        // A step longer than all the decades, such as one left from a linear axis, would leave the axis its two ends
+        // and nothing between: it is no step in decades, and the axis takes its own.
+        const std::optional<double> decades = user && std::floor(*user + 0.5) <= highest - lowest
+                                                  ? std::optional(std::max(1.0, std::floor(*user + 0.5)))
+                                                  : std::nullopt;
+        const double step = decades.value_or(std::max(1.0, dGetNiceStep(pixelsPerDecade, spacing, {.whole = true})));
+        return WholeDecades(scale, step, lowest, highest, decades.has_value(), pixelsPerDecade, spacing);
     }
     // Where the values are largest, their steps are the closest on the screen.
     const double top = std::max(std::abs(scale.range.minimum), std::abs(scale.range.maximum));

@@ -14,7 +14,8 @@ Range LogDataRange(const CAxisGraph& graph, Axis axis, const Range& data);
 
 // Picks the ticks for the axis' range as it stands, at least `spacing` pixels apart: whole decades when at least two
 // lie within it, else 1, 2 and 5 times the decades, else an even step. Where that leaves a single tick, they may stand
-// as close as `least`, what a label needs. A user's step counts decades in the first case, values in the others.
+// as close as `least`, what a label needs. A user's step counts decades in the first case, unless it is longer than all
+// of them, and values in the others.
 // True when they change.
 bool ChooseLogTicks(CAxisGraph& graph, Axis axis, int32_t spacing, int32_t least);
 
