@@ -349,7 +349,7 @@ TEST_F(AxisLabelsTest, ALongAxisTitleOrFunnelLabelStaysWithinTheChart) {
     ASSERT_NE(title, texts.end());
     EXPECT_LE(title->bounds.y + title->bounds.height, recorder.Text(L"Fossil").bounds.y);
 
-    // Beside a legend, a funnel's plot is narrower than its last label.
+    // Beside a legend, a funnel's plot is narrower than its last label, whose segment is high enough to hold it.
     RunScript(R"(
         CreateChart "f" TypeFunnel
         ChartRectangle "f" 0 0 360 260
@@ -357,7 +357,7 @@ TEST_F(AxisLabelsTest, ALongAxisTitleOrFunnelLabelStaysWithinTheChart) {
         DefaultLabelOption "f" LabelCategory true
         ValueByCategoryName "f" "Visitors" 1000
         ValueByCategoryName "f" "Trials" 200
-        ValueByCategoryName "f" "Customers who paid for a whole year" 50
+        ValueByCategoryName "f" "Customers who paid for a whole year" 150
     )");
     recorder.Clear();
     Draw("f");

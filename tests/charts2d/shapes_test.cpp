@@ -244,6 +244,43 @@ TEST_F(ShapesTest, FunnelLabelsOfThinSegmentsGiveWay) {
     }
 }
 
+// In a font taller than the thinner segments' labels, a label keeps to its own segment, with as many of its lines as
+// fit there, the name first: one that ran over its neighbours would read as theirs. In relief it stands lower, below
+// the segment's opening, and has less room.
+TEST_F(ShapesTest, FunnelLabelsInALargeFontKeepToTheirOwnSegments) {
+    // Flat, the segments are 122, 90, 65, 52 and 46 pixels high; the lines 40.
+    const struct {
+        Texts lines;
+        size_t kept;
+    } stages[] = {
+        {{L"A", L"480", L"100%"}, 3}, {{L"B", L"360", L"75%"}, 2}, {{L"C", L"264", L"55%"}, 1},
+        {{L"D", L"216", L"45%"}, 1},  {{L"E", L"192", L"40%"}, 1},
+    };
+    Start(Funnel, {480, 360, 264, 216, 192});
+    ShowAllLabels();
+    Do("DefineFont", 1, 40, 0, "Arial");
+    Do("LabelFont", "c", 1);
+    for (const int32_t depth : {0, 3}) {
+        SCOPED_TRACE(depth);
+        Params().reliefDepth = depth;
+        Record();
+        EXPECT_TRUE(recorder->HasText(L"A"));
+        for (int32_t category = 1; const auto& [lines, kept] : stages) {
+            const RectF segment = Drawn(category++).at(0).bounds;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                const std::string line(lines[i].begin(), lines[i].end());
+                if (depth == 0) {
+                    EXPECT_EQ(recorder->HasText(lines[i]), i < kept) << line;
+                }
+                if (!recorder->HasText(lines[i])) continue;
+                const RectF text = recorder->Text(lines[i]).bounds;
+                EXPECT_GE(text.y, segment.y) << line;
+                EXPECT_LE(text.y + text.height, segment.y + segment.height + 1) << line;
+            }
+        }
+    }
+}
+
 // ---- Waffle
 
 TEST_F(ShapesTest, WaffleSharesOutItsCells) {

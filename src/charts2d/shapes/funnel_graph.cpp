@@ -73,18 +73,44 @@ void CFunnelGraph::DrawSegment(const CFunnelSegment& segment) const {
     painter::DrawEllipseOutline(Painter(), &outlinePen, &opening);
 }
 
-std::optional<FunnelLabel> CFunnelGraph::PlaceLabel(const CFunnelSegment& segment, const LabelWriter& labels,
-                                                    double base, const Rect& drawing) const {
-    // A label wider than its segment may not leave the plot, nor one wider than the plot the chart: one wider than
-    // the chart is cut to its width, and one taller than the plot is left out.
+// A label over a segment that has a label of its own would read as that one's. Its room is its own segment, and beside
+// it those too thin to hold a line, and beyond the first and the last segment the plot.
+std::pair<int32_t, int32_t> CFunnelGraph::LabelRoom(size_t index, int32_t line) const {
+    const std::vector<CFunnelSegment>& segments = funnel_.segments;
+    const auto holdsNoLine = [&](size_t i) { return funnel_.LabelHeight(segments[i]) < line; };
+    const auto band = [&](size_t i) {
+        const double centre = funnel_.LabelCentre(segments[i]).y;
+        const double half = std::max(funnel_.LabelHeight(segments[i]), 0.0) / 2;
+        return std::pair{centre - half, centre + half};
+    };
+    auto [top, bottom] = band(index);
+    size_t above = index;
+    while (above > 0 && holdsNoLine(above - 1)) top = std::min(top, band(--above).first);
+    size_t below = index;
+    while (below + 1 < segments.size() && holdsNoLine(below + 1)) bottom = std::max(bottom, band(++below).second);
     const Rect& plot = layout.plot;
-    FunnelLabel label{labels.Fitted(StageLabel(labels, segment.stage, base), drawing.Width())};
-    label.size = labels.Measure(label.block);
-    if (label.block.IsEmpty() || label.size.height > plot.Height()) return std::nullopt;
+    return {above == 0 ? plot.top : ClampPixel(std::ceil(top)),
+            below + 1 == segments.size() ? plot.bottom : ClampPixel(std::floor(bottom))};
+}
+
+std::optional<FunnelLabel> CFunnelGraph::PlaceLabel(size_t index, const LabelWriter& labels, double base,
+                                                    const Rect& drawing) const {
+    // A label wider than its segment may not leave the plot, nor one wider than the plot the chart: one wider than
+    // the chart is cut to its width. The lines that its room has no height for are left off, the last first.
+    const CFunnelSegment& segment = funnel_.segments[index];
+    const Rect& plot = layout.plot;
+    LabelBlock block = labels.Fitted(StageLabel(labels, segment.stage, base), drawing.Width());
+    const auto [top, bottom] = LabelRoom(index, labels.Measure({.name = L"0"}).height);
+    for (std::wstring* line : {&block.percent, &block.value, &block.name}) {
+        if (int64_t{labels.Measure(block).height} <= int64_t{bottom} - top) break;
+        line->clear();
+    }
+    FunnelLabel label{block, labels.Measure(block)};
+    if (label.block.IsEmpty()) return std::nullopt;
     const Point centre = funnel_.LabelCentre(segment);
     const Rect room = label.size.width <= plot.Width() ? plot : drawing;
     label.corner = {KeptWithin(centre.x - label.size.width / 2, label.size.width, room.left, room.right),
-                    KeptWithin(centre.y - label.size.height / 2, label.size.height, plot.top, plot.bottom)};
+                    KeptWithin(centre.y - label.size.height / 2, label.size.height, top, bottom)};
     return label;
 }
 
@@ -94,7 +120,7 @@ std::optional<FunnelLabel> CFunnelGraph::PlaceLabel(const CFunnelSegment& segmen
 void CFunnelGraph::DrawLabels(double base, const Rect& drawing) const {
     const LabelWriter labels(*this);
     std::vector<std::optional<FunnelLabel>> placed;
-    for (const CFunnelSegment& segment : funnel_.segments) placed.push_back(PlaceLabel(segment, labels, base, drawing));
+    for (size_t i = 0; i < funnel_.segments.size(); ++i) placed.push_back(PlaceLabel(i, labels, base, drawing));
 
     std::vector<size_t> tallestFirst(placed.size());
     std::iota(tallestFirst.begin(), tallestFirst.end(), size_t{0});

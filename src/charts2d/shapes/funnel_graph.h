@@ -20,7 +20,9 @@ public:
 
 private:
     void DrawSegment(const CFunnelSegment& segment) const;
-    std::optional<FunnelLabel> PlaceLabel(const CFunnelSegment& segment, const LabelWriter& labels, double base,
+    // From the top down to the bottom of the room that the label of that segment may take, when a line is so high.
+    std::pair<int32_t, int32_t> LabelRoom(size_t index, int32_t line) const;
+    std::optional<FunnelLabel> PlaceLabel(size_t index, const LabelWriter& labels, double base,
                                           const Rect& drawing) const;
     void DrawLabels(double base, const Rect& drawing) const;
 

@@ -140,11 +140,23 @@ RectF Funnel::Opening(const CFunnelSegment& segment) const {
     return ToRectF(CRectXYWH{corner.x, corner.y, TruncatePixel(segment.topWidth), TruncatePixel(rim)});
 }
 
+namespace {
+
+double BelowOpening(const Funnel& funnel, const CFunnelSegment& segment) {
+    const double width = segment.topWidth != 0 ? segment.topWidth : funnel.body.neckWidth;
+    return funnel.reliefDepth != 0 ? RimHeight(width) / 2 : 0;
+}
+
+}  // namespace
+
 Point Funnel::LabelCentre(const CFunnelSegment& segment) const {
     const double width = segment.topWidth != 0 ? segment.topWidth : body.neckWidth;
-    const double belowOpening = reliefDepth != 0 ? RimHeight(width) / 2 : 0;
-    const Point corner = TruncatePoint({body.Axis() - width / 2, segment.top + belowOpening});
+    const Point corner = TruncatePoint({body.Axis() - width / 2, segment.top + BelowOpening(*this, segment)});
     return pRectCentre({corner.x, corner.y, TruncatePixel(width), TruncatePixel(segment.Height())});
+}
+
+double Funnel::LabelHeight(const CFunnelSegment& segment) const {
+    return segment.Height() - 2 * BelowOpening(*this, segment);
 }
 
 Rect Funnel::HitBox(const CFunnelSegment& segment) const {

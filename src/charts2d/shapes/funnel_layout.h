@@ -37,6 +37,8 @@ struct Funnel {
     // The ellipse that a segment in relief shows of its top.
     RectF Opening(const CFunnelSegment& segment) const;
     Point LabelCentre(const CFunnelSegment& segment) const;
+    // The most that a label centred there may be high and stay within its segment. In relief it stands lower.
+    double LabelHeight(const CFunnelSegment& segment) const;
     // As wide as the segment's top.
     Rect HitBox(const CFunnelSegment& segment) const;
 };
