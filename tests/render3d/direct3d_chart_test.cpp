@@ -307,6 +307,34 @@ TEST_F(Direct3DChart, DrawsBarsToTheLastCategoryOfMoreThanASceneHolds) {
     }
 }
 
+// Five rows of a hundred cylinders, smoothed and then not. A window keeps the pixel format of the first device made
+// for it, and a device of another multisampling after it takes each call to draw far more slowly: a drawing costs
+// what its solids' surfaces cost, not a call for each side and top of each.
+TEST_F(Direct3DChart, DrawsHundredsOfCylindersInTheTimeOfTheirSurfaces) {
+    Do("ChartType", "c", ChartType::DepthCylinder3D);
+    for (int32_t series = 1; series <= 5; ++series) {
+        for (int32_t point = 1; point <= 100; ++point) Do("SeriesValue", "c", series, point, 10.0 + point % 7);
+    }
+    Do("ChartParameter", "c", ParameterCode::Antialiasing, true);
+    ShowInWindow();
+    Do("ChartParameter", "c", ParameterCode::Antialiasing, false);
+    Redraw();
+    devhost::Image picture;
+    EXPECT_LT(devhost::WorkOn([&] { picture = Redraw(); }), std::chrono::milliseconds(1000));
+    EXPECT_EQ(DrawnType(), ChartType::DepthCylinder3D) << "drawn in 3D";
+    // The front row, in red, stands across most of the picture, each cylinder with its shaded edge.
+    const int32_t row = picture.size.height / 2;
+    Span red;
+    int32_t edges = 0;
+    for (int32_t x = 1; x < picture.size.width; ++x) {
+        if (IsRed(picture.ColourAt(x, row))) red.Add(x);
+        edges += IsRed(picture.ColourAt(x - 1, row)) && !IsRed(picture.ColourAt(x, row));
+    }
+    ASSERT_FALSE(red.IsEmpty());
+    EXPECT_GT(red.last - red.first, picture.size.width / 2);
+    EXPECT_GT(edges, 25);
+}
+
 TEST_F(Direct3DChart, DrawsTheGridLinesOfTheWallsWholeOverThem) {
     // Depth rows of three series of three values, with the vertical grid: lines on a floor and a back wall.
     constexpr Colour kBlue = 0xFF0000;

@@ -138,10 +138,20 @@ void CD3DRenderer::DrawScene(const FrameRequest& frame) {
     SetupLights(*device_, frame.light);
 
     const auto drawables = frame.scene.SortDrawables(frame.camera.eye);
+    // A draw call costs the device far more than the vertices in it: the shapes that follow each other in the same
+    // states go to it as one, so that a frame costs what its vertices cost, not its solids.
+    Shape3D joined;
+    const auto drawJoined = [&](const Shape3D& next) {
+        DrawShape(joined);
+        joined = {.blended = next.blended, .backdrop = next.backdrop};
+    };
     for (const CD3DDrawable* drawable : drawables) {
         const Shape3D shape = drawable->Build(frame.camera.eye);
-        DrawShape(shape);
-        if (!frame.showsLabels) continue;
+        if (shape.blended != joined.blended || shape.backdrop != joined.backdrop) drawJoined(shape);
+        joined.Append(shape, VertexStream::kLongestStrip);
+        if (!frame.showsLabels || shape.labels.empty()) continue;
+        // Its labels lie over it.
+        drawJoined(shape);
         // As on a flat axis, a label that would touch the one before it is left out.
         std::optional<CRectXYWH> previous;
         for (const AxisLabel& label : shape.labels) {
@@ -149,6 +159,7 @@ void CD3DRenderer::DrawScene(const FrameRequest& frame) {
             if (drawn) previous = drawn;
         }
     }
+    DrawShape(joined);
     if (!frame.showsLabels) return;
     for (const CD3DDrawable* drawable : drawables) {
         if (const auto label = drawable->GetLabel()) DrawLabel(*label, frame);
@@ -156,6 +167,7 @@ void CD3DRenderer::DrawScene(const FrameRequest& frame) {
 }
 
 void CD3DRenderer::DrawShape(const Shape3D& shape) {
+    if (shape.records.empty()) return;
     SetTransparencyStates(*device_, shape.blended);
     if (shape.backdrop) SetBackdropStates(*device_, true);
     for (const CD3DPrimitiveRecord& record : shape.records) {

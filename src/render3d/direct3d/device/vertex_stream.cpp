@@ -3,7 +3,7 @@
 namespace qelmar {
 namespace {
 
-constexpr size_t kBatchVertices = 6000;  // whole lines and whole triangles
+constexpr size_t kBatchVertices = VertexStream::kLongestStrip;  // whole lines and whole triangles
 constexpr size_t kBufferBytes = kBatchVertices * sizeof(SurfaceVertex);
 
 constexpr DWORD kSurfaceFormat = D3DFVF_XYZ | D3DFVF_NORMAL | D3DFVF_DIFFUSE | D3DFVF_SPECULAR;

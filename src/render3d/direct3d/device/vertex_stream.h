@@ -16,6 +16,8 @@ public:
     // False when the device refused the buffer.
     explicit operator bool() const { return buffer_; }
 
+    static constexpr size_t kLongestStrip = 6000;
+
     // A list may have any length; a strip must fit the buffer.
     void Draw(Primitive type, std::span<const SurfaceVertex> vertices);
     void Draw(Primitive type, std::span<const LineVertex> vertices);

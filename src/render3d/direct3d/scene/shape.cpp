@@ -12,6 +12,36 @@ Vector3f Centroid(std::span<const Vertex> vertices) {
     return sum / static_cast<float>(vertices.size());
 }
 
+// Two strips are one with the last vertex of the first and the first of the second between them: the triangles that
+// they make have no area.
+constexpr size_t kStripJoint = 2;
+
+template <class Vertex>
+bool Extend(std::vector<Vertex>& vertices, CD3DPrimitiveRecord& last, std::span<const Vertex> run,
+            size_t longestStrip) {
+    if (last.first + last.count != vertices.size()) return false;
+    if (last.type == Primitive::TriangleStrip) {
+        if (last.count + kStripJoint + run.size() > longestStrip) return false;
+        vertices.push_back(vertices.back());
+        vertices.push_back(run.front());
+        last.count += kStripJoint;
+    }
+    vertices.insert(vertices.end(), run.begin(), run.end());
+    last.count += run.size();
+    return true;
+}
+
+template <class Vertex>
+void AppendRun(std::vector<Vertex>& vertices, std::vector<CD3DPrimitiveRecord>& records,
+               const CD3DPrimitiveRecord& record, std::span<const Vertex> run, size_t longestStrip) {
+    // A line strip cannot be joined without a line between the two.
+    const bool joinable = record.type != Primitive::LineStrip && !records.empty() && records.back().type == record.type;
+    if (run.empty() || (joinable && Extend(vertices, records.back(), run, longestStrip))) return;
+    records.push_back(record);
+    records.back().first = vertices.size();
+    vertices.insert(vertices.end(), run.begin(), run.end());
+}
+
 }  // namespace
 
 Argb ToArgb(Colour colour, uint8_t alpha) { return Argb{alpha} << 24 | nSwapRedBlue(nResolveColor(colour)); }
@@ -54,6 +84,17 @@ void Shape3D::SortPrimitivesByDepth(Vector3f eye) {
         return fDistanceSquared3f(eye, record.centroid) +
                (Dot(kSceneCentre - eye, record.normal) > 0 ? kFacingAway : 0);
     });
+}
+
+void Shape3D::Append(const Shape3D& shape, size_t longestStrip) {
+    for (const CD3DPrimitiveRecord& record : shape.records) {
+        if (IsLine(record.type)) {
+            AppendRun(lines, records, record, std::span(shape.lines).subspan(record.first, record.count), longestStrip);
+        } else {
+            AppendRun(surface, records, record, std::span(shape.surface).subspan(record.first, record.count),
+                      longestStrip);
+        }
+    }
 }
 
 }  // namespace qelmar

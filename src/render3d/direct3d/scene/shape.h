@@ -62,6 +62,10 @@ struct Shape3D {
 
     // Those that face away first, and among the rest the far ones.
     void SortPrimitivesByDepth(Vector3f eye);
+    // Another shape's runs after this one's, in their order, to be drawn in the same states. A run goes on the one
+    // before it where both are of a kind that can be joined, a triangle strip through a corner of no area, as long
+    // as a strip stays within `longestStrip` vertices. Labels are not taken.
+    void Append(const Shape3D& shape, size_t longestStrip);
 };
 
 inline float fDistanceSquared3f(Vector3f a, Vector3f b) { return Dot(a - b, a - b); }
