@@ -450,6 +450,9 @@ void Checker::HoverEverywhere(int32_t step) {
         const devhost::WorkTime& work;
         ~SetAside() { round.SetAside(std::chrono::duration_cast<std::chrono::milliseconds>(work)); }
     } setAside{round, judging};
+    const devhost::WorkTime marking = devhost::WorkOf(GetCurrentThread());
+    const PictureMarks marks(picture);
+    judging += devhost::WorkOf(GetCurrentThread()) - marking;
     for (int32_t y = step / 2; y < size.height; y += step) {
         for (int32_t x = step / 2; x < size.width; x += step) {
             Control().Hover({x, y});
@@ -458,7 +461,7 @@ void Checker::HoverEverywhere(int32_t step) {
             const auto hitOnNothing = [&](int32_t zoneOf, int32_t reach) {
                 const devhost::WorkTime start = devhost::WorkOf(GetCurrentThread());
                 std::string finding =
-                    HitOnNothing(picture, {x, y}, tooltip, HitZoneOf(zoneOf, timeAxis), halfStep, values, reach);
+                    HitOnNothing(marks, {x, y}, tooltip, HitZoneOf(zoneOf, timeAxis), halfStep, values, reach);
                 judging += devhost::WorkOf(GetCurrentThread()) - start;
                 return finding;
             };
@@ -475,7 +478,7 @@ void Checker::HoverEverywhere(int32_t step) {
                 }
                 const bool atBaseline =
                     IsBarOfZero(type, {x, y}) &&
-                    HitOnNothing(picture, {x, y}, tooltip, HitZone::Baseline, halfStep, values).empty();
+                    HitOnNothing(marks, {x, y}, tooltip, HitZone::Baseline, halfStep, values).empty();
                 if (!atBaseline) return Report(finding);
             }
             if (!categoryBounds || !(IsAxisType2D(type) || IsPointInSpace(type) || IsDirect3D(type))) continue;

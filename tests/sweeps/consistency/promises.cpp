@@ -797,31 +797,63 @@ bool IsCellUnderTheGrid(const std::vector<DrawnItem>& items, const Image& pictur
     return false;
 }
 
+PictureMarks::PictureMarks(const Image& picture) : size_(picture.size) {
+    // Untouched pixels keep the background exactly; the palest part of a gradient does not.
+    const Pixel background = BackgroundOf(picture);
+    const std::array<std::function<bool(Pixel)>, 3> marks = {
+        [&](Pixel at) { return at != background; },
+        IsColoured,
+        [&](Pixel at) { return IsTinted(at, background); },
+    };
+    const auto width = static_cast<size_t>(size_.width) + 1;
+    for (size_t mark = 0; mark < marks.size(); ++mark) {
+        std::vector<uint32_t>& sums = sums_[mark];
+        sums.assign(width * (static_cast<size_t>(size_.height) + 1), 0);
+        for (int32_t y = 0; y < size_.height; ++y) {
+            uint32_t row = 0;
+            for (int32_t x = 0; x < size_.width; ++x) {
+                row += marks[mark](picture.At(x, y));
+                sums[(y + 1) * width + x + 1] = sums[y * width + x + 1] + row;
+            }
+        }
+    }
+}
+
+bool PictureMarks::AnyIn(Mark mark, int32_t left, int32_t top, int32_t right, int32_t bottom) const {
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, size_.width - 1);
+    bottom = std::min(bottom, size_.height - 1);
+    if (left > right || top > bottom) return false;
+    const std::vector<uint32_t>& sums = sums_[static_cast<size_t>(mark)];
+    const auto width = static_cast<size_t>(size_.width) + 1;
+    const auto at = [&](int32_t x, int32_t y) { return sums[static_cast<size_t>(y) * width + x]; };
+    return at(right + 1, bottom + 1) - at(left, bottom + 1) - at(right + 1, top) + at(left, top) > 0;
+}
+
 std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& tooltip, HitZone zone, int32_t halfStep,
                          Lying axis, int32_t halfCategory) {
-    // Untouched pixels keep the background exactly; the palest part of a gradient does not.
+    if (tooltip.empty()) return {};
+    return HitOnNothing(PictureMarks(picture), pixel, tooltip, zone, halfStep, axis, halfCategory);
+}
+
+std::string HitOnNothing(const PictureMarks& marks, Point pixel, const std::wstring& tooltip, HitZone zone,
+                         int32_t halfStep, Lying axis, int32_t halfCategory) {
+    using enum PictureMarks::Mark;
     if (tooltip.empty()) return {};
     const int32_t alongValues = std::max(kNear, halfStep + 2);
     const auto [reachX, reachY] = NearReach(halfStep, axis);
-    const Pixel background = BackgroundOf(picture);
-    const auto anyIn = [&](int32_t left, int32_t top, int32_t right, int32_t bottom, auto&& isMark) {
-        for (int32_t y = std::max(top, 0); y <= std::min(bottom, picture.size.height - 1); ++y) {
-            for (int32_t x = std::max(left, 0); x <= std::min(right, picture.size.width - 1); ++x) {
-                if (isMark(picture.At(x, y))) return true;
-            }
-        }
-        return false;
+    const auto anyIn = [&](int32_t left, int32_t top, int32_t right, int32_t bottom, PictureMarks::Mark mark) {
+        return marks.AnyIn(mark, left, top, right, bottom);
     };
-    const auto drawn = [&](Pixel at) { return at != background; };
-    if (anyIn(pixel.x - reachX, pixel.y - reachY, pixel.x + reachX, pixel.y + reachY, drawn)) return {};
+    if (anyIn(pixel.x - reachX, pixel.y - reachY, pixel.x + reachX, pixel.y + reachY, Drawn)) return {};
     // A zone that spans the plot: a series' colour along it will do. A range's strip runs along the value axis, across
     // the picture when the categories stand one above the other, and is as wide as its category.
-    const int32_t w = picture.size.width - 1, h = picture.size.height - 1;
+    const int32_t w = marks.GetSize().width - 1, h = marks.GetSize().height - 1;
     const int32_t strip = std::max(kNear, halfCategory + 2);
-    // Scanned only for the zone that asks: a band across the whole picture at each hover would cost a round seconds.
     const auto stripFound = [&] {
-        return axis == Lying::Upright ? anyIn(pixel.x - strip, 0, pixel.x + strip, h, IsColoured)
-                                      : anyIn(0, pixel.y - strip, w, pixel.y + strip, IsColoured);
+        return axis == Lying::Upright ? anyIn(pixel.x - strip, 0, pixel.x + strip, h, Coloured)
+                                      : anyIn(0, pixel.y - strip, w, pixel.y + strip, Coloured);
     };
     if (zone == HitZone::Column && stripFound()) {
         Excuse("a range's column");
@@ -830,16 +862,15 @@ std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& 
     // A bar of 0 stands where the others start, in a category of its own: a bar's colour across the categories, within
     // the reach along the values, will do.
     const auto baselineFound = [&] {
-        return axis == Lying::Upright ? anyIn(0, pixel.y - alongValues, w, pixel.y + alongValues, IsColoured)
-                                      : anyIn(pixel.x - alongValues, 0, pixel.x + alongValues, h, IsColoured);
+        return axis == Lying::Upright ? anyIn(0, pixel.y - alongValues, w, pixel.y + alongValues, Coloured)
+                                      : anyIn(pixel.x - alongValues, 0, pixel.x + alongValues, h, Coloured);
     };
     if (zone == HitZone::Baseline && baselineFound()) {
         Excuse("a bar of 0");
         return {};
     }
     // A stage's fill may be as pale as a tint: any tint along the row will do, though grey text will not.
-    const auto tinted = [&](Pixel at) { return IsTinted(at, background); };
-    if (zone == HitZone::Row && anyIn(0, pixel.y - kNear, picture.size.width - 1, pixel.y + kNear, tinted)) {
+    if (zone == HitZone::Row && anyIn(0, pixel.y - kNear, w, pixel.y + kNear, Tinted)) {
         Excuse("a segment's box");
         return {};
     }
@@ -853,7 +884,7 @@ std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& 
         const int32_t values = zone == HitZone::Step ? wholeStep : alongValues;
         const int32_t x = axis == Lying::Upright ? alongCategories : values;
         const int32_t y = axis == Lying::Upright ? values : alongCategories;
-        if (anyIn(pixel.x - x, pixel.y - y, pixel.x + x, pixel.y + y, IsColoured)) {
+        if (anyIn(pixel.x - x, pixel.y - y, pixel.x + x, pixel.y + y, Coloured)) {
             Excuse(zone == HitZone::Point  ? "a scatter point's step"
                    : zone == HitZone::Step ? "a line's point on a time axis"
                                            : "a line's category");
@@ -861,7 +892,7 @@ std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& 
         }
     }
     const int32_t stepX = axis == Lying::Across ? wholeStep : kNear, stepY = axis == Lying::Upright ? wholeStep : kNear;
-    if (zone == HitZone::Step && anyIn(pixel.x - stepX, pixel.y - stepY, pixel.x + stepX, pixel.y + stepY, drawn)) {
+    if (zone == HitZone::Step && anyIn(pixel.x - stepX, pixel.y - stepY, pixel.x + stepX, pixel.y + stepY, Drawn)) {
         Excuse("a line's point on a time axis");
         return {};
     }
@@ -870,8 +901,8 @@ std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& 
         // between two slices.
         constexpr int32_t kBand = 3;
         const int32_t x = pixel.x, y = pixel.y;
-        if (anyIn(0, y - kBand, x, y + kBand, IsColoured) && anyIn(x, y - kBand, w, y + kBand, IsColoured) &&
-            anyIn(x - kBand, 0, x + kBand, y, IsColoured) && anyIn(x - kBand, y, x + kBand, h, IsColoured)) {
+        if (anyIn(0, y - kBand, x, y + kBand, Coloured) && anyIn(x, y - kBand, w, y + kBand, Coloured) &&
+            anyIn(x - kBand, 0, x + kBand, y, Coloured) && anyIn(x - kBand, y, x + kBand, h, Coloured)) {
             Excuse("a donut's hole");
             return {};
         }

@@ -2,6 +2,7 @@
 // text when the promise holds.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <set>
 #include <string>
@@ -73,8 +74,26 @@ int32_t HalfValueStep(const std::vector<devhost::DrawnItem>& items, Lying axis);
 int32_t HalfXStep(const std::vector<devhost::DrawnItem>& items, Lying values);
 // Half the gap between two neighbouring categories, as a series' line has its corners; 0 where there is no line.
 int32_t HalfCategoryGap(const std::vector<devhost::DrawnItem>& items, Lying axis);
+// Which pixels of a picture are drawn, coloured or tinted, summed so that a box of any size is asked at once: a hover
+// may look across the whole picture, and a step hovers thousands of times over one picture.
+class PictureMarks {
+public:
+    enum class Mark { Drawn, Coloured, Tinted };
+    explicit PictureMarks(const devhost::Image& picture);
+    // The box holds its edges; what lies outside the picture holds no mark.
+    bool AnyIn(Mark mark, int32_t left, int32_t top, int32_t right, int32_t bottom) const;
+    Size GetSize() const { return size_; }
+
+private:
+    Size size_;
+    // Per mark, the count of marked pixels above and left of each corner, (width + 1) x (height + 1).
+    std::array<std::vector<uint32_t>, 3> sums_;
+};
 // `halfStep` widens the reach along the value axis, which lies as `axis` says, and `halfCategory` that of a line's
 // or a scatter point along the categories.
+std::string HitOnNothing(const PictureMarks& marks, Point pixel, const std::wstring& tooltip,
+                         HitZone zone = HitZone::Near, int32_t halfStep = 0, Lying axis = Lying::Upright,
+                         int32_t halfCategory = 0);
 std::string HitOnNothing(const devhost::Image& picture, Point pixel, const std::wstring& tooltip,
                          HitZone zone = HitZone::Near, int32_t halfStep = 0, Lying axis = Lying::Upright,
                          int32_t halfCategory = 0);

@@ -752,6 +752,33 @@ TEST_F(BrokenPromise, ALinkedLineReachesOverItsCategory) {
     ExpectALinkedLineHitWhereDrawn(2, {300, 100, 200});
 }
 
+// The summed marks find what a walk over the box's pixels would: its edges belong to it, a pixel beside them does
+// not, and what lies beyond the picture holds nothing.
+TEST(HitZones, MarksAreFoundInABoxExactlyToItsEdges) {
+    Image picture({40, 30}, kOpaqueWhite);
+    picture.At(10, 20) = 0xFF1F77B4;  // a series' colour
+    picture.At(30, 5) = 0xFF808080;   // a grey, drawn but no colour
+    picture.At(0, 29) = 0xFFDEEBF7;   // a pale tint in the corner
+    const PictureMarks marks(picture);
+    using enum PictureMarks::Mark;
+    const struct {
+        PictureMarks::Mark mark;
+        Rect box;  // edges included
+        bool found;
+    } cases[] = {
+        {Coloured, {10, 20, 10, 20}, true}, {Coloured, {0, 0, 39, 29}, true}, {Coloured, {11, 0, 39, 29}, false},
+        {Coloured, {0, 21, 39, 29}, false}, {Coloured, {0, 0, 9, 29}, false}, {Coloured, {0, 0, 39, 19}, false},
+        {Coloured, {30, 5, 30, 5}, false},  {Drawn, {30, 5, 30, 5}, true},    {Drawn, {31, 0, 39, 29}, false},
+        {Tinted, {-50, 25, 0, 90}, true},   {Tinted, {1, 0, 39, 29}, true},   {Tinted, {1, 0, 9, 28}, false},
+        {Drawn, {40, 0, 90, 29}, false},    {Drawn, {-9, -9, -1, 40}, false}, {Drawn, {12, 8, 5, 25}, false},
+    };
+    for (const auto& [mark, box, found] : cases) {
+        EXPECT_EQ(marks.AnyIn(mark, box.left, box.top, box.right, box.bottom), found)
+            << static_cast<int>(mark) << " in " << box.left << ", " << box.top << " to " << box.right << ", "
+            << box.bottom;
+    }
+}
+
 // A funnel's last stage may be filled as pale as a tint; grey text along the row is no stage.
 // Lying bars of a logarithmic axis start at 0.1 (x 283), where no axis line runs: the row of a value of 0 shows
 // nothing, and it is hit within half a step (72 pixels) of where the bars of the other rows start.
