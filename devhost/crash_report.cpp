@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 
 namespace qelmar::devhost {
@@ -24,12 +26,17 @@ void PrintFrame(const void* address) {
 }
 
 void ReportAndExit(const void* fault) {
+    // A fault within the report, or in another thread meanwhile, must not start another one over it.
+    static std::atomic<bool> reporting;
+    if (reporting.exchange(true)) TerminateProcess(GetCurrentProcess(), kCrashExitStatus);
     if (contextPrinter) contextPrinter();
     PrintFrame(fault);
     void* frames[kMaxFrames];
     const int count = CaptureStackBackTrace(0, kMaxFrames, frames, nullptr);
-    // A return address belongs to the line after its call.
-    for (int i = 0; i < count; ++i) PrintFrame(static_cast<const char*>(frames[i]) - 1);
+    // A return address belongs to the line after its call. A short stack ends in a frame without one.
+    for (int i = 0; i < count && frames[i]; ++i) {
+        PrintFrame(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(frames[i]) - 1));
+    }
     std::fflush(nullptr);
     TerminateProcess(GetCurrentProcess(), kCrashExitStatus);
 }
