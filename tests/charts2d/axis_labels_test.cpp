@@ -1122,6 +1122,55 @@ TEST_F(AxisLabelsTest, TurnedNumbersNoLongerThanHalfTheRoomAreGivenRoomToBeWritt
     }
 }
 
+// Numbers of 13 digits in a type of 31 points fit a chart of 400 x 260 neither turned nor along the axis: only the 0 is
+// written. The plot keeps the room that the others would have taken: turned, they left a band under the plot empty
+// and three of the five names out; lying, the plot shrank to give the last one room, and then had too little left for
+// it beside the 0. All the names are written, and the plot keeps at least half the chart along the axis that gave
+// way.
+TEST_F(AxisLabelsTest, NumbersThatCannotBeWrittenLeaveThePlotItsRoom) {
+    const struct {
+        std::string_view example;
+        std::string_view calls;
+        Texts names;
+        Axis along;
+    } cases[] = {
+        {"27-horizontal-bar",
+         R"(
+            DefineFont 1 31 0 "Arial"
+            LabelFont "commute" 1
+            DefaultLabelOption "commute" LabelValue false
+            SeriesValue "commute" 1 1 9e12
+            SeriesValue "commute" 1 4 0)",
+         {L"On foot", L"By bus or tram", L"By train", L"By bicycle", L"By car"},
+         Axis::Category},
+        {"first",
+         R"(
+            DefineFont 2 31 0 "Arial"
+            LabelFont "fruit" 2
+            DefaultLabelOption "fruit" LabelPercentage false
+            ChartType "fruit" TypeStackedHorizontalBar
+            SeriesValue "fruit" 1 2 7e12)",
+         {L"Apples", L"Pears", L"Plums", L"Quinces"},
+         Axis::Value},
+    };
+    constexpr Size kSize{400, 260};
+    for (const auto& c : cases) {
+        const std::wstring chart = RunExample(c.example);
+        RunScript(std::string(c.calls));
+        const devhost::Recorder recorder(devhost::Recorder::Log::On, devhost::Recorder::Measures::AsOnScreen);
+        Draw(chart, kSize);
+        for (const std::wstring& name : c.names) {
+            EXPECT_TRUE(recorder.HasText(name)) << c.example << ": " << testing::PrintToString(name);
+        }
+        const int32_t code = c.along == Axis::Value ? kYAxisCode : kXAxisCode;
+        const int32_t length =
+            std::abs(AxisPixel(chart, c.along, code, kAtMaximum) - AxisPixel(chart, c.along, code, kAtMinimum));
+        EXPECT_GE(2 * length, c.along == Axis::Value ? kSize.width : kSize.height) << c.example;
+        ExpectNumbersWhole(recorder, kSize);
+        Do("DeleteChart", chart);
+    }
+}
+
 // The numbers of the ends are 40 and 175; of the ticks between, every fifth is labelled, and its label is too near
 // both. The two ends stand clear of each other, and they are shown.
 TEST_F(AxisLabelsTest, TheEndsStandForAnAxisWhoseLabelsBetweenRunIntoThem) {

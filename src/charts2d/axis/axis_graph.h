@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "charts2d/axis/axis_scale.h"
 #include "drawing/image_draw_job.h"
@@ -35,6 +36,16 @@ struct AxisLayout {
     // for them whole, they are cut at the chart's edge.
     bool farSideNames = false;
     bool cutFarSideNames = false;
+    // Of each value axis (the primary, then the secondary), as its labels were last laid out: how many there were, how
+    // many of them are written, and how long the longest of those is.
+    struct ValueLabelCount {
+        int32_t laidOut = 0;
+        int32_t written = 0;
+        int32_t longestWritten = 0;
+    };
+    std::array<ValueLabelCount, 2> valueLabels;
+    // Of each value axis, how long its labels may be to be laid out at all; none where every one is.
+    std::array<std::optional<int32_t>, 2> longestValueLabel;
     std::map<int32_t, CImageDrawJob> barPictures;  // by series, while they are being drawn
     bool seriesDrawn = false;                      // by the last paint; a plot with no room for them draws none
 };

@@ -22,6 +22,8 @@ void ForgetLastLayout(CAxisGraph& graph) {
     graph.axisLayout.valueLabelsPastFoot = 0;
     graph.axisLayout.farSideNames = graph.axisLayout.cutFarSideNames = false;
     graph.axisLayout.seriesDrawn = false;
+    graph.axisLayout.valueLabels = {};
+    graph.axisLayout.longestValueLabel = {};
 }
 
 void ReserveScrollStrips(CAxisGraph& graph) {
@@ -123,6 +125,50 @@ bool FitAllLabels(CAxisGraph& graph, const Rect& room) {
     return true;
 }
 
+// From the whole room. False when no plot is left.
+bool FitAllLabelsAfresh(CAxisGraph& graph, const Rect& room) {
+    graph.layout.plot = room;
+    MapAxes(graph);
+    return FitAllLabels(graph, room);
+}
+
+// False when no room is left for the plot.
+bool FitAllLabelsOrCutNames(CAxisGraph& graph, const Rect& room) {
+    if (FitAllLabels(graph, room)) return true;
+    // A name across the axis from its negative bars moves with the axis, and may find no room however far the plot
+    // shrinks: cut at the chart's edge, it leaves the chart a plot.
+    AxisLayout& axes = graph.axisLayout;
+    if (!axes.farSideNames || axes.cutFarSideNames) return false;
+    axes.cutFarSideNames = true;
+    return FitAllLabelsAfresh(graph, room);
+}
+
+// A value axis that writes fewer than two of its numbers may have made the plot give up room for the others: the
+// plot shrank for a long number at its end, and then had too little room left for it beside its neighbour. The
+// numbers longer than those written are then left out, and the plot keeps the room. Where that writes fewer numbers
+// still, the first layout stands.
+bool FitWithoutLongNumbers(CAxisGraph& graph, const Rect& room) {
+    AxisLayout& axes = graph.axisLayout;
+    const auto counted = axes.valueLabels;
+    constexpr int32_t kFewestWritten = 2;
+    bool leftOut = false;
+    for (size_t axis = 0; axis < counted.size(); ++axis) {
+        if (counted[axis].written >= kFewestWritten || counted[axis].laidOut <= counted[axis].written) continue;
+        axes.longestValueLabel[axis] = counted[axis].longestWritten;
+        leftOut = true;
+    }
+    if (!leftOut) return true;
+    const bool cut = axes.cutFarSideNames;
+    if (FitAllLabelsAfresh(graph, room) && std::ranges::all_of(std::array{0, 1}, [&](size_t axis) {
+            return !axes.longestValueLabel[axis] || axes.valueLabels[axis].written >= counted[axis].written;
+        })) {
+        return true;
+    }
+    axes.longestValueLabel = {};
+    axes.cutFarSideNames = cut;
+    return FitAllLabelsAfresh(graph, room);
+}
+
 // False when no room is left for the plot.
 bool LayOutAxes(CAxisGraph& graph) {
     SettleAxes(graph);
@@ -133,15 +179,7 @@ bool LayOutAxes(CAxisGraph& graph) {
     ComputeAutomaticSteps(graph);
     if (graph.bIsTimeAxis()) vAddTimeLabelRows(graph);
     const Rect room = graph.layout.plot;
-    if (FitAllLabels(graph, room)) return true;
-    // A name across the axis from its negative bars moves with the axis, and may find no room however far the plot
-    // shrinks: cut at the chart's edge, it leaves the chart a plot.
-    AxisLayout& axes = graph.axisLayout;
-    if (!axes.farSideNames || axes.cutFarSideNames) return false;
-    axes.cutFarSideNames = true;
-    graph.layout.plot = room;
-    MapAxes(graph);
-    return FitAllLabels(graph, room);
+    return FitAllLabelsOrCutNames(graph, room) && FitWithoutLongNumbers(graph, room);
 }
 
 void DrawGrids(CAxisGraph& graph) {

@@ -452,6 +452,11 @@ private:
             if (axis == Axis::Value && HidesPrimaryLabel(tick, i > 0 ? &ticks[i - 1] : nullptr)) continue;
             const bool end = tick.index == first || tick.index == last;
             if (label.text.empty() || (end && label.text.size() > longestEnd)) continue;
+            if (IsTurnedNumber(label) && !TurnsWhole(label)) continue;
+            if (const auto& longest = graph_.axisLayout.longestValueLabel[CountIndex(axis)];
+                longest && font_.Measure(label.text).width > *longest) {
+                continue;
+            }
             label.covered = CoveredBox(label);
             const bool offStep = IsOffStepEnd(axis, tick);
             const bool hiddenZero = axis == Axis::Value && tick.value == 0 && HidesZero(tick, label);
@@ -473,7 +478,21 @@ private:
         if (apart.size() < kFewestLabels && labels.size() >= kFewestLabels && !Collide(labels.front(), labels.back())) {
             apart = {0, labels.size() - 1};
         }
+        if (pass_ == Pass::Measure) CountWritten(axis, labels.size() + spares.size(), labels, apart);
         for (const size_t at : apart) Show(labels[at]);
+    }
+
+    static size_t CountIndex(Axis axis) { return axis == Axis::Secondary ? 1 : 0; }
+
+    void CountWritten(Axis axis, size_t laidOut, const std::vector<Label>& labels, const std::vector<size_t>& shown) {
+        AxisLayout::ValueLabelCount& count = graph_.axisLayout.valueLabels[CountIndex(axis)];
+        count = {.laidOut = Saturate(laidOut)};
+        for (const size_t at : shown) {
+            const Label& label = labels[at];
+            if (!IsWritten(label, PlaceOf(label), ShownText(label), CoveredBox(label))) continue;
+            ++count.written;
+            count.longestWritten = std::max(count.longestWritten, font_.Measure(label.text).width);
+        }
     }
 
     // ---- Where labels can be seen
@@ -586,12 +605,24 @@ private:
                !graph_.Scale(label.axis).horizontalLabels;
     }
 
+    // A turned number counts as no longer than the plot may give up for it. One that is longer will not be written
+    // whole, nor at all: it takes no room and stands in no other's way.
+    bool TurnsWhole(const Label& label) const {
+        const TextPlace place = PlaceOf(label);
+        return MeasureTextBox(graph_, font_, label.text, place).size.width >= font_.Measure(label.text).width;
+    }
+
     // Turned, a text runs from its place down or up by its length.
     bool FitsInChart(const std::wstring& text, const TextPlace& place) const {
         const Rect& frame = graph_.layout.frame;
         const int32_t length = font_.Measure(text).width;
         return place.align == TextAlign::TopCentre ? place.rect.top + length <= frame.bottom
                                                    : place.rect.top - length >= frame.top;
+    }
+
+    // A number turned that would pass the chart's edge is not written; nor is a label where no one can see it.
+    bool IsWritten(const Label& label, const TextPlace& place, const std::wstring& text, const Rect& covered) const {
+        return (!IsTurnedNumber(label) || FitsInChart(text, place)) && bRectsMeet(covered, drawing_);
     }
 
     Rect CoveredBox(const Label& label) const {
@@ -627,9 +658,8 @@ private:
             categoryExtent_ = categoryExtent_ ? UnionOfEdges(*categoryExtent_, covered) : covered;
         }
         if (label.farSide) graph_.axisLayout.farSideNames = true;
-        if (pass_ == Pass::Draw && IsTurnedNumber(label) && !FitsInChart(text, place)) return;
         if (pass_ == Pass::Draw) {
-            if (bRectsMeet(covered, drawing_)) DrawTextBox(graph_, font_, text, place);
+            if (IsWritten(label, place, text, covered)) DrawTextBox(graph_, font_, text, place);
         } else {
             graph_.layout.labelExtent = Union(graph_.layout.labelExtent, covered);
         }
