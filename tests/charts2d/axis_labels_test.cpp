@@ -1171,6 +1171,32 @@ TEST_F(AxisLabelsTest, NumbersThatCannotBeWrittenLeaveThePlotItsRoom) {
     }
 }
 
+// Two logarithmic value axes lying above and below the plot, of thirteen decades: turned, their long numbers would take
+// half the room each and leave the plot none. They lie along their axes, every few decades labelled alike.
+TEST_F(AxisLabelsTest, TwoValueAxesAcrossThePlotLayTheirLongNumbersAlongThem) {
+    const std::wstring chart = RunExample("secondary-axis");
+    RunScript(R"(
+        :logscale "shop" true
+        DefaultLabelOption "shop" LabelValue false
+        SeriesValue "shop" 1 2 9e12
+        SeriesValue "shop" 2 2 4e12
+        AxisOrientation "shop" 0 1 3)");
+    constexpr Size kSize{400, 260};
+    const devhost::Recorder recorder(devhost::Recorder::Log::On, devhost::Recorder::Measures::AsOnScreen);
+    Draw(chart, kSize);
+    ExpectNumbersWhole(recorder, kSize);
+    Labels above, below;
+    for (const auto& label : ValueLabels(recorder, true)) {
+        (label.second.y < kSize.height / 2 ? above : below).push_back(label);
+    }
+    ExpectReadable(above, "above");
+    ExpectReadable(below, "below");
+    // Every few decades, the same few each time; the end of the axis may be nearer.
+    for (size_t i = 2; i + 1 < above.size(); ++i) {
+        EXPECT_DOUBLE_EQ(above[i].first / above[i - 1].first, above[1].first / above[0].first) << above[i].first;
+    }
+}
+
 // The numbers of the ends are 40 and 175; of the ticks between, every fifth is labelled, and its label is too near
 // both. The two ends stand clear of each other, and they are shown.
 TEST_F(AxisLabelsTest, TheEndsStandForAnAxisWhoseLabelsBetweenRunIntoThem) {

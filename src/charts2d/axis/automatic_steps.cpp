@@ -71,9 +71,11 @@ bool HasHorizontalCategoryLabels(const CAxisGraph& graph, int32_t widest) {
 // no room, and those that reach past that room are not written at all: they lie along the axis instead, every few
 // ticks labelled, where two of them fit side by side across the chart, or where fewer than two would be written
 // turned and the longest fits in the room beside the names of the categories. Labels too long either way stay turned.
+// Where a second value axis stands across the plot from the first, each has half of that: a quarter of the room.
 bool TooLongToTurn(CAxisGraph& graph, const std::vector<Size>& labels, int32_t names) {
     const Rect& frame = graph.layout.frame;
-    const auto tooLong = [&](const Size label) { return 2 * int64_t{label.width} > frame.Height(); };
+    const int64_t shares = graph.GetSecondaryMode() == SecondaryMode::FarSide ? 4 : 2;
+    const auto tooLong = [&](const Size label) { return shares * label.width > frame.Height(); };
     const int32_t widest = LargestOf(labels).width;
     if (!tooLong({widest, 0})) return false;
     if (2 * int64_t{widest} <= GetDrawingRect(graph, FrameInset::Without).Width()) return true;

@@ -348,8 +348,13 @@ private:
     // Ticks closer than a pixel are never all labelled: the longest label is then sought among those of the first
     // stride that leaves a pixel for each, so that no more labels are written than the axis is pixels long.
     int32_t LabelStride(Axis axis, const std::vector<Tick>& ticks) const {
-        const double spacing = graph_.Scale(axis).PixelsPerStep();
-        if (IsLogAxis(graph_, axis) || !(spacing > 0)) return 1;
+        const CAxisScale& mapped = graph_.Scale(axis);
+        // A logarithmic axis steps by whole decades, or within one by values that are not evenly apart on the screen.
+        const bool decades = mapped.logTicks.kind == LogTicks::Kind::Decades;
+        if (IsLogAxis(graph_, axis) && !decades) return 1;
+        const double spacing =
+            IsLogAxis(graph_, axis) ? std::abs(mapped.pixelScale) * mapped.logTicks.step : mapped.PixelsPerStep();
+        if (!(spacing > 0)) return 1;
         // Printed, the pixels are the page's: a drawing far larger than its page would otherwise label more ticks than
         // the page has pixels along the axis.
         const SizeF page = graph_.display.pageScale;
