@@ -326,14 +326,39 @@ void Checker::CheckAxes(const Drawing& drawing, int32_t type) {
     const Lying lying = across ? Lying::Across : Lying::Upright;
     // An axis line's zone reaches a few pixels past each of its ends.
     constexpr int32_t kZoneReach = 4;
+    const std::string finding = UnreadableAxis(drawing.items, lying);
+    if (finding.empty()) return;
     if (const std::optional<Rect>& line = across ? drawing.horizontalAxis : drawing.verticalAxis; line) {
         const int32_t length = (across ? line->Width() : line->Height()) - 2 * kZoneReach;
-        if (OneLabelLongerThanItsAxis(drawing.items, lying, length)) {
-            Excuse("an axis shorter than its one number");
+        const Rect axisLine{line->left + kZoneReach, line->top, line->right - kZoneReach, line->bottom};
+        if (OneLabelLongerThanItsAxis(drawing.items, lying, length) ||
+            (across && NoRoomForTwoNumbers(drawing.items, {size, axisLine, drawing.legend, drawing.legendBeside},
+                                           LongestNumberDigits()))) {
+            Excuse("an axis too short for its numbers");
             return;
         }
     }
-    Report(UnreadableAxis(drawing.items, lying));
+    Report(finding);
+}
+
+// Of the numbers of the value axis, as many characters as the largest value, or bound, has before its point: the
+// axis reaches it, and labels a tick of as many digits near it.
+int32_t Checker::LongestNumberDigits() {
+    double largest = 0;
+    bool negative = false;
+    const auto take = [&](double value) {
+        if (!std::isfinite(value) || !(std::abs(value) > largest)) return;
+        largest = std::abs(value);
+        negative = value < 0;
+    };
+    if (valueBounds) {
+        take(valueBounds->first);
+        take(valueBounds->second);
+    } else {
+        for (const std::vector<double>& series : ReadValues().bySeries) std::ranges::for_each(series, take);
+    }
+    const int32_t digits = largest < 1 ? 1 : static_cast<int32_t>(std::floor(std::log10(largest))) + 1;
+    return digits + (negative ? 1 : 0);
 }
 
 // Where no value label is asked to stand over them, the lines and fills of a line or an area chart leave its texts

@@ -87,6 +87,7 @@ public:
     std::wstring title;             // the last one given; the end user changes its font only
     std::optional<int32_t> typeSet;
     std::optional<std::pair<double, double>> categoryBounds;
+    std::optional<std::pair<double, double>> valueBounds;
     bool linked = false, ownColours = false, timeAxis = false, logarithmic = false, swapped = false, labelsOff = false,
          ownAxisTexts = false, colourStops = false;
     std::optional<Drawing> last;
@@ -97,6 +98,7 @@ private:
     void CheckDrawing(const Drawing& drawing);
     void CheckAxes(const Drawing& drawing, int32_t type);
     void CheckLabelsClear(const Drawing& drawing, int32_t type);
+    int32_t LongestNumberDigits();
     int32_t ExpectedType(int32_t set, int32_t drawn);
     bool CategoriesStandUpright();
     bool StepsHaveOwnColours();

@@ -184,9 +184,8 @@ void SetBounds(Checker& checker, Random& random) {
     const Axis axis = categories ? Axis::Category : Axis::Value;
     checker.round.Step("AxisBounds " + Literal(Value(low)) + ' ' + Literal(Value(high)) +
                        (categories ? " AxisCategory" : " AxisValue"));
-    if (checker.Call("AxisBounds", low, high, axis).level == ErrorLevel::None && categories) {
-        checker.categoryBounds = {low, high};
-    }
+    if (checker.Call("AxisBounds", low, high, axis).level != ErrorLevel::None) return;
+    (categories ? checker.categoryBounds : checker.valueBounds) = {low, high};
 }
 
 void MakeLogarithmic(Checker& checker, Random& random) {

@@ -36,8 +36,9 @@ constexpr Exception kExceptions[] = {
      "a 3D scene fills its picture: its walls and floor may reach the edge, its marks may not"},
     {"a legend that takes the room", 6,
      "a docked legend is as wide or as high as its entries measure: a long name may leave the axes no room"},
-    {"an axis shorter than its one number", 6,
-     "numbers of a large font on a short axis: where one of them is longer than the axis, no second one has room"},
+    {"an axis too short for its numbers", 6,
+     "numbers of a large font on a short axis: where one is longer than the axis, or the longest fits turned in half "
+     "the chart's height and along the axis beside the first neither, no second one has room"},
     {"no margin", 5, "a chart too small for its margins is drawn without them, and says so with warning 60100"},
     {"Direct3D device made anew", 8,
      "a new Direct3D device may shade a few edge pixels otherwise: up to 1 in 2000 may differ"},

@@ -572,6 +572,50 @@ bool OneLabelLongerThanItsAxis(const std::vector<DrawnItem>& items, Lying axis, 
     return (axis == Lying::Upright ? line[0].box.height : line[0].box.width) > length;
 }
 
+bool NoRoomForTwoNumbers(const std::vector<DrawnItem>& items, const AcrossTheChart& chart, int32_t digits) {
+    if (LongestLine(NumberLabels(items, Lying::Across), Lying::Across).size() >= 2) return false;
+    // The number written is the one next to the axis line, over its length: not a name in the legend or a category
+    // beside the plot that reads as a number.
+    const Rect& axis = chart.axisLine;
+    const DrawnItem* written = nullptr;
+    double nearest = HUGE_VAL;
+    for (const DrawnItem& item : items) {
+        if (item.kind != DrawnItem::Kind::Text || !(item.angle == 0 || item.angle == 90) || !NumberIn(item.text)) {
+            continue;
+        }
+        const RectF box = Visible(item);
+        const double at = box.x + box.width / 2;
+        if (chart.legend &&
+            chart.legend->Contains({static_cast<int32_t>(at), static_cast<int32_t>(box.y + box.height / 2)}))
+            continue;
+        if (at < axis.left - box.width / 2 || at > axis.right + box.width / 2) continue;
+        const double gap = std::max(axis.top - (box.y + box.height), box.y - axis.bottom);
+        if (gap < nearest) {
+            nearest = gap;
+            written = &item;
+        }
+    }
+    if (!written || written->text.empty()) return false;
+    const RectF box = Visible(*written);
+    const bool turned = written->angle == 90;
+    const double digit = (turned ? box.height : box.width) / static_cast<double>(written->text.size());
+    const double longest = digits * digit;
+
+    const bool above = chart.legend && !chart.legendBeside;
+    const double height = chart.size.height - (above ? chart.legend->Height() : 0);
+    if (2 * longest <= height) return false;
+
+    // Lying, the longest stands on a tick of the axis, half of it on either side, and the written one at its end.
+    const double at = box.x + box.width / 2;
+    const bool towardsRight = std::abs(at - axis.left) <= std::abs(at - axis.right);
+    double edge = towardsRight ? chart.size.width : 0;
+    if (const auto& legend = chart.legend; legend && chart.legendBeside) {
+        if (towardsRight && legend->left > at) edge = std::min<double>(edge, legend->left);
+        if (!towardsRight && legend->right < at) edge = std::max<double>(edge, legend->right);
+    }
+    return longest + box.width / 2 > std::abs(edge - at);
+}
+
 HitZone HitZoneOf(int32_t type, bool timeAxis) {
     constexpr int32_t kLine = 2, kScatter = 5, kDonut = 23, kArea = 24, kMeshDonut = 29, kFunnel = 33, kRange = 41,
                       kSingleColumn = 45;

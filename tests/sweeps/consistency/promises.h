@@ -52,6 +52,17 @@ std::string UnreadableAxis(const std::vector<devhost::DrawnItem>& items, Lying a
 // Whether the axis shows one number, longer along it than the whole line of the axis: so short a line, for numbers of
 // that font, has no room for a second one beside it.
 bool OneLabelLongerThanItsAxis(const std::vector<devhost::DrawnItem>& items, Lying axis, double length);
+// Where an axis lies across the chart, and fewer than two of its numbers are written: whether two of them would fit
+// neither way. Its longest number, of `digits` characters as wide as the one written, would be turned longer than
+// half the height that a legend above or below leaves, which the plot keeps; and lying along the axis it would not
+// stand clear of the number written at the axis' end and still end within the chart, short of a legend beside it.
+struct AcrossTheChart {
+    Size size;
+    Rect axisLine;
+    std::optional<Rect> legend;
+    bool legendBeside = false;
+};
+bool NoRoomForTwoNumbers(const std::vector<devhost::DrawnItem>& items, const AcrossTheChart& chart, int32_t digits);
 
 // 7. A tooltip at a pixel stands where something is drawn.
 // How far from its mark a point of the type is hit, by its renderer's own rule.

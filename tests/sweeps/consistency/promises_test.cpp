@@ -623,6 +623,58 @@ TEST_F(BrokenPromise, AnAxisShorterThanItsOneNumberShowsThatNumberAlone) {
     ExpectBroken("axes can be read");
 }
 
+// Numbers of 13 digits in a type of 31 points fit a chart of 400 x 260 neither turned nor along its lying axis, which
+// writes its 0 alone: that is no finding. Where the longest number is shorter, two of them fit one way or the other,
+// and one written alone breaks the promise. A legend beside the chart, or below it, takes its room from either way,
+// and a number in the legend is not the axis'.
+TEST_F(BrokenPromise, AnAxisWithoutRoomForTwoOfItsLongestNumbersMayShowOne) {
+    Checker& staff = Start("27-horizontal-bar");
+    for (int32_t part = 0; part <= 2; ++part) staff.Call("DefaultLabelOption", part, false);
+    staff.labelsOff = true;
+    staff.run.host.program->Call("DefineFont", 1, 31, 0, "Arial");
+    staff.Call("LabelFont", 1);
+    staff.Call("SeriesValue", 1, 1, 9e12);
+    const std::vector<DrawnItem> drawn = staff.Observe().items;
+    EXPECT_TRUE(std::ranges::none_of(staff.findings, [](const auto& found) { return found.starts_with("axes can"); }))
+        << staff.findings.back();
+    EXPECT_EQ(UnreadableAxis(drawn, Lying::Across), "axes can be read: the value axis shows 1 label");
+
+    // A 0 of 18 pixels at the left end of an axis from 120 to 340, or to 10 pixels short of the chart's edge.
+    DrawnItem zero;
+    zero.kind = DrawnItem::Kind::Text;
+    zero.text = L"0";
+    zero.bounds = {111, 232, 18, 35};
+    DrawnItem legendName = zero;
+    legendName.text = L"2024";
+    legendName.bounds = {356, 137, 24, 13};
+    const Rect line{120, 225, 340, 231};
+    const struct {
+        int32_t digits;
+        Size size;
+        std::optional<Rect> legend;
+        bool beside;
+        bool noRoom;
+    } cases[] = {
+        {13, {400, 260}, Rect{350, 110, 390, 170}, true, true},
+        // 90 pixels turned in half the height.
+        {5, {400, 260}, Rect{350, 110, 390, 170}, true, false},
+        // 180 pixels: too long to be turned in 260, and short enough to lie beside the 0 up to the chart's edge.
+        {10, {400, 260}, std::nullopt, false, false},
+        // ... but not up to the legend beside it.
+        {10, {400, 260}, Rect{290, 110, 390, 170}, true, true},
+        // 126 pixels lie beside the 0 in a chart 250 wide neither. Turned, they fit in 260, but not in the 200 that a
+        // legend above leaves.
+        {7, {250, 260}, std::nullopt, false, false},
+        {7, {250, 260}, Rect{50, 0, 200, 60}, false, true},
+    };
+    for (const auto& c : cases) {
+        const std::vector<DrawnItem> items = {zero, legendName};
+        const Rect axis{line.left, line.top, std::min(line.right, c.size.width - 10), line.bottom};
+        EXPECT_EQ(NoRoomForTwoNumbers(items, {c.size, axis, c.legend, c.beside}, c.digits), c.noRoom)
+            << c.digits << " digits in " << c.size.width << " x " << c.size.height;
+    }
+}
+
 // What the end user chose from the menu wins at each drawing request, and the recorded painting comes before it: its
 // axes stand as the program last turned them, and are read so. Where they cannot be read, they still fail.
 TEST_F(BrokenPromise, AxesAreReadAsTheRecordedPaintingTurnedThem) {
