@@ -1525,6 +1525,35 @@ TEST_F(AxisLabelsTest, LabelsStandClearOfALineOnTheSecondaryAxis) {
     }
 }
 
+// Where the values run down, the room kept for the markers at the top lies beyond the value axis' start, and the
+// category axis stands below it with its labels above. An area drawn from 0 under bounds above 0, on either scale,
+// stops at that axis, as it stops at the plot's foot where the values run up: it does not run on under the labels.
+TEST_F(AxisLabelsTest, SeriesBelowTheValueBoundsStopAtACategoryAxisAtTheTop) {
+    constexpr Colour kSeries = 0x2080F0, kFill = 0x60C0FF;  // an area is filled in a lighter shade
+    for (const std::string_view scale : {"", R"(:logscale "c" true)"}) {
+        std::string script = R"(
+            CreateChart "c" TypeArea
+            LegendPosition "c" PositionNone
+            PointSize "c" 7
+            Gradient "c" false
+            SeriesColour "c" 1 0x2080F0
+            AxisBounds "c" 1 5 AxisValue
+            AxisOrientation "c" 1 1 4
+        )";
+        constexpr std::array kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun"};
+        constexpr std::array kValues{2.0, 4.0, 3.0, 4.5, 2.5, 3.5};
+        for (size_t month = 0; month < kMonths.size(); ++month) {
+            const std::string at = std::to_string(month + 1);
+            script += "CategoryLabel \"c\" " + at + " \"" + kMonths[month] + "\"\n";
+            script += "SeriesValue \"c\" 1 " + at + " " + std::to_string(kValues[month]) + "\n";
+        }
+        const std::wstring chart = RunScript(script + std::string(scale));
+        SCOPED_TRACE(scale);
+        ExpectLabelsClearOf(chart, {400, 260}, L"Mar", {kSeries, kFill});
+        Do("DeleteChart", chart);
+    }
+}
+
 }  // namespace
 // Where the category bounds cut the series, the lines run on towards the points beyond them, and stop where the
 // category axis ends. Its far end keeps a few pixels for the markers of the last points: a line must not run on through

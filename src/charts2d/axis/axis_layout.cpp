@@ -229,7 +229,13 @@ bool DrawChart(CAxisGraph& graph) {
 
 std::optional<Rect> SeriesClip(const CAxisGraph& graph) {
     if (!ClipsSeries(graph)) return std::nullopt;
-    const Rect room = WithRelief(graph, graph.layout.plot);
+    Rect room = WithRelief(graph, graph.layout.plot);
+    // Where the values run down, the room kept for the markers at the top lies beyond the value axis' start: an area
+    // from a base below that start stops at the category axis there, as it does at the plot's foot where they run up,
+    // and does not run on under the labels above that axis.
+    if (graph.CategoriesHorizontal() && !graph.ValuesRunForward()) {
+        room.top = std::min(room.top + graph.axisLayout.endReserve, room.bottom);
+    }
     return Rect{room.left, room.top, room.right + 1, room.bottom + 1};
 }
 
