@@ -326,12 +326,12 @@ void Checker::CheckAxes(const Drawing& drawing, int32_t type) {
     const Lying lying = across ? Lying::Across : Lying::Upright;
     // An axis line's zone reaches a few pixels past each of its ends.
     constexpr int32_t kZoneReach = 4;
-    const std::string finding = UnreadableAxis(drawing.items, lying);
+    const std::string finding = UnreadableAxis(drawing.items, lying, drawing.legend);
     if (finding.empty()) return;
     if (const std::optional<Rect>& line = across ? drawing.horizontalAxis : drawing.verticalAxis; line) {
         const int32_t length = (across ? line->Width() : line->Height()) - 2 * kZoneReach;
         const Rect axisLine{line->left + kZoneReach, line->top, line->right - kZoneReach, line->bottom};
-        if (OneLabelLongerThanItsAxis(drawing.items, lying, length) ||
+        if (OneLabelLongerThanItsAxis(drawing.items, lying, length, drawing.legend) ||
             (across && NoRoomForTwoNumbers(drawing.items, {size, axisLine, drawing.legend, drawing.legendBeside},
                                            LongestNumberDigits()))) {
             Excuse("an axis too short for its numbers");

@@ -518,13 +518,18 @@ std::optional<double> NumberIn(const std::wstring& text) {
 
 namespace {
 
-// The level texts that read as numbers.
-std::vector<Label> NumberLabels(const std::vector<DrawnItem>& items, Lying axis) {
+// The level texts that read as numbers. The legend's names may be numbers too, such as years, and may stand in line
+// with an axis' numbers: they are no labels of it.
+std::vector<Label> NumberLabels(const std::vector<DrawnItem>& items, Lying axis, const std::optional<Rect>& legend) {
     std::vector<Label> labels;
     // An axis lying across turns its labels where they would not stand side by side.
     const auto isReadable = [&](double angle) { return angle == 0 || (axis == Lying::Across && angle == 90); };
+    const auto inLegend = [&](const RectF& box) {
+        const Point centre{static_cast<int32_t>(box.x + box.width / 2), static_cast<int32_t>(box.y + box.height / 2)};
+        return legend && legend->Contains(centre);
+    };
     for (const DrawnItem& item : items) {
-        if (item.kind != DrawnItem::Kind::Text || !isReadable(item.angle)) continue;
+        if (item.kind != DrawnItem::Kind::Text || !isReadable(item.angle) || inLegend(Visible(item))) continue;
         if (const auto value = NumberIn(item.text)) labels.push_back({*value, Visible(item)});
     }
     return labels;
@@ -532,14 +537,14 @@ std::vector<Label> NumberLabels(const std::vector<DrawnItem>& items, Lying axis)
 
 }  // namespace
 
-std::string UnreadableAxis(const std::vector<DrawnItem>& items, Lying axis) {
-    std::vector<Label> line = LongestLine(NumberLabels(items, axis), axis);
+std::string UnreadableAxis(const std::vector<DrawnItem>& items, Lying axis, const std::optional<Rect>& legend) {
+    std::vector<Label> line = LongestLine(NumberLabels(items, axis, legend), axis);
     const auto along = [&](const Label& label) { return axis == Lying::Upright ? label.box.y : label.box.x; };
     std::ranges::sort(line, {}, along);
     // The end label of the other axis may stand in this line too, at the corner where the two meet: it belongs to
     // the column (or row) that the other axis' labels make.
     const Lying other = axis == Lying::Upright ? Lying::Across : Lying::Upright;
-    const std::vector<Label> crossing = LongestLine(NumberLabels(items, other), other);
+    const std::vector<Label> crossing = LongestLine(NumberLabels(items, other, legend), other);
     const auto standsAcross = [&](const Label& label) {
         return crossing.size() >= 3 && std::ranges::any_of(crossing, [&](const Label& there) {
                    return there.value == label.value && there.box.x == label.box.x && there.box.y == label.box.y;
@@ -566,8 +571,9 @@ std::string UnreadableAxis(const std::vector<DrawnItem>& items, Lying axis) {
     return {};
 }
 
-bool OneLabelLongerThanItsAxis(const std::vector<DrawnItem>& items, Lying axis, double length) {
-    const std::vector<Label> line = LongestLine(NumberLabels(items, axis), axis);
+bool OneLabelLongerThanItsAxis(const std::vector<DrawnItem>& items, Lying axis, double length,
+                               const std::optional<Rect>& legend) {
+    const std::vector<Label> line = LongestLine(NumberLabels(items, axis, legend), axis);
     if (line.size() != 1) return false;
     return (axis == Lying::Upright ? line[0].box.height : line[0].box.width) > length;
 }
@@ -659,7 +665,7 @@ double WidestGap(std::vector<Label> line, Lying axis) {
 }  // namespace
 
 int32_t HalfValueStep(const std::vector<DrawnItem>& items, Lying axis) {
-    const std::vector<Label> labels = NumberLabels(items, axis);
+    const std::vector<Label> labels = NumberLabels(items, axis, {});
     const std::vector<Label> first = LongestLine(labels, axis, /*inOrder=*/true);
     // A series on the secondary axis is hit within half of that axis' step, which its own labels show on the other
     // side of the plot.

@@ -46,12 +46,14 @@ std::string LabelOverData(const std::vector<devhost::DrawnItem>& items, const de
                           const std::vector<Colour>& scenery, const std::optional<Rect>& legend);
 
 // 6. An axis shows at least two labels, in order, apart. Its labels are the numbers that stand in a column (or, for
-// an axis that lies across, in a row).
+// an axis that lies across, in a row), outside the docked legend.
 enum class Lying { Upright, Across };
-std::string UnreadableAxis(const std::vector<devhost::DrawnItem>& items, Lying axis);
+std::string UnreadableAxis(const std::vector<devhost::DrawnItem>& items, Lying axis,
+                           const std::optional<Rect>& legend = {});
 // Whether the axis shows one number, longer along it than the whole line of the axis: so short a line, for numbers of
 // that font, has no room for a second one beside it.
-bool OneLabelLongerThanItsAxis(const std::vector<devhost::DrawnItem>& items, Lying axis, double length);
+bool OneLabelLongerThanItsAxis(const std::vector<devhost::DrawnItem>& items, Lying axis, double length,
+                               const std::optional<Rect>& legend = {});
 // Where an axis lies across the chart, and fewer than two of its numbers are written: whether two of them would fit
 // neither way. Its longest number, of `digits` characters as wide as the one written, would be turned longer than
 // half the height that a legend above or below leaves, which the plot keeps; and lying along the axis it would not

@@ -566,6 +566,31 @@ TEST_F(BrokenPromise, TheCornerLabelOfTheOtherAxisIsNotInTheRow) {
     EXPECT_TRUE(UnreadableAxis(row, Lying::Across).ends_with("out of order"));
 }
 
+// Lying bars of up to 4e12, their numbers turned under the plot, and a legend at the right of series named for years:
+// the name "2019" stands at the same height as the numbers' tops. It is the legend's, not the axis'.
+TEST_F(BrokenPromise, TheLegendsNamesAreNoLabelsOfTheAxis) {
+    const auto text = [](const wchar_t* words, double x, double y, double width, double height, double angle) {
+        DrawnItem label;
+        label.kind = DrawnItem::Kind::Text;
+        label.text = words;
+        label.bounds = {x, y, width, height};
+        label.angle = angle;
+        return label;
+    };
+    std::vector<DrawnItem> items = {text(L"2024", 356, 137, 24, 13, 0), text(L"2019", 356, 160, 24, 13, 0)};
+    for (int32_t i = 0; i < 10; ++i) {
+        const std::wstring number = i == 1 ? L"0" : std::to_wstring((i - 1) * 500'000) + L"000000";
+        items.push_back(text(L"", 69.0 + 26 * i, 160, 13, i == 1 ? 6 : 78, 90));
+        items.back().text = number;
+    }
+    const Rect legend{326, 101, 395, 191};
+    EXPECT_EQ(UnreadableAxis(items, Lying::Across, legend), "");
+    EXPECT_TRUE(UnreadableAxis(items, Lying::Across).ends_with("are out of order"));
+    // Numbers of the axis out of order still are, beside the legend.
+    std::swap(items[3].text, items[4].text);
+    EXPECT_TRUE(UnreadableAxis(items, Lying::Across, legend).ends_with("are out of order"));
+}
+
 TEST_F(BrokenPromise, LabelsTurnedAcrossALyingAxisCount) {
     std::vector<DrawnItem> labels;
     for (int32_t i = 0; i < 4; ++i) {
