@@ -87,5 +87,45 @@ TEST_F(BarReading, APileOfOneSegmentShowsItsNumberOnce) {
     }
 }
 
+// Back to back, a chart's two sides are read against each other. Bounds on one value axis, given before the values,
+// while the other side's values run past them: both sides still share one scale, and equal values on either side make
+// bars of one length.
+TEST_F(BarReading, TheTwoSidesOfABoundedChartShareOneScale) {
+    constexpr Colour kLeft = 0xB4771F, kRight = 0x0E7FFF;
+    for (const char* axis : {"AxisValue", "AxisSecondary"}) {
+        Restart();
+        RunScript(std::string(R"(
+            CreateChart "town" TypeTwoSidedBar
+            LegendPosition "town" PositionNone
+            Gradient "town" false
+            CategoryLabel "town" 1 "0-14"
+            CategoryLabel "town" 2 "15-29"
+            SeriesColour "town" 1 0xB4771F
+            SeriesOnSecondaryAxis "town" 1 true
+            SeriesColour "town" 2 0x0E7FFF
+            AxisStep "town" 2000 AxisValue
+            AxisStep "town" 2000 AxisSecondary
+            AxisBounds "town" 0 4000 )") +
+                  axis + R"(
+            SeriesValue "town" 1 1 3000
+            SeriesValue "town" 1 2 4100
+            SeriesValue "town" 2 1 3000
+            SeriesValue "town" 2 2 3500
+        )");
+        const devhost::Image picture = Draw("town", {400, 260});
+        // Along each row, how much of it each side's bar takes; the bars of 3000 share their rows.
+        int32_t closest = INT32_MAX;
+        for (int32_t y = 0; y < picture.size.height; ++y) {
+            int32_t left = 0, right = 0;
+            for (int32_t x = 0; x < picture.size.width; ++x) {
+                left += picture.ColourAt(x, y) == kLeft;
+                right += picture.ColourAt(x, y) == kRight;
+            }
+            if (left > 0 && right > 0) closest = std::min(closest, std::abs(left - right));
+        }
+        EXPECT_LE(closest, 1) << "bounds on " << axis;
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

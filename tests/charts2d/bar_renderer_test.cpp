@@ -413,12 +413,13 @@ TEST_F(BarTest, ATwoSidedBarBeyondTheBoundsStaysOutOfTheOtherPanel) {
     AddSeries({10}).axis = 1;
     FixValues(Axes(), -2, 30);
     Paint();
-    // 6.25 pixels a unit from -2 at the middle: -5 is cut at -2. The free left side has whole steps, -10 to 30.
+    // 6.25 pixels a unit from -2 at the middle: -5 is cut at -2. The left side keeps the same scale, for the two to be
+    // read against each other: its 10 reaches from 0 at 187.5 to 125.
     EXPECT_EQ(Bars(1), (Rects{{200, 0, 213, 300}}));
-    EXPECT_EQ(Bars(2), (Rects{{100, 0, 150, 300}}));
+    EXPECT_EQ(Bars(2), (Rects{{125, 0, 188, 300}}));
     EXPECT_EQ(ElementAt({206, 150}), Element(1, 1));
     EXPECT_EQ(ElementAt({194, 150}), kNoElement);
-    EXPECT_EQ(ElementAt({125, 150}), Element(2, 1));
+    EXPECT_EQ(ElementAt({150, 150}), Element(2, 1));
 
     // Bounds that leave out the whole bar: it is neither drawn nor found.
     FixValues(Axes(), 5, 35);

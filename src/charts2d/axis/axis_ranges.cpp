@@ -290,7 +290,14 @@ void RetickValueAxes(CAxisGraph& graph) {
     const bool fixed = HoldsFixedBounds(graph, Axis::Value);
     const bool secondaryFixed = HoldsFixedBounds(graph, Axis::Secondary);
     ComputeTicks(graph, Axis::Value, fixed, fixed);
-    if (graph.HasSecondaryAxis()) ComputeTicks(graph, Axis::Secondary, secondaryFixed, secondaryFixed);
+    if (graph.Type() == ChartType::TwoSidedBar && graph.HasSecondaryAxis()) {
+        // Back to back, the two sides are read against each other: the secondary one keeps the range of the value axis,
+        // within its bounds or widened to its step, and has the ticks of its own step within it.
+        graph.Scale(Axis::Secondary).range = graph.Scale(Axis::Value).range;
+        ComputeTicks(graph, Axis::Secondary, true, true);
+    } else if (graph.HasSecondaryAxis()) {
+        ComputeTicks(graph, Axis::Secondary, secondaryFixed, secondaryFixed);
+    }
     graph.Scale(Axis::Category).crossing = CategoryAxisCrossing(graph);
 }
 
