@@ -1554,6 +1554,41 @@ TEST_F(AxisLabelsTest, SeriesBelowTheValueBoundsStopAtACategoryAxisAtTheTop) {
     }
 }
 
+// Between the panels of a two-sided chart on a time axis, the rows of months and years stand beside the days, each in
+// its own part of the middle column: they ran leftwards from it over the bars of the left panel. With value bounds
+// given before the values, and drawn twice.
+TEST_F(AxisLabelsTest, TheRowsOfATwoSidedTimeAxisStandBetweenItsPanels) {
+    constexpr Colour kMen = 0xB4771F, kWomen = 0x0E7FFF;
+    std::string script = R"(
+        CreateChart "town" TypeTwoSidedBar
+        LegendPosition "town" PositionNone
+        Gradient "town" false
+        SeriesColour "town" 1 0xB4771F
+        SeriesOnSecondaryAxis "town" 1 true
+        SeriesColour "town" 2 0x0E7FFF
+        :timeaxis "town" true
+        TimeAxisUnits "town" 3
+        AxisBounds "town" 0 4000 AxisValue
+    )";
+    const struct {
+        const char* day;
+        int32_t men, women;
+    } days[] = {{"2024-02-20T08:00", 3420, 3260},
+                {"2024-02-24T08:00", 3810, 3640},
+                {"2024-03-03T08:00", 4460, 3990},
+                {"2024-03-13T08:00", 2460, 2390}};
+    for (const auto& [day, men, women] : days) {
+        script += "ValueAtCategoryValue \"town\" 1 " + std::string(day) + " " + std::to_string(men) + "\n";
+        script += "ValueAtCategoryValue \"town\" 2 " + std::string(day) + " " + std::to_string(women) + "\n";
+    }
+    const std::wstring chart = RunScript(script);
+    for (int32_t drawing = 0; drawing < 2; ++drawing) {
+        SCOPED_TRACE(drawing);
+        ExpectLabelsClearOf(chart, {400, 260}, L"2024", {kMen, kWomen});
+    }
+    Do("DeleteChart", chart);
+}
+
 }  // namespace
 // Where the category bounds cut the series, the lines run on towards the points beyond them, and stop where the
 // category axis ends. Its far end keeps a few pixels for the markers of the last points: a line must not run on through

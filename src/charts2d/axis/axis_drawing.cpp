@@ -187,6 +187,7 @@ void DrawTickMarks(CAxisGraph& graph, const MarkStyle& style, std::span<const in
 // Where the labels of the category axis hang from: its crossing, or the plot's foot.
 Point LabelsOrigin(const CAxisGraph& graph) {
     Point origin = graph.axisLayout.valueOrigin;
+    if (graph.IsTwoSided() && graph.axisLayout.rowsColumn > 0) origin.x = RowsOrigin(graph);
     if (const auto foot = LineLabelFoot(graph)) (graph.CategoriesHorizontal() ? origin.y : origin.x) = *foot;
     return origin;
 }

@@ -21,6 +21,8 @@ struct AxisLayout {
     // Of the two panels of a two-sided chart, where the first mapping of a pass put them; 0 until then.
     int32_t primaryInnerEdge = 0;
     int32_t secondaryInnerEdge = 0;
+    // Of the column between those panels, what the further rows of a time axis' labels take beside the categories'.
+    int32_t rowsColumn = 0;
     bool labelsAbove = false;        // of the axis that is horizontal on the screen
     bool labelsRight = false;        // of the vertical one
     IndexRange drawn;                // the categories to draw

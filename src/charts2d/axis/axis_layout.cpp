@@ -9,6 +9,7 @@
 #include "charts2d/renderers/renderer.h"
 #include "drawing/painting.h"
 #include "presentation/chart_frame.h"
+#include "presentation/fonts.h"
 #include "runtime/scope_exit.h"
 
 namespace qelmar {
@@ -18,6 +19,7 @@ void ForgetLastLayout(CAxisGraph& graph) {
     for (const Axis axis : {Axis::Category, Axis::Value, Axis::Secondary}) graph.Scale(axis).rows.assign(1, {});
     graph.axisLayout.valueOrigin = graph.axisLayout.secondaryOrigin = {};
     graph.axisLayout.primaryInnerEdge = graph.axisLayout.secondaryInnerEdge = 0;
+    graph.axisLayout.rowsColumn = 0;
     graph.axisLayout.widestLabel = graph.axisLayout.longestTurnedLabel = 0;
     graph.axisLayout.valueLabelsPastFoot = 0;
     graph.axisLayout.farSideNames = graph.axisLayout.cutFarSideNames = false;
@@ -169,6 +171,25 @@ bool FitWithoutLongNumbers(CAxisGraph& graph, const Rect& room) {
     return FitAllLabelsAfresh(graph, room);
 }
 
+// Between the panels of a two-sided chart the rows of a time axis' labels stand side by side, beyond the categories'
+// own labels: the column is split afresh, as wide as all of them, so that none runs over a panel. Where that would
+// take more than half the plot, the panels keep their room, as before. True when the column was widened.
+bool WidenColumnForRows(CAxisGraph& graph) {
+    std::vector<LabelRow>& rows = graph.Scale(Axis::Category).rows;
+    if (graph.GetSecondaryMode() != SecondaryMode::AroundLabels || rows.size() < 2) return false;
+    // Across the vertical axis a row takes the room of a short word written along it.
+    const int32_t height = ClampPixel(int64_t{pSelectFont(graph, FontRole::Labels).Measure(L"XXX").width} +
+                                      2 * graph.nGetScaledLabelPadding());
+    const int64_t beside = int64_t{height} * static_cast<int64_t>(rows.size() - 1);
+    AxisLayout& axes = graph.axisLayout;
+    const int64_t column = std::abs(int64_t{axes.primaryInnerEdge} - axes.secondaryInnerEdge);
+    if (2 * (column + beside) > graph.layout.plot.Width()) return false;
+    for (LabelRow& row : rows) row.height = height;
+    axes.rowsColumn = ClampPixel(beside);
+    axes.primaryInnerEdge = axes.secondaryInnerEdge = 0;
+    return true;
+}
+
 // False when no room is left for the plot.
 bool LayOutAxes(CAxisGraph& graph) {
     SettleAxes(graph);
@@ -178,6 +199,7 @@ bool LayOutAxes(CAxisGraph& graph) {
     MapAxes(graph);
     ComputeAutomaticSteps(graph);
     if (graph.bIsTimeAxis()) vAddTimeLabelRows(graph);
+    if (WidenColumnForRows(graph)) MapAxes(graph);
     const Rect room = graph.layout.plot;
     return FitAllLabelsOrCutNames(graph, room) && FitWithoutLongNumbers(graph, room);
 }

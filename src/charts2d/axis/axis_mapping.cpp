@@ -113,7 +113,8 @@ Rect CAxisGraph::GetPanelRect(Axis valueAxis) {
     const bool isLeft = valueAxis == Axis::Secondary;
     int32_t innerEdge = isLeft ? axisLayout.secondaryInnerEdge : axisLayout.primaryInnerEdge;
     if (innerEdge == 0 || !ValuesRunForward() || innerEdge <= panel.left || innerEdge >= panel.right) {
-        const int32_t halfColumn = GetSecondaryMode() == SecondaryMode::AroundLabels ? WidestCategoryLabel() / 2 : 0;
+        const int32_t halfColumn =
+            GetSecondaryMode() == SecondaryMode::AroundLabels ? (WidestCategoryLabel() + axisLayout.rowsColumn) / 2 : 0;
         innerEdge = panel.left + panel.Width() / 2 + (isLeft ? -halfColumn : halfColumn);
     }
     (isLeft ? panel.right : panel.left) = innerEdge;

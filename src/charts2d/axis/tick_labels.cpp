@@ -558,7 +558,14 @@ private:
         const int32_t middle = twoSided ? axes.primaryInnerEdge : origin.x;
         if (const int32_t column = std::abs(middle - (twoSided ? axes.secondaryInnerEdge : axes.secondaryOrigin.x));
             mode == SecondaryMode::AroundLabels && column > 0) {
-            return at((2 * (middle - rowOffset) - column) / 2, PlacedPixel(label), TextAlign::Centre);
+            if (!twoSided || axes.rowsColumn == 0) {
+                return at((2 * (middle - rowOffset) - column) / 2, PlacedPixel(label), TextAlign::Centre);
+            }
+            // The categories' own labels beside the primary panel, each further row in its own part beyond them.
+            const int32_t own = column - axes.rowsColumn;
+            const int32_t x = label.row == 0 ? (2 * middle - own) / 2
+                                             : RowsOrigin(graph_) - rowOffset - scale.rows[label.row].height / 2;
+            return at(x, PlacedPixel(label), TextAlign::Centre);
         }
         return at((atFoot ? *labelFoot_ : middle) - gap, PlacedPixel(label),
                   mode == SecondaryMode::BackToBack ? TextAlign::Centre : TextAlign::MiddleRight);
@@ -701,6 +708,12 @@ bool SecondaryRunsPastLabels(const CAxisGraph& graph) {
 }
 
 }  // namespace
+
+int32_t RowsOrigin(const CAxisGraph& graph) {
+    const AxisLayout& axes = graph.axisLayout;
+    const int32_t own = std::abs(axes.primaryInnerEdge - axes.secondaryInnerEdge) - axes.rowsColumn;
+    return axes.primaryInnerEdge - own + graph.Scale(Axis::Category).rows.front().height;
+}
 
 std::optional<int32_t> LineLabelFoot(const CAxisGraph& graph) {
     if (!IsOneOf(graph.Type(), ChartType::Line, ChartType::Area) || graph.IsTwoSided()) return std::nullopt;

@@ -19,4 +19,9 @@ void DrawTickLabels(CAxisGraph& graph);
 // where it crosses. The pixel across the axis that they then hang from; none where they stand at the axis.
 std::optional<int32_t> LineLabelFoot(const CAxisGraph& graph);
 
+// Between the panels of a two-sided chart whose time axis has further rows of labels: the x from which those rows are
+// counted, as rows are counted from a vertical axis, so that the first of them begins where the categories' own labels
+// end.
+int32_t RowsOrigin(const CAxisGraph& graph);
+
 }  // namespace qelmar
