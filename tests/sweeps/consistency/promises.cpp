@@ -579,7 +579,7 @@ bool OneLabelLongerThanItsAxis(const std::vector<DrawnItem>& items, Lying axis, 
 }
 
 bool NoRoomForTwoNumbers(const std::vector<DrawnItem>& items, const AcrossTheChart& chart, int32_t digits) {
-    if (LongestLine(NumberLabels(items, Lying::Across), Lying::Across).size() >= 2) return false;
+    if (LongestLine(NumberLabels(items, Lying::Across, chart.legend), Lying::Across).size() >= 2) return false;
     // The number written is the one next to the axis line, over its length: not a name in the legend or a category
     // beside the plot that reads as a number.
     const Rect& axis = chart.axisLine;
