@@ -398,8 +398,16 @@ void Checker::Export() {
     FollowTheLevelView(DrawnType());
 }
 
-// Seen from the front, a Direct3D chart that fits itself sets its elevation at each drawing, exports included. From
-// then on the elevation it left is the one to read back, when the chart is turned afterwards too.
+void Checker::Resize(Size to) {
+    round.Step("resize " + std::to_string(to.width) + ' ' + std::to_string(to.height));
+    Control().Resize(to);
+    size = to;
+    FollowTheLevelView(DrawnType());
+}
+
+// Seen from the front, a Direct3D chart that fits itself sets its elevation at each drawing, exports and the paints
+// of a resized control included. From then on the elevation it left is the one to read back, when the chart is turned
+// afterwards too.
 void Checker::FollowTheLevelView(int32_t type) {
     if (!set.contains("View3D 2") || !IsDirect3D(type) || type == static_cast<int32_t>(ChartType::Pie3D)) return;
     if (Call("View3D", 1).value.AsReal() != 0 || !Call("View3D", 7).value.AsBool()) return;

@@ -39,6 +39,8 @@ public:
     void WithoutWriting(const std::string& what, const std::function<void()>& step);
     // Saves the chart as a picture, which draws it where the sweep does not look.
     void Export();
+    // Gives the control another size, which draws the chart again where the sweep does not look.
+    void Resize(Size to);
     // A call that may be refused: if it is, nothing has changed.
     void MayRefuse(const std::string& what, const std::function<devhost::Outcome()>& call);
     // Sets a knob, and remembers what it must read back.

@@ -220,10 +220,7 @@ void LabelsOff(Checker& checker, Random&) {
 
 void ChangeSize(Checker& checker, Random& random) {
     constexpr Size kSizes[] = {{40, 30}, {120, 90}, {320, 200}, {400, 260}, {640, 480}, {900, 600}};
-    const Size size = random.Pick(kSizes);
-    checker.round.Step("resize " + std::to_string(size.width) + ' ' + std::to_string(size.height));
-    checker.Control().Resize(size);
-    checker.size = size;
+    checker.Resize(random.Pick(kSizes));
 }
 
 // ---- Steps that write no value

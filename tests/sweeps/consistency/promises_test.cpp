@@ -267,20 +267,35 @@ TEST_F(BrokenPromise, SettingsSurvive) {
     ExpectBroken("settings survive");
 }
 
-// An export draws the chart too: seen from the front, it levels the eye, and the elevation it leaves is the one kept
-// once the chart is turned. One changed behind the sweep's back after that is still found.
-TEST_F(BrokenPromise, SettingsSurviveAnExportThatLevelsTheView) {
-    Checker& scatter = Start("22-scatter-3d", /*direct3D=*/true);
+// An export draws the chart too, and so does the control that is given another size: seen from the front, each levels
+// the eye, and the elevation it leaves is the one kept once the chart is turned. One changed behind the sweep's back
+// after that is still found.
+TEST_F(BrokenPromise, SettingsSurviveADrawingThatLevelsTheView) {
+    const struct {
+        std::string_view what;
+        void (*drawElsewhere)(Checker&);
+    } cases[] = {
+        {"an export", [](Checker& chart) { chart.Export(); }},
+        {"a resize",
+         [](Checker& chart) {
+             chart.Resize({640, 480});
+         }},
+    };
     const auto knob = [](const std::string& key) -> const Knob& {
         return *std::ranges::find(Knobs(), key, &Knob::Key);
     };
-    scatter.Set(knob("View3D 2"), Value(27));
-    scatter.Export();
-    scatter.Set(knob("View3D 1"), Value(45));
-    scatter.Observe();
-    EXPECT_EQ(std::ranges::count_if(scatter.findings, [](const auto& found) { return found.starts_with("settings"); }),
-              0)
-        << scatter.findings.back();
+    Checker& scatter = Start("22-scatter-3d", /*direct3D=*/true);
+    for (const auto& [what, drawElsewhere] : cases) {
+        SCOPED_TRACE(what);
+        scatter.Set(knob("View3D 1"), Value(0));
+        scatter.Set(knob("View3D 2"), Value(27));
+        drawElsewhere(scatter);
+        scatter.Set(knob("View3D 1"), Value(45));
+        scatter.Observe();
+        EXPECT_EQ(
+            std::ranges::count_if(scatter.findings, [](const auto& found) { return found.starts_with("settings"); }), 0)
+            << scatter.findings.back();
+    }
     scatter.Call("View3D", 2, 10);  // behind the sweep's back
     scatter.Observe();
     ExpectBroken("settings survive");
