@@ -1,5 +1,8 @@
 // What a user sees of a Direct3D chart's camera and layout, read from its picture.
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "devhost/painter/recorder.h"
 #include "devhost/work_time.h"
@@ -107,6 +110,31 @@ TEST_F(Direct3DChart, TakesTheCameraOfItsNewTypeUnlessTheUserTurnedIt) {
     Redraw();
     EXPECT_NEAR(Rotation(), 353.543, kDegreesClose);
     EXPECT_NEAR(Do("View3D", "c", ViewCode::Elevation).AsReal(), 60, kDegreesClose);
+}
+
+// Seen from the front, a chart that fits itself keeps the eye level with the middle of the scene, half a unit high, at
+// whatever distance the fit of each size gives; the repaint that follows a resize fits it anew. A turned chart, and the
+// pie, keep the elevation that the program gave.
+TEST_F(Direct3DChart, LevelsTheEyeFromTheFrontAtEachSizeAndKeepsAnElevationOtherwise) {
+    ShowInWindow();
+    const auto elevation = [&] { return Do("View3D", "c", ViewCode::Elevation).AsReal(); };
+    Do("View3D", "c", ViewCode::Elevation, 60.0);
+    std::vector<double> distances;
+    for (const Size size : {Size{900, 600}, Size{300, 420}}) {
+        control->Resize(size);
+        const double distance = Do("View3D", "c", ViewCode::Distance).AsReal() / 100;
+        EXPECT_NEAR(elevation(), std::asin(0.5 / distance) * 180 / std::numbers::pi, kDegreesClose) << size.width;
+        distances.push_back(distance);
+    }
+    EXPECT_GT(distances[1], distances[0]) << "a narrow picture takes the eye farther away";
+
+    for (const auto& [type, rotation] : {std::pair{ChartType::GroupedBar3D, 45.0}, {ChartType::Pie3D, 0.0}}) {
+        TurnTo(type, rotation, 25);
+        control->Resize({640, 480});
+        Redraw();
+        control->Resize({400, 260});
+        EXPECT_NEAR(elevation(), 25, kDegreesClose) << static_cast<int>(type);
+    }
 }
 
 TEST_F(Direct3DChart, KeepsItsDirect3DOptionsThroughTypeChanges) {
