@@ -34,6 +34,15 @@ CurrencyMode TakeCurrency(CNumMask& mask, const IExchangeRate* currencies) {
     return CurrencyMode::OwnSymbol;
 }
 
+// With no zeros at the end of its mantissa.
+std::wstring TrimmedExponentText(double value, int32_t decimals, wchar_t decimalSeparator) {
+    std::wstring text = ExponentText(value, decimals, decimalSeparator);
+    const size_t mark = text.find(L'E');
+    std::wstring mantissa = text.substr(0, mark);
+    vTrimTrailingZeros(mantissa, decimalSeparator);
+    return mantissa + text.substr(mark);
+}
+
 }  // namespace
 
 CNumberFormat::CNumberFormat() {
@@ -53,6 +62,7 @@ CNumberFormat::CNumberFormat(const CGraph& graph, TextKind kind, std::wstring_vi
     }
     if (mask_ && host) mask_->AttachContext(host, nCharsetToCodePage(nGetLocaleId()), currency);
     trimsMaskedText_ = usesHostMask && mask_->nGetDecimals() > 0;
+    grows_ = !usesHostMask && (chartMask == kDefaultNumberMask || chartMask == kCreatedValueMask);
 }
 
 std::wstring CNumberFormat::Format(double value) const {
@@ -86,12 +96,8 @@ std::wstring CNumberFormat::Format(double value, double precision) const {
 std::wstring CNumberFormat::ExponentForm(double value, double precision) const {
     constexpr double kMostDecimals = 15;
     const double decimals = std::floor(std::log10(std::abs(value))) - std::floor(std::log10(precision)) + 1;
-    std::wstring text =
-        ExponentText(value, static_cast<int32_t>(std::clamp(decimals, 0.0, kMostDecimals)), decimalSeparator_);
-    const size_t mark = text.find(L'E');
-    std::wstring mantissa = text.substr(0, mark);
-    vTrimTrailingZeros(mantissa, decimalSeparator_);
-    return mantissa + text.substr(mark);
+    return TrimmedExponentText(value, static_cast<int32_t>(std::clamp(decimals, 0.0, kMostDecimals)),
+                               decimalSeparator_);
 }
 
 std::wstring CNumberFormat::FormatAnew(double value) const {
@@ -102,7 +108,20 @@ std::wstring CNumberFormat::FormatAnew(double value) const {
     const int32_t decimals = mask_->nGetDecimals() + (percent ? 2 : 0);
     std::wstring text = mask_->Format(nFormatFixedDecimals(percent ? value / 100 : value, decimals));
     if (trimsMaskedText_) vTrimTrailingZeros(text, mask_->nGetDecimalSeparator());
+    if (grows_ && text == kOverflowText && std::isfinite(value)) return GrownText(value);
     return text;
+}
+
+// The overflow mark would tell a program that stored 9e12 and chose no mask nothing of its number. The mask it started
+// with takes more groups of three, as far as a real holds whole numbers exactly; beyond, the number takes an exponent.
+std::wstring CNumberFormat::GrownText(double value) const {
+    if (std::abs(value) < kLeastExponentValue) {
+        CNumMask wide = *mask_;
+        wide.SetMasks({}, L"999 999 " + mask_->pszGetMask());
+        std::wstring text = wide.Format(nFormatFixedDecimals(value, wide.nGetDecimals()));
+        if (text != kOverflowText) return text;
+    }
+    return TrimmedExponentText(value, static_cast<int32_t>(kHeldDigits) - 1, mask_->nGetDecimalSeparator());
 }
 
 std::wstring nFormatFixedDecimals(double value, int32_t decimals, wchar_t decimalSeparator) {

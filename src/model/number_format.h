@@ -30,9 +30,12 @@ public:
 private:
     std::wstring FormatAnew(double value) const;
     std::wstring ExponentForm(double value, double precision) const;
+    std::wstring GrownText(double value) const;
 
     std::optional<CNumMask> mask_;
     bool trimsMaskedText_ = false;
+    // A mask the chart started with, which the program has left as it was, holds a number too long for it.
+    bool grows_ = false;
     wchar_t decimalSeparator_ = L'.';
     // Labels of equal values come in runs, the missing values of a series above all, and a long mask or a number of
     // hundreds of digits is dear to write.

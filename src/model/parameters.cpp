@@ -48,7 +48,7 @@ CGraphSettings::CGraphSettings() {
     }
     Font(FontRole::Title).font.height = Font(FontRole::AxisTitles).font.height = kHeadingHeight;
 
-    Text(TextKind::ValueMask) = Text(TextKind::AxisMask) = L"999 999 999";
+    Text(TextKind::ValueMask) = Text(TextKind::AxisMask) = kDefaultNumberMask;
     Text(TextKind::PercentMask) = L"999%";
     std::ranges::copy(kDefaultTickMasks, &Text(TextKind::MillisecondMask));
 }

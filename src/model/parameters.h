@@ -57,6 +57,10 @@ struct MeshPieSettings {
     Bool roomForLabels = 0;
 };
 
+// The number masks a chart starts with: the one of its settings, and the value mask that a chart made by name is given.
+inline constexpr std::wstring_view kDefaultNumberMask = L"999 999 999";
+inline constexpr std::wstring_view kCreatedValueMask = L"999 999 999,000000000";
+
 // A bound of the time axis: automatic, a date and time, or a duration in milliseconds.
 using TimeBound = std::variant<std::monostate, CXDateTime, int64_t>;
 

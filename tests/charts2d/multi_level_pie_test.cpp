@@ -145,6 +145,39 @@ TEST_F(RingsTest, TooltipsFollowTheLabelModeAndTheHoveredCategory) {
     EXPECT_EQ(TooltipAt(south), L"of South");
 }
 
+// A chart starts with a mask of nine digits; a number beyond them that the program wrote itself must still be read.
+TEST_F(RingsTest, ANumberLongerThanTheMaskTheChartStartedWithIsWrittenOut) {
+    Make(ChartType::MultiLevelPie, {{"East", 9e12}, {"West", 3e12}});
+    ShowAllLabels();
+    Record();
+    EXPECT_TRUE(recorder->HasText(L"9,000,000,000,000"));
+    EXPECT_EQ(TooltipAt(At(90, 150)), L"East\n9,000,000,000,000\n75%");
+
+    Do("ElementText", "c", kSliceTooltipElement, "[%VALUE%]");
+    const struct {
+        const char* mask;  // null: the one the chart started with
+        double value;
+        const wchar_t* text;
+    } cases[] = {
+        {nullptr, 123'456'789, L"123,456,789"},
+        {nullptr, 1'234'567'890.25, L"1,234,567,890.25"},
+        {nullptr, 999'999'999'999'999, L"999,999,999,999,999"},
+        {nullptr, 2.5e17, L"2.5E+17"},
+        {nullptr, 1e300, L"1E+300"},
+        {"999 999 999", 9e12, L"9,000,000,000,000"},
+        {"9 999", 9e12, L"++++"},
+        {"999 999", 9e12, L"+++++"},
+    };
+    Do("SeriesValue", "c", 1, 2, 1);
+    for (const auto& c : cases) {
+        if (c.mask) Do("LabelMask", "c", 0, c.mask);
+        Do("SeriesValue", "c", 1, 1, c.value);
+        control->Paint();
+        control->Hover({5, 5});
+        EXPECT_EQ(TooltipAt(At(90, 150)), c.text) << c.value << " " << (c.mask ? c.mask : "");
+    }
+}
+
 TEST_F(RingsTest, AClickDrillsInAndOut) {
     MakeWorld();
     control->Click(At(45, 100));

@@ -555,8 +555,8 @@ TEST_F(FrameTest, TheMiddleColumnOfATwoSidedChartMovesWithThePlot) {
         {dates + "AxisBounds \"town\" 1 2 AxisCategory", {400, 260}, L"2024"},
         {dates + "AxisBounds \"town\" 4 8 AxisCategory\nLegendPosition \"town\" PositionRight", {400, 260}, L"2024"},
         // large labels of large values
-        {"DefineFont 4 36 0 \"Arial\"\nLabelFont \"town\" 4\nSeriesValue \"town\" 1 1 -43\n"
-         "SeriesValue \"town\" 1 2 3e+12",
+        {"DefineFont 4 36 0 \"Arial\"\nLabelFont \"town\" 4\nLabelMask \"town\" 0 \"999 999\"\n"
+         "SeriesValue \"town\" 1 1 -43\nSeriesValue \"town\" 1 2 3e+12",
          {400, 260},
          L"3,260"},
     };

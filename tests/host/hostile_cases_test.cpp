@@ -193,7 +193,7 @@ TEST_F(RadarOfMissingPoints, WritesTheLabelThatTheyShareOnce) {
     const Recorder recorder;
     Draw("c");
     const std::vector<std::wstring> texts = recorder.Texts();
-    EXPECT_EQ(Count(texts, L"+++++"), 1u) << "9,998 points without a value";
+    EXPECT_EQ(Count(texts, L"-1E+194"), 1u) << "9,998 points without a value, at the minimum";
     EXPECT_EQ(Count(texts, L"-15.4"), 1u);
     EXPECT_EQ(Count(texts, L"10.3"), 1u);
 }

@@ -34,7 +34,7 @@ void ApplyCreationDefaults(CGraph& chart) {
     axes.yGrid = false;
     axes.categoryAxisDisplay = axes.valueAxisDisplay = AxisDisplay::Full;
 
-    chart.stored.Text(TextKind::ValueMask) = L"999 999 999,000000000";
+    chart.stored.Text(TextKind::ValueMask) = kCreatedValueMask;
     chart.stored.Text(TextKind::AxisMask).clear();
     chart.stored.Text(TextKind::CategoryMask).clear();
 
