@@ -38,6 +38,11 @@ bool IsScene(int32_t type) {
 
 bool IsPointInSpace(int32_t type) { return type == 5 || type == 32 || type == 38; }
 
+// The legend's zone answers an empty rectangle where no legend is drawn.
+bool ShowsALegend(const Drawing& drawing) {
+    return drawing.legend && drawing.legend->Width() > 0 && drawing.legend->Height() > 0;
+}
+
 // Their slices, cells or blocks take the colour of the series whose number is their category's.
 bool ColoursSlicesBySeries(int32_t type) {
     constexpr int32_t kTypes[] = {0, 3, 17, 23, 26, 29, 30, 31, 44, 45};
@@ -294,7 +299,8 @@ void Checker::CheckDrawing(const Drawing& drawing) {
     } else if (pendingChange_ == "ChartParameter 15" && last && type == static_cast<int32_t>(ChartType::Waterfall) &&
                StepsHaveOwnColours()) {
         Excuse("a waterfall's own colours");
-    } else if (pendingChange_ == "ChartParameter 15" && last && SlicesInSourcedColours(type)) {
+    } else if (pendingChange_ == "ChartParameter 15" && last &&
+               SlicesInSourcedColours(type, ShowsALegend(drawing) || ShowsALegend(*last))) {
         Excuse("a slice in its series' own colour");
     } else if (pendingChange_ == "ChartParameter 15" && last && !HasColour(last->picture) &&
                !HasColour(drawing.picture)) {
@@ -610,18 +616,10 @@ bool Checker::StepsHaveOwnColours() {
 }
 
 // Each category with a value of the first series is a slice, in the colour of the series of its number.
-bool Checker::SlicesInSourcedColours(int32_t type) {
+bool Checker::SlicesInSourcedColours(int32_t type, bool legend) {
     if (!ColoursSlicesBySeries(type) || sourced.empty()) return false;
     const Values values = ReadValues();
-    if (values.bySeries.empty()) return false;
-    bool any = false;
-    for (size_t point = 0; point < values.bySeries[0].size(); ++point) {
-        const double value = values.bySeries[0][point];
-        if (!std::isfinite(value) || value == 0) continue;
-        if (!sourced.contains(static_cast<int32_t>(point) + 1)) return false;
-        any = true;
-    }
-    return any;
+    return !values.bySeries.empty() && EveryShownShareSourced(values.bySeries[0], sourced, legend);
 }
 
 // The end user may turn the axes from the menu, unknown to the round: the chart's settings tell how they lie.

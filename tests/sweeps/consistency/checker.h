@@ -104,7 +104,7 @@ private:
     int32_t ExpectedType(int32_t set, int32_t drawn);
     bool CategoriesStandUpright();
     bool StepsHaveOwnColours();
-    bool SlicesInSourcedColours(int32_t type);
+    bool SlicesInSourcedColours(int32_t type, bool legend);
     bool LegendStandsBeside(const Rect& legend);
     bool IsReversedPair(int32_t type, Point pixel);
     bool IsBarOfZero(int32_t type, Point pixel);

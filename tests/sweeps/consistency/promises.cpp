@@ -406,6 +406,23 @@ bool IsColoured(Pixel pixel) {
     return std::max({red, green, blue}) - std::min({red, green, blue}) > 48;
 }
 
+bool EveryShownShareSourced(const std::vector<double>& shares, const std::set<int32_t>& sourced, bool legend) {
+    double whole = 0;
+    for (const double share : shares) {
+        if (std::isfinite(share)) whole += std::fabs(share);
+    }
+    constexpr double kTooSmallToShow = 1e-6;
+    bool any = false;
+    for (size_t at = 0; at < shares.size(); ++at) {
+        const double share = shares[at];
+        if (!std::isfinite(share) || share == 0) continue;
+        if (!legend && std::fabs(share) < kTooSmallToShow * whole) continue;
+        if (!sourced.contains(static_cast<int32_t>(at) + 1)) return false;
+        any = true;
+    }
+    return any;
+}
+
 bool HasColour(const Image& picture) { return std::ranges::any_of(picture.pixels, IsColoured); }
 
 namespace {

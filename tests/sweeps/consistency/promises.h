@@ -126,6 +126,10 @@ std::string WarnedTwice(const std::vector<Status>& warnings);
 // 9. What was read back from a copy is what the original answers.
 std::string CopyDiffers(const State& original, const State& copy);
 
+// Whether every share that shows is of a series made on a source, whose colour is its own and not the palette's. A
+// share too small for a pixel of its own (a millionth of the whole) shows nothing, unless a legend shows its key.
+bool EveryShownShareSourced(const std::vector<double>& shares, const std::set<int32_t>& sourced, bool legend);
+
 // Whether any pixel has a colour of a series or a category, not a grey of walls, frames, axes or text.
 bool HasColour(const devhost::Image& picture);
 

@@ -250,6 +250,28 @@ TEST_F(PaletteOfASourcedSlice, ShowsInASliceOfAnotherSeriesNumber) {
     ExpectBroken("settings take effect");
 }
 
+// A slice of a millionth of the donut has no pixel of its own: without a legend, the palette has nowhere to show.
+TEST_F(PaletteOfASourcedSlice, ShowsNowhereInASliceTooThinToSee) {
+    Checker& donut = Donut();
+    donut.Call("LegendPosition", 0);
+    donut.Call("SeriesValue", 1, 1, 5e-5);
+    donut.Observe();
+    const size_t quiet = donut.findings.size();
+    donut.Set(Palette(), Value(0));
+    donut.Observe();
+    EXPECT_EQ(donut.findings.size(), quiet) << donut.findings.back();
+}
+
+// The legend shows the thin slice's key in the palette's colour all the same.
+TEST_F(PaletteOfASourcedSlice, ShowsInTheLegendKeyOfASliceTooThinToSee) {
+    Checker& donut = Donut();
+    donut.Call("SeriesValue", 1, 1, 5e-5);
+    donut.Observe();
+    donut.ExpectChange(Palette().Key());
+    donut.Observe();
+    ExpectBroken("settings take effect");
+}
+
 TEST_F(BrokenPromise, RefusedCallChangesNothing) {
     Checker& line = Start("02-line");
     line.MayRefuse("a refused call that writes a value first", [&] {
