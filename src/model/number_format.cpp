@@ -9,6 +9,7 @@
 #include "runtime/text/code_pages.h"
 #include "runtime/text/locale_text.h"
 #include "runtime/text/number_text.h"
+#include "runtime/text/scanning.h"
 #include "runtime/text/text_helpers.h"
 
 namespace qelmar {
@@ -133,8 +134,12 @@ std::wstring nFormatFixedDecimals(double value, int32_t decimals, wchar_t decima
 }
 
 void vTrimTrailingZeros(std::wstring& text, wchar_t decimalSeparator) {
-    const size_t beforeDigits = text.find_last_not_of(L"0123456789");
-    if (beforeDigits == text.npos || beforeDigits + 1 == text.size() || text[beforeDigits] != decimalSeparator) return;
+    // A number may have hundreds of whole digits, and each is read once.
+    const wchar_t* const begin = text.data();
+    const wchar_t* digits = begin + text.size();
+    while (digits != begin && IsDigit(digits[-1])) --digits;
+    if (digits == begin || digits == begin + text.size() || digits[-1] != decimalSeparator) return;
+    const auto beforeDigits = static_cast<size_t>(digits - begin) - 1;
     const size_t lastKept = text.find_last_not_of(L'0');
     text.resize(lastKept == beforeDigits ? beforeDigits : lastKept + 1);
 }

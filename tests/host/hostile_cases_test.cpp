@@ -697,14 +697,23 @@ TEST_F(HostileCase, ValueLabelsOfALargeMetafileLookOnlyNearTheCategoryLabels) {
 // A heat map whose rows run to 1e305 (a series number beyond them all), in a metafile sixteen million pixels high: its
 // value axis shows ten thousand headers, each with room of its own. They were written with all three hundred digits,
 // as no other axis writes such numbers, and the drawing took well over a second.
-TEST_F(HostileCase, TenThousandLongValueLabelsOfATallMetafileAreEachWrittenOnce) {
-    RunScript(R"(
+constexpr std::string_view kHeatMapOfTenThousandRows = R"(
         CreateChart "c" TypeHeatMap
         AddColourStop "c" 0 0xE5F7FF
         AddColourStop "c" 120 0x3C5AE8
         HeatMapValue "c" 1 1 34
         HeatMapValue "c" 2 2 50
-        SeriesValue "c" 131072 inf)");
+        SeriesValue "c" 131072 inf)";
+
+// The rows that its headers name: one for each header, none twice.
+void SortTenThousandDifferentRows(std::vector<double>& rows) {
+    ASSERT_EQ(rows.size(), 10'000u);
+    std::ranges::sort(rows);
+    EXPECT_EQ(std::ranges::adjacent_find(rows), rows.end());
+}
+
+TEST_F(HostileCase, TenThousandLongValueLabelsOfATallMetafileAreEachWrittenOnce) {
+    RunScript(kHeatMapOfTenThousandRows);
     const TemporaryFile file;
     Do("DisplayToEMFFile", "c", file.Path());
     Do("ChartRectangle", "c", 0, 0, 2'000, 16'777'215);
@@ -718,11 +727,32 @@ TEST_F(HostileCase, TenThousandLongValueLabelsOfATallMetafileAreEachWrittenOnce)
         EXPECT_LE(text.size(), 10u) << testing::PrintToString(text);
         rows.push_back(std::wcstod(text.c_str(), nullptr));
     }
-    ASSERT_EQ(rows.size(), 10'000u);
-    std::ranges::sort(rows);
-    EXPECT_EQ(std::ranges::adjacent_find(rows), rows.end());
+    ASSERT_NO_FATAL_FAILURE(SortTenThousandDifferentRows(rows));
     EXPECT_EQ(rows.front(), 1e301);
     EXPECT_EQ(rows.back(), 1e305);
+}
+
+// The same rows through an axis mask of 310 digit places: a mask keeps its own form, so each header is the whole
+// number, 302 to 306 digits, each written once, whatever the labeller keeps of them between its questions.
+TEST_F(HostileCase, TenThousandRowsOfATallMetafileThroughALongAxisMaskAreEachWrittenWhole) {
+    RunScript(kHeatMapOfTenThousandRows);
+    Do("LabelMask", "c", 2, std::wstring(310, L'9'));
+    const TemporaryFile file;
+    Do("DisplayToEMFFile", "c", file.Path());
+    Do("ChartRectangle", "c", 0, 0, 2'000, 16'777'215);
+    const Recorder recorder;
+    Call("DrawChart", "c");
+    std::vector<double> rows;
+    for (const std::wstring& text : recorder.Texts()) {
+        if (text.size() < 300) continue;
+        EXPECT_EQ(text.find_first_not_of(L"0123456789"), std::wstring::npos) << testing::PrintToString(text);
+        EXPECT_LE(text.size(), 306u);
+        rows.push_back(std::wcstod(text.c_str(), nullptr));
+    }
+    ASSERT_NO_FATAL_FAILURE(SortTenThousandDifferentRows(rows));
+    // The whole digits of a real are its exact value, which the reading may miss by its last bit.
+    EXPECT_DOUBLE_EQ(rows.front(), 1e301);
+    EXPECT_DOUBLE_EQ(rows.back(), 1e305);
 }
 
 // Names far apart among the millions of ticks of such a metafile: the next name was sought again from each pixel,

@@ -66,6 +66,13 @@ TEST_F(Masks, NumbersFillTheirPositions) {
         {L"9,00", L"5.5", L"5,5"},
         {L"9,99", L"5", L"5,00"},
         {L"9,99", L"", L"0,00"},
+        // Runs of positions: the spare ones, then the digits, then those past the number's last digit.
+        {L"00000", L"12", L"00012"},
+        {L"99999", L"-12", L"-12"},
+        {L"9,999", L"1.5", L"1,500"},
+        {L"9,000", L"1.5", L"1,5"},
+        {L"9,099", L"1", L"1"},
+        {L"-999999", L"-1234", L"-1234"},
         {L"999 $ $$ -- %%", L"7", L"7 € $ - %"},
         {L"99,99 %", L"0.256", L"25,60 %"},
         {L"9,9%", L"-0.005", L"-0,5%"},

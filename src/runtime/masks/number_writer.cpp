@@ -24,8 +24,18 @@ public:
           lastBeforeSign_(section.find_last_not_of(L" )+-")) {}
 
     std::wstring Write() {
-        while (!rest_.empty()) WriteMark(Take(rest_));
-        return number_.negative && !signShown_ ? L'-' + out_ : out_;
+        // Each unit of the section writes at most one unit, but for the currency sign.
+        out_.reserve(section_.size() + style_.currencySymbol.size() + 1);
+        while (!rest_.empty()) {
+            const wchar_t mark = rest_.front();
+            if (IsDigitPosition(mark)) {
+                WriteDigits(mark == L'0', TakeRun(mark));
+            } else {
+                WriteMark(Take(rest_));
+            }
+        }
+        if (number_.negative && !signShown_) out_.insert(out_.begin(), L'-');
+        return std::move(out_);
     }
 
 private:
@@ -37,10 +47,20 @@ private:
 
     bool TakeRepeat(wchar_t mark) { return rest_.starts_with(mark) && Take(rest_); }
 
+    // How many of the same unit the rest starts with, now taken. A mask may hold hundreds of digit positions in a row,
+    // and they are written a run at a time.
+    size_t TakeRun(wchar_t mark) {
+        const wchar_t* const begin = rest_.data();
+        const wchar_t* const end = begin + rest_.size();
+        const wchar_t* past = begin;
+        while (past != end && *past == mark) ++past;
+        const auto length = static_cast<size_t>(past - begin);
+        rest_.remove_prefix(length);
+        return length;
+    }
+
     void WriteMark(wchar_t mark) {
         switch (mark) {
-            case L'0':
-            case L'9': return WriteDigit(mark == L'0');
             case L',': return WriteDecimalSeparator();
             case L' ':
             case L'.': return started_ ? WriteGroupMark(mark) : Put(mark);
@@ -59,8 +79,9 @@ private:
 
     void Put(auto text) { out_ += text; }
 
-    void PutDigit(wchar_t digit) {
-        out_ += digit;
+    void PutDigits(size_t count, wchar_t digit) {
+        if (count == 0) return;
+        out_.append(count, digit);
         digitWritten_ = true;
     }
 
@@ -70,17 +91,20 @@ private:
         signShown_ = true;
     }
 
+    // A run of positions: those the number leaves spare come first, then its digits, then those past its last digit.
     // A "0" pads in front of the number, a "9" behind it.
-    void WriteDigit(bool padsInFront) {
+    void WriteDigits(bool padsInFront, size_t positions) {
         started_ = true;
-        if (spare_ > 0) {
-            --spare_;
-            if (padsInFront) PutDigit(L'0');
-        } else if (!digits_.empty()) {
-            PutDigit(Take(digits_));
-        } else if (!padsInFront && !decimalsDropped_) {
-            PutDigit(L'0');
+        const size_t spare = std::min(spare_, positions);
+        spare_ -= spare;
+        if (padsInFront) PutDigits(spare, L'0');
+        const size_t taken = std::min(positions - spare, digits_.size());
+        if (taken > 0) {
+            out_.append(digits_.substr(0, taken));
+            digits_.remove_prefix(taken);
+            digitWritten_ = true;
         }
+        if (!padsInFront && !decimalsDropped_) PutDigits(positions - spare - taken, L'0');
     }
 
     void WriteDecimalSeparator() {
@@ -123,12 +147,24 @@ private:
 
 }  // namespace
 
+// Signs and parentheses may stand anywhere; they only tell a negative number.
 std::optional<DecimalNumber> DecimalNumber::Parse(std::wstring_view text) {
-    const std::wstring bare = Without(std::wstring(text), L"-()");
-    std::wstring_view rest = bare;
-    DecimalNumber number = {.negative = Contains(text, L"-"), .integer = std::wstring(TakeDigits(rest))};
-    if (rest.starts_with(L'.')) number.fraction = TakeDigits(rest = rest.substr(1));
-    if (!rest.empty()) return {};
+    DecimalNumber number;
+    std::wstring* digits = &number.integer;
+    const wchar_t* const end = text.data() + text.size();
+    for (const wchar_t* unit = text.data(); unit != end; ++unit) {
+        if (IsDigit(*unit)) {
+            const wchar_t* run = unit;
+            while (unit + 1 != end && IsDigit(unit[1])) ++unit;
+            digits->append(run, unit + 1);
+        } else if (*unit == L'.' && digits == &number.integer) {
+            digits = &number.fraction;
+        } else if (*unit == L'-') {
+            number.negative = true;
+        } else if (*unit != L'(' && *unit != L')') {
+            return {};
+        }
+    }
     if (number.integer.empty() && number.fraction.empty()) number.integer = L"0";
     return number;
 }

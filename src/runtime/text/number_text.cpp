@@ -65,10 +65,11 @@ private:
 };
 
 std::wstring SignedText(double value, std::string_view carry, std::string_view digits, wchar_t decimalCharacter) {
-    std::wstring text(std::signbit(value) ? L"-" : L"");
-    text.reserve(text.size() + carry.size() + digits.size());
+    const bool negative = std::signbit(value);
+    std::wstring text(negative + carry.size() + digits.size(), L'-');
+    wchar_t* out = text.data() + negative;
     for (const std::string_view part : {carry, digits}) {
-        for (const char digit : part) text += digit == '.' ? decimalCharacter : digit;
+        for (const char digit : part) *out++ = digit == '.' ? decimalCharacter : digit;
     }
     return text;
 }
