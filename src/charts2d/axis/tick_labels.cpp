@@ -266,7 +266,8 @@ private:
     }
 
     int32_t LengthAlongAxis(const Label& label) const {
-        const Size size = font_.Measure(ShownText(label));
+        std::wstring cut;
+        const Size size = font_.Measure(ShownText(label, cut));
         const bool runsAlong = IsHorizontal(graph_, label.axis) == graph_.Scale(label.axis).horizontalLabels;
         return runsAlong ? size.width : size.height;
     }
@@ -373,12 +374,25 @@ private:
         return kMaxTicks;
     }
 
+    // The labels measured are kept for the walk that follows, which labels the same ticks or some of them: a long
+    // mask makes a label far dearer to write than to keep.
     int32_t LongestLabel(Axis axis, const std::vector<Tick>& ticks, int64_t stride) const {
         int32_t longest = 0;
+        measured_.clear();
         for (const Tick& tick : ticks) {
-            if (tick.index % stride == 0) longest = std::max(longest, LengthAlongAxis(LabelOf(axis, tick)));
+            if (tick.index % stride != 0) continue;
+            measured_.push_back({tick.index, LabelOf(axis, tick)});
+            longest = std::max(longest, LengthAlongAxis(measured_.back().second));
         }
         return longest;
+    }
+
+    // The label of a tick, taken from those measured for the stride where it is among them.
+    Label TakeLabel(Axis axis, const Tick& tick) const {
+        const auto kept = std::ranges::lower_bound(measured_, tick.index, {}, &MeasuredLabel::first);
+        if (kept == measured_.end() || kept->first != tick.index) return LabelOf(axis, tick);
+        kept->first = kTaken;
+        return std::move(kept->second);
     }
 
     static std::vector<Tick> EveryNth(const std::vector<Tick>& ticks, int32_t stride) {
@@ -436,6 +450,7 @@ private:
         const size_t longestEnd = IsLogAxis(graph_, axis) ? SIZE_MAX : LongestEndLabel(axis);
         const std::vector<Tick> all = MarkedTicks(graph_, axis);
         const std::vector<Tick> seen = MayBeSeen(axis, all);
+        measured_.clear();
         std::vector<Tick> ticks = EveryNth(seen, LabelStride(axis, seen));
         // An end is labelled even where the stride passes it by.
         if (!all.empty() && IsNear(axis, all.front().pixel) &&
@@ -453,7 +468,7 @@ private:
         std::vector<Spare> spares;
         for (size_t i = 0; i < ticks.size(); ++i) {
             const Tick& tick = ticks[i];
-            Label label = LabelOf(axis, tick);
+            Label label = TakeLabel(axis, tick);
             if (axis == Axis::Value && HidesPrimaryLabel(tick, i > 0 ? &ticks[i - 1] : nullptr)) continue;
             const bool end = tick.index == first || tick.index == last;
             if (label.text.empty() || (end && label.text.size() > longestEnd)) continue;
@@ -472,6 +487,7 @@ private:
             isEnd.push_back(offStep);
             labels.push_back(std::move(label));
         }
+        measured_.clear();
         // Two labels may run into each other and leave one: the spares count against those that stay apart.
         std::vector<size_t> apart = Apart(labels, isEnd);
         if (apart.size() < kFewestLabels && !spares.empty()) {
@@ -494,7 +510,8 @@ private:
         count = {.laidOut = Saturate(laidOut)};
         for (const size_t at : shown) {
             const Label& label = labels[at];
-            if (!IsWritten(label, PlaceOf(label), ShownText(label), CoveredBox(label))) continue;
+            std::wstring cut;
+            if (!IsWritten(label, PlaceOf(label), ShownText(label, cut), CoveredBox(label))) continue;
             ++count.written;
             count.longestWritten = std::max(count.longestWritten, font_.Measure(label.text).width);
         }
@@ -576,7 +593,8 @@ private:
     int32_t PlacedPixel(const Label& label) const {
         if (IsHorizontal(graph_, label.axis) || graph_.Scale(label.axis).horizontalLabels) return label.pixel;
         const Rect& frame = graph_.layout.frame;
-        const int32_t length = font_.Measure(ShownText(label)).width;
+        std::wstring cut;
+        const int32_t length = font_.Measure(ShownText(label, cut)).width;
         const int32_t least = frame.top + length / 2, most = frame.bottom - (length - length / 2);
         return least <= most ? std::clamp(label.pixel, least, most) : label.pixel;
     }
@@ -585,20 +603,22 @@ private:
     // was measured when the plot made room for it, so that it does not run into the axis title. Drawn from an axis
     // that crosses inside a plot that could not make room enough, it is also cut where it would pass the chart's edge.
     // A category's name turned up a vertical axis is cut to the same length, which the chart's height can hold.
-    std::wstring ShownText(const Label& label) const {
-        if (graph_.Scale(label.axis).horizontalLabels) return label.farSide ? FarSideText(label) : label.text;
+    // The label's own text where it is shown whole, else the cut one, kept in `cut`. Most labels are shown whole, and
+    // the same label is asked for many times in a pass: a copy each time would cost more than the rest of the asking.
+    std::wstring_view ShownText(const Label& label, std::wstring& cut) const {
+        if (graph_.Scale(label.axis).horizontalLabels) return label.farSide ? cut = FarSideText(label) : label.text;
         int32_t& longest = graph_.axisLayout.longestTurnedLabel;
         if (longest == 0) longest = std::max(graph_.layout.plot.Height() / 2, 1);
         if (!IsHorizontal(graph_, label.axis)) {
-            return label.axis == Axis::Category ? FittedText(font_, label.text, longest) : label.text;
+            return label.axis == Axis::Category ? cut = FittedText(font_, label.text, longest) : label.text;
         }
         if (IsTurnedNumber(label)) return label.text;
-        if (pass_ != Pass::Draw) return FittedText(font_, label.text, longest);
+        if (pass_ != Pass::Draw) return cut = FittedText(font_, label.text, longest);
         const TextPlace place = PlaceOf(label);
         const Rect& frame = graph_.layout.frame;
         const int32_t room =
             place.align == TextAlign::TopCentre ? frame.bottom - place.rect.top : place.rect.top - frame.top;
-        return FittedText(font_, label.text, std::clamp(room, 1, longest));
+        return cut = FittedText(font_, label.text, std::clamp(room, 1, longest));
     }
 
     // The name of a category whose bars are all negative stands across the axis from them, whole, unless the fits
@@ -625,7 +645,7 @@ private:
     }
 
     // Turned, a text runs from its place down or up by its length.
-    bool FitsInChart(const std::wstring& text, const TextPlace& place) const {
+    bool FitsInChart(std::wstring_view text, const TextPlace& place) const {
         const Rect& frame = graph_.layout.frame;
         const int32_t length = font_.Measure(text).width;
         return place.align == TextAlign::TopCentre ? place.rect.top + length <= frame.bottom
@@ -633,14 +653,15 @@ private:
     }
 
     // A number turned that would pass the chart's edge is not written; nor is a label where no one can see it.
-    bool IsWritten(const Label& label, const TextPlace& place, const std::wstring& text, const Rect& covered) const {
+    bool IsWritten(const Label& label, const TextPlace& place, std::wstring_view text, const Rect& covered) const {
         return (!IsTurnedNumber(label) || FitsInChart(text, place)) && bRectsMeet(covered, drawing_);
     }
 
     Rect CoveredBox(const Label& label) const {
         if (label.covered) return *label.covered;
         const TextPlace place = PlaceOf(label);
-        return CoveredRect(MeasureTextBox(graph_, font_, ShownText(label), place), place);
+        std::wstring cut;
+        return CoveredRect(MeasureTextBox(graph_, font_, ShownText(label, cut), place), place);
     }
 
     // Beside a two-sided chart's middle column the labels move with the plot's middle, half as far as its edges: the
@@ -661,7 +682,8 @@ private:
         if (label.text.empty()) return;
         MeasureRowHeight(label);
         TextPlace place = PlaceOf(label);
-        const std::wstring text = ShownText(label);
+        std::wstring cut;
+        const std::wstring_view text = ShownText(label, cut);
         Rect covered = label.covered ? *label.covered : CoveredRect(MeasureTextBox(graph_, font_, text, place), place);
         MoveInAcrossTheAxis(label, place, covered);
         // What is not drawn leaves the value labels their place, in the layout as in the drawing.
@@ -680,6 +702,10 @@ private:
     CAxisGraph& graph_;
     Pass pass_;
     ChartFont font_;
+    // The labels of the value ticks that the stride was sought among, by tick, in the order of the ticks.
+    using MeasuredLabel = std::pair<int32_t, Label>;
+    static constexpr int32_t kTaken = INT32_MIN;
+    mutable std::vector<MeasuredLabel> measured_;
     CNumberFormat format_;
     // What the chart is given to draw in. An axis that runs far beyond it, as one inside margins far below 0 does, has
     // labels that no one can see: they are laid out, but the host is not asked to write them.
