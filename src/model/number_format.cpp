@@ -78,8 +78,10 @@ std::wstring CNumberFormat::Format(double value, double precision) const {
     // Two digits beyond the first that the precision reaches: a step of 2.5 units of it is shown whole, and what
     // rounding adds lies further on and is trimmed.
     constexpr int32_t kMostDecimals = 40;
+    // Ticks do not repeat, so a masked one is written without the memory of the last value, which would only copy it.
+    if (mask_) return FormatAnew(value);
     const double magnitude = std::abs(precision);
-    if (mask_ || !(magnitude > 0) || !std::isfinite(magnitude)) return Format(value);
+    if (!(magnitude > 0) || !std::isfinite(magnitude)) return Format(value);
     if (std::abs(value) >= kLeastExponentValue && std::isfinite(value)) return ExponentForm(value, magnitude);
     const double stepDigit = -std::floor(std::log10(magnitude));
     const double wanted = std::max<double>(2 + stepDigit, kPlainDecimals);
