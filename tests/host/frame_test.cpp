@@ -567,6 +567,30 @@ TEST_F(FrameTest, TheMiddleColumnOfATwoSidedChartMovesWithThePlot) {
     }
 }
 
+// Numbers on the bars of a two-sided chart in a large font may leave the plot no room beside them: the plot is drawn
+// smaller, with its axes and the numbers that fit, and none passes the chart's edge.
+TEST_F(FrameTest, LargeNumbersOnATwoSidedChartLeaveItAPlot) {
+    const std::string large = "DefineFont 4 36 0 \"Arial\"\nLabelFont \"town\" 4\nSeriesValue \"town\" 1 1 -43\n";
+    const struct {
+        std::string value;
+        std::wstring_view shown;
+        std::wstring_view leftOut;
+    } cases[] = {
+        {"300000", L"3,260", L"300,000"},
+        {"30000", L"3,260", L""},
+    };
+    for (const auto& [value, shown, leftOut] : cases) {
+        SCOPED_TRACE(value);
+        const auto items =
+            DrawnWithin("40-two-sided-bar", large + "SeriesValue \"town\" 1 2 " + value, "town", {400, 260});
+        EXPECT_TRUE(HasText(items, L"0-14"));
+        EXPECT_TRUE(HasText(items, shown));
+        if (!leftOut.empty()) {
+            EXPECT_FALSE(HasText(items, leftOut));
+        }
+    }
+}
+
 // A time axis of a single day has a row for each unit down to its ticks, and the names of the longer units do not fit
 // their bands: they are not drawn. The value labels at the foot of the axis, which the layout made room for where those
 // names would have stood, are then drawn, and must be inside.

@@ -48,6 +48,12 @@ struct AxisLayout {
     std::array<ValueLabelCount, 2> valueLabels;
     // Of each value axis, how long its labels may be to be laid out at all; none where every one is.
     std::array<std::optional<int32_t>, 2> longestValueLabel;
+    // Of the numbers written on bars: how long the longest was at the fits so far, and how long one may be to be
+    // written at all; none where every one is. Where the fits found no room for them all, the longest are left out.
+    mutable int32_t longestBarLabel = 0;
+    std::optional<int32_t> longestBarLabelWritten;
+    // Whether the last fit of the labels came to rest with them inside, rather than running out of tries.
+    bool labelsSettled = true;
     std::map<int32_t, CImageDrawJob> barPictures;  // by series, while they are being drawn
     bool seriesDrawn = false;                      // by the last paint; a plot with no room for them draws none
 };

@@ -26,6 +26,8 @@ void ForgetLastLayout(CAxisGraph& graph) {
     graph.axisLayout.seriesDrawn = false;
     graph.axisLayout.valueLabels = {};
     graph.axisLayout.longestValueLabel = {};
+    graph.axisLayout.longestBarLabel = 0;
+    graph.axisLayout.longestBarLabelWritten = {};
 }
 
 void ReserveScrollStrips(CAxisGraph& graph) {
@@ -120,7 +122,12 @@ bool FitAllLabels(CAxisGraph& graph, const Rect& room) {
     // A value label moves with its bar or point, and the rows of a time axis with the axis where it crosses inside the
     // plot: each only part of the way that the plot shrank, so that it may take a few passes to come inside.
     constexpr int32_t kRefits = 8;
-    for (int32_t refit = 0; refit < kRefits && FitLabels(graph, room, fit); ++refit) {
+    graph.axisLayout.labelsSettled = false;
+    for (int32_t refit = 0; refit < kRefits; ++refit) {
+        if (!FitLabels(graph, room, fit)) {
+            graph.axisLayout.labelsSettled = true;
+            break;
+        }
         if (graph.layout.plot.IsEmpty()) return false;
         MapAxes(graph);
     }
@@ -142,6 +149,26 @@ bool FitAllLabelsOrCutNames(CAxisGraph& graph, const Rect& room) {
     AxisLayout& axes = graph.axisLayout;
     if (!axes.farSideNames || axes.cutFarSideNames) return false;
     axes.cutFarSideNames = true;
+    return FitAllLabelsAfresh(graph, room);
+}
+
+// Numbers on bars in a large font may leave the plot no room however far it shrinks, or keep it shrinking with some
+// still past the chart's edge: the longest are left out, a length at a time, until the labels that are left come to
+// rest inside, and where a few tries find no such plot, all are. The bars and their axes are drawn smaller rather than
+// not at all. `fitted` tells whether the first layout left a plot; where it did, and leaving numbers out finds none,
+// it stands.
+bool FitWithoutLongBarLabels(CAxisGraph& graph, const Rect& room, bool fitted) {
+    AxisLayout& axes = graph.axisLayout;
+    if (fitted && (axes.labelsSettled || axes.longestBarLabel == 0)) return true;
+    constexpr int32_t kTries = 4;
+    for (int32_t tried = 0; tried < kTries && axes.longestBarLabel > 0; ++tried) {
+        axes.longestBarLabelWritten = axes.longestBarLabel - 1;
+        axes.longestBarLabel = 0;
+        if (FitAllLabelsAfresh(graph, room) && axes.labelsSettled) return true;
+    }
+    axes.longestBarLabelWritten = 0;
+    if (const bool left = FitAllLabelsAfresh(graph, room); left || !fitted) return left;
+    axes.longestBarLabelWritten = {};
     return FitAllLabelsAfresh(graph, room);
 }
 
@@ -201,7 +228,8 @@ bool LayOutAxes(CAxisGraph& graph) {
     if (graph.bIsTimeAxis()) vAddTimeLabelRows(graph);
     if (WidenColumnForRows(graph)) MapAxes(graph);
     const Rect room = graph.layout.plot;
-    return FitAllLabelsOrCutNames(graph, room) && FitWithoutLongNumbers(graph, room);
+    const bool fitted = FitAllLabelsOrCutNames(graph, room);
+    return FitWithoutLongBarLabels(graph, room, fitted) && FitWithoutLongNumbers(graph, room);
 }
 
 void DrawGrids(CAxisGraph& graph) {

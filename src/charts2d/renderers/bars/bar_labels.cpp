@@ -1,5 +1,7 @@
 #include "charts2d/renderers/bars/bar_labels.h"
 
+#include <algorithm>
+
 namespace qelmar {
 namespace {
 
@@ -67,6 +69,10 @@ void BarLabeller::Write(const Bar& bar, double level, double number, Point shift
     const int32_t pixel = graph_.nValueToPixelY(level, bar.axis);
     if (!IsOnAxis(graph_, bar.axis, pixel)) return;
     const std::wstring text = format_.Format(number);
+    const AxisLayout& axes = graph_.axisLayout;
+    const int32_t length = font_.Measure(text).width;
+    if (axes.longestBarLabelWritten && length > *axes.longestBarLabelWritten) return;
+    axes.longestBarLabel = std::max(axes.longestBarLabel, length);
     const TextDirection direction = HorizontalIf(graph_.working.chart.labelsInside);
     const Point anchor = graph_.Oriented({WithinPlot(bar.Centre(), direction), pixel});
     const Point at{anchor.x + shift.x, anchor.y + shift.y};
