@@ -515,10 +515,13 @@ void Checker::HoverEverywhere(int32_t step) {
                     Excuse("a cell under the grid");
                     continue;
                 }
-                const bool atBaseline =
-                    IsBarOfZero(type, {x, y}) &&
-                    HitOnNothing(marks, {x, y}, tooltip, HitZone::Baseline, halfStep, values).empty();
-                if (!atBaseline) return Report(finding);
+                if (!IsBarOfZero(type, {x, y})) return Report(finding);
+                // Where no bar beside it is drawn, its own value label or the value axis' 0 shows where it starts.
+                if (!HitOnNothing(marks, {x, y}, tooltip, HitZone::Baseline, halfStep, values).empty()) {
+                    if (!IsLabelledWhereItStarts(last->items, marks, {x, y}, tooltip, halfStep, values))
+                        return Report(finding);
+                    Excuse("a bar of 0");
+                }
             }
             if (!categoryBounds || !(IsAxisType2D(type) || IsPointInSpace(type) || IsDirect3D(type))) continue;
             if (IsDirect3D(type)) {

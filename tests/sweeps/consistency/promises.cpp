@@ -886,6 +886,29 @@ PictureMarks::PictureMarks(const Image& picture) : size_(picture.size) {
     }
 }
 
+bool IsLabelledWhereItStarts(const std::vector<DrawnItem>& items, const PictureMarks& marks, Point pixel,
+                             const std::wstring& tooltip, int32_t halfStep, Lying axis) {
+    const std::wstring_view lines(tooltip);
+    const auto inTooltip = [&](const std::wstring& text) {
+        return std::ranges::any_of(std::views::split(lines, L'\n'), [&](const auto line) {
+            return std::wstring_view(line.begin(), line.end()) == text;
+        });
+    };
+    const int32_t alongValues = std::max(kNear, halfStep + 2);
+    const bool across = axis == Lying::Across;
+    return std::ranges::any_of(items, [&](const DrawnItem& item) {
+        const std::optional<double> number = item.kind == DrawnItem::Kind::Text ? NumberIn(item.text) : std::nullopt;
+        if (!number || (*number != 0 && !inTooltip(item.text))) return false;
+        const RectF& box = item.bounds;
+        const double from = across ? box.x : box.y, to = from + (across ? box.width : box.height);
+        const int32_t at = across ? pixel.x : pixel.y;
+        if (at < from - alongValues || at > to + alongValues) return false;
+        const auto inside = [](double edge) { return static_cast<int32_t>(std::floor(edge)); };
+        return marks.AnyIn(PictureMarks::Mark::Drawn, inside(box.x), inside(box.y), inside(box.x + box.width),
+                           inside(box.y + box.height));
+    });
+}
+
 bool PictureMarks::AnyIn(Mark mark, int32_t left, int32_t top, int32_t right, int32_t bottom) const {
     left = std::max(left, 0);
     top = std::max(top, 0);

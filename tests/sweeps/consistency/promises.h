@@ -110,6 +110,11 @@ std::string HitOnNothing(const PictureMarks& marks, Point pixel, const std::wstr
 std::string HitOnNothing(const devhost::Image& picture, Point pixel, const std::wstring& tooltip,
                          HitZone zone = HitZone::Near, int32_t halfStep = 0, Lying axis = Lying::Upright,
                          int32_t halfCategory = 0);
+// A bar too short for a pixel, with no bar beside it drawn to show where the bars start, is shown there by its value
+// label, or by the value axis' 0, where they all start: the tooltip's number or 0, written and seen in the picture
+// within the reach along the values.
+bool IsLabelledWhereItStarts(const std::vector<devhost::DrawnItem>& items, const PictureMarks& marks, Point pixel,
+                             const std::wstring& tooltip, int32_t halfStep, Lying axis);
 // A heat map draws its grid over its cells: a cell narrower than a grid line in the background's colour lies wholly
 // under it, and is drawn, and hit, though the picture shows nothing of it. Whether the painting holds such a cell
 // under the pixel, or just before it.

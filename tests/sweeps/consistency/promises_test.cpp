@@ -836,6 +836,27 @@ TEST_F(BrokenPromise, AStackShorterThanAPixelIsHitWhereItWouldStart) {
     ExpectHitsAgreeUntilBlanked(stacks, 6);
 }
 
+// Lying bars whose axis runs to 9e12: the 21 and the 17 in view are shorter than a pixel, no bar is drawn, and with the
+// category axis at the foot of the values no line marks 0 either. Each is hit within half a step of its start, where
+// its value label shows it, and without labels the value axis' 0 above.
+TEST_F(BrokenPromise, BarsTooShortToDrawAreHitWhereTheyStart) {
+    for (const bool labelsOff : {false, true}) {
+        Checker& bars = Start("36-multi-level-pie");
+        if (bars.Call("ChartType", 1).level == ErrorLevel::None) bars.typeSet = 1;
+        bars.Resize({640, 480});
+        bars.Call("AxisCrossing", 1, -20001);
+        if (bars.Call("AxisOrientation", 0, 1, 4).level == ErrorLevel::None) bars.swapped = true;
+        if (bars.Call("AxisBounds", 8, 9, Axis::Category).level == ErrorLevel::None) bars.categoryBounds = {8, 9};
+        for (int32_t part = 0; part <= 2 && labelsOff; ++part) bars.Call("DefaultLabelOption", part, false);
+        bars.labelsOff = labelsOff;
+        bars.Call("SeriesValue", 1, 12, -16.5);  // out of view, but the values now begin below 0
+        bars.Call("SeriesValue", 1, 13, 9e12);
+        bars.Observe();
+        SCOPED_TRACE(labelsOff ? "without labels" : "with labels");
+        ExpectHitsAgreeUntilBlanked(bars, 8);
+    }
+}
+
 // Columns a pixel wide: the cell of column 101 lies under the white grid line at 100, and a hover on it names it.
 TEST_F(BrokenPromise, ACellUnderTheGridIsHitWhereItIsDrawn) {
     Checker& cells = Start("37-heat-map");
@@ -912,6 +933,35 @@ TEST(HitZones, ABarOfZeroReachesHalfAStepFromWhereTheOthersStart) {
         for (int32_t x = 283; x < 384; ++x) picture.pixels[y * 400 + x] = 0xFF808080;
     }
     EXPECT_TRUE(hit({273, 39}, HitZone::Baseline).starts_with("hits agree")) << "grey is no bar's colour";
+}
+
+// A bar's value label "21" at x 197 to 209, the bars lying across and half a step 12 pixels: only a number of the
+// tooltip's own, or a 0, that the picture shows tells where the bar starts.
+TEST(HitZones, ABarTooShortToDrawIsShownByItsOwnLabel) {
+    Image picture({400, 260}, kOpaqueWhite);
+    for (int32_t x = 199; x < 208; ++x) picture.pixels[202 * 400 + x] = 0xFF000000;  // the label's ink
+    const auto text = [](std::wstring words, RectF box) {
+        return DrawnItem{.kind = DrawnItem::Kind::Text, .bounds = box, .text = std::move(words)};
+    };
+    const std::vector<DrawnItem> label{text(L"21", {197, 195, 12, 14})};
+    const std::wstring tooltip = L"Americas / Brazil / Rio de Janeiro\n21";
+    const auto labelled = [&](const std::vector<DrawnItem>& items, Point pixel, const std::wstring& tip = {}) {
+        return IsLabelledWhereItStarts(items, PictureMarks(picture), pixel, tip.empty() ? tooltip : tip, 12,
+                                       Lying::Across);
+    };
+    EXPECT_TRUE(labelled(label, {200, 152}));
+    EXPECT_TRUE(labelled(label, {180, 40})) << "anywhere across the categories";
+    EXPECT_FALSE(labelled(label, {172, 152})) << "beyond the reach along the values";
+    EXPECT_FALSE(labelled(label, {235, 152})) << "beyond the reach past its end";
+    EXPECT_FALSE(labelled(label, {200, 152}, L"Americas / Canada\n17")) << "another bar's number";
+    EXPECT_FALSE(labelled({text(L"Americas / Brazil / Rio de Janeiro", {197, 195, 12, 14})}, {200, 152}))
+        << "a name is no value label";
+    EXPECT_FALSE(labelled({text(L"21", {197, 20, 12, 14})}, {200, 152})) << "a label the picture does not show";
+    // The value axis' 0, standing up above the plot, where the bars start.
+    for (int32_t y = 90; y < 99; ++y) picture.pixels[y * 400 + 190] = 0xFF000000;
+    EXPECT_TRUE(labelled({text(L"0", {184, 88, 12, 12})}, {200, 152}, L"Americas / Canada\n17"));
+    EXPECT_FALSE(labelled({text(L"0", {184, 88, 12, 12})}, {230, 152}, L"Americas / Canada\n17"));
+    EXPECT_FALSE(labelled({text(L"5", {184, 88, 12, 12})}, {200, 152}, L"Americas / Canada\n17"));
 }
 
 TEST(HitZones, AFunnelStageOfAPaleFillIsHitAcrossItsBox) {
