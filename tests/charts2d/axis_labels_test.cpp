@@ -631,6 +631,44 @@ TEST_F(AxisLabelsTest, ValueLabelsOfAreasAndLinesDoNotRunIntoEachOther) {
     }
 }
 
+// Ranges of a few units beside one of two million million lie flat along the category axis, their numbers side by side
+// at the foot of the plot: one that would run into a number written before it is left out, of its own pair or of the
+// pair drawn before it. The first number written, the start of the first category of the pair drawn first (the
+// last), stays.
+TEST_F(AxisLabelsTest, ValueLabelsOfFlatRangesDoNotRunIntoEachOther) {
+    std::string script = R"(
+        CreateChart "c" TypeRange
+        DefaultLabelOption "c" LabelValue true
+    )";
+    for (int category = 1; category <= 24; ++category) {
+        for (int series = 1; series <= 4; ++series) {
+            const std::string value =
+                series == 4 && category == 12 ? "2e12" : std::to_string(1000 + category * 10 + series);
+            script += "SeriesValue \"c\" " + std::to_string(series) + " " + value + "\n";
+        }
+    }
+    const std::wstring chart = RunScript(script);
+    for (const Size size : {Size{400, 260}, Size{700, 300}}) {
+        SCOPED_TRACE(size.width);
+        devhost::Recorder recorder;
+        Draw(chart, size);
+        std::vector<const DrawnItem*> numbers;
+        for (const DrawnItem& item : recorder.Items()) {
+            if (item.kind == DrawnItem::Kind::Text && item.text.size() == 5 && item.text.starts_with(L"1,")) {
+                numbers.push_back(&item);
+            }
+        }
+        ASSERT_FALSE(numbers.empty()) << testing::PrintToString(recorder.Texts());
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            for (size_t j = i + 1; j < numbers.size(); ++j) {
+                EXPECT_FALSE(Overlap(numbers[i]->bounds, numbers[j]->bounds))
+                    << testing::PrintToString(numbers[i]->text) << " and " << testing::PrintToString(numbers[j]->text);
+            }
+        }
+        EXPECT_TRUE(recorder.HasText(L"1,013"));
+    }
+}
+
 TEST_F(AxisLabelsTest, ALineShowsTheZeroOfItsValueAxisUnlessTheFirstCategoryLabelMeetsIt) {
     const struct {
         std::string_view first;

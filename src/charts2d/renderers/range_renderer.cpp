@@ -67,8 +67,10 @@ RangeGeometry TraceSeries(CAxisGraph& graph, int32_t series) {
     return geometry;
 }
 
-// The label of the greater end goes above its marker and the other below, so that neither lies on the band.
-void DrawRangeMarkers(CAxisGraph& graph, int32_t series, const LineInk& ink, std::span<const MarkedRange> ranges) {
+// The label of the greater end goes above its marker and the other below, so that neither lies on the band. A number
+// that would run into one written before it, of this series or of one drawn before, is left out.
+void DrawRangeMarkers(CAxisGraph& graph, int32_t series, const LineInk& ink, std::span<const MarkedRange> ranges,
+                      LabelBoxes& taken) {
     if (ranges.empty()) return;
     const ChartFont font = pSelectFont(graph, FontRole::Values);
     const CNumberFormat format(graph, TextKind::ValueMask);
@@ -76,8 +78,9 @@ void DrawRangeMarkers(CAxisGraph& graph, int32_t series, const LineInk& ink, std
     for (const MarkedRange& range : ranges) {
         const MarkerInk marker = ink.Marker(range.category);
         const auto draw = [&](const RangeEnd& end, bool isGreater) {
-            DrawPointValueLabel(graph, {series, range.category, end.pixel}, marker, end.value,
-                                {.font = font, .format = format, .aboveMarker = isGreater, .written = &written});
+            DrawPointValueLabel(
+                graph, {series, range.category, end.pixel}, marker, end.value,
+                {.font = font, .format = format, .aboveMarker = isGreater, .written = &written, .taken = &taken});
         };
         const bool falls = range.start.value > range.end.value;
         draw(range.start, falls);
@@ -89,6 +92,7 @@ void DrawRangeMarkers(CAxisGraph& graph, int32_t series, const LineInk& ink, std
 
 void CRangeRenderer::Draw(CAxisGraph& graph) {
     ProtectAxisRelief(graph);
+    LabelBoxes taken;
     // Backwards, so that the first series lies on top.
     for (const int32_t series : CSeriesIterator(graph, nGetChartType(), Direction::Backward)) {
         if (bDrawsNothing(graph, series)) continue;
@@ -98,7 +102,7 @@ void CRangeRenderer::Draw(CAxisGraph& graph) {
         for (const Band& band : geometry.pieces) {
             vDrawAreaBetweenCurves(graph.Painter(), band.starts, band.ends, ink.pen, ink.Fill(), ink.curve);
         }
-        DrawRangeMarkers(graph, series, ink, geometry.ranges);
+        DrawRangeMarkers(graph, series, ink, geometry.ranges, taken);
     }
 }
 
