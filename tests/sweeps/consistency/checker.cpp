@@ -510,6 +510,11 @@ void Checker::HoverEverywhere(int32_t step) {
                     Excuse("a minimum above its maximum");
                     continue;
                 }
+                if (const std::optional<Point> place = FlatRangeAt(type, {x, y});
+                    place && HitOnNothing(marks, *place, tooltip, HitZone::Near, halfStep, values).empty()) {
+                    Excuse("a range flatter than a pixel");
+                    continue;
+                }
                 constexpr int32_t kHeatMap = 37;
                 if (type == kHeatMap && IsCellUnderTheGrid(last->items, picture, {x, y})) {
                     Excuse("a cell under the grid");
@@ -586,6 +591,18 @@ bool Checker::IsBarOfZero(int32_t type, Point pixel) {
     const double pixelSpan =
         std::max(std::abs(cursorAt({pixel.x + 1, pixel.y}) - here), std::abs(cursorAt({pixel.x, pixel.y + 1}) - here));
     return std::abs(value) < pixelSpan;
+}
+
+// A range whose ends lie within a pixel of each other is hit over its whole category, as every range is, but shows
+// only where it lies: the place to judge it at.
+std::optional<Point> Checker::FlatRangeAt(int32_t type, Point pixel) {
+    constexpr int32_t kRange = 41, kStart = 2, kEnd = 3, kCursorValue = -2;
+    if (type != kRange || logarithmic) return std::nullopt;
+    const Value start = Call("PointProperty", kStart, pixel.x, pixel.y).value;
+    const Value end = Call("PointProperty", kEnd, pixel.x, pixel.y).value;
+    const auto cursorAt = [&](Point at) { return Call("PointProperty", kCursorValue, at.x, at.y).value.AsReal(); };
+    return FlatRangePlace(pixel, start.AsReal(), end.AsReal(), cursorAt(pixel), cursorAt({pixel.x + 1, pixel.y}),
+                          cursorAt({pixel.x, pixel.y + 1}));
 }
 
 // A minimum-maximum pair whose minimum is the greater is drawn as no bar, but its hit test still finds it.

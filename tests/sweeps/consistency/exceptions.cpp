@@ -60,6 +60,9 @@ constexpr Exception kExceptions[] = {
     {"Direct3D points", 7, "a Direct3D chart tells nothing about its points (60027): the tooltip is its own"},
     {"a range's column", 7,
      "a range is hit anywhere above or below its category, however far from its band: a click there selects it"},
+    {"a range flatter than a pixel", 7,
+     "a range whose ends lie within a pixel of each other is hit over its category as every range, but has no band "
+     "there: it shows where its ends lie, maybe under an axis line, with its value labels"},
     {"a segment's box", 7,
      "a funnel segment is hit across its box at its top width, and the single column across its picture's "
      "rectangle: beside the narrowing body or the picture's transparent parts too"},

@@ -921,6 +921,19 @@ bool PictureMarks::AnyIn(Mark mark, int32_t left, int32_t top, int32_t right, in
     return at(right + 1, bottom + 1) - at(left, bottom + 1) - at(right + 1, top) + at(left, top) > 0;
 }
 
+std::optional<Point> FlatRangePlace(Point pixel, double start, double end, double here, double right, double below) {
+    if (!std::isfinite(start) || !std::isfinite(end) || !std::isfinite(here)) return std::nullopt;
+    const double acrossX = right - here, downY = below - here;
+    const bool alongX = std::abs(acrossX) > std::abs(downY);
+    const double perPixel = alongX ? acrossX : downY;
+    if (!std::isfinite(perPixel) || perPixel == 0 || std::abs(end - start) >= std::abs(perPixel)) return std::nullopt;
+    const double offset = std::round((start - here) / perPixel);
+    // A place far beyond the picture is no place in it.
+    if (std::abs(offset) > 1e6) return std::nullopt;
+    const auto moved = static_cast<int32_t>(offset);
+    return alongX ? Point{pixel.x + moved, pixel.y} : Point{pixel.x, pixel.y + moved};
+}
+
 std::string HitOnNothing(const Image& picture, Point pixel, const std::wstring& tooltip, HitZone zone, int32_t halfStep,
                          Lying axis, int32_t halfCategory) {
     if (tooltip.empty()) return {};

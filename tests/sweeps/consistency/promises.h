@@ -115,6 +115,11 @@ std::string HitOnNothing(const devhost::Image& picture, Point pixel, const std::
 // within the reach along the values.
 bool IsLabelledWhereItStarts(const std::vector<devhost::DrawnItem>& items, const PictureMarks& marks, Point pixel,
                              const std::wstring& tooltip, int32_t halfStep, Lying axis);
+// A range hit anywhere over its category whose two ends lie within a pixel of each other has no band to show in that
+// column: it is drawn where its ends are, a line that an axis may cover, with its value labels. Where that is, from
+// the hovered pixel, the start value and the values under the pixel and under its neighbours one to the right and one
+// below; none when the range spans a pixel or more, or the values under the pixel do not change.
+std::optional<Point> FlatRangePlace(Point pixel, double start, double end, double here, double right, double below);
 // A heat map draws its grid over its cells: a cell narrower than a grid line in the background's colour lies wholly
 // under it, and is drawn, and hit, though the picture shows nothing of it. Whether the painting holds such a cell
 // under the pixel, or just before it.

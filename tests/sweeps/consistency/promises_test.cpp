@@ -1556,5 +1556,29 @@ TEST(HitZones, ReachHalfAStepOfEitherSideOfATwoSidedChart) {
     EXPECT_EQ(HalfValueStep(labels, Lying::Across), 0);
 }
 
+// A range whose ends are a pixel or less apart is hit over its whole category as every range is, yet it shows only
+// where its ends lie, here under the category axis line of a scale up to 2e12 (y 253 for 0, 240 pixels up to 2e12).
+TEST(HitZones, ARangeFlatterThanAPixelIsJudgedWhereItLies) {
+    Image picture({400, 260}, kOpaqueWhite);
+    for (int32_t x = 40; x < 390; ++x) picture.pixels[253 * 400 + x] = 0xFF000000;  // the category axis line
+    const double perPixel = -2e12 / 240;                                            // going down a pixel
+    const Point hover{232, 56};
+    const double here = (253 - hover.y) * -perPixel;
+    const auto place = [&](double start, double end) {
+        return FlatRangePlace(hover, start, end, here, here, here + perPixel);
+    };
+    ASSERT_EQ(place(3, 3), (Point{232, 253}));
+    EXPECT_EQ(HitOnNothing(picture, *place(3, 3), L"3 to 3"), "");
+    EXPECT_EQ(place(3, 7e9), (Point{232, 253})) << "less than a pixel apart";
+    EXPECT_FALSE(place(3, 2e11).has_value()) << "a band of 24 pixels shows in its column";
+    EXPECT_EQ(place(7e9, 3), (Point{232, 252}));
+    // A flat range in the middle of the plot lies where nothing is drawn: still a finding there.
+    ASSERT_EQ(place(1e12, 1e12), (Point{232, 133}));
+    EXPECT_TRUE(HitOnNothing(picture, *place(1e12, 1e12), L"1e12 to 1e12").starts_with("hits agree"));
+    // With the values along the width, the place is found across; values that do not move under the mouse give none.
+    EXPECT_EQ(FlatRangePlace({100, 40}, 5, 5, 10, 11, 10), (Point{95, 40}));
+    EXPECT_FALSE(FlatRangePlace({100, 40}, 5, 5, 10, 10, 10).has_value());
+}
+
 }  // namespace
 }  // namespace qelmar::sweeps
