@@ -669,6 +669,36 @@ TEST_F(AxisLabelsTest, ValueLabelsOfFlatRangesDoNotRunIntoEachOther) {
     }
 }
 
+// Values all below 0 put the X axis at the top bound of the value axis, whose label then stands beside the crossing:
+// the X axis' 0 steps aside from the value axis' line without covering that bound. A value axis that runs on past the
+// X axis keeps its 0 to the left of the line, as before.
+TEST_F(AxisLabelsTest, TheZeroOfAnXAxisLeavesTheBoundOfTheValueAxisBesideItReadable) {
+    const struct {
+        double low, high;
+        std::wstring bound;
+    } cases[] = {{-104, -60, L"-60"}, {-90, -20, L"-20"}, {-50, 40, L"40"}};
+    for (const auto& c : cases) {
+        const std::wstring chart = RunScript(R"(
+            CreateChart "c" TypeScatter
+            ChartRectangle "c" 0 0 600 400
+            AxisStep "c" 50 AxisCategory
+            AxisBounds "c" -200 300 AxisCategory
+            SeriesValue "c" 1 -150
+            SeriesValue "c" 1 250
+            SeriesValue "c" 2 5
+            SeriesValue "c" 2 6
+        )");
+        Do("AxisBounds", chart, c.low, c.high, Axis::Value);
+        devhost::Recorder recorder;
+        Draw(chart);
+        SCOPED_TRACE(testing::Message() << c.low << " " << c.high);
+        ASSERT_TRUE(recorder.HasText(L"0"));
+        ASSERT_TRUE(recorder.HasText(c.bound));
+        EXPECT_FALSE(Overlap(recorder.Text(L"0").bounds, recorder.Text(c.bound).bounds));
+        Do("DeleteChart", chart);
+    }
+}
+
 TEST_F(AxisLabelsTest, ALineShowsTheZeroOfItsValueAxisUnlessTheFirstCategoryLabelMeetsIt) {
     const struct {
         std::string_view first;

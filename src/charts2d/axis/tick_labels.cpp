@@ -156,6 +156,14 @@ private:
         return graph_.Renderer().GetTickLabelText(graph_, axis, tick, Saturate(row), format_);
     }
 
+    bool EndLabelAtCrossing() const {
+        if (!IsHorizontal(graph_, Axis::Category)) return false;
+        const Range& values = graph_.Scale(Axis::Value).range;
+        const int32_t line = graph_.axisLayout.valueOrigin.y;
+        return graph_.ValueToPixel(Axis::Value, values.minimum) == line ||
+               graph_.ValueToPixel(Axis::Value, values.maximum) == line;
+    }
+
     double FirstTickValue(Axis axis) const { return graph_.TickValue(axis, graph_.Scale(axis).ticks.first); }
 
     // ---- The category axis
@@ -188,7 +196,10 @@ private:
                 if (label.pixel == tick.pixel) label.pixel += InwardHalfLength(label);
             } else if (tick.value == 0 && axesCross) {
                 if (FirstTickValue(Axis::Category) == 0) continue;
-                label.pixel -= font_.Measure(label.text).width;
+                // Where the line stands at a bound of the value axis, that bound's label holds the place beside the
+                // crossing: the zero then goes to the other side of the value axis.
+                const int32_t width = font_.Measure(label.text).width;
+                label.pixel += EndLabelAtCrossing() && !graph_.axisLayout.labelsRight ? width : -width;
             }
             if (timed && !kept.empty() && RepeatsOrOverlaps(label, kept.back())) continue;
             if (!timed && !kept.empty() && Crowds(label, kept.back())) continue;
