@@ -230,24 +230,31 @@ protected:
     }
 
     static const Knob& Palette() { return *std::ranges::find(Knobs(), "ChartParameter 15", &Knob::Key); }
+
+    // A palette that shows nowhere may change without a finding.
+    static void ExpectThePaletteExcused(Checker& donut) {
+        const size_t quiet = donut.findings.size();
+        donut.Set(Palette(), Value(0));
+        donut.Observe();
+        EXPECT_EQ(donut.findings.size(), quiet) << donut.findings.back();
+    }
+
+    // As if the palette had changed, and the slices took no notice.
+    void ExpectThePaletteMissed(Checker& donut) {
+        donut.ExpectChange(Palette().Key());
+        donut.Observe();
+        ExpectBroken("settings take effect");
+    }
 };
 
-TEST_F(PaletteOfASourcedSlice, ShowsNowhere) {
-    Checker& donut = Donut();
-    const size_t quiet = donut.findings.size();
-    donut.Set(Palette(), Value(0));
-    donut.Observe();
-    EXPECT_EQ(donut.findings.size(), quiet) << donut.findings.back();
-}
+TEST_F(PaletteOfASourcedSlice, ShowsNowhere) { ExpectThePaletteExcused(Donut()); }
 
 // A second slice at category 1 takes the palette's colour, as series 1 has none of its own.
 TEST_F(PaletteOfASourcedSlice, ShowsInASliceOfAnotherSeriesNumber) {
     Checker& donut = Donut();
     donut.Call("SeriesValue", 1, 1, 40);
     donut.Observe();
-    donut.ExpectChange(Palette().Key());  // as if the palette had changed, and the slices took no notice
-    donut.Observe();
-    ExpectBroken("settings take effect");
+    ExpectThePaletteMissed(donut);
 }
 
 // A slice of a millionth of the donut has no pixel of its own: without a legend, the palette has nowhere to show.
@@ -256,10 +263,7 @@ TEST_F(PaletteOfASourcedSlice, ShowsNowhereInASliceTooThinToSee) {
     donut.Call("LegendPosition", 0);
     donut.Call("SeriesValue", 1, 1, 5e-5);
     donut.Observe();
-    const size_t quiet = donut.findings.size();
-    donut.Set(Palette(), Value(0));
-    donut.Observe();
-    EXPECT_EQ(donut.findings.size(), quiet) << donut.findings.back();
+    ExpectThePaletteExcused(donut);
 }
 
 // The legend shows the thin slice's key in the palette's colour all the same.
@@ -267,9 +271,7 @@ TEST_F(PaletteOfASourcedSlice, ShowsInTheLegendKeyOfASliceTooThinToSee) {
     Checker& donut = Donut();
     donut.Call("SeriesValue", 1, 1, 5e-5);
     donut.Observe();
-    donut.ExpectChange(Palette().Key());
-    donut.Observe();
-    ExpectBroken("settings take effect");
+    ExpectThePaletteMissed(donut);
 }
 
 TEST_F(BrokenPromise, RefusedCallChangesNothing) {
@@ -1016,6 +1018,14 @@ TEST(HitZones, ADonutsSliceReachesIntoItsHole) {
     EXPECT_EQ(HitOnNothing(picture, {100, 100}, L"a slice", HitZoneOf(23)), "");
 }
 
+// A number's text in the box given.
+void AddNumber(std::vector<DrawnItem>& labels, int32_t value, const RectF& bounds) {
+    DrawnItem& text = labels.emplace_back();
+    text.kind = DrawnItem::Kind::Text;
+    text.text = std::to_wstring(value);
+    text.bounds = bounds;
+}
+
 // Half a value step, as far as the axis' labels stand apart, is still near a line's point or a bar's end; a bound's
 // label beside a step's does not make the step shorter.
 TEST(HitZones, ReachHalfAValueStepAlongTheAxis) {
@@ -1023,10 +1033,7 @@ TEST(HitZones, ReachHalfAValueStepAlongTheAxis) {
     picture.pixels[200 * 200 + 100] = kOpaqueBlack;  // the top of a bar at 100, 200
     std::vector<DrawnItem> labels;
     for (const int32_t value : {10, 100, 1000}) {
-        DrawnItem& label = labels.emplace_back();
-        label.kind = DrawnItem::Kind::Text;
-        label.text = std::to_wstring(value);
-        label.bounds = {10, 280.0 - 100 * (value == 10 ? 0 : value == 100 ? 1 : 2), 20, 10};
+        AddNumber(labels, value, {10, 280.0 - 100 * (value == 10 ? 0 : value == 100 ? 1 : 2), 20, 10});
     }
     const int32_t halfStep = HalfValueStep(labels, Lying::Upright);
     EXPECT_EQ(halfStep, 50);
@@ -1063,10 +1070,7 @@ TEST(HitZones, ReachHalfTheSecondaryAxisStepToo) {
                            double gap) {
         double y = 280;
         for (const int32_t value : values) {
-            DrawnItem& label = labels.emplace_back();
-            label.kind = DrawnItem::Kind::Text;
-            label.text = std::to_wstring(value);
-            label.bounds = {x, y, 20, 10};
+            AddNumber(labels, value, {x, y, 20, 10});
             y -= gap;
         }
     };
@@ -1092,10 +1096,7 @@ TEST(HitZones, ReachHalfTheWidestGapOfALogarithmicAxisWithinADecade) {
     const auto column = [](std::initializer_list<std::pair<int32_t, double>> placed) {
         std::vector<DrawnItem> labels;
         for (const auto& [value, y] : placed) {
-            DrawnItem& label = labels.emplace_back();
-            label.kind = DrawnItem::Kind::Text;
-            label.text = std::to_wstring(value);
-            label.bounds = {22, y - 6.5, 6, 13};
+            AddNumber(labels, value, {22, y - 6.5, 6, 13});
         }
         return labels;
     };
@@ -1120,10 +1121,7 @@ TEST(HitZones, ReachHalfTheWiderGapOfTheBoundsAroundOneTick) {
     const auto row = [](std::initializer_list<std::pair<int32_t, double>> placed) {
         std::vector<DrawnItem> labels;
         for (const auto& [value, x] : placed) {
-            DrawnItem& label = labels.emplace_back();
-            label.kind = DrawnItem::Kind::Text;
-            label.text = std::to_wstring(value);
-            label.bounds = {x - 9, 178, 18, 11};
+            AddNumber(labels, value, {x - 9, 178, 18, 11});
         }
         return labels;
     };
@@ -1138,10 +1136,7 @@ TEST(HitZones, ReachHalfTheWiderGapOfTheBoundsAroundOneTick) {
 TEST(HitZones, ReachHalfAStepAcrossTheZeroLeftOut) {
     std::vector<DrawnItem> labels;
     for (const auto& [value, x] : {std::pair{-100, 12}, {-50, 75}, {50, 201}, {100, 264}, {150, 327}, {200, 390}}) {
-        DrawnItem& label = labels.emplace_back();
-        label.kind = DrawnItem::Kind::Text;
-        label.text = std::to_wstring(value);
-        label.bounds = {x - 9.0, 161, 18, 11};
+        AddNumber(labels, value, {x - 9.0, 161, 18, 11});
     }
     const int32_t halfStep = HalfValueStep(labels, Lying::Across);
     EXPECT_EQ(halfStep, 32);
@@ -1159,10 +1154,7 @@ TEST(HitZones, ReachHalfAStepAcrossTheZeroLeftOut) {
 
 // A number's text of 20 x 10 pixels, centred on (x, y).
 void AddLabel(std::vector<DrawnItem>& labels, int32_t value, double x, double y) {
-    DrawnItem& text = labels.emplace_back();
-    text.kind = DrawnItem::Kind::Text;
-    text.text = std::to_wstring(value);
-    text.bounds = {x - 10, y - 5, 20, 10};
+    AddNumber(labels, value, {x - 10, y - 5, 20, 10});
 }
 
 // A logarithmic axis lying across labels two decades 340 pixels apart; the totals of a row of stacked bars beside it
@@ -1184,12 +1176,7 @@ TEST(HitZones, ReachHalfALogarithmicStepWhateverTheBarsSay) {
 // ends, two decades apart.
 TEST(HitZones, ReachHalfALogarithmicStepBesideStackedValuesThatRunIntoEachOther) {
     std::vector<DrawnItem> labels;
-    const auto label = [&](int32_t value, double x, double y) {
-        DrawnItem& text = labels.emplace_back();
-        text.kind = DrawnItem::Kind::Text;
-        text.text = std::to_wstring(value);
-        text.bounds = {x, y, 18, 13};
-    };
+    const auto label = [&](int32_t value, double x, double y) { AddNumber(labels, value, {x, y, 18, 13}); };
     for (const auto& [value, x] : {std::pair{240, 129}, {210, 140}, {160, 162}}) label(value, x, 141);
     for (const auto& [value, x] : {std::pair{140, 173}, {120, 185}, {90, 208}}) label(value, x, 174);
     for (const auto& [value, x] : {std::pair{310, 109}, {260, 123}, {230, 133}}) label(value, x, 88);
@@ -1519,10 +1506,7 @@ TEST(HitZones, ReachHalfAStepOfEitherSideOfATwoSidedChart) {
     std::vector<DrawnItem> labels;
     const auto row = [&](double y, std::initializer_list<std::pair<int32_t, double>> values) {
         for (const auto& [value, x] : values) {
-            DrawnItem& label = labels.emplace_back();
-            label.kind = DrawnItem::Kind::Text;
-            label.text = std::to_wstring(value);
-            label.bounds = {x, y, 30, 10};
+            AddNumber(labels, value, {x, y, 30, 10});
         }
     };
     // Two bars' value labels in a row of their own, two and two alike, are no axis.
