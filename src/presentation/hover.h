@@ -16,7 +16,7 @@ constexpr Point MousePixel(intptr_t lParam) {
 // Both do nothing for a chart without a tooltip.
 void OnMouseMove(CGraph& graph, intptr_t lParam);
 // Finds the element at the pixel and shows the graph's text for it. Over no element the tooltip is emptied, and
-// CGraph::GetTooltipText is not asked.
+// CGraph::GetTooltipText is not asked. A Direct3D chart has no element under the mouse: its tooltip stays empty.
 void OnHover(CGraph& graph, Point pixel);
 
 }  // namespace qelmar

@@ -443,6 +443,30 @@ TEST_F(Direct3DChart, StacksAnAreaWhereItsSeriesHoldValues) {
     EXPECT_EQ(Do("ValueAt", "c", 200, 1 << 25).AsReal(), -2);
 }
 
+// A Direct3D chart names no point under the mouse. The text that the chart's flat type showed last must not stay
+// behind over a picture where that point is not drawn, and the flat type names its bar again once it is back.
+TEST_F(Direct3DChart, ShowsNoTooltipLeftByItsFlatType) {
+    Do("CategoryLabel", "c", 1, "North");
+    Do("ChartType", "c", ChartType::GroupedBar);
+    ShowInWindow();
+    const Point middle{320, 240};
+    const auto tooltipAt = [&](Point pixel) {
+        control->Hover(pixel);
+        return control->tooltipText;
+    };
+    Redraw();
+    ASSERT_EQ(tooltipAt(middle), L"North\r\n10");
+
+    Do("ChartType", "c", ChartType::GroupedBar3D);
+    ASSERT_TRUE(ShowsTheBar(Redraw()));
+    ASSERT_EQ(DrawnType(), ChartType::GroupedBar3D);
+    for (const Point pixel : {Point{8, 8}, middle}) EXPECT_EQ(tooltipAt(pixel), L"") << pixel.x << ", " << pixel.y;
+
+    Do("ChartType", "c", ChartType::GroupedBar);
+    Redraw();
+    EXPECT_EQ(tooltipAt(middle), L"North\r\n10");
+}
+
 // A window far narrower than a desktop's usual least width still gets a chart of its own size, legend and all.
 TEST_F(Direct3DChart, KeepsItsLegendInsideATinyWindow) {
     for (int32_t series = 1; series <= 3; ++series) {
