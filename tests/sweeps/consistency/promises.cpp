@@ -1001,11 +1001,11 @@ std::string HitOnNothing(const PictureMarks& marks, Point pixel, const std::wstr
     }
     if (zone == HitZone::Ring) {
         // A band a few pixels wide: straight above or below the centre, a line through it may run along the outline
-        // between two slices.
+        // between two slices. A slice may be as pale as a tint, though a grey ring is no slice.
         constexpr int32_t kBand = 3;
         const int32_t x = pixel.x, y = pixel.y;
-        if (anyIn(0, y - kBand, x, y + kBand, Coloured) && anyIn(x, y - kBand, w, y + kBand, Coloured) &&
-            anyIn(x - kBand, 0, x + kBand, y, Coloured) && anyIn(x - kBand, y, x + kBand, h, Coloured)) {
+        if (anyIn(0, y - kBand, x, y + kBand, Tinted) && anyIn(x, y - kBand, w, y + kBand, Tinted) &&
+            anyIn(x - kBand, 0, x + kBand, y, Tinted) && anyIn(x - kBand, y, x + kBand, h, Tinted)) {
             Excuse("a donut's hole");
             return {};
         }
