@@ -297,6 +297,55 @@ TEST_F(Hits, ARangeThatTheValueBoundsLeaveOutIsNotHit) {
     }
 }
 
+// A logarithmic axis places a value by its size: Mon's quote, all at or below 0, is drawn from its high of 0, which
+// stands where 0.1 would, up to its low of -400, and Tue's small one stretches the axis down to 0.01. Mon is hit along
+// what is drawn of it, and not below where its line ends, nor, as on a linear axis, most of a step beyond. Value bounds
+// of 40 to 100 leave a quote from 105 to 120 out of the plot: a hover inside, within half a step of it, finds nothing.
+TEST_F(Hits, AQuoteIsHitWhereItIsDrawn) {
+    const struct {
+        const char* data;
+        double drawn[2], bare;  // values along the axis over Mon: two where its ink is, one where none is
+        double hidden;          // where over Tue the mouse is
+    } cases[] = {
+        {R"(StockValue "c" 1 -400 0 -100 -200
+            StockValue "c" 1 0.01 0.05 0.02 0.03
+            :logscale "c" true)",
+         {300, 0.3},
+         0.012,
+         10},
+        {R"(StockValue "c" 1 50 70 55 65
+            StockValue "c" 1 105 120 110 115
+            AxisStep "c" 20 AxisValue
+            AxisBounds "c" 40 100 AxisValue)",
+         {52, 68},
+         85,
+         98},
+    };
+    for (const ChartType type : {StockBar, Candlestick}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " " << c.data);
+            Show(type, std::string(R"(
+                CategoryLabel "c" 1 "Mon"
+                CategoryLabel "c" 2 "Tue"
+                SeriesColour "c" 1 0x2CA02C
+                ChartColour "c" ColourOutline 0x2CA02C
+                )") + c.data);
+            const devhost::Image picture = control->Picture();
+            for (const double value : c.drawn) {
+                const Point at = PixelOf(1, value);
+                EXPECT_TRUE(IsGreen(picture.ColourAt(at.x, at.y))) << "at " << at.x << ", " << at.y;
+                EXPECT_EQ(TooltipAt(at).substr(0, 3), L"Mon") << "at " << at.x << ", " << at.y;
+            }
+            const Point bare = PixelOf(1, c.bare);
+            EXPECT_FALSE(IsGreen(picture.ColourAt(bare.x, bare.y))) << "at " << bare.x << ", " << bare.y;
+            EXPECT_EQ(TooltipAt(bare), L"") << "at " << bare.x << ", " << bare.y;
+            const Point hidden = PixelOf(2, c.hidden);
+            EXPECT_FALSE(IsGreen(picture.ColourAt(hidden.x, hidden.y))) << "at " << hidden.x << ", " << hidden.y;
+            EXPECT_EQ(TooltipAt(hidden), L"") << "at " << hidden.x << ", " << hidden.y;
+        }
+    }
+}
+
 // A control too small for the heat map's plot beside its title and legend shows no cell: a hover anywhere finds none.
 // At its full size the same cells are hit.
 TEST_F(Hits, NoCellIsHitWhereThePlotHadNoRoom) {

@@ -26,13 +26,10 @@ struct PlacedQuote {
 
 namespace {
 
-// Low, high, open and close.
-using Quote = std::array<double, 4>;
-
 // Of the distance between two categories, on each side of the centre.
 constexpr double kHalfWidth = 0.3;
 
-std::optional<Quote> CompleteQuote(const SeriesValues<4>& values, int32_t category) {
+std::optional<StockQuote> CompleteQuote(const SeriesValues<4>& values, int32_t category) {
     const auto quote = values.At(category);
     if (!quote) return std::nullopt;
     const auto [low, high, open, close] = *quote;
@@ -76,6 +73,13 @@ std::vector<PlacedQuote> PlaceQuotes(const CAxisGraph& graph, int32_t series) {
     return quotes;
 }
 
+// A logarithmic axis places a value by its size, so a level may stand on either side of the one it is joined to.
+void DrawLineBetween(CAxisGraph& graph, const PlacedQuote::Level& a, const PlacedQuote::Level& b, int32_t x,
+                     const StripColours& colours) {
+    const bool inOrder = graph.Linearised(a.value) <= graph.Linearised(b.value);
+    DrawLineAlongY(graph, (inOrder ? a : b).pixel, (inOrder ? b : a).pixel, x, colours);
+}
+
 // Three parts that lie one after the other along an axis, in the order that their relief needs.
 void DrawInOrder(bool forward, const auto& first, const auto& middle, const auto& last) {
     forward ? first() : last();
@@ -89,11 +93,11 @@ void DrawCandle(CAxisGraph& graph, const PlacedQuote& quote, BarStyle style) {
     const int32_t bottom = quote.BodyBottom().pixel;
     const int32_t top = quote.BodyTop().pixel;
     DrawInOrder(
-        graph.ValuesRunForward(), [&] { DrawLineAlongY(graph, quote.low.pixel, bottom, quote.centre, wick); },
+        graph.ValuesRunForward(), [&] { DrawLineBetween(graph, quote.low, quote.BodyBottom(), quote.centre, wick); },
         [&] {
             DrawBarRect(graph, {quote.start, bottom, quote.end, top}, style);
         },
-        [&] { DrawLineAlongY(graph, top, quote.high.pixel, quote.centre, wick); });
+        [&] { DrawLineBetween(graph, quote.BodyTop(), quote.high, quote.centre, wick); });
 }
 
 // Beside the wick, each on the side of its level that faces the middle of the candle.
@@ -138,7 +142,7 @@ void CStockBarRenderer::DrawPoints(CAxisGraph& graph, std::span<const PlacedQuot
         DrawInOrder(
             graph.CategoriesRunForward(),
             [&] { DrawLineAlongX(graph, quote.start, quote.centre, quote.open.pixel, tick); },
-            [&] { DrawLineAlongY(graph, quote.low.pixel, quote.high.pixel, quote.centre, bar); },
+            [&] { DrawLineBetween(graph, quote.low, quote.high, quote.centre, bar); },
             [&] { DrawLineAlongX(graph, quote.centre, quote.end, quote.close.pixel, tick); });
     }
 }
@@ -149,12 +153,28 @@ CPointInfo CStockBarRenderer::HitTest(CAxisGraph& graph, const AxisCursor& curso
     const auto quote = category ? CompleteQuote(SeriesValues<4>(graph, series), *category) : std::nullopt;
     if (!quote) return {};
 
-    const auto [low, high, open, close] = *quote;
-    const bool isNear = DistanceFromSpan(cursor.value, low, high) <= HitTolerance(graph, Axis::Value);
-    return isNear ? ElementOf(series, *category, *quote) : CPointInfo{};
+    const auto linear = [&](double value) { return Linear(graph, Axis::Value, value); };
+    const auto [lowest, highest] = std::ranges::minmax(*quote, {}, linear);
+    if (!IsWithinAxis(graph, Axis::Value, lowest, highest)) return {};
+    const double at = linear(cursor.value);
+    double distance = HUGE_VAL;
+    for (const auto& [from, to] : Strokes(*quote))
+        distance = std::min(distance, DistanceFromSpan(at, linear(from), linear(to)));
+    return distance <= HitTolerance(graph, Axis::Value) ? ElementOf(series, *category, *quote) : CPointInfo{};
+}
+
+std::array<CStockBarRenderer::Stroke, 3> CStockBarRenderer::Strokes(const StockQuote& quote) const {
+    const auto [low, high, open, close] = quote;
+    return {{{low, high}, {open, open}, {close, close}}};
 }
 
 // ---- CCandlestickRenderer
+
+std::array<CStockBarRenderer::Stroke, 3> CCandlestickRenderer::Strokes(const StockQuote& quote) const {
+    const auto [low, high, open, close] = quote;
+    const auto [bottom, top] = std::minmax(open, close);
+    return {{{low, bottom}, {bottom, top}, {top, high}}};
+}
 
 void CCandlestickRenderer::DrawPoints(CAxisGraph& graph, std::span<const PlacedQuote> quotes,
                                       const BarStyle& style) const {
