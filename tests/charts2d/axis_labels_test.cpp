@@ -1551,9 +1551,32 @@ TEST_F(AxisLabelsTest, LabelsOfAnAxisCrossingInsideThePlotStandClearOfLinesAndAr
     }
 }
 
+// Monthly sales on the primary axis, within those bounds, and the share of returns on the secondary axis from 0 to 5:
+// a chart "c" of that type.
+std::string SalesAndReturns(std::string_view type, std::string_view salesBounds, Colour returnsColour,
+                            const std::array<double, 8>& returns) {
+    std::string script = "CreateChart \"c\" " + std::string(type) + R"(
+        LegendPosition "c" PositionBottom
+        Gradient "c" false
+        SeriesColour "c" 1 0xB4771F
+        SeriesAxis "c" 2 AxisSecondary
+        AxisBounds "c" 0 5 AxisSecondary
+        AxisBounds "c" )" +
+                         std::string(salesBounds) + " AxisValue\nSeriesColour \"c\" 2 " +
+                         std::to_string(returnsColour) + "\n";
+    constexpr std::array kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug"};
+    constexpr std::array kSales{48.0, 52.0, 61.0, 57.0, 66.0, 73.0, 70.0, 81.0};
+    for (size_t month = 0; month < kMonths.size(); ++month) {
+        const std::string at = std::to_string(month + 1);
+        script += "CategoryLabel \"c\" " + at + " \"" + kMonths[month] + "\"\n";
+        script += "SeriesValue \"c\" 1 " + at + " " + std::to_string(kSales[month]) + "\n";
+        script += "SeriesValue \"c\" 2 " + at + " " + std::to_string(returns[month]) + "\n";
+    }
+    return script;
+}
+
 // A series on the secondary axis is drawn to its own scale: all its values above 0, it may still run through the labels
-// where the primary axis crosses inside the plot. Monthly sales on the primary axis, cut so that 0 stands in the
-// middle, and the share of returns on its own, from 0 to 5.
+// where the primary axis crosses inside the plot. The sales are cut so that 0 stands in the middle.
 TEST_F(AxisLabelsTest, LabelsStandClearOfALineOnTheSecondaryAxis) {
     constexpr Colour kSales = 0xB4771F, kReturns = 0x0E7FFF;
     const struct {
@@ -1567,28 +1590,37 @@ TEST_F(AxisLabelsTest, LabelsStandClearOfALineOnTheSecondaryAxis) {
         {"ChartType \"c\" TypeGroupedBar\nChartType \"c\" TypeLine", {400, 260}},
     };
     for (const auto& c : cases) {
-        std::string script = R"(
-            CreateChart "c" TypeLine
-            LegendPosition "c" PositionBottom
-            Gradient "c" false
-            SeriesColour "c" 1 0xB4771F
-            SeriesColour "c" 2 0x0E7FFF
-            SeriesAxis "c" 2 AxisSecondary
-            AxisBounds "c" -90 110 AxisValue
-            AxisBounds "c" 0 5 AxisSecondary
-        )";
-        constexpr std::array kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug"};
-        constexpr std::array kSalesValues{48.0, 52.0, 61.0, 57.0, 66.0, 73.0, 70.0, 81.0};
-        constexpr std::array kReturnsValues{1.2, 0.8, 2.9, 1.6, 0.6, 2.2, 1.1, 0.9};
-        for (size_t month = 0; month < kMonths.size(); ++month) {
-            const std::string at = std::to_string(month + 1);
-            script += "CategoryLabel \"c\" " + at + " \"" + kMonths[month] + "\"\n";
-            script += "SeriesValue \"c\" 1 " + at + " " + std::to_string(kSalesValues[month]) + "\n";
-            script += "SeriesValue \"c\" 2 " + at + " " + std::to_string(kReturnsValues[month]) + "\n";
-        }
-        const std::wstring chart = RunScript(script + std::string(c.more));
+        const std::wstring chart =
+            RunScript(SalesAndReturns("TypeLine", "-90 110", kReturns, {1.2, 0.8, 2.9, 1.6, 0.6, 2.2, 1.1, 0.9}) +
+                      std::string(c.more));
         SCOPED_TRACE(c.more);
         ExpectLabelsClearOf(chart, c.size, L"Mar", {kSales, kReturns});
+        Do("DeleteChart", chart);
+    }
+}
+
+// An area on the secondary axis is filled from that axis' 0: with all its values above its bounds it covers the plot
+// from end to end, under the labels of a category axis that crosses at the top of bounds below 0. The labels stand at
+// the plot's foot, whatever the primary values: here all above their bounds, and so not drawn.
+TEST_F(AxisLabelsTest, LabelsStandClearOfAnAreaOnTheSecondaryAxisThatFillsThePlot) {
+    constexpr Colour kSales = 0xB4771F, kReturns = 0x2080F0, kReturnsFill = 0x60C0FF;
+    const struct {
+        std::string_view type, more;
+        Size size;
+    } cases[] = {
+        {"TypeArea", "", {400, 260}},
+        {"TypeArea", "", {640, 480}},
+        {"TypeLine", "SeriesKind \"c\" 2 TypeArea", {400, 260}},
+        {"TypeArea", R"(AxisBounds "c" 2 5 AxisSecondary)", {400, 260}},
+        {"TypeArea", R"(AxisOrientation "c" 0 1 3)", {400, 320}},
+        // a second drawing after the type has gone to bars and back
+        {"TypeArea", "ChartType \"c\" TypeGroupedBar\nChartType \"c\" TypeArea", {400, 260}},
+    };
+    for (const auto& c : cases) {
+        const std::wstring chart = RunScript(
+            SalesAndReturns(c.type, "-160 -10", kReturns, {12, 8, 29, 16, 6, 22, 11, 9}) + std::string(c.more));
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.more << " " << c.size.width);
+        ExpectLabelsClearOf(chart, c.size, L"Mar", {kSales, kReturns, kReturnsFill});
         Do("DeleteChart", chart);
     }
 }

@@ -727,8 +727,22 @@ private:
     std::optional<Rect> categoryExtent_;  // the edges of all of them
 };
 
+bool HasSecondaryArea(const CAxisGraph& graph) {
+    const CSeriesList& list = graph.seriesList;
+    for (int32_t series = list.nNextSeries(0); series <= list.nGetCount(); series = list.nNextSeries(series)) {
+        const CSeries* held = list.pGetSeries(series);
+        if (held && !held->Numbers().bIsEmpty() && graph.nGetSeriesType(series) == ChartType::Area &&
+            graph.ValueAxisOf(series) == Axis::Secondary) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A series on the secondary axis is drawn to that axis' own scale, wherever the primary one crosses: it runs under
-// the labels where some of its values stand, within the plot, on the side of the crossing that they hang towards.
+// the labels where some of its values stand, within the plot, on the side of the crossing that they hang towards. An
+// area covers all from that axis' 0 to its values, and so runs under them also where all its values lie beyond the
+// bounds on the other side.
 bool SecondaryRunsPastLabels(const CAxisGraph& graph) {
     const CValueRange& values = graph.seriesList.Bounds().secondary;
     if (!graph.HasSecondaryAxis() || values.bIsEmpty()) return false;
@@ -737,11 +751,12 @@ bool SecondaryRunsPastLabels(const CAxisGraph& graph) {
     const bool upright = graph.CategoriesHorizontal();
     const int32_t origin = upright ? axes.valueOrigin.y : axes.valueOrigin.x;
     const bool towardsLess = upright ? axes.labelsAbove : !axes.labelsRight;
-    return std::ranges::any_of(std::array{values.lowest, values.highest}, [&](double value) {
+    const auto runsPast = [&](double value) {
         const int32_t at = graph.ValueToPixel(Axis::Secondary, value);
         const int32_t pixel = upright ? std::clamp(at, plot.top, plot.bottom) : std::clamp(at, plot.left, plot.right);
         return towardsLess ? pixel < origin : pixel > origin;
-    });
+    };
+    return runsPast(values.lowest) || runsPast(values.highest) || (runsPast(0) && HasSecondaryArea(graph));
 }
 
 }  // namespace
