@@ -538,7 +538,7 @@ void Checker::HoverEverywhere(int32_t step) {
                 continue;
             }
             const auto [low, high] = *categoryBounds;
-            const bool inSpace = IsPointInSpace(type);
+            const bool inSpace = IsPointInSpace(type) && IsPlacedByItsX({x, y});
             const double at = Call("PointProperty", inSpace ? 2 : 1, x, y).value.AsReal();
             const double slack = inSpace ? (high - low) * 1e-9 : 1;
             if (at < low - slack || at > high + slack) {
@@ -558,6 +558,16 @@ void Checker::HoverEverywhere(int32_t step) {
             }
         }
     }
+}
+
+// A chart in space places its own points by their X values; a series of another type in it, as a line linked into a
+// scatter chart, stands at the numbers of its categories.
+bool Checker::IsPlacedByItsX(Point pixel) {
+    constexpr int32_t kSeries = 0;
+    IChart* chart = Control().Chart();
+    const int32_t series = Call("PointProperty", kSeries, pixel.x, pixel.y).value.AsInteger();
+    const auto handle = Adopt(chart && series > 0 ? chart::pGetSeries(chart, series - 1) : nullptr);
+    return !handle || IsPointInSpace(static_cast<int32_t>(data_handle::nGetChartType(handle)));
 }
 
 // A bar or a stack of 0 has no length to draw, but its hit test still finds it at the bars' start; a waterfall's step

@@ -108,6 +108,7 @@ private:
     bool LegendStandsBeside(const Rect& legend);
     bool IsReversedPair(int32_t type, Point pixel);
     bool IsBarOfZero(int32_t type, Point pixel);
+    bool IsPlacedByItsX(Point pixel);
     std::optional<Point> FlatRangeAt(int32_t type, Point pixel);
     void FollowTheLevelView(int32_t type);
 

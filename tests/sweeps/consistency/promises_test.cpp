@@ -1450,6 +1450,27 @@ TEST_F(BrokenPromise, ALinkedLineOverAScatterReachesHalfItsCategory) {
     ExpectALinkedLineHitWhereDrawn(24, {3, 1, 2});
 }
 
+// A line linked into a scatter chart stands at the numbers of its categories, not at its values: within the bounds 3
+// to 12 its point of March, of the value 2, is drawn at 3 and hit there. The scatter's own points stand at their X
+// values: under the bounds 10 to 16 they are those of May to September, and where the sweep believes the bounds begin
+// at 10.5, the point of May at 10 is found out, not that of July by its number.
+TEST_F(BrokenPromise, ALinkedLineOverAScatterIsPlacedByItsCategories) {
+    Checker& scatter = Start("08-min-max");
+    ASSERT_EQ(scatter.Call("AxisBounds", 3, 12, Axis::Category).level, ErrorLevel::None);
+    scatter.categoryBounds = {3, 12};
+    scatter.Call("ChartType", 22);  // without Direct3D, the flat scatter chart
+    scatter.Observe();
+    ExpectALinkedLineHitWhereDrawn(2, {3, 1, 2});
+
+    ASSERT_EQ(scatter.Call("AxisBounds", 10, 16, Axis::Category).level, ErrorLevel::None);
+    scatter.categoryBounds = {10.5, 16};
+    scatter.Observe();
+    scatter.HoverEverywhere(4);
+    ASSERT_FALSE(scatter.findings.empty());
+    EXPECT_NE(scatter.findings.back().find("names a point at 10, which the bounds 10.5 to 16 hide"), std::string::npos)
+        << scatter.findings.back();
+}
+
 // A bubble's disc is cut at the plot's edge, and smoothed into the background where it ends.
 TEST(HitZones, ABubbleShowsWhereItsDiscIsTinted) {
     Image picture({100, 100}, kOpaqueWhite);
