@@ -4,7 +4,9 @@
 #include <array>
 #include <cctype>
 #include <cwctype>
+#include <initializer_list>
 #include <sstream>
+#include <string>
 
 #include "devhost/control/chart_control.h"
 #include "devhost/painter/recorder.h"
@@ -20,6 +22,18 @@ std::string Described(const DrawnItem& item) {
     out << (item.kind == DrawnItem::Kind::Text ? "text" : "shape") << " at " << item.bounds.x << ", " << item.bounds.y
         << ", " << item.bounds.width << " x " << item.bounds.height;
     return out.str();
+}
+
+// A time axis over the first days of 2024, held by the categories in the order given.
+std::string DaysOutOfOrder(const std::string& chart, std::initializer_list<int> days) {
+    const std::string name = '"' + chart + '"';
+    std::string script = ":timeaxis " + name + " true\n";
+    int category = 0;
+    for (const int day : days) {
+        script +=
+            "CategoryLabel " + name + ' ' + std::to_string(++category) + " 2024-01-0" + std::to_string(day) + '\n';
+    }
+    return script;
 }
 
 // What shows of an item within its clip; nothing when the clip hides it all.
@@ -200,17 +214,11 @@ TEST_F(FrameTest, TickMarksOfAnAxisAtTheFarEndStayInside) {
 TEST_F(FrameTest, TheRowsOfATimeAxisCrossingInsideThePlotStayInside) {
     for (const char* bounds : {"-169 83", "-300 40", "-60 500"}) {
         SCOPED_TRACE(bounds);
-        const auto items = DrawnWithin("mixed", std::string("AxisBounds \"orders\" ") + bounds + " AxisValue" + R"(
-            LegendPosition "orders" PositionTop
-            :timeaxis "orders" true
-            CategoryLabel "orders" 1 2024-01-05
-            CategoryLabel "orders" 2 2024-01-02
-            CategoryLabel "orders" 3 2024-01-04
-            CategoryLabel "orders" 4 2024-01-01
-            CategoryLabel "orders" 5 2024-01-06
-            CategoryLabel "orders" 6 2024-01-03
-            ChartType "orders" 2
-            AxisBounds "orders" 6 11 AxisCategory)",
+        const auto items = DrawnWithin("mixed",
+                                       std::string("AxisBounds \"orders\" ") + bounds +
+                                           " AxisValue\nLegendPosition \"orders\" PositionTop\n" +
+                                           DaysOutOfOrder("orders", {5, 2, 4, 1, 6, 3}) +
+                                           "ChartType \"orders\" 2\nAxisBounds \"orders\" 6 11 AxisCategory",
                                        "orders", {400, 260});
         EXPECT_TRUE(HasText(items, L"2024"));
     }
@@ -541,19 +549,16 @@ TEST_F(FrameTest, TurnedNamesUpALyingAxisStayInsideAndApart) {
 // beside them, wider than the room on the left, or its value labels are too long for the right, the plot shrinks and
 // the column moves with it, until all is inside.
 TEST_F(FrameTest, TheMiddleColumnOfATwoSidedChartMovesWithThePlot) {
-    const std::string dates =
-        ":timeaxis \"town\" true\nCategoryLabel \"town\" 1 2024-01-05\nCategoryLabel \"town\" 2 2024-01-02\n"
-        "CategoryLabel \"town\" 3 2024-01-06\nCategoryLabel \"town\" 4 2024-01-01\n"
-        "CategoryLabel \"town\" 5 2024-01-04\nCategoryLabel \"town\" 6 2024-01-03\n";
+    const std::string dates = DaysOutOfOrder("town", {5, 2, 6, 1, 4, 3});
     const struct {
         std::string script;
         Size size;
         std::wstring_view shown;
     } cases[] = {
-        // a few milliseconds: a row for each unit from the year down
-        {dates + "AxisBounds \"town\" 1 2 AxisCategory", {320, 200}, L"2024"},
-        {dates + "AxisBounds \"town\" 1 2 AxisCategory", {400, 260}, L"2024"},
-        {dates + "AxisBounds \"town\" 4 8 AxisCategory\nLegendPosition \"town\" PositionRight", {400, 260}, L"2024"},
+        // a few milliseconds: a row for each unit from the year down, of which those nearest the axis are kept
+        {dates + "AxisBounds \"town\" 1 2 AxisCategory", {320, 200}, L"00h"},
+        {dates + "AxisBounds \"town\" 1 2 AxisCategory", {400, 260}, L"01"},
+        {dates + "AxisBounds \"town\" 4 8 AxisCategory\nLegendPosition \"town\" PositionRight", {400, 260}, L"00"},
         // large labels of large values
         {"DefineFont 4 36 0 \"Arial\"\nLabelFont \"town\" 4\nLabelMask \"town\" 0 \"999 999\"\n"
          "SeriesValue \"town\" 1 1 -43\nSeriesValue \"town\" 1 2 3e+12",
@@ -587,6 +592,90 @@ TEST_F(FrameTest, LargeNumbersOnATwoSidedChartLeaveItAPlot) {
         EXPECT_TRUE(HasText(items, shown));
         if (!leftOut.empty()) {
             EXPECT_FALSE(HasText(items, leftOut));
+        }
+    }
+}
+
+// A two-sided chart over a few milliseconds of a time axis has a row of labels for each unit up to the year, side by
+// side beyond the axis: in a large font they would take more than the chart's width, and the panels were split so far
+// left of the plot that its walls and axis lines ran out of the chart. The outermost rows give way: the plot keeps its
+// room, with the ticks and the nearest rows beside it.
+TEST_F(FrameTest, TheRowsOfATwoSidedTimeAxisGiveWayToItsPanels) {
+    const std::string script = R"(AxisOrientation "town" 0 2 4
+DeleteSeries "town" 2 -1
+AxisBounds "town" 5 12 AxisCategory
+DeleteSeries "town" 1 -1
+)" + DaysOutOfOrder("town", {3, 1, 6, 2, 5, 4}) +
+                               R"(:logscale "town" true
+SeriesValue "town" 1 1 6e-09
+SeriesValue "town" 1 2 6e12
+SeriesValue "town" 1 3 3e12
+SeriesValue "town" 1 4 -14.5
+DefineFont 3 19 0 "Arial"
+LabelFont "town" 3)";
+    for (const Size size : {Size{400, 260}, Size{320, 200}}) {
+        SCOPED_TRACE(size.width);
+        const auto items = DrawnWithin("40-two-sided-bar", script, "town", size);
+        EXPECT_TRUE(HasText(items, L"005"));
+        EXPECT_TRUE(HasText(items, L"00"));
+        EXPECT_FALSE(HasText(items, L"2024"));
+    }
+}
+
+// Where the middle column had no room for all the rows of days, months and years, they were drawn as they stood, over
+// the left panel's bars and numbers. Those that do not fit give way, and none of those kept meets a bar or a number.
+TEST_F(FrameTest, TheRowsOfATwoSidedTimeAxisStayOffItsLeftPanel) {
+    const std::string script = R"(:timeaxis "town" true
+CategoryLabel "town" 1 2024-01-30
+CategoryLabel "town" 2 2024-01-31
+CategoryLabel "town" 3 2024-02-01
+CategoryLabel "town" 4 2024-02-02
+CategoryLabel "town" 5 2024-02-03
+CategoryLabel "town" 6 2024-02-04
+DefineFont 3 19 0 "Arial"
+LabelFont "town" 3)";
+    for (const Size size : {Size{320, 200}, Size{400, 260}}) {
+        SCOPED_TRACE(size.width);
+        const auto items = DrawnWithin("40-two-sided-bar", script, "town", size);
+        const auto isRow = [](const DrawnItem& item) {
+            return item.text == L"2024" || item.text == L"January" || item.text == L"February";
+        };
+        const auto isBarOrNumber = [&](const DrawnItem& item) {
+            const bool bar = item.kind == DrawnItem::Kind::Fill && (item.colour == 0xB4771F || item.colour == 0x0E7FFF);
+            return bar || (item.kind == DrawnItem::Kind::Text && !item.text.empty() && std::iswdigit(item.text[0]) &&
+                           item.text.find(L',') != std::wstring::npos);
+        };
+        for (const DrawnItem& row : items) {
+            if (!isRow(row)) continue;
+            for (const DrawnItem& other : items) {
+                if (isBarOrNumber(other)) {
+                    EXPECT_FALSE(Overlap(row.bounds, other.bounds)) << row.text << " meets " << Described(other);
+                }
+            }
+        }
+    }
+}
+
+// Where the categories' labels stand right of a two-sided chart's plot, the rows of months and years stand beyond them
+// there, not in the middle column. The column was widened for them all the same, and the rules between the rows stood
+// in it, across the bars of the panel beside it.
+TEST_F(FrameTest, TheRowsRightOfATwoSidedChartAreRuledWhereTheyStand) {
+    constexpr Colour kGrid = 0xE1E1E1;  // the grid runs under the bars
+    for (const Size size : {Size{400, 260}, Size{800, 500}}) {
+        SCOPED_TRACE(size.width);
+        const auto items =
+            DrawnWithin("40-two-sided-bar",
+                        "AxisOrientation \"town\" 0 2 4\n" + DaysOutOfOrder("town", {3, 1, 6, 2, 5, 4}), "town", size);
+        for (const DrawnItem& bar : items) {
+            if (bar.kind != DrawnItem::Kind::Fill || (bar.colour != 0xB4771F && bar.colour != 0x0E7FFF)) continue;
+            // A rule runs along the axis, past more than one bar; a tick mark does not.
+            for (const DrawnItem& rule : items) {
+                if (rule.kind == DrawnItem::Kind::Stroke && rule.bounds.width < 1 &&
+                    rule.bounds.height > bar.bounds.height && rule.colour != kGrid) {
+                    EXPECT_FALSE(Overlap(bar.bounds, rule.bounds, 1))
+                        << Described(rule) << " crosses " << Described(bar);
+                }
+            }
         }
     }
 }
@@ -724,18 +813,16 @@ TEST_F(FrameTest, CategoryNamesClearOfANumberPastTheFootStayInside) {
     }
 }
 
-// A label font too large for the chart leaves a two-sided chart's rows of days, months and years beside a middle
-// column that moves with the plot: when the fits run out, a label still a pixel outside is moved in.
+// A label font too large for the chart leaves a two-sided chart's rows of days, months and years, as many as fit,
+// beside a middle column that moves with the plot: when the fits run out, a label still a pixel outside is moved in.
 TEST_F(FrameTest, TheRowsBesideATwoSidedChartsMiddleColumnStayInside) {
-    const std::string dates =
-        ":timeaxis \"town\" true\nCategoryLabel \"town\" 1 2024-01-03\nCategoryLabel \"town\" 2 2024-01-01\n"
-        "CategoryLabel \"town\" 3 2024-01-06\nCategoryLabel \"town\" 4 2024-01-02\n"
-        "CategoryLabel \"town\" 5 2024-01-05\nCategoryLabel \"town\" 6 2024-01-04\n";
+    const std::string dates = DaysOutOfOrder("town", {3, 1, 6, 2, 5, 4});
     const struct {
         const char* font;
         Size size;
-    } cases[] = {{"28", {400, 260}}, {"24", {400, 260}}, {"28", {440, 280}}};
-    for (const auto& [font, size] : cases) {
+        std::wstring_view shown;  // the outermost row kept, or where none is, a tick's label
+    } cases[] = {{"28", {400, 260}, L"005"}, {"24", {400, 260}, L"00"}, {"28", {440, 280}, L"00"}};
+    for (const auto& [font, size, shown] : cases) {
         SCOPED_TRACE(testing::Message() << font << " at " << size.width << " x " << size.height);
         const auto items = DrawnWithin("40-two-sided-bar",
                                        std::string("DefineFont 1 ") + font +
@@ -743,7 +830,7 @@ TEST_F(FrameTest, TheRowsBesideATwoSidedChartsMiddleColumnStayInside) {
                                            "AxisBounds \"town\" 4 10 AxisCategory\n" +
                                            dates,
                                        "town", size);
-        EXPECT_TRUE(HasText(items, L"2024"));
+        EXPECT_TRUE(HasText(items, shown));
     }
 }
 

@@ -198,19 +198,42 @@ bool FitWithoutLongNumbers(CAxisGraph& graph, const Rect& room) {
     return FitAllLabelsAfresh(graph, room);
 }
 
+// Across the vertical axis a further row of a time axis' labels takes the room of a short word written along it.
+int32_t LabelRowWidth(CAxisGraph& graph) {
+    return ClampPixel(int64_t{pSelectFont(graph, FontRole::Labels).Measure(L"XXX").width} +
+                      2 * graph.nGetScaledLabelPadding());
+}
+
+// Whether the rows of a time axis' labels stand in a two-sided chart's middle column, beside the categories' own.
+// Where the categories' labels stand right of the plot, the rows stand beyond them there.
+bool RowsStandBetweenPanels(const CAxisGraph& graph) {
+    return graph.GetSecondaryMode() == SecondaryMode::AroundLabels && !graph.axisLayout.labelsRight;
+}
+
+// Beside a two-sided chart's vertical axis the further rows of a time axis' labels stand side by side, each longer
+// unit further out. A few milliseconds in a large font have a row for each unit up to the year, wider than the chart:
+// the plot had to give way to them until its panels had no room, and were split outside it. Together with the
+// categories' own labels they may take no more than half the plot; the outermost give way.
+void LeaveOutRowsBeyondRoom(CAxisGraph& graph) {
+    std::vector<LabelRow>& rows = graph.Scale(Axis::Category).rows;
+    if (!graph.IsTwoSided() || rows.size() < 2) return;
+    const AxisLayout& axes = graph.axisLayout;
+    const bool aroundLabels = graph.GetSecondaryMode() == SecondaryMode::AroundLabels;
+    const int64_t column = aroundLabels ? std::abs(int64_t{axes.primaryInnerEdge} - axes.secondaryInnerEdge) : 0;
+    const int64_t room = std::max<int64_t>(graph.layout.plot.Width() / 2 - column, 0);
+    const size_t kept = static_cast<size_t>(room / std::max(LabelRowWidth(graph), 1));
+    if (kept + 1 < rows.size()) rows.resize(kept + 1);
+}
+
 // Between the panels of a two-sided chart the rows of a time axis' labels stand side by side, beyond the categories'
-// own labels: the column is split afresh, as wide as all of them, so that none runs over a panel. Where that would
-// take more than half the plot, the panels keep their room, as before. True when the column was widened.
+// own labels: the column is split afresh, as wide as all of them, so that none runs over a panel. True when the column
+// was widened.
 bool WidenColumnForRows(CAxisGraph& graph) {
     std::vector<LabelRow>& rows = graph.Scale(Axis::Category).rows;
-    if (graph.GetSecondaryMode() != SecondaryMode::AroundLabels || rows.size() < 2) return false;
-    // Across the vertical axis a row takes the room of a short word written along it.
-    const int32_t height = ClampPixel(int64_t{pSelectFont(graph, FontRole::Labels).Measure(L"XXX").width} +
-                                      2 * graph.nGetScaledLabelPadding());
+    if (!RowsStandBetweenPanels(graph) || rows.size() < 2) return false;
+    const int32_t height = LabelRowWidth(graph);
     const int64_t beside = int64_t{height} * static_cast<int64_t>(rows.size() - 1);
     AxisLayout& axes = graph.axisLayout;
-    const int64_t column = std::abs(int64_t{axes.primaryInnerEdge} - axes.secondaryInnerEdge);
-    if (2 * (column + beside) > graph.layout.plot.Width()) return false;
     for (LabelRow& row : rows) row.height = height;
     axes.rowsColumn = ClampPixel(beside);
     axes.primaryInnerEdge = axes.secondaryInnerEdge = 0;
@@ -225,7 +248,10 @@ bool LayOutAxes(CAxisGraph& graph) {
 
     MapAxes(graph);
     ComputeAutomaticSteps(graph);
-    if (graph.bIsTimeAxis()) vAddTimeLabelRows(graph);
+    if (graph.bIsTimeAxis()) {
+        vAddTimeLabelRows(graph);
+        LeaveOutRowsBeyondRoom(graph);
+    }
     if (WidenColumnForRows(graph)) MapAxes(graph);
     const Rect room = graph.layout.plot;
     const bool fitted = FitAllLabelsOrCutNames(graph, room);
