@@ -127,5 +127,38 @@ TEST_F(BarReading, TheTwoSidesOfABoundedChartShareOneScale) {
     }
 }
 
+// A bar's fill shades from pale to its colour. One that runs far past a bound showed only the part of its shading that
+// the plot holds: hanging from the top of the plot, the palest, and of a value beyond a million times the axis not
+// even that. The largest value of the chart seemed to be missing; the bar shows its colour wherever it is cut.
+TEST_F(BarReading, ABarPastItsBoundStillShowsItsColour) {
+    constexpr Colour kBar = 0xC06030;
+    const struct Case {
+        double value;
+        const char* bounds;
+        int32_t vertical;  // 3 runs the values up, 4 down
+    } cases[] = {
+        {5e12, "23 219", 4}, {980, "23 219", 4}, {-5e12, "-219 -23", 3}, {5e12, "23 219", 3}, {-980, "-219 -23", 4},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        std::ostringstream script;
+        script << "CreateChart \"s\" TypeGroupedBar\nLegendPosition \"s\" PositionNone\nGradient \"s\" true\n"
+               << "SeriesColour \"s\" 1 " << kBar << "\nSeriesValue \"s\" 1 1 40\nSeriesValue \"s\" 1 2 " << c.value
+               << "\nSeriesValue \"s\" 1 3 " << (c.value < 0 ? -60 : 60) << "\nAxisBounds \"s\" " << c.bounds
+               << " AxisValue\nAxisOrientation \"s\" 1 1 " << c.vertical << '\n';
+        RunScript(script.str());
+        const devhost::Image picture = Draw("s", {300, 200});
+        // The middle category's column: the bar fills it from top to bottom, and nothing else is drawn there.
+        int32_t closest = 255;
+        for (int32_t y = 0; y < picture.size.height; ++y) {
+            const Colour colour = picture.ColourAt(picture.size.width / 2, y);
+            closest =
+                std::min(closest, std::max({std::abs(Red(colour) - Red(kBar)), std::abs(Green(colour) - Green(kBar)),
+                                            std::abs(Blue(colour) - Blue(kBar))}));
+        }
+        EXPECT_LE(closest, 16) << c.value << " within " << c.bounds << ", vertical direction " << c.vertical;
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -1,5 +1,6 @@
 #include "charts2d/renderers/bars/bar_ink.h"
 
+#include "charts2d/axis/axis_drawing.h"
 #include "charts2d/axis/strips.h"
 #include "drawing/colours.h"
 #include "qelmar/host_objects.h"
@@ -9,6 +10,22 @@ namespace qelmar {
 namespace {
 // Under this many pixels across, a bar's two edges leave at most one pixel of fill between them.
 constexpr int32_t kThinnestOutlinedBar = 4;
+
+// A bar's fill is shaded from one end of it to the other, and a bar may run far past a bound, millions of pixels for
+// a large enough value: the plot would show only the slice of the shading at one end, the palest where the bar hangs
+// from the top. The bar is cut a little beyond the room its series are clipped to, so that its shading spans what
+// shows, and its outline and the slanted end of its relief at the cut stay out of sight.
+BarSpan InView(const CAxisGraph& graph, BarSpan span) {
+    constexpr int32_t kBeyondClip = 2;
+    const auto room = SeriesClip(graph);
+    if (!room) return span;
+    const bool upright = graph.CategoriesHorizontal();
+    const int32_t beyond = kBeyondClip + graph.nGetReliefDepth();
+    const int32_t low = (upright ? room->top : room->left) - beyond;
+    const int32_t high = (upright ? room->bottom : room->right) + beyond;
+    return {span.categoryStart, std::clamp(span.valueStart, low, high), span.categoryEnd,
+            std::clamp(span.valueEnd, low, high)};
+}
 }  // namespace
 
 BarInk::BarInk(CAxisGraph& graph, Corners corners)
@@ -27,7 +44,7 @@ void BarInk::DrawBarShape(const Bar& bar) {
 
 void BarInk::DrawPlainBar(const Bar& bar, Colour fill, Colour outline) {
     fill = OrSeriesColour(fill, bar.series);
-    const BarSpan span = bar.Span(graph_);
+    const BarSpan span = InView(graph_, bar.Span(graph_));
     if (outline == kColourNotSet) {
         // A bar only a few pixels across is all outline: in the chart's one outline colour a row of them would
         // read as one mass of it, with nothing of the series' colours left. Such a bar is drawn in its fill alone.
