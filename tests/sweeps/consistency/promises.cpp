@@ -286,8 +286,11 @@ double Span(const std::vector<Label>& line, Lying axis) {
     return high - low;
 }
 
-// An axis leaves out its label of 0 where the other axis' first tick is negative, and a line crossing 0 then stands
-// two steps apart there: it is read with the label put back, where the step on either side of the gap confirms it.
+// An axis leaves out its label of 0 where the other axis' first tick is negative, or where a category's label stands
+// in its way at the crossing, and a line crossing 0 then stands two steps apart there, or a step and a bound's label
+// nearer 0 than a step: it is read with the label put back. Two ticks a step either side of the gap confirm it, or one
+// tick a round step from 0 with the bound beyond 0 at one end of the line, and the other bound or a tick a step from
+// it beyond.
 std::vector<Label> WithZeroPutBack(std::vector<Label> line, Lying axis) {
     const auto along = [&](const Label& label) {
         return axis == Lying::Upright ? label.box.y + label.box.height / 2 : label.box.x + label.box.width / 2;
@@ -298,14 +301,29 @@ std::vector<Label> WithZeroPutBack(std::vector<Label> line, Lying axis) {
         return from < line.size() && to < line.size() &&
                std::abs(std::abs(line[to].value - line[from].value) - step) <= step * 1e-9;
     };
+    const auto isEnd = [&](size_t at) { return at == 0 || at + 1 == line.size(); };
     for (size_t i = 1; i < line.size(); ++i) {
         const Label &before = line[i - 1], &after = line[i];
-        const double step = std::abs(after.value);
-        const bool aroundZero =
-            (before.value < 0) != (after.value < 0) && std::abs(before.value + after.value) <= step * 1e-9;
-        if (!aroundZero || step == 0 || !(isStep(i - 2, i - 1, step) || isStep(i, i + 1, step))) continue;
-        const RectF box{(before.box.x + after.box.x) / 2, (before.box.y + after.box.y) / 2,
+        if ((before.value < 0) == (after.value < 0)) continue;
+        const bool tickAfter = std::abs(after.value) >= std::abs(before.value);
+        const size_t tick = tickAfter ? i : i - 1, bound = tickAfter ? i - 1 : i;
+        const size_t beyondTick = tickAfter ? i + 1 : i - 2;  // wraps past the start to no label
+        const double step = std::abs(line[tick].value);
+        if (step == 0) continue;
+        const bool aroundZero = std::abs(before.value + after.value) <= step * 1e-9 &&
+                                (isStep(i - 2, i - 1, step) || isStep(i, i + 1, step));
+        const bool boundBeyondTick =
+            beyondTick < line.size() && isEnd(beyondTick) && std::abs(line[beyondTick].value - line[tick].value) < step;
+        const bool besideBound =
+            isEnd(bound) && IsTickBetweenBounds(step, step) && (isStep(tick, beyondTick, step) || boundBeyondTick);
+        if (!aroundZero && !besideBound) continue;
+        // Where 0 stands between its neighbours, by their values. A bound so near 0 that their labels would run into
+        // each other stands for the 0 itself.
+        const double share = before.value / (before.value - after.value);
+        const auto between = [&](double a, double b) { return a + (b - a) * share; };
+        const RectF box{between(before.box.x, after.box.x), between(before.box.y, after.box.y),
                         (before.box.width + after.box.width) / 2, (before.box.height + after.box.height) / 2};
+        if (Overlap(box, before.box) || Overlap(box, after.box)) continue;
         line.insert(line.begin() + static_cast<ptrdiff_t>(i), Label{0, box});
         break;
     }

@@ -1162,6 +1162,31 @@ TEST(HitZones, ReachHalfAStepAcrossTheZeroLeftOut) {
     EXPECT_EQ(HalfValueStep(labels, Lying::Across), 63) << "the two labels' own gap, with no 0 between";
 }
 
+// Bars of negative values lying across, their values running right to left, with the category labels standing at the
+// crossing: the axis leaves out its 0, which would run into the lowest one, and shows a bound, the step's 100 and the
+// other bound. The step is read from the 100 to where the 0 stands, and the top of a stack hit within half of it is
+// not reported, though one beyond it still is. Three numbers of a category's points, the one nearer 0 no round step,
+// put no 0 between them.
+TEST(HitZones, ReachHalfAStepAcrossTheZeroLeftOutBesideABound) {
+    std::vector<DrawnItem> labels;
+    AddNumber(labels, 173, {0, 180, 40, 27});
+    AddNumber(labels, 100, {104, 180, 40, 27});
+    AddNumber(labels, -81, {364.5, 180, 35, 27});
+    // The 0 is put back at 266.67, 142.67 pixels from the 100.
+    const int32_t halfStep = HalfValueStep(labels, Lying::Across);
+    EXPECT_EQ(halfStep, 72);
+    Image picture({400, 260}, kOpaqueWhite);
+    picture.pixels[130 * 400 + 258] = kOpaqueBlack;  // the end of a segment of 7, at the left of its pile
+    EXPECT_EQ(HitOnNothing(picture, {200, 136}, L"Summer 7", HitZone::Near, halfStep, Lying::Across), "");
+    EXPECT_TRUE(HitOnNothing(picture, {100, 136}, L"Summer 7", HitZone::Near, halfStep, Lying::Across)
+                    .starts_with("hits agree"));
+    labels.clear();
+    for (const auto& [value, x] : {std::pair{60, 300}, {35, 250}, {-20, 140}}) {
+        AddNumber(labels, value, {x - 9.0, 80, 18, 11});
+    }
+    EXPECT_EQ(HalfValueStep(labels, Lying::Across), 0);
+}
+
 // A number's text of 20 x 10 pixels, centred on (x, y).
 void AddLabel(std::vector<DrawnItem>& labels, int32_t value, double x, double y) {
     AddNumber(labels, value, {x - 10, y - 5, 20, 10});
