@@ -3,6 +3,7 @@
 #include "drawing/colours.h"
 #include "qelmar/parameter_codes.h"
 #include "tests/charts2d/round_chart_test.h"
+#include "tests/support/import_table.h"
 
 namespace qelmar {
 namespace {
@@ -200,12 +201,26 @@ TEST_F(RingsTest, AClickDrillsInAndOut) {
     EXPECT_EQ(Root(), L"");
 }
 
+int cursorLookups = 0;
+HCURSOR WINAPI CountedLoadCursor(HINSTANCE module, const wchar_t* name) {
+    ++cursorLookups;
+    return LoadCursorW(module, name);
+}
+
+// The two cursors are the system's shared ones. Looking one up at each move cost more than the rest of the hover.
 TEST_F(RingsTest, TheHandShowsOverNodesThatOpen) {
     MakeWorld();
-    control->Hover(At(200, 100));
-    EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_HAND));
-    control->Hover(At(45, 100));
-    EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
+    const HMODULE dll = host->library.Handle();
+    void* const lookUp = RedirectImport(dll, "LoadCursorW", reinterpret_cast<void*>(CountedLoadCursor));
+    cursorLookups = 0;
+    for (int32_t move = 0; move < 10; ++move) {
+        control->Hover(At(200, 100));
+        EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_HAND));
+        control->Hover(At(45, 100));
+        EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
+    }
+    RedirectImport(dll, "LoadCursorW", lookUp);
+    EXPECT_LE(cursorLookups, 2) << "a move looks the cursor up again";
 }
 
 TEST_F(RingsTest, AClickSurvivesTheRepaintReplacingTheGraph) {

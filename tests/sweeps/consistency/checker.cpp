@@ -482,27 +482,18 @@ void Checker::HoverEverywhere(int32_t step) {
     constexpr int32_t kLine = 2;
     const int32_t halfLineCategory =
         linked && HitZoneOf(type) != HitZoneOf(kLine) ? HalfCategoryGap(last->items, values) : halfCategory;
-    // Judging a hover searches the picture around it: that work is the sweep's, not the hover's.
-    devhost::WorkTime judging{};
-    const struct SetAside {
-        Round& round;
-        const devhost::WorkTime& work;
-        ~SetAside() { round.SetAside(std::chrono::duration_cast<std::chrono::milliseconds>(work)); }
-    } setAside{round, judging};
-    const devhost::WorkTime marking = devhost::WorkOf(GetCurrentThread());
-    const PictureMarks marks(picture);
-    judging += devhost::WorkOf(GetCurrentThread()) - marking;
+    // Marking the picture is the sweep's work, not the hover's, and is set aside. Judging a hover against the marks
+    // then takes a microsecond, where reading the thread's clock around it would take tens: that stays in the step.
+    std::optional<PictureMarks> marked;
+    round.SetAside(devhost::WorkOn([&] { marked.emplace(picture); }));
+    const PictureMarks& marks = *marked;
     for (int32_t y = step / 2; y < size.height; y += step) {
         for (int32_t x = step / 2; x < size.width; x += step) {
             Control().Hover({x, y});
             const std::wstring tooltip = Control().tooltipText;
             if (tooltip.empty()) continue;
             const auto hitOnNothing = [&](int32_t zoneOf, int32_t reach) {
-                const devhost::WorkTime start = devhost::WorkOf(GetCurrentThread());
-                std::string finding =
-                    HitOnNothing(marks, {x, y}, tooltip, HitZoneOf(zoneOf, timeAxis), halfStep, values, reach);
-                judging += devhost::WorkOf(GetCurrentThread()) - start;
-                return finding;
+                return HitOnNothing(marks, {x, y}, tooltip, HitZoneOf(zoneOf, timeAxis), halfStep, values, reach);
             };
             if (const std::string finding = hitOnNothing(type, halfCategory);
                 !finding.empty() && (!linked || !hitOnNothing(kLine, halfLineCategory).empty())) {

@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "devhost/script/commands.h"
+#include "devhost/work_time.h"
 #include "qelmar/settings.h"
 #include "tests/support/host_test.h"
+#include "tests/support/import_table.h"
 #include "tests/sweeps/consistency/checker.h"
 #include "tests/sweeps/imports.h"
 
@@ -767,6 +770,31 @@ TEST_F(BrokenPromise, HitsAgreeWithThePicture) {
     bars.last->picture = Image(bars.last->picture.size, kOpaqueWhite);  // a picture without the bars it hits
     bars.HoverEverywhere(10);
     ExpectBroken("hits agree with the picture");
+}
+
+// The multi-level pie sets the cursor at each move. One move whose cursor takes longer to set than a whole step may
+// work is the hover's work, and no judging that the step sets aside hides it.
+bool cursorSetSlowly = false;
+HCURSOR WINAPI SetCursorSlowly(HCURSOR cursor) {
+    if (!std::exchange(cursorSetSlowly, true)) {
+        const devhost::WorkTime start = devhost::WorkOf(GetCurrentThread());
+        while (devhost::WorkOf(GetCurrentThread()) - start <= Round::kSlowestStep) continue;
+    }
+    return SetCursor(cursor);
+}
+
+TEST_F(BrokenPromise, AHoverThatWorksTooLongIsFoundSlow) {
+    Checker& rings = Start("36-multi-level-pie");
+    rings.HoverEverywhere(6);
+    round.EndStep();
+    EXPECT_FALSE(round.Failed());
+    const HMODULE dll = host->library.Handle();
+    cursorSetSlowly = false;
+    void* const setCursor = RedirectImport(dll, "SetCursor", reinterpret_cast<void*>(SetCursorSlowly));
+    rings.HoverEverywhere(6);
+    round.EndStep();
+    RedirectImport(dll, "SetCursor", setCursor);
+    EXPECT_TRUE(round.Failed());
 }
 
 // The reach is read from the recording's labels. Its text must be measured as the picture's is: measured otherwise,

@@ -58,10 +58,13 @@ intptr_t CMultiLevelPieGraph::OnWindowMessage(const WindowMessage& message, Bool
     return 0;
 }
 
+// The system's cursors are shared and live as long as the process. Looking one up at every mouse move cost more than
+// the hit test, so each is looked up once.
 void CMultiLevelPieGraph::ShowCursorFor(Point pixel) const {
+    static const HCURSOR hand = LoadCursorW(nullptr, IDC_HAND), arrow = LoadCursorW(nullptr, IDC_ARROW);
     const std::optional<NodeId> id = pNodeAt(pixel);
     const bool opens = id && !(*tree_)[*id].children.empty();
-    SetCursor(LoadCursorW(nullptr, opens ? IDC_HAND : IDC_ARROW));
+    SetCursor(opens ? hand : arrow);
 }
 
 // Into a node that has children; out by one level from the hole or from beside the rings.
