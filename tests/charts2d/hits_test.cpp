@@ -591,6 +591,35 @@ TEST_F(Hits, AScatterPointReachesHalfTheBoundsThatAreNarrowerThanAStep) {
     }
 }
 
+// A step of 200 leaves a single tick, at 0, between bounds of -153 and 54: the widest room that the axis shows runs 153
+// from that tick to the far bound. Tax's 0 is found within half of that, 76.5, and not half a step away, across most of
+// the plot. With whole steps between the bounds, half a step is the reach again.
+TEST_F(Hits, APointReachesHalfTheWidestRoomBetweenTheTicksShown) {
+    const struct {
+        std::string bounds;
+        double pointed;
+        std::wstring tooltip;
+    } cases[] = {
+        {"-153 54", -70, L"Tax\r\n0"}, {"-153 54", -84, L""}, {"-153 54", 50, L"Tax\r\n0"},
+        {"-54 153", 70, L"Tax\r\n0"},  {"-54 153", 84, L""},  {"-450 54", -90, L"Tax\r\n0"},
+        {"-450 54", -110, L""},
+    };
+    Show(Line, R"(
+        CategoryLabel "c" 1 "Rent"
+        CategoryLabel "c" 2 "Tax"
+        CategoryLabel "c" 3 "Net"
+        SeriesValue "c" 1 -95
+        SeriesValue "c" 1 0
+        SeriesValue "c" 1 -80
+        AxisStep "c" 200 AxisValue)");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bounds << " at " << c.pointed);
+        Transcript("AxisBounds \"c\" " + c.bounds + " AxisValue");
+        control->Paint();
+        EXPECT_EQ(TooltipAt(PixelOf(2, c.pointed)), c.tooltip);
+    }
+}
+
 // With relief the value axis' strip is drawn over an area as deep as the relief: the dot of a lone point that bounds
 // stand on the axis reaches beyond it. A point of its own elsewhere in the plot keeps its small dot.
 TEST_F(Hits, ALonePointShowsBesideTheAxisRelief) {

@@ -275,11 +275,27 @@ std::optional<int32_t> VisibleCategoryAt(const CAxisGraph& graph, const AxisCurs
     return isShown ? category : std::nullopt;
 }
 
+namespace {
+
+// Bounds close together may leave no two ticks a whole step apart, a bound counting as a tick: the widest room between
+// two neighbours is then all of a step that the axis shows.
+double WidestTickRoom(const CAxisGraph& graph, Axis axis) {
+    const CAxisScale& scale = graph.Scale(axis);
+    const auto [first, last] = scale.ticks;
+    const double step = std::abs(scale.step);
+    if (int64_t{last} - first >= 3 || std::abs(scale.range.Span()) == 0) return step;
+    double widest = 0;
+    for (int32_t tick = first; tick < last; ++tick) {
+        widest = std::max(widest, std::abs(graph.TickValue(axis, tick + 1) - graph.TickValue(axis, tick)));
+    }
+    return widest > 0 ? std::min(widest, step) : step;
+}
+
+}  // namespace
+
 double HitTolerance(const CAxisGraph& graph, Axis axis) {
     const CAxisScale& scale = graph.Scale(axis);
-    // A step wider than the bounds shows no tick beside the first: the labels of the bounds stand for the step.
-    const double span = std::abs(scale.range.Span());
-    if (!IsLogAxis(graph, axis)) return (span > 0 ? std::min(std::abs(scale.step), span) : std::abs(scale.step)) / 2;
+    if (!IsLogAxis(graph, axis)) return WidestTickRoom(graph, axis) / 2;
     // The ticks of a logarithmic axis stand unevenly: the closest two set the reach.
     double closest = 1;
     for (int32_t tick = scale.ticks.first; tick < scale.ticks.last; ++tick) {

@@ -38,6 +38,18 @@ bool IsScene(int32_t type) {
 
 bool IsPointInSpace(int32_t type) { return type == 5 || type == 32 || type == 38; }
 
+// An axis line's zone reaches a few pixels past each of its ends.
+constexpr int32_t kZoneReach = 4;
+
+// Where the line along the values begins and ends, as its zone shows it; none where no such line was drawn.
+std::optional<AxisEnds> ValueAxisEnds(const Drawing& drawing, Lying values) {
+    const std::optional<Rect>& zone = values == Lying::Across ? drawing.horizontalAxis : drawing.verticalAxis;
+    if (!zone) return std::nullopt;
+    const AxisEnds ends = values == Lying::Across ? AxisEnds{zone->left + kZoneReach, zone->right - kZoneReach}
+                                                  : AxisEnds{zone->top + kZoneReach, zone->bottom - kZoneReach};
+    return ends.to > ends.from ? std::optional(ends) : std::nullopt;
+}
+
 // The legend's zone answers an empty rectangle where no legend is drawn.
 bool ShowsALegend(const Drawing& drawing) {
     return drawing.legend && drawing.legend->Width() > 0 && drawing.legend->Height() > 0;
@@ -330,8 +342,6 @@ void Checker::CheckAxes(const Drawing& drawing, int32_t type) {
     // recorded, which a menu command may have turned.
     const bool across = LiesAcross(type) || drawing.categoriesUpright;
     const Lying lying = across ? Lying::Across : Lying::Upright;
-    // An axis line's zone reaches a few pixels past each of its ends.
-    constexpr int32_t kZoneReach = 4;
     const std::string finding = UnreadableAxis(drawing.items, lying, drawing.legend);
     if (finding.empty()) return;
     if (const std::optional<Rect>& line = across ? drawing.horizontalAxis : drawing.verticalAxis; line) {
@@ -473,7 +483,9 @@ void Checker::HoverEverywhere(int32_t step) {
     constexpr int32_t kTwoSided = 40;
     const bool across = LiesAcross(type) || type == kTwoSided || CategoriesStandUpright();
     const Lying values = across ? Lying::Across : Lying::Upright;
-    const int32_t halfStep = IsAxisType2D(type) || type == kTwoSided ? HalfValueStep(last->items, values) : 0;
+    // The two panels of a two-sided chart have a line each, and the zone holds only the last one's.
+    const std::optional<AxisEnds> ends = type == kTwoSided ? std::nullopt : ValueAxisEnds(*last, values);
+    const int32_t halfStep = IsAxisType2D(type) || type == kTwoSided ? HalfValueStep(last->items, values, ends) : 0;
     // A scatter point is hit within half a step of its X axis, whose labels show that step as the value axis' do.
     const int32_t halfCategory = HitZoneOf(type) == HitZone::Point ? HalfXStep(last->items, values)
                                  : IsAxisType2D(type)              ? HalfCategoryGap(last->items, values)

@@ -676,8 +676,9 @@ HitZone HitZoneOf(int32_t type, bool timeAxis) {
 namespace {
 
 // The widest gap between neighbouring labels of a line: the label of a bound stands nearer its neighbour than a step,
-// or farther where it stands for the label of the tick beside it too, which was left out.
-double WidestGap(std::vector<Label> line, Lying axis) {
+// or farther where it stands for the label of the tick beside it too, which was left out. An end of the axis whose
+// label gave way, to a category's label say, still bounds the room beside the outer label.
+double WidestGap(std::vector<Label> line, Lying axis, std::optional<AxisEnds> ends) {
     const auto along = [&](const Label& label) {
         return axis == Lying::Upright ? label.box.y + label.box.height / 2 : label.box.x + label.box.width / 2;
     };
@@ -694,12 +695,17 @@ double WidestGap(std::vector<Label> line, Lying axis) {
     const size_t n = line.size();
     if (n >= 3 && standsForATick(n - 1, n - 2, n - 3)) gaps.pop_back();
     if (n >= 3 && standsForATick(0, 1, 2)) gaps.erase(gaps.begin());
+    if (ends && n >= 2) {
+        const auto [from, to] = std::minmax(ends->from, ends->to);
+        gaps.push_back(along(line.front()) - from);
+        gaps.push_back(to - along(line.back()));
+    }
     return gaps.empty() ? 0 : std::ranges::max(gaps);
 }
 
 }  // namespace
 
-int32_t HalfValueStep(const std::vector<DrawnItem>& items, Lying axis) {
+int32_t HalfValueStep(const std::vector<DrawnItem>& items, Lying axis, std::optional<AxisEnds> ends) {
     const std::vector<Label> labels = NumberLabels(items, axis, {});
     const std::vector<Label> first = LongestLine(labels, axis, /*inOrder=*/true);
     // A series on the secondary axis is hit within half of that axis' step, which its own labels show on the other
@@ -727,7 +733,7 @@ int32_t HalfValueStep(const std::vector<DrawnItem>& items, Lying axis) {
     };
     const bool backToBack = zeroOf(first) && zeroOf(second) && std::abs(*zeroOf(first) - *zeroOf(second)) <= 1;
     const bool secondIsAxis = second.size() >= kAxisLabels || decades(second) || backToBack;
-    const double widest = std::max(WidestGap(first, axis), secondIsAxis ? WidestGap(second, axis) : 0);
+    const double widest = std::max(WidestGap(first, axis, ends), secondIsAxis ? WidestGap(second, axis, ends) : 0);
     return static_cast<int32_t>(std::ceil(widest / 2));
 }
 

@@ -79,9 +79,15 @@ enum class HitZone {
     Baseline,  // half a value step of where the bars beside it start, as a bar of 0 is, which shows nothing
 };
 HitZone HitZoneOf(int32_t type, bool timeAxis = false);
-// Half a step of the value axis as drawn: half the widest gap between two neighbouring labels; 0 where there are
-// not two.
-int32_t HalfValueStep(const std::vector<devhost::DrawnItem>& items, Lying axis);
+// Where an axis' line begins and ends along its values, in pixels.
+struct AxisEnds {
+    int32_t from = 0;
+    int32_t to = 0;
+};
+// Half a step of the value axis as drawn: half the widest gap between two neighbouring labels, or between the outer
+// label and the end of the axis' line, where the label of that end gave way; 0 where there are not two labels.
+int32_t HalfValueStep(const std::vector<devhost::DrawnItem>& items, Lying axis,
+                      std::optional<AxisEnds> ends = std::nullopt);
 // Half the step of a scatter chart's X axis, whose values lie as `values` says: as its labels show it, or where they
 // show no step, as its lone points' dots reach (see `HalfCategoryGap`).
 int32_t HalfXStep(const std::vector<devhost::DrawnItem>& items, Lying values);

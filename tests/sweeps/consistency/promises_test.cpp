@@ -1169,6 +1169,32 @@ TEST(HitZones, ReachHalfTheWiderGapOfTheBoundsAroundOneTick) {
     EXPECT_EQ(HalfValueStep(row({{130, 76}, {200, 240}, {246, 346}}), Lying::Across), 82);
 }
 
+// Bounds of -153 and 54 around one tick, at 0, whose lower bound's label gave way to a category's: the room from the 0
+// down to the end of the axis' line is still the widest, and a line's point 119 pixels below the mouse is within half
+// of it. A point farther than that is still reported, and one label alone is no axis, wherever its line ends.
+TEST(HitZones, ReachHalfTheRoomToAnAxisEndWhoseLabelGaveWay) {
+    const auto label = [](std::vector<DrawnItem>& labels, int32_t value, double y) {
+        AddNumber(labels, value, {20, y - 5, 20, 10});
+    };
+    std::vector<DrawnItem> labels;
+    label(labels, 54, 33);
+    label(labels, 0, 130);
+    const AxisEnds ends{33, 408};
+    EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 49);
+    const int32_t halfStep = HalfValueStep(labels, Lying::Upright, ends);
+    EXPECT_EQ(halfStep, 139);
+    Image picture({200, 420}, kOpaqueWhite);
+    picture.pixels[303 * 200 + 100] = kOpaqueBlack;  // Rent's -95
+    EXPECT_EQ(HitOnNothing(picture, {100, 184}, L"Rent", HitZone::Category, halfStep), "");
+    EXPECT_TRUE(HitOnNothing(picture, {100, 150}, L"Rent", HitZone::Category, halfStep).starts_with("hits agree"));
+    EXPECT_TRUE(HitOnNothing(picture, {100, 184}, L"Rent", HitZone::Category, 49).starts_with("hits agree"));
+    // With the bound's own label there, the end adds nothing.
+    label(labels, -153, 408);
+    EXPECT_EQ(HalfValueStep(labels, Lying::Upright, ends), HalfValueStep(labels, Lying::Upright));
+    labels.erase(labels.begin(), labels.end() - 1);
+    EXPECT_EQ(HalfValueStep(labels, Lying::Upright, ends), 0);
+}
+
 // The category axis' first tick is negative, so the value axis leaves out its label of 0: the step is still read on
 // either side of the gap, and a point beyond half of it is still reported. Two labels alone do not put a 0 between.
 TEST(HitZones, ReachHalfAStepAcrossTheZeroLeftOut) {
