@@ -876,7 +876,9 @@ bool IsCellUnderTheGrid(const std::vector<DrawnItem>& items, const Image& pictur
     // The cell's hit test takes in its edges: the pixel past its far edge too.
     const RectF under{1.0 * pixel.x - 1, 1.0 * pixel.y - 1, 2, 2};
     for (auto cell = items.begin(); cell != items.end(); ++cell) {
-        if (cell->kind != DrawnItem::Kind::Fill || !IsColoured(cell->colour)) continue;
+        // A scale may end in a colour as pale as a tint, which still shows where no line covers it; a cell of the
+        // background's own colour shows nowhere, grid or not.
+        if (cell->kind != DrawnItem::Kind::Fill || cell->colour == background) continue;
         if (std::min(cell->bounds.width, cell->bounds.height) > kThin || !Overlap(cell->bounds, under)) continue;
         // A grid line is straight; an outline around the cell would be a frame.
         const bool covered = std::any_of(cell + 1, items.end(), [&](const DrawnItem& line) {

@@ -1303,14 +1303,15 @@ TEST(HitZones, ThePointsOfACategoryAreNoAxis) {
     EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 30);
 }
 
-// A heat map's cell of a pixel under its white grid line is drawn though nothing of it shows. A line of another colour,
-// a cell that would show beside the line, one beyond the reach, or a step of two pixels under the white frame of its
-// outline, which a user sees nowhere, excuses nothing.
+// A heat map's cell of a pixel under its white grid line is drawn though nothing of it shows, even in the palest colour
+// of a scale. A cell in the background's own colour, which would show nowhere without the grid, a line of another
+// colour, a cell that would show beside the line, one beyond the reach, or a step of two pixels under the white frame
+// of its outline, which a user sees nowhere, excuses nothing.
 TEST(HitZones, ACellUnderAGridLineOfTheBackgroundIsDrawn) {
     const Image picture({300, 200}, kOpaqueWhite);
-    const auto fill = [](RectF bounds) {
+    const auto fill = [](RectF bounds, Colour colour = 0x9BBB59) {
         DrawnItem cell;
-        cell.colour = 0x9BBB59;
+        cell.colour = colour;
         cell.bounds = bounds;
         return cell;
     };
@@ -1332,6 +1333,8 @@ TEST(HitZones, ACellUnderAGridLineOfTheBackgroundIsDrawn) {
     const DrawnItem gridLine = line({{22, 116}, {400, 116}}, kWhite);
     const Point nearCell{57, 117};
     EXPECT_TRUE(IsCellUnderTheGrid({fill(cell), gridLine}, picture, nearCell));
+    EXPECT_TRUE(IsCellUnderTheGrid({fill(cell, 0xE5F7FF), gridLine}, picture, nearCell));
+    EXPECT_FALSE(IsCellUnderTheGrid({fill(cell, kWhite), gridLine}, picture, nearCell));
     EXPECT_FALSE(IsCellUnderTheGrid({gridLine, fill(cell)}, picture, nearCell));
     EXPECT_FALSE(IsCellUnderTheGrid({fill(cell), line({{22, 116}, {400, 116}}, 0xC0C0C0)}, picture, nearCell));
     EXPECT_FALSE(IsCellUnderTheGrid({fill({56, 110, 8, 8}), gridLine}, picture, nearCell));
