@@ -1239,6 +1239,28 @@ TEST_F(AxisLabelsTest, NumbersThatCannotBeWrittenLeaveThePlotItsRoom) {
     }
 }
 
+// A logarithmic axis of twelve decades under lying bars, its numbers in a large type. Judged on the decades it had
+// before it chose those it labels, its numbers lay along it, and the one written, of nine decimals, ran from under the
+// names past the axis' end. Judged on the decades it labels they are turned, and turned they need only a line's height
+// between them: the axis keeps decades for that, and two of its numbers are short enough to stand under it.
+TEST_F(AxisLabelsTest, TurnedNumbersOfALogarithmicLyingAxisKeepTheirOwnDecades) {
+    const std::wstring chart = RunExample("25-radar");
+    RunScript(R"(
+        ChartType "bikes" TypeHorizontalBar
+        DefaultLabelOption "bikes" LabelCategory false
+        DefineFont 4 37 0 "Arial"
+        LabelFont "bikes" 4
+        SeriesValue "bikes" 1 1 50
+        SeriesValue "bikes" 1 2 100
+        SeriesValue "bikes" 1 3 150
+        SeriesValue "bikes" 1 4 200
+        SeriesValue "bikes" 1 5 250
+        SeriesValue "bikes" 1 6 300
+        SeriesValue "bikes" 2 3 6e-9
+        :logscale "bikes" true)");
+    ExpectValueAxisReadableOnScreen(chart, {400, 260}, true, "37 points");
+}
+
 // Two logarithmic value axes lying above and below the plot, of thirteen decades: turned, their long numbers would take
 // half the room each and leave the plot none. They lie along their axes, every few decades labelled alike.
 TEST_F(AxisLabelsTest, TwoValueAxesAcrossThePlotLayTheirLongNumbersAlongThem) {

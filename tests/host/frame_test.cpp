@@ -1006,5 +1006,34 @@ TEST_F(FrameTest, AWedgeLabelHigherThanThePlotIsLeftOut) {
     EXPECT_TRUE(HasText(PaintedWithin("43-polar-area", "LegendPosition \"wind\" PositionTop", {400, 260}), L"NNE"));
 }
 
+// A logarithmic axis under lying bars labels some of its decades, chosen at each drawing. After a drawing with the
+// legend elsewhere its numbers were judged to lie along it on the decades it had before the choice: the smallest of
+// those then labelled, far longer, stood at the plot's left end and past the chart's right edge, and the plot shrank
+// to a few pixels for it.
+TEST_F(FrameTest, TheNumbersOfALogarithmicLyingAxisAreJudgedOnTheDecadesItLabels) {
+    constexpr Size kSize{120, 90};
+    for (const char* before : {"PositionTop", "PositionNone"}) {
+        SCOPED_TRACE(before);
+        const std::wstring chart = RunScript(std::string(R"(
+            CreateChart "c" TypeHorizontalBar
+            ChartTitle "c" "How we get to work"
+            :logscale "c" true
+            ValueByCategoryName "c" "Car" 99
+            ValueByCategoryName "c" "Train" 2e-9
+            ValueByCategoryName "c" "Bus" 298
+            LegendPosition "c" )") + before);
+        const PlacedControl control(*host, kSize);
+        control->Show(chart);
+        control->Paint();
+        RunScript("LegendPosition \"c\" PositionLeft");
+        const Recorder recorder(Recorder::Log::On, Recorder::Measures::AsOnScreen);
+        control->Paint();
+        const auto items = Checked(recorder.Items(), kSize);
+        EXPECT_TRUE(HasText(items, L"Train"));
+        EXPECT_TRUE(HasFill(items));
+        RunScript("DeleteChart \"c\"");
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -131,15 +131,24 @@ void ComputeAutomaticSteps(CAxisGraph& graph) {
         }
     }
     if (widened) RetickValueAxes(graph);
-    // A logarithmic axis keeps only some of its decades, and the labels of those may lie along it where all of them
-    // could not.
+    // A logarithmic axis keeps only some of its decades, and its labels are judged on those: they may lie along it
+    // where all of them could not, and the decades kept may write a longer number than any judged before, one that
+    // along the axis would stand past the chart's edge however far the plot shrank. Labels that no longer lie along
+    // it need a line's height between them, not their length, and the decades are chosen again for that.
+    bool rechosen = false;
     for (const Axis axis : {Axis::Value, Axis::Secondary}) {
         if (axis == Axis::Secondary && !graph.HasSecondaryAxis()) break;
         CAxisScale& scale = graph.Scale(axis);
-        if (!IsLogAxis(graph, axis) || scale.horizontalLabels) continue;
-        scale.horizontalLabels =
-            HasHorizontalValueLabels(graph, scale, LabelSizes(graph, axis, format), categoryLabel.width);
+        if (!IsLogAxis(graph, axis)) continue;
+        const bool lay = scale.horizontalLabels;
+        const std::vector<Size> labels = LabelSizes(graph, axis, format);
+        scale.horizontalLabels = HasHorizontalValueLabels(graph, scale, labels, categoryLabel.width);
+        if (lay && !scale.horizontalLabels) {
+            const int32_t least = LargestOf(labels).height + graph.nGetScaledLabelPadding();
+            if (ChooseLogTicks(graph, axis, std::max(graph.ScaleY(kValueSpacing), least), least)) rechosen = true;
+        }
     }
+    if (rechosen) RetickValueAxes(graph);
 }
 
 }  // namespace qelmar

@@ -674,14 +674,14 @@ TEST_F(BrokenPromise, AnAxisShorterThanItsOneNumberShowsThatNumberAlone) {
     bikes.run.host.program->Call("DefineFont", 4, 37, 0, "Arial");
     bikes.Call("LabelFont", 4);
     for (int32_t point = 1; point <= 6; ++point) bikes.Call("SeriesValue", 1, point, 50 * point);
-    bikes.Call("SeriesValue", 2, 3, 6e-9);
+    bikes.Call("SeriesValue", 2, 3, 6e-8);
     const Value logarithmic[] = {Value(bikes.run.lastChart), Value(true)};
     RunCommand(bikes.run, ":logscale", logarithmic);
     const std::vector<DrawnItem> items = bikes.Observe().items;
     EXPECT_TRUE(std::ranges::none_of(bikes.findings, [](const auto& found) { return found.starts_with("axes can"); }))
         << bikes.findings.back();
     EXPECT_EQ(UnreadableAxis(items, Lying::Across), "axes can be read: the value axis shows 1 label");
-    const auto one = std::ranges::find_if(items, [](const DrawnItem& item) { return NumberIn(item.text) == 1e-9; });
+    const auto one = std::ranges::find_if(items, [](const DrawnItem& item) { return NumberIn(item.text) == 1e-8; });
     ASSERT_NE(one, items.end());
     EXPECT_TRUE(OneLabelLongerThanItsAxis(items, Lying::Across, one->bounds.width - 1));
     EXPECT_FALSE(OneLabelLongerThanItsAxis(items, Lying::Across, one->bounds.width + 1));
