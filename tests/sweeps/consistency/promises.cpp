@@ -577,13 +577,19 @@ std::string UnreadableAxis(const std::vector<DrawnItem>& items, Lying axis, cons
     const auto along = [&](const Label& label) { return axis == Lying::Upright ? label.box.y : label.box.x; };
     std::ranges::sort(line, {}, along);
     // The end label of the other axis may stand in this line too, at the corner where the two meet: it belongs to
-    // the column (or row) that the other axis' labels make.
+    // the column (or row) that the other axis' labels make. Not where it would put that column out of its order: it
+    // then ends there only by chance, as a lying axis' first number, centred on the plot's edge, may end where the
+    // upright axis' numbers beside its line do.
     const Lying other = axis == Lying::Upright ? Lying::Across : Lying::Upright;
     const std::vector<Label> crossing = LongestLine(NumberLabels(items, other, legend), other);
     const auto standsAcross = [&](const Label& label) {
-        return crossing.size() >= 3 && std::ranges::any_of(crossing, [&](const Label& there) {
-                   return there.value == label.value && there.box.x == label.box.x && there.box.y == label.box.y;
-               });
+        const auto same = [&](const Label& there) {
+            return there.value == label.value && there.box.x == label.box.x && there.box.y == label.box.y;
+        };
+        if (crossing.size() < 3 || std::ranges::none_of(crossing, same)) return false;
+        std::vector<Label> others = crossing;
+        std::erase_if(others, same);
+        return IsInOrder(crossing, other) || !IsInOrder(others, other);
     };
     if (line.size() > 1 && standsAcross(line.back())) line.pop_back();
     if (line.size() > 1 && standsAcross(line.front())) line.erase(line.begin());

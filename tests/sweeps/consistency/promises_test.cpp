@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <utility>
 
 #include "devhost/script/commands.h"
@@ -585,27 +586,46 @@ TEST_F(BrokenPromise, AxisLabelsApartAndInOrder) {
     EXPECT_TRUE(UnreadableAxis(swapped, Lying::Upright).ends_with("out of order"));
 }
 
+// A number in the type of the axes, 13 pixels high.
+DrawnItem NumberAt(const wchar_t* number, double x, double y, double width) {
+    DrawnItem label;
+    label.kind = DrawnItem::Kind::Text;
+    label.text = number;
+    label.bounds = {x, y, width, 13};
+    return label;
+}
+
 // Bars lying across negative bounds: the numbers of the upright axis stand right-aligned at the right, inside the
 // plot, and its lowest stands in the row of the lying axis' numbers, at the corner. It is that column's, not the
 // row's. Without a column to stand in, it breaks the row's order.
 TEST_F(BrokenPromise, TheCornerLabelOfTheOtherAxisIsNotInTheRow) {
-    const auto text = [](const wchar_t* number, double x, double y, double width) {
-        DrawnItem label;
-        label.kind = DrawnItem::Kind::Text;
-        label.text = number;
-        label.bounds = {x, y, width, 13};
-        return label;
-    };
-    std::vector<DrawnItem> row = {text(L"-180", 13, 171, 22), text(L"-160", 91, 171, 22), text(L"-140", 169, 171, 22),
-                                  text(L"-120", 248, 171, 22), text(L"-500000000000", 316, 172, 76)};
+    std::vector<DrawnItem> row = {NumberAt(L"-180", 13, 171, 22), NumberAt(L"-160", 91, 171, 22),
+                                  NumberAt(L"-140", 169, 171, 22), NumberAt(L"-120", 248, 171, 22),
+                                  NumberAt(L"-500000000000", 316, 172, 76)};
     std::vector<DrawnItem> both = row;
-    for (const DrawnItem& label : {text(L"0", 386, 155, 6), text(L"1000000000000", 314, 139, 78),
-                                   text(L"2000000000000", 314, 116, 78), text(L"3000000000000", 314, 94, 78)}) {
+    for (const DrawnItem& label : {NumberAt(L"0", 386, 155, 6), NumberAt(L"1000000000000", 314, 139, 78),
+                                   NumberAt(L"2000000000000", 314, 116, 78), NumberAt(L"3000000000000", 314, 94, 78)}) {
         both.push_back(label);
     }
     EXPECT_EQ(UnreadableAxis(both, Lying::Across), "");
     EXPECT_EQ(UnreadableAxis(both, Lying::Upright), "");
     EXPECT_TRUE(UnreadableAxis(row, Lying::Across).ends_with("out of order"));
+}
+
+// A scatter lying across, its X values up the left beside their line, its secondary axis from 0 to 2000 along the top:
+// that axis' 0, centred on the plot's left edge, ends where the X values do. Above 260 it would put them out of
+// order: it is the row's. A number there that continues the column is the column's, and leaves the row one.
+TEST_F(BrokenPromise, TheCornerLabelOfTheRowIsNotInTheColumnItsNumberWouldDisorder) {
+    std::vector<DrawnItem> items = {NumberAt(L"0", 13, 27, 6), NumberAt(L"2000", 376, 27, 24)};
+    const std::pair<const wchar_t*, double> column[] = {{L"20", 153}, {L"60", 135}, {L"100", 118}, {L"140", 100},
+                                                        {L"180", 82}, {L"220", 65}, {L"260", 47}};
+    for (const auto& [number, y] : column) {
+        const double width = std::wcslen(number) * 6.0;
+        items.push_back(NumberAt(number, 19 - width, y, width));
+    }
+    EXPECT_EQ(UnreadableAxis(items, Lying::Across), "");
+    items[0].text = L"300";
+    EXPECT_EQ(UnreadableAxis(items, Lying::Across), "axes can be read: the value axis shows 1 label");
 }
 
 // Lying bars of up to 4e12, their numbers turned under the plot, and a legend at the right of series named for years:
