@@ -1,6 +1,7 @@
 // Axis labels as a host's painter receives them, for scripts a user might write.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -506,6 +507,86 @@ TEST_F(AxisLabelsTest, EveryLogarithmicAxisWithRoomShowsTwoLabels) {
         }
         Do("DeleteChart", chart);
     }
+}
+
+// A chart drawn linear, then made logarithmic over thirteen decades in a large font, where its bounds about 0 leave the
+// axis to its data: the decades are chosen for the plot of the drawing under way, not from the pixels per value that
+// the linear one left, so that its first drawing is labelled as the next one and as a new chart would be.
+TEST_F(AxisLabelsTest, ALogarithmicAxisIsLabelledAlikeAtTheDrawingAfterALinearOne) {
+    constexpr Size kSize{400, 260};
+    const std::string setUp = R"(
+        CreateChart "seats" TypeHorizontalBar
+        ChartTitle "seats" "Seats on the town council"
+        CategoryLabel "seats" 1 "Left"
+        CategoryLabel "seats" 2 "Greens"
+        CategoryLabel "seats" 3 "Centre"
+        SeriesValue "seats" 1 9
+        SeriesValue "seats" 1 7
+        SeriesValue "seats" 1 14
+        AxisBounds "seats" -107 269 AxisValue
+    )";
+    const std::string logarithmic = R"(
+        SeriesValue "seats" 1 3 9e12
+        :logscale "seats" true
+        DefineFont 3 28 0 "Arial"
+        LabelFont "seats" 3
+    )";
+    // The numbers written, after checking that they can be read.
+    const auto drawnNumbers = [&](const std::wstring& chart, const std::string& what) {
+        const devhost::Recorder recorder(devhost::Recorder::Log::On, devhost::Recorder::Measures::AsOnScreen);
+        Draw(chart, kSize);
+        const Labels labels = ValueLabels(recorder, true);
+        ExpectReadable(labels, what);
+        std::vector<double> numbers;
+        for (const auto& [value, box] : labels) numbers.push_back(value);
+        return numbers;
+    };
+    const std::wstring fresh = RunScript(setUp + logarithmic);
+    const std::vector<double> expected = drawnNumbers(fresh, "a new chart");
+    Do("DeleteChart", fresh);
+
+    const std::wstring chart = RunScript(setUp);
+    Draw(chart, kSize);
+    RunScript(logarithmic);
+    EXPECT_EQ(drawnNumbers(chart, "the first logarithmic drawing"), expected);
+    EXPECT_EQ(drawnNumbers(chart, "the next one"), expected);
+    Do("DeleteChart", chart);
+}
+
+// Lying bars over thirteen decades in a large font, with the legend at the right: the number of the tenth decade
+// would run into the legend, and the plot cannot shrink enough for it without running it into the 1. It is left out,
+// and the shorter numbers of the decades between are written, every fifth decade.
+TEST_F(AxisLabelsTest, ALogarithmicAxisLeavesOutItsLongNumbersForShorterOnesBetween) {
+    constexpr Size kSize{400, 260};
+    const std::wstring chart = RunScript(R"(
+        CreateChart "seats" TypeHorizontalBar
+        ChartTitle "seats" "Seats on the town council"
+        LegendPosition "seats" PositionRight
+        CategoryLabel "seats" 1 "Left"
+        CategoryLabel "seats" 2 "Greens"
+        CategoryLabel "seats" 3 "Centre"
+        CategoryLabel "seats" 4 "Liberals"
+        CategoryLabel "seats" 5 "Conservatives"
+        SeriesValue "seats" 1 9
+        SeriesValue "seats" 1 7
+        SeriesValue "seats" 1 9e12
+        SeriesValue "seats" 1 6
+        SeriesValue "seats" 1 13
+        :logscale "seats" true
+        DefineFont 3 28 0 "Arial"
+        LabelFont "seats" 3
+    )");
+    const devhost::Recorder recorder(devhost::Recorder::Log::On, devhost::Recorder::Measures::AsOnScreen);
+    Draw(chart, kSize);
+    const Labels labels = ValueLabels(recorder, true);
+    ExpectReadable(labels, "beside the legend");
+    ExpectNumbersWhole(recorder, kSize);
+    for (const auto& [value, box] : labels) {
+        EXPECT_LT(value, 1e10);
+        // On a decade: 1 or a power of ten.
+        EXPECT_DOUBLE_EQ(std::pow(10, std::round(std::log10(value))), value);
+    }
+    Do("DeleteChart", chart);
 }
 
 TEST_F(AxisLabelsTest, AStepOnALogarithmicAxisCountsDecadesOrValuesWithinOne) {

@@ -125,7 +125,8 @@ void ComputeAutomaticSteps(CAxisGraph& graph) {
         if (IsLogAxis(graph, axis)) {
             const int32_t across = graph.CategoriesHorizontal() ? label.height : label.width;
             const int32_t least = across + graph.nGetScaledLabelPadding();
-            if (ChooseLogTicks(graph, axis, std::max(graph.ScaleY(kValueSpacing), least), least)) widened = true;
+            if (ChooseLogTicks(graph, axis, std::max(graph.ScaleY(kValueSpacing), least), least, LogMapping::Mapped))
+                widened = true;
         } else if (IsAutomatic(graph, axis) && WidenStep(graph, scale, label.height)) {
             widened = true;
         }
@@ -145,7 +146,9 @@ void ComputeAutomaticSteps(CAxisGraph& graph) {
         scale.horizontalLabels = HasHorizontalValueLabels(graph, scale, labels, categoryLabel.width);
         if (lay && !scale.horizontalLabels) {
             const int32_t least = LargestOf(labels).height + graph.nGetScaledLabelPadding();
-            if (ChooseLogTicks(graph, axis, std::max(graph.ScaleY(kValueSpacing), least), least)) rechosen = true;
+            if (ChooseLogTicks(graph, axis, std::max(graph.ScaleY(kValueSpacing), least), least, LogMapping::Mapped)) {
+                rechosen = true;
+            }
         }
     }
     if (rechosen) RetickValueAxes(graph);

@@ -39,11 +39,12 @@ struct AxisLayout {
     bool farSideNames = false;
     bool cutFarSideNames = false;
     // Of each value axis (the primary, then the secondary), as its labels were last laid out: how many there were, how
-    // many of them are written, and how long the longest of those is.
+    // many of them are written, and how long the longest of each is.
     struct ValueLabelCount {
         int32_t laidOut = 0;
         int32_t written = 0;
         int32_t longestWritten = 0;
+        int32_t longestLaidOut = 0;
     };
     std::array<ValueLabelCount, 2> valueLabels;
     // Of each value axis, how long its labels may be to be laid out at all; none where every one is.

@@ -1,9 +1,11 @@
 // The paint of an axis chart: the order in which it is laid out and drawn.
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "charts2d/axis/axis_drawing.h"
 #include "charts2d/axis/axis_ranges.h"
+#include "charts2d/axis/log_ticks.h"
 #include "charts2d/axis/tick_labels.h"
 #include "charts2d/axis/time_labels.h"
 #include "charts2d/renderers/renderer.h"
@@ -174,28 +176,77 @@ bool FitWithoutLongBarLabels(CAxisGraph& graph, const Rect& room, bool fitted) {
 
 // A value axis that writes fewer than two of its numbers may have made the plot give up room for the others: the
 // plot shrank for a long number at its end, and then had too little room left for it beside its neighbour. The
-// numbers longer than those written are then left out, and the plot keeps the room. Where that writes fewer numbers
-// still, the first layout stands.
+// longest numbers are then left out, a length at a time, until the axis writes two, and the plot keeps the room they
+// took. A logarithmic axis then has a tick at every decade, so that the shorter numbers have ticks to stand on. Two
+// numbers that cost the plot more than half its width or height are not worth it: the next length is tried. Where no
+// length writes two, only the numbers longer than those written are left out, on the axis' own ticks; and where that
+// writes fewer still, the first layout stands.
 bool FitWithoutLongNumbers(CAxisGraph& graph, const Rect& room) {
     AxisLayout& axes = graph.axisLayout;
     const auto counted = axes.valueLabels;
     constexpr int32_t kFewestWritten = 2;
-    bool leftOut = false;
+    constexpr std::array kAxes{Axis::Value, Axis::Secondary};
+    std::array<bool, 2> few{};
     for (size_t axis = 0; axis < counted.size(); ++axis) {
-        if (counted[axis].written >= kFewestWritten || counted[axis].laidOut <= counted[axis].written) continue;
-        axes.longestValueLabel[axis] = counted[axis].longestWritten;
-        leftOut = true;
+        few[axis] = counted[axis].written < kFewestWritten && counted[axis].laidOut > counted[axis].written;
     }
-    if (!leftOut) return true;
+    if (std::ranges::none_of(few, std::identity{})) return true;
+
     const bool cut = axes.cutFarSideNames;
-    if (FitAllLabelsAfresh(graph, room) && std::ranges::all_of(std::array{0, 1}, [&](size_t axis) {
-            return !axes.longestValueLabel[axis] || axes.valueLabels[axis].written >= counted[axis].written;
+    const Rect first = graph.layout.plot;
+    const auto fitAfresh = [&] {
+        axes.cutFarSideNames = cut;
+        return FitAllLabelsAfresh(graph, room);
+    };
+    const auto writesTwo = [&] {
+        const Rect& plot = graph.layout.plot;
+        if (2 * int64_t{plot.Width()} < first.Width() || 2 * int64_t{plot.Height()} < first.Height()) return false;
+        return std::ranges::all_of(std::array{0, 1}, [&](size_t axis) {
+            return !few[axis] || axes.valueLabels[axis].written >= kFewestWritten;
+        });
+    };
+
+    std::array<LogTicks, 2> ownTicks{};
+    bool reticked = false;
+    for (size_t axis = 0; axis < kAxes.size(); ++axis) {
+        LogTicks& ticks = graph.Scale(kAxes[axis]).logTicks;
+        ownTicks[axis] = ticks;
+        if (!few[axis] || !IsLogAxis(graph, kAxes[axis]) || ticks.kind != LogTicks::Kind::Decades) continue;
+        reticked = reticked || ticks.step != 1;
+        ticks.step = 1;
+    }
+    if (reticked) RetickValueAxes(graph);
+    // Each try leaves out at least one more length; a logarithmic axis has a length for each decade or two.
+    constexpr int32_t kTries = 24;
+    std::array<int32_t, 2> longest{counted[0].longestLaidOut, counted[1].longestLaidOut};
+    for (int32_t tried = 0; tried < kTries; ++tried) {
+        bool shorter = false;
+        for (size_t axis = 0; axis < counted.size(); ++axis) {
+            if (!few[axis] || longest[axis] <= counted[axis].longestWritten) continue;
+            axes.longestValueLabel[axis] = longest[axis] - 1;
+            shorter = true;
+        }
+        if (!shorter) break;
+        if (fitAfresh() && writesTwo()) return true;
+        for (size_t axis = 0; axis < counted.size(); ++axis) {
+            longest[axis] = std::min(longest[axis] - 1, axes.valueLabels[axis].longestLaidOut);
+        }
+    }
+
+    if (reticked) {
+        for (size_t axis = 0; axis < kAxes.size(); ++axis) graph.Scale(kAxes[axis]).logTicks = ownTicks[axis];
+        RetickValueAxes(graph);
+    }
+    for (size_t axis = 0; axis < counted.size(); ++axis) {
+        axes.longestValueLabel[axis] = few[axis] ? std::optional(counted[axis].longestWritten) : std::nullopt;
+    }
+    if (fitAfresh() && std::ranges::all_of(std::array{0, 1}, [&](size_t axis) {
+            return !few[axis] || axes.valueLabels[axis].written >= counted[axis].written;
         })) {
         return true;
     }
     axes.longestValueLabel = {};
-    axes.cutFarSideNames = cut;
-    return FitAllLabelsAfresh(graph, room);
+    return fitAfresh();
 }
 
 // Across the vertical axis a further row of a time axis' labels takes the room of a short word written along it.

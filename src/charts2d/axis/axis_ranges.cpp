@@ -119,7 +119,7 @@ void ComputeAxisSteps(CAxisGraph& graph) {
     }
     for (const Axis axis : {Axis::Value, Axis::Secondary}) {
         if (IsLogAxis(graph, axis))
-            ChooseLogTicks(graph, axis, graph.ScaleY(kValueSpacing), graph.ScaleY(kValueSpacing));
+            ChooseLogTicks(graph, axis, graph.ScaleY(kValueSpacing), graph.ScaleY(kValueSpacing), LogMapping::Plot);
     }
 }
 

@@ -58,8 +58,8 @@ Decades DecadesOf(const CAxisGraph& graph, const Range& range) {
     return {std::min(a, b), std::max(a, b)};
 }
 
-int32_t AxisLength(CAxisGraph& graph, const CAxisScale& scale, Axis axis, double decades) {
-    if (scale.pixelScale != 0) return Truncate(std::abs(scale.pixelScale) * decades);
+int32_t AxisLength(CAxisGraph& graph, const CAxisScale& scale, Axis axis, double decades, LogMapping mapping) {
+    if (mapping == LogMapping::Mapped && scale.pixelScale != 0) return Truncate(std::abs(scale.pixelScale) * decades);
     const Rect panel = graph.GetPanelRect(axis);
     return graph.CategoriesHorizontal() ? panel.Height() : panel.Width();
 }
@@ -115,14 +115,14 @@ LogTicks WholeDecades(CAxisScale& scale, double step, double lowest, double high
     return LogTicks{LogTicks::Kind::Decades, std::min(step, decades), Exponent(lowest)};
 }
 
-LogTicks LogTicksFor(CAxisGraph& graph, Axis axis, int32_t spacing) {
+LogTicks LogTicksFor(CAxisGraph& graph, Axis axis, int32_t spacing, LogMapping mapping) {
     CAxisScale& scale = graph.Scale(axis);
     const Decades decades = DecadesOf(graph, scale.range);
     const double span = decades.high - decades.low;
     if (!(span > 0) || !std::isfinite(span)) return LogTicks{};
 
     const std::optional<double> user = UserLogStep(graph, axis);
-    const double pixelsPerDecade = AxisLength(graph, scale, axis, span) / span;
+    const double pixelsPerDecade = AxisLength(graph, scale, axis, span, mapping) / span;
     const double lowest = std::ceil(decades.low - kSlack);
     const double highest = std::floor(decades.high + kSlack);
     if (highest - lowest >= 1) {
@@ -156,13 +156,13 @@ LogTicks LogTicksFor(CAxisGraph& graph, Axis axis, int32_t spacing) {
 
 }  // namespace
 
-bool ChooseLogTicks(CAxisGraph& graph, Axis axis, int32_t spacing, int32_t least) {
+bool ChooseLogTicks(CAxisGraph& graph, Axis axis, int32_t spacing, int32_t least, LogMapping mapping) {
     CAxisScale& scale = graph.Scale(axis);
     const LogTicks before = scale.logTicks;
-    scale.logTicks = LogTicksFor(graph, axis, spacing);
+    scale.logTicks = LogTicksFor(graph, axis, spacing, mapping);
     // Two labels that only just stand apart read better than one.
     if (TickCount(scale, scale.logTicks) < 2 && least < spacing) {
-        if (const LogTicks closer = LogTicksFor(graph, axis, least); TickCount(scale, closer) >= 2) {
+        if (const LogTicks closer = LogTicksFor(graph, axis, least, mapping); TickCount(scale, closer) >= 2) {
             scale.logTicks = closer;
         }
     }

@@ -357,8 +357,8 @@ private:
 
     // Where the labels of every tick would run into each other, only every second, fifth or tenth one is labelled
     // (and so on), so that those shown still fall on round values. The step, and with it the grid, stays.
-    // Ticks closer than a pixel are never all labelled: the longest label is then sought among those of the first
-    // stride that leaves a pixel for each, so that no more labels are written than the axis is pixels long.
+    // Ticks closer than a pixel are never all labelled: the labels are then measured from the first stride that
+    // leaves a pixel for each, so that no more labels are written than the axis is pixels long.
     int32_t LabelStride(Axis axis, const std::vector<Tick>& ticks) const {
         const CAxisScale& mapped = graph_.Scale(axis);
         // A logarithmic axis steps by whole decades, or within one by values that are not evenly apart on the screen.
@@ -371,15 +371,16 @@ private:
         // the page has pixels along the axis.
         const SizeF page = graph_.display.pageScale;
         const double scale = IsHorizontal(graph_, axis) ? page.width : page.height;
-        std::optional<int32_t> longest;
+        bool measured = false;
         constexpr int32_t kFactors[] = {1, 2, 5};
         for (int64_t power = 1; power <= kMaxTicks; power *= 10) {
             for (const int32_t factor : kFactors) {
                 const int64_t stride = factor * power;
                 const double room = spacing * scale * static_cast<double>(stride);
                 if (room < 1) continue;
-                if (!longest) longest = LongestLabel(axis, ticks, stride);
-                if (room >= *longest * scale) return Saturate(stride);
+                if (!measured) MeasureLabels(axis, ticks, stride);
+                measured = true;
+                if (room >= RoomBetween(axis, ticks, stride) * scale) return Saturate(stride);
             }
         }
         return kMaxTicks;
@@ -387,15 +388,39 @@ private:
 
     // The labels measured are kept for the walk that follows, which labels the same ticks or some of them: a long
     // mask makes a label far dearer to write than to keep.
-    int32_t LongestLabel(Axis axis, const std::vector<Tick>& ticks, int64_t stride) const {
-        int32_t longest = 0;
+    void MeasureLabels(Axis axis, const std::vector<Tick>& ticks, int64_t stride) const {
         measured_.clear();
+        measuredLengths_.clear();
         for (const Tick& tick : ticks) {
             if (tick.index % stride != 0) continue;
             measured_.push_back({tick.index, LabelOf(axis, tick)});
-            longest = std::max(longest, LengthAlongAxis(measured_.back().second));
+            measuredLengths_.push_back(LengthAlongAxis(measured_.back().second));
         }
-        return longest;
+    }
+
+    // Two labels centred on neighbouring ticks need half the length of each between those ticks, and a gap that tells
+    // them apart, but never more than the longer of the two. Along a logarithmic axis a number grows by a digit a
+    // decade: room for the longest between every two would leave out short ones that fit. Numbers too long to be laid
+    // out take no room.
+    int32_t RoomBetween(Axis axis, const std::vector<Tick>& ticks, int64_t stride) const {
+        const int64_t gap = graph_.nGetScaledLabelPadding();
+        int64_t room = 0;
+        std::optional<int32_t> before;
+        for (const Tick& tick : ticks) {
+            if (tick.index % stride != 0) continue;
+            const auto kept = std::ranges::lower_bound(measured_, tick.index, {}, &MeasuredLabel::first);
+            const bool known = kept != measured_.end() && kept->first == tick.index;
+            const Label label = known ? Label{} : LabelOf(axis, tick);
+            if (IsLeftOut(axis, known ? kept->second : label)) continue;
+            const int32_t length =
+                known ? measuredLengths_[static_cast<size_t>(kept - measured_.begin())] : LengthAlongAxis(label);
+            if (before) {
+                const int64_t apart = (int64_t{*before} + length + 1) / 2 + gap;
+                room = std::max(room, std::min(apart, int64_t{std::max(*before, length)}));
+            }
+            before = length;
+        }
+        return Saturate(room);
     }
 
     // The label of a tick, taken from those measured for the stride where it is among them.
@@ -484,10 +509,7 @@ private:
             const bool end = tick.index == first || tick.index == last;
             if (label.text.empty() || (end && label.text.size() > longestEnd)) continue;
             if (IsTurnedNumber(label) && !TurnsWhole(label)) continue;
-            if (const auto& longest = graph_.axisLayout.longestValueLabel[CountIndex(axis)];
-                longest && font_.Measure(label.text).width > *longest) {
-                continue;
-            }
+            if (IsLeftOut(axis, label)) continue;
             label.covered = CoveredBox(label);
             const bool offStep = IsOffStepEnd(axis, tick);
             const bool hiddenZero = axis == Axis::Value && tick.value == 0 && HidesZero(tick, label);
@@ -516,9 +538,17 @@ private:
 
     static size_t CountIndex(Axis axis) { return axis == Axis::Secondary ? 1 : 0; }
 
+    bool IsLeftOut(Axis axis, const Label& label) const {
+        const auto& longest = graph_.axisLayout.longestValueLabel[CountIndex(axis)];
+        return longest && font_.Measure(label.text).width > *longest;
+    }
+
     void CountWritten(Axis axis, size_t laidOut, const std::vector<Label>& labels, const std::vector<size_t>& shown) {
         AxisLayout::ValueLabelCount& count = graph_.axisLayout.valueLabels[CountIndex(axis)];
         count = {.laidOut = Saturate(laidOut)};
+        for (const Label& label : labels) {
+            count.longestLaidOut = std::max(count.longestLaidOut, font_.Measure(label.text).width);
+        }
         for (const size_t at : shown) {
             const Label& label = labels[at];
             std::wstring cut;
@@ -717,6 +747,7 @@ private:
     using MeasuredLabel = std::pair<int32_t, Label>;
     static constexpr int32_t kTaken = INT32_MIN;
     mutable std::vector<MeasuredLabel> measured_;
+    mutable std::vector<int32_t> measuredLengths_;
     CNumberFormat format_;
     // What the chart is given to draw in. An axis that runs far beyond it, as one inside margins far below 0 does, has
     // labels that no one can see: they are laid out, but the host is not asked to write them.

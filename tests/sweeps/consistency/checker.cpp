@@ -259,6 +259,11 @@ void Checker::NoteTheRecordedLayout(Drawing& drawing) {
     drawing.horizontalAxis = zone(kHorizontalAxisZone);
     drawing.verticalAxis = zone(kVerticalAxisZone);
     drawing.legend = zone(kLegendZone);
+    if (chart) {
+        Rect title{};
+        chart::GetTitleRect(chart, &title);
+        drawing.title = title;
+    }
     if (drawing.legend) drawing.legendBeside = LegendStandsBeside(*drawing.legend);
 }
 
@@ -344,9 +349,23 @@ void Checker::CheckAxes(const Drawing& drawing, int32_t type) {
     const Lying lying = across ? Lying::Across : Lying::Upright;
     const std::string finding = UnreadableAxis(drawing.items, lying, drawing.legend);
     if (finding.empty()) return;
+    const auto drawn = [](const std::optional<Rect>& zone) { return zone && !zone->IsEmpty(); };
+    if (!drawn(drawing.horizontalAxis) && !drawn(drawing.verticalAxis) &&
+        HoldsTextsOfTitleAndLegendAlone(drawing.items, {drawing.title, drawing.legend})) {
+        Excuse("no room for a plot");
+        return;
+    }
     if (const std::optional<Rect>& line = across ? drawing.horizontalAxis : drawing.verticalAxis; line) {
         const int32_t length = (across ? line->Width() : line->Height()) - 2 * kZoneReach;
         const Rect axisLine{line->left + kZoneReach, line->top, line->right - kZoneReach, line->bottom};
+        // The values read back of points in a plane hold their Xs too.
+        if (logarithmic && !across && !IsPointInSpace(type)) {
+            const auto [low, high] = LogarithmicDecades();
+            if (NoStrideForTwoNumbers(drawing.items, length, low, high, drawing.legend)) {
+                Excuse("decades too close for their numbers");
+                return;
+            }
+        }
         if (OneLabelLongerThanItsAxis(drawing.items, lying, length, drawing.legend) ||
             (across && NoRoomForTwoNumbers(drawing.items, {size, axisLine, drawing.legend, drawing.legendBeside},
                                            LongestNumberDigits()))) {
@@ -375,6 +394,25 @@ int32_t Checker::LongestNumberDigits() {
     }
     const int32_t digits = largest < 1 ? 1 : static_cast<int32_t>(std::floor(std::log10(largest))) + 1;
     return digits + (negative ? 1 : 0);
+}
+
+// The decades that a logarithmic value axis spans: those of its bounds where both lie above 0, else from the decade at
+// or below the smallest value that is not 0 to the decade at or above the largest.
+std::pair<double, double> Checker::LogarithmicDecades() {
+    if (valueBounds && valueBounds->first > 0 && valueBounds->second > valueBounds->first) {
+        return {std::log10(valueBounds->first), std::log10(valueBounds->second)};
+    }
+    double smallest = HUGE_VAL, largest = 0;
+    for (const std::vector<double>& series : ReadValues().bySeries) {
+        for (const double value : series) {
+            if (!std::isfinite(value) || value == 0) continue;
+            smallest = std::min(smallest, std::abs(value));
+            largest = std::max(largest, std::abs(value));
+        }
+    }
+    if (!(largest > 0)) return {0, 1};
+    const double low = std::floor(std::log10(smallest)), high = std::ceil(std::log10(largest));
+    return {low, std::max(high, low + 1)};
 }
 
 // Where no value label is asked to stand over them, the lines and fills of a line or an area chart leave its texts

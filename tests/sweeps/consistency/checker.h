@@ -101,6 +101,7 @@ private:
     void CheckAxes(const Drawing& drawing, int32_t type);
     void CheckLabelsClear(const Drawing& drawing, int32_t type);
     int32_t LongestNumberDigits();
+    std::pair<double, double> LogarithmicDecades();
     int32_t ExpectedType(int32_t set, int32_t drawn);
     bool CategoriesStandUpright();
     bool StepsHaveOwnColours();

@@ -39,6 +39,13 @@ constexpr Exception kExceptions[] = {
     {"an axis too short for its numbers", 6,
      "numbers of a large font on a short axis: where one is longer than the axis, or the longest fits turned in half "
      "the chart's height and along the axis beside the first neither, no second one has room"},
+    {"decades too close for their numbers", 6,
+     "an upright logarithmic axis writes its numbers on whole decades, every 1, 2 or 5 times a power of ten of them "
+     "from the decade of 1: where each such stride is shorter than a number's height or holds one decade alone, one "
+     "number is all it can write"},
+    {"no room for a plot", 6,
+     "a chart whose title, legend and axes' labels in their fonts leave the plot no room draws its title and legend "
+     "alone"},
     {"no margin", 5, "a chart too small for its margins is drawn without them, and says so with warning 60100"},
     {"Direct3D device made anew", 8,
      "a new Direct3D device may shade a few edge pixels otherwise: up to 1 in 2000 may differ"},

@@ -663,6 +663,31 @@ bool NoRoomForTwoNumbers(const std::vector<DrawnItem>& items, const AcrossTheCha
     return longest + box.width / 2 > std::abs(edge - at);
 }
 
+bool NoStrideForTwoNumbers(const std::vector<DrawnItem>& items, double length, double low, double high,
+                           const std::optional<Rect>& legend) {
+    const std::vector<Label> line = LongestLine(NumberLabels(items, Lying::Upright, legend), Lying::Upright);
+    if (line.size() != 1 || !(high > low) || !(length > 0)) return false;
+    constexpr double kSlack = 1e-9;
+    const double pixelsPerDecade = length / (high - low);
+    for (double power = 1; power <= high - low; power *= 10) {
+        for (const double factor : {1.0, 2.0, 5.0}) {
+            const double stride = factor * power;
+            const bool multiples = std::floor(high / stride + kSlack) - std::ceil(low / stride - kSlack) >= 1;
+            if (multiples && stride * pixelsPerDecade >= line.front().box.height) return false;
+        }
+    }
+    return true;
+}
+
+bool HoldsTextsOfTitleAndLegendAlone(const std::vector<DrawnItem>& items, const TitleAndLegend& zones) {
+    return std::ranges::all_of(items, [&](const DrawnItem& item) {
+        if (item.kind != DrawnItem::Kind::Text) return true;
+        const RectF box = Visible(item);
+        const Point centre{static_cast<int32_t>(box.x + box.width / 2), static_cast<int32_t>(box.y + box.height / 2)};
+        return (zones.title && zones.title->Contains(centre)) || (zones.legend && zones.legend->Contains(centre));
+    });
+}
+
 HitZone HitZoneOf(int32_t type, bool timeAxis) {
     constexpr int32_t kLine = 2, kScatter = 5, kDonut = 23, kArea = 24, kMeshDonut = 29, kFunnel = 33, kRange = 41,
                       kSingleColumn = 45;

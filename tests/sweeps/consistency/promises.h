@@ -66,6 +66,19 @@ struct AcrossTheChart {
 };
 bool NoRoomForTwoNumbers(const std::vector<devhost::DrawnItem>& items, const AcrossTheChart& chart, int32_t digits);
 
+// Where an upright logarithmic axis of `length` pixels, over the decades `low` to `high`, writes a single number:
+// whether no stride of its numbers has two of them within the axis and each its height apart. Its numbers stand on
+// whole decades every 1, 2 or 5 times a power of ten of them, counted from the decade of 1.
+bool NoStrideForTwoNumbers(const std::vector<devhost::DrawnItem>& items, double length, double low, double high,
+                           const std::optional<Rect>& legend = {});
+// Whether every text drawn stands in the title or in the legend: where those and the axes' names and numbers in their
+// fonts leave the plot no room, no axis is drawn.
+struct TitleAndLegend {
+    std::optional<Rect> title;
+    std::optional<Rect> legend;
+};
+bool HoldsTextsOfTitleAndLegendAlone(const std::vector<devhost::DrawnItem>& items, const TitleAndLegend& zones);
+
 // 7. A tooltip at a pixel stands where something is drawn.
 // How far from its mark a point of the type is hit, by its renderer's own rule.
 enum class HitZone {

@@ -41,6 +41,14 @@ protected:
             << "nothing found of: " << promise;
     }
 
+    // Its numbers on bars and slices hidden, and its axes' labels in Arial of that height.
+    static void LabelInALargeFont(Checker& chart, int32_t height, int32_t flags = 0) {
+        for (int32_t part = 0; part <= 2; ++part) chart.Call("DefaultLabelOption", part, false);
+        chart.labelsOff = true;
+        chart.run.host.program->Call("DefineFont", 1, height, flags, "Arial");
+        chart.Call("LabelFont", 1);
+    }
+
     // A line with its first three points dated out of order, and a third series fetched from "5;6;7".
     Checker& DatesBesideAFetchedSeries() {
         Checker& line = Start("02-line");
@@ -716,10 +724,7 @@ TEST_F(BrokenPromise, AnAxisShorterThanItsOneNumberShowsThatNumberAlone) {
 // and a number in the legend is not the axis'.
 TEST_F(BrokenPromise, AnAxisWithoutRoomForTwoOfItsLongestNumbersMayShowOne) {
     Checker& staff = Start("27-horizontal-bar");
-    for (int32_t part = 0; part <= 2; ++part) staff.Call("DefaultLabelOption", part, false);
-    staff.labelsOff = true;
-    staff.run.host.program->Call("DefineFont", 1, 31, 0, "Arial");
-    staff.Call("LabelFont", 1);
+    LabelInALargeFont(staff, 31);
     staff.Call("SeriesValue", 1, 1, 9e12);
     const std::vector<DrawnItem> drawn = staff.Observe().items;
     EXPECT_TRUE(std::ranges::none_of(staff.findings, [](const auto& found) { return found.starts_with("axes can"); }))
@@ -760,6 +765,60 @@ TEST_F(BrokenPromise, AnAxisWithoutRoomForTwoOfItsLongestNumbersMayShowOne) {
         EXPECT_EQ(NoRoomForTwoNumbers(items, {c.size, axis, c.legend, c.beside}, c.digits), c.noRoom)
             << c.digits << " digits in " << c.size.width << " x " << c.size.height;
     }
+}
+
+// Quotes from 3e-9 to 2e12 on a logarithmic axis about 90 pixels high, in numbers 45 pixels high: ten decades are some
+// 41 pixels, too close for two numbers, and twenty hold the decade of 1 alone within the axis, which writes its 1
+// alone. That is no finding; on an axis twice as long, ten decades would leave two numbers room, and one alone would
+// be. Hidden, the numbers still fail.
+TEST_F(BrokenPromise, DecadesTooCloseForTwoNumbersMayShowOne) {
+    Checker& wheat = Start("07-stock-bar");
+    LabelInALargeFont(wheat, 40);
+    wheat.Call("SeriesValue", 3, 13, 2e12);
+    wheat.Call("SeriesValue", 3, 2, 3e-9);
+    const Value logarithmic[] = {Value(wheat.run.lastChart), Value(true)};
+    RunCommand(wheat.run, ":logscale", logarithmic);
+    wheat.logarithmic = true;
+    const Drawing drawing = wheat.Observe();
+    EXPECT_TRUE(std::ranges::none_of(wheat.findings, [](const auto& found) { return found.starts_with("axes can"); }))
+        << wheat.findings.back();
+    EXPECT_EQ(UnreadableAxis(drawing.items, Lying::Upright), "axes can be read: the value axis shows 1 label");
+    ASSERT_TRUE(drawing.verticalAxis);
+    const double length = drawing.verticalAxis->Height() - 8;
+    EXPECT_TRUE(NoStrideForTwoNumbers(drawing.items, length, -9, 13));
+    EXPECT_FALSE(NoStrideForTwoNumbers(drawing.items, 2 * length, -9, 13));
+    // From 1 to 1e20, twenty decades hold two.
+    EXPECT_FALSE(NoStrideForTwoNumbers(drawing.items, length, 0, 20));
+    wheat.Call("AxisDisplay", 0, 0);
+    wheat.Observe();
+    ExpectBroken("axes can be read");
+}
+
+// Category names in a bold type of 40 points leave a lying bar chart of 400 x 260, with its legend at the left, no room
+// for a plot: it draws its title and legend alone, and that is no finding. A chart that draws anything else, and shows
+// no number, breaks the promise.
+TEST_F(BrokenPromise, AChartWithoutRoomForAPlotShowsNoAxis) {
+    Checker& sales = Start("01-grouped-bar");
+    LabelInALargeFont(sales, 40, 8);
+    sales.Call("ChartType", 28);
+    sales.Call("LegendPosition", 2);
+    const Drawing drawing = sales.Observe();
+    EXPECT_TRUE(std::ranges::none_of(sales.findings, [](const auto& found) { return found.starts_with("axes can"); }))
+        << sales.findings.back();
+    ASSERT_TRUE(drawing.legend);
+    EXPECT_TRUE(HoldsTextsOfTitleAndLegendAlone(drawing.items, {drawing.title, drawing.legend}));
+    EXPECT_FALSE(HoldsTextsOfTitleAndLegendAlone(drawing.items, {std::nullopt, drawing.legend}));
+    std::vector<DrawnItem> named = drawing.items;
+    DrawnItem& name = named.emplace_back();
+    name.kind = DrawnItem::Kind::Text;
+    name.text = L"First quarter";
+    name.bounds = {150, 150, 200, 45};
+    EXPECT_FALSE(HoldsTextsOfTitleAndLegendAlone(named, {drawing.title, drawing.legend}));
+
+    sales.run.host.program->Call("DefineFont", 1, 12, 0, "Arial");
+    sales.Call("AxisDisplay", 0, 0);
+    sales.Observe();
+    ExpectBroken("axes can be read");
 }
 
 // What the end user chose from the menu wins at each drawing request, and the recorded painting comes before it: its

@@ -39,6 +39,7 @@ struct Drawing {
     bool categoriesUpright = false;         // in that painting
     int32_t paintedType = -1;               // as it began
     std::optional<Rect> legend;             // docked there, as it measured
+    std::optional<Rect> title;
     bool legendBeside = false;
     std::optional<Rect> horizontalAxis, verticalAxis;  // the hit zones of the axis lines there
     std::vector<Status> warnings;                      // of the drawing request
