@@ -138,6 +138,11 @@ struct Label {
     RectF box;
 };
 
+// Where a label stands along its axis: the middle of its text.
+double CentreAlong(const Label& label, Lying axis) {
+    return axis == Lying::Upright ? label.box.y + label.box.height / 2 : label.box.x + label.box.width / 2;
+}
+
 // Whether the labels' values rise, or fall, along the axis, as an axis' labels do and value labels of bars seldom.
 bool IsInOrder(std::vector<Label> line, Lying axis) {
     std::ranges::sort(line, {}, [&](const Label& label) { return axis == Lying::Upright ? label.box.y : label.box.x; });
@@ -244,9 +249,7 @@ bool StepsAsTicks(const std::vector<Label>& line, auto&& scaled, bool wholeSteps
 bool StandsToScale(std::vector<Label> line, Lying axis) {
     constexpr size_t kFewest = 3;  // two labels fit any scale
     if (line.size() < kFewest) return true;
-    const auto along = [&](const Label& label) {
-        return axis == Lying::Upright ? label.box.y + label.box.height / 2 : label.box.x + label.box.width / 2;
-    };
+    const auto along = [&](const Label& label) { return CentreAlong(label, axis); };
     std::ranges::sort(line, {}, along);
     // `stepped` says how the values step, `placed` where they stand.
     const auto fits = [&](auto&& stepped, auto&& placed, bool wholeSteps) {
@@ -278,9 +281,7 @@ bool RunsInto(std::vector<Label> line, Lying axis) {
 }
 
 double Span(const std::vector<Label>& line, Lying axis) {
-    const auto along = [&](const Label& label) {
-        return axis == Lying::Upright ? label.box.y + label.box.height / 2 : label.box.x + label.box.width / 2;
-    };
+    const auto along = [&](const Label& label) { return CentreAlong(label, axis); };
     if (line.empty()) return 0;
     const auto [low, high] = std::ranges::minmax(line | std::views::transform(along));
     return high - low;
@@ -292,9 +293,7 @@ double Span(const std::vector<Label>& line, Lying axis) {
 // tick a round step from 0 with the bound beyond 0 at one end of the line, and the other bound or a tick a step from
 // it beyond.
 std::vector<Label> WithZeroPutBack(std::vector<Label> line, Lying axis) {
-    const auto along = [&](const Label& label) {
-        return axis == Lying::Upright ? label.box.y + label.box.height / 2 : label.box.x + label.box.width / 2;
-    };
+    const auto along = [&](const Label& label) { return CentreAlong(label, axis); };
     if (std::ranges::any_of(line, [](const Label& label) { return label.value == 0; })) return line;
     std::ranges::sort(line, {}, along);
     const auto isStep = [&](size_t from, size_t to, double step) {
@@ -710,9 +709,7 @@ namespace {
 // or farther where it stands for the label of the tick beside it too, which was left out. An end of the axis whose
 // label gave way, to a category's label say, still bounds the room beside the outer label.
 double WidestGap(std::vector<Label> line, Lying axis, std::optional<AxisEnds> ends) {
-    const auto along = [&](const Label& label) {
-        return axis == Lying::Upright ? label.box.y + label.box.height / 2 : label.box.x + label.box.width / 2;
-    };
+    const auto along = [&](const Label& label) { return CentreAlong(label, axis); };
     std::ranges::sort(line, {}, along);
     std::vector<double> gaps;
     for (size_t i = 1; i < line.size(); ++i) gaps.push_back(along(line[i]) - along(line[i - 1]));
@@ -763,7 +760,15 @@ int32_t HalfValueStep(const std::vector<DrawnItem>& items, Lying axis, std::opti
         return axis == Lying::Across ? found->box.y : found->box.x;
     };
     const bool backToBack = zeroOf(first) && zeroOf(second) && std::abs(*zeroOf(first) - *zeroOf(second)) <= 1;
-    const bool secondIsAxis = second.size() >= kAxisLabels || decades(second) || backToBack;
+    // An axis whose step is longer than its bounds labels only them, one at each end of its line.
+    const auto ofTheBounds = [&](const std::vector<Label>& line) {
+        if (!ends || line.size() != 2) return false;
+        constexpr double kSlack = 2;
+        const auto [low, high] = std::minmax(CentreAlong(line[0], axis), CentreAlong(line[1], axis));
+        const auto [from, to] = std::minmax(ends->from, ends->to);
+        return std::abs(low - from) <= kSlack && std::abs(high - to) <= kSlack;
+    };
+    const bool secondIsAxis = second.size() >= kAxisLabels || decades(second) || backToBack || ofTheBounds(second);
     const double widest = std::max(WidestGap(first, axis, ends), secondIsAxis ? WidestGap(second, axis, ends) : 0);
     return static_cast<int32_t>(std::ceil(widest / 2));
 }

@@ -1206,6 +1206,34 @@ TEST(HitZones, ReachHalfTheSecondaryAxisStepToo) {
     EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 75);
 }
 
+// Beside a secondary axis of three labels 85 pixels apart, the primary axis labels only its bounds, one at each end of
+// its line, 170 pixels apart: a point on it is hit within half of that. Two numbers a few pixels inside the line's
+// ends, as the value labels of a line's two points stand, are no axis, and a hover beyond the reach is still reported.
+TEST(HitZones, ReachHalfAnAxisThatLabelsOnlyTheEndsOfItsLine) {
+    const auto label = [](std::vector<DrawnItem>& labels, int32_t value, double x, double y) {
+        AddNumber(labels, value, {x, y - 6.5, 20, 13});
+    };
+    std::vector<DrawnItem> labels;
+    for (const auto& [value, y] : {std::pair{2000, 33.5}, {0, 118.5}, {-2000, 203.5}}) label(labels, value, 372, y);
+    label(labels, 96, 22, 33.5);
+    label(labels, -30, 22, 203.5);
+    const AxisEnds ends{33, 203};
+    EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 43);
+    const int32_t halfStep = HalfValueStep(labels, Lying::Upright, ends);
+    EXPECT_EQ(halfStep, 85);
+    Image picture({400, 260}, kOpaqueWhite);
+    picture.pixels[158 * 400 + 42] = 0xFF0E7FFF;  // the line's first point, of 3
+    EXPECT_EQ(HitOnNothing(picture, {69, 99}, L"0-14", HitZone::Category, halfStep, Lying::Upright, 30), "");
+    EXPECT_TRUE(
+        HitOnNothing(picture, {69, 99}, L"0-14", HitZone::Category, 43, Lying::Upright, 30).starts_with("hits agree"));
+    EXPECT_TRUE(HitOnNothing(picture, {69, 60}, L"0-14", HitZone::Category, halfStep, Lying::Upright, 30)
+                    .starts_with("hits agree"));
+    labels.erase(labels.end() - 2, labels.end());
+    label(labels, 96, 22, 40);
+    label(labels, -30, 22, 196);
+    EXPECT_EQ(HalfValueStep(labels, Lying::Upright, ends), 43);
+}
+
 // A logarithmic axis within one decade labels even steps, 1, 2 and 3, that it places unevenly: its widest gap is the
 // reach. Uneven values placed so, or even ones placed so on no scale, are no axis; a hover beyond the reach is still
 // reported.
@@ -1630,6 +1658,20 @@ TEST_F(BrokenPromise, ALinkedLineOverAScatterIsPlacedByItsCategories) {
     ASSERT_FALSE(scatter.findings.empty());
     EXPECT_NE(scatter.findings.back().find("names a point at 10, which the bounds 10.5 to 16 hide"), std::string::npos)
         << scatter.findings.back();
+}
+
+// Turned to candlesticks, the two-sided chart's two series make no quote and draw nothing; a line linked into it stands
+// on the primary axis, whose step of 2000 is longer than bounds of -30 and 96, so that it labels only them, while the
+// secondary axis labels its three ticks. The line's points are hit within half the primary axis' room, and found
+// wherever they are drawn; on a blank picture, nowhere.
+TEST_F(BrokenPromise, ALinkedLineIsHitWithinHalfItsAxisThatLabelsOnlyItsBounds) {
+    Checker& town = Start("40-two-sided-bar");
+    town.Control().Choose(MenuId::Candlestick);
+    town.TakeSettingsAsTheyAre();
+    town.Observe();
+    ASSERT_EQ(town.Call("AxisBounds", -30, 96, Axis::Value).level, ErrorLevel::None);
+    town.valueBounds = {-30, 96};
+    ExpectALinkedLineHitWhereDrawn(2, {3, 1, 2});
 }
 
 // A bubble's disc is cut at the plot's edge, and smoothed into the background where it ends.
