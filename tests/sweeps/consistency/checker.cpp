@@ -561,7 +561,7 @@ void Checker::HoverEverywhere(int32_t step) {
                     Excuse("a cell under the grid");
                     continue;
                 }
-                if (!IsBarOfZero(type, {x, y})) return Report(finding);
+                if (!IsBarOfZero(type, {x, y}, halfStep)) return Report(finding);
                 // Where no bar beside it is drawn, its own value label or the value axis' 0 shows where it starts.
                 if (!HitOnNothing(marks, {x, y}, tooltip, HitZone::Baseline, halfStep, values).empty()) {
                     if (!IsLabelledWhereItStarts(last->items, marks, {x, y}, tooltip, halfStep, values))
@@ -612,11 +612,20 @@ bool Checker::IsPlacedByItsX(Point pixel) {
 }
 
 // A bar or a stack of 0 has no length to draw, but its hit test still finds it at the bars' start; a waterfall's step
-// of no value, or of one too small for a pixel beside the series' others, stays at the level where the step before it
-// ends.
-bool Checker::IsBarOfZero(int32_t type, Point pixel) {
+// of no value, or of one too small for a pixel, stays at the level where the step before it ends.
+bool Checker::IsBarOfZero(int32_t type, Point pixel, int32_t halfStep) {
     constexpr int32_t kBarTypes[] = {1, 4, 9, 27, 28, 40};
-    constexpr int32_t kWaterfall = 35, kSeries = 0, kPoint = 1, kValue = 2;
+    constexpr int32_t kWaterfall = 35, kSeries = 0, kPoint = 1, kValue = 2, kCursorValue = -2;
+    if (type != kWaterfall && std::ranges::find(kBarTypes, type) == std::end(kBarTypes)) return false;
+    const auto cursorAt = [&](Point at) { return Call("PointProperty", kCursorValue, at.x, at.y).value.AsReal(); };
+    const double here = cursorAt(pixel);
+    const double right = cursorAt({pixel.x + 1, pixel.y}), below = cursorAt({pixel.x, pixel.y + 1});
+    // Nor has one shorter than a pixel of a linear axis: the cursor's value moves by a pixel's span one way, and stays
+    // the other.
+    const auto isShorterThanAPixel = [&](double length) {
+        if (length == 0 || logarithmic) return length == 0;
+        return std::abs(length) < std::max(std::abs(right - here), std::abs(below - here));
+    };
     if (type == kWaterfall) {
         const int32_t series = Call("PointProperty", kSeries, pixel.x, pixel.y).value.AsInteger();
         const int32_t point = Call("PointProperty", kPoint, pixel.x, pixel.y).value.AsInteger();
@@ -624,24 +633,17 @@ bool Checker::IsBarOfZero(int32_t type, Point pixel) {
         if (series < 1 || static_cast<size_t>(series) > values.bySeries.size()) return false;
         const std::vector<double>& row = values.bySeries[series - 1];
         if (point < 1 || static_cast<size_t>(point) > row.size() || std::isnan(row[point - 1])) return true;
-        double largest = 0;
-        for (const double value : row) {
-            if (!std::isnan(value)) largest = std::max(largest, std::abs(value));
-        }
-        constexpr double kFlat = 1e-6;
-        return std::abs(row[point - 1]) <= largest * kFlat;
+        // A step is as long as its change.
+        const double change = std::abs(row[point - 1]);
+        if (!logarithmic || change == 0) return isShorterThanAPixel(change);
+        // On a logarithmic axis a pixel spans a share of the level it stands at. The step stands within the hit's
+        // reach of the cursor: at the lowest level it can reach, its top, the change takes its largest share.
+        if (!(here > 0 && right > 0 && below > 0)) return false;
+        const double perPixel = std::max(std::abs(std::log10(right / here)), std::abs(std::log10(below / here)));
+        const double lowest = here / std::pow(10.0, (halfStep + 1) * perPixel);
+        return change < lowest && -std::log10(1 - change / lowest) < perPixel;
     }
-    if (std::ranges::find(kBarTypes, type) == std::end(kBarTypes)) return false;
-    // Nor has one shorter than a pixel of a linear axis: the cursor's value moves by a pixel's span one way, and stays
-    // the other.
-    const double value = Call("PointProperty", kValue, pixel.x, pixel.y).value.AsReal();
-    if (value == 0 || logarithmic) return value == 0;
-    constexpr int32_t kCursorValue = -2;
-    const auto cursorAt = [&](Point at) { return Call("PointProperty", kCursorValue, at.x, at.y).value.AsReal(); };
-    const double here = cursorAt(pixel);
-    const double pixelSpan =
-        std::max(std::abs(cursorAt({pixel.x + 1, pixel.y}) - here), std::abs(cursorAt({pixel.x, pixel.y + 1}) - here));
-    return std::abs(value) < pixelSpan;
+    return isShorterThanAPixel(Call("PointProperty", kValue, pixel.x, pixel.y).value.AsReal());
 }
 
 // A range whose ends lie within a pixel of each other is hit over its whole category, as every range is, but shows

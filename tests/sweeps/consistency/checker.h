@@ -108,7 +108,7 @@ private:
     bool SlicesInSourcedColours(int32_t type, bool legend);
     bool LegendStandsBeside(const Rect& legend);
     bool IsReversedPair(int32_t type, Point pixel);
-    bool IsBarOfZero(int32_t type, Point pixel);
+    bool IsBarOfZero(int32_t type, Point pixel, int32_t halfStep);
     bool IsPlacedByItsX(Point pixel);
     std::optional<Point> FlatRangeAt(int32_t type, Point pixel);
     void FollowTheLevelView(int32_t type);

@@ -74,9 +74,9 @@ constexpr Exception kExceptions[] = {
      "a funnel segment is hit across its box at its top width, and the single column across its picture's "
      "rectangle: beside the narrowing body or the picture's transparent parts too"},
     {"a bar of 0", 7,
-     "a bar or a stack of 0, or of less than a pixel, or a waterfall's step of no value, has no length and shows "
-     "nothing; it is hit within half a value step of where the bars beside it start, of its own value label or of the "
-     "value axis' 0 where no bar beside it is drawn, or of the level where the step before it ends"},
+     "a bar or a stack of 0 or of less than a pixel, or a waterfall's step of no value or of less than a pixel, has no "
+     "length and shows nothing; it is hit within half a value step of where the bars beside it start, of its own value "
+     "label or of the value axis' 0 where no bar beside it is drawn, or of the level where the step before it ends"},
     {"a line's category", 7,
      "a line's point is hit over its whole category, half way to its neighbours and as far beyond the first and last "
      "point, where no line is drawn"},

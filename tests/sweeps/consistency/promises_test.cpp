@@ -920,6 +920,27 @@ TEST_F(BrokenPromise, AWaterfallsStepOfNoValueIsHitAtItsLevel) {
     ExpectHitsAgreeUntilBlanked(steps, 4);
 }
 
+// A pie's shares made steps: after a level of 5230 on an axis up to 6000, or up to 10000 of three decades, Tablet's 12
+// is far less than a pixel and shows nothing under the white outlines, though it is hit within half a value step of
+// that level, as a step of no value is.
+TEST_F(BrokenPromise, AWaterfallsStepThinnerThanAPixelIsHitAtItsLevel) {
+    for (const bool logarithmic : {false, true}) {
+        Checker& steps = Start("pie-labels-inside");
+        if (logarithmic) {
+            steps.logarithmic = true;
+            const Value on[] = {Value(steps.run.lastChart), Value(true)};
+            RunCommand(steps.run, ":logscale", on);
+        }
+        steps.Call("SeriesValue", 1, 2, 0);
+        steps.Call("SeriesValue", 1, 3, 12);
+        steps.Call("SeriesValue", 1, 4, 61);
+        steps.Control().Choose(MenuId::Waterfall);
+        steps.Observe();
+        SCOPED_TRACE(logarithmic ? "logarithmic" : "linear");
+        ExpectHitsAgreeUntilBlanked(steps, 6);
+    }
+}
+
 // A minimum above its maximum is drawn as no bar, yet hit between its two values: that pair alone is excused.
 TEST_F(BrokenPromise, AMinimumAboveItsMaximumIsHitThoughNotDrawn) {
     Checker& bars = Start("08-min-max");
