@@ -89,9 +89,14 @@ TEST_F(CoordinatesTest, ASeriesOnTheSecondaryAxisIsMeasuredAndHitThere) {
         Paint();
         EXPECT_EQ(Scale(Axis::Value).range, (Range{0, 30}));
         EXPECT_EQ(Scale(Axis::Secondary).range, (Range{0, 3000}));
-        EXPECT_EQ(ElementAt({100, 200}), (Element{second, 1}));
         EXPECT_EQ(graph->bGetPointPixelX(false, 2, 1, nullptr), 100);
         EXPECT_EQ(graph->bGetPointPixelY(false, 2, 1, nullptr), 200);
+        // A bubble of no size is not drawn, nor hit: given a disc, it makes room for it at the axes' ends.
+        Chart().bubbleSizePercent = 100;
+        Paint();
+        const auto x = graph->bGetPointPixelX(false, 2, 1, nullptr), y = graph->bGetPointPixelY(false, 2, 1, nullptr);
+        ASSERT_TRUE(x && y);
+        EXPECT_EQ(ElementAt({*x, *y}), (Element{second, 1}));
     }
 }
 

@@ -463,6 +463,35 @@ TEST_F(Hits, ABubbleBeyondABoundIsHitWhereItsDiscShows) {
     EXPECT_EQ(TooltipAt(beyond), L"") << "at " << beyond.x << ", " << beyond.y;
 }
 
+// Beside a size a million times larger, a bubble of 0, or of a size whose disc comes to less than a pixel, leaves
+// the paper blank at its place, and a hover there names nothing; one of a hundredth of the largest is a small disc,
+// and is named at its centre.
+TEST_F(Hits, ABubbleTooSmallForAPixelIsNotHit) {
+    Show(Bubble, R"(
+        TripleValue "c" 1 10 10 1000000
+        TripleValue "c" 1 40 30 0
+        TripleValue "c" 1 60 20 0.0001
+        TripleValue "c" 1 80 35 10000
+        SeriesColour "c" 1 0x2CA02C
+        AxisBounds "c" 0 100 AxisCategory
+        AxisBounds "c" 0 40 AxisValue)");
+    const devhost::Image picture = control->Picture();
+    const struct {
+        double x, y;
+        std::wstring tooltip;
+    } cases[] = {
+        {40, 30, L""},
+        {60, 20, L""},
+        {80, 35, L"(80;35): 10,000"},
+    };
+    for (const auto& c : cases) {
+        const Point centre = PixelOf(c.x, c.y);
+        SCOPED_TRACE(testing::Message() << c.x << " at " << centre.x << ", " << centre.y);
+        EXPECT_EQ(IsGreen(picture.ColourAt(centre.x, centre.y)), !c.tooltip.empty());
+        EXPECT_EQ(TooltipAt(centre), c.tooltip);
+    }
+}
+
 // A line or area of a single value stands where its category begins, on the value axis, which is drawn over the
 // series: it shows there as a dot that stands out from under the axis line, and a hover on it names it. With a
 // second value it is a line again, of that colour between the two categories.

@@ -14,9 +14,11 @@ double dGetLargestBubbleRadius(const CGraph& graph) {
     return std::min(frame.Width(), frame.Height()) / 10.0 * (graph.working.chart.bubbleSizePercent / 100.0);
 }
 
-// With a whole radius, the disc lies evenly around its pixel.
+// With a whole radius, the disc lies evenly around its pixel; one of less than a pixel shows nothing.
+int32_t DrawnRadius(double radius) { return TruncatePixel(radius); }
+
 void DrawBubble(const CGraph& graph, PointF centre, double radius, Colour colour, uint8_t alpha) {
-    DrawCellShape(graph, centre, TruncatePixel(radius), colour, alpha, SectorOutline::OwnColour);
+    DrawCellShape(graph, centre, DrawnRadius(radius), colour, alpha, SectorOutline::OwnColour);
 }
 
 }  // namespace
@@ -91,6 +93,8 @@ bool CBubbleRenderer::bDrawLegendSymbol(CAxisGraph& graph, int32_t series, const
 CPointInfo CBubbleRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor, int32_t) const {
     for (const int32_t series : CSeriesIterator(graph, nGetChartType(), Direction::Backward)) {
         for (const Bubble& bubble : PlaceBubbles(graph, series)) {
+            // A bubble too small to show leaves nothing to point at, even on its centre.
+            if (DrawnRadius(bubble.radius) == 0) continue;
             const double distance = std::sqrt(SquaredPixelDistance(bubble.centre, cursor.pixel));
             if (distance <= bubble.radius) return ElementOf(series, bubble.point, bubble.values);
         }
