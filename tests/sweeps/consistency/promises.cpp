@@ -215,7 +215,8 @@ bool IsTickBetweenBounds(double middle, double longestGap) {
     return false;
 }
 
-bool StepsAsTicks(const std::vector<Label>& line, auto&& scaled, bool wholeSteps) {
+// `runsInto` says whether the label of a tick of the value given would have run into the line's label given.
+bool StepsAsTicks(const std::vector<Label>& line, auto&& scaled, bool wholeSteps, auto&& runsInto) {
     std::vector<double> gaps;
     for (size_t i = 1; i < line.size(); ++i)
         gaps.push_back(std::abs(scaled(line[i].value) - scaled(line[i - 1].value)));
@@ -227,14 +228,18 @@ bool StepsAsTicks(const std::vector<Label>& line, auto&& scaled, bool wholeSteps
     const double slack = step * 1e-6;
     if (wholeSteps && std::abs(step - std::round(step)) > slack) return false;
     // A bound's label stands up to a step from its neighbour, or up to two where the label of the tick between them
-    // was left out, as it would overlap the bound's: its neighbour then stands on a tick.
+    // was left out, as it would overlap the bound's: its neighbour then stands on a tick. The labels of a category's
+    // points may step so by their values, but where the tick would be, its label would have had room.
     const auto onTick = [&](double value) {
         const double times = value / step;
         return std::abs(times - std::round(times)) < 1e-9;
     };
     const auto beyondLeftOut = [&](size_t gap) {
-        const size_t inner = gap == 0 ? 1 : gap, next = gap == 0 ? 2 : gap - 1;
-        return !wholeSteps && gaps[gap] < 2 * step - slack && onTick(line[inner].value) && onTick(line[next].value);
+        const size_t inner = gap == 0 ? 1 : gap, next = gap == 0 ? 2 : gap - 1, bound = gap == 0 ? 0 : gap + 1;
+        // Values that step evenly: the tick left out is a step beyond the inner label.
+        const double leftOut = 2 * line[inner].value - line[next].value;
+        return !wholeSteps && gaps[gap] < 2 * step - slack && onTick(line[inner].value) && onTick(line[next].value) &&
+               runsInto(line[bound], leftOut);
     };
     for (size_t i = 0; i < gaps.size(); ++i) {
         const bool end = (gaps.size() > 2 || (two && !wholeSteps)) && (i == 0 || i + 1 == gaps.size());
@@ -255,12 +260,15 @@ bool StandsToScale(std::vector<Label> line, Lying axis) {
     const auto fits = [&](auto&& stepped, auto&& placed, bool wholeSteps) {
         const double from = placed(line.front().value), to = placed(line.back().value);
         const double start = along(line.front()), span = along(line.back()) - start;
-        if (from == to || span == 0 || !StepsAsTicks(line, stepped, wholeSteps)) return false;
+        const auto at = [&](double value) { return start + (placed(value) - from) / (to - from) * span; };
+        const auto runsInto = [&](const Label& label, double tick) {
+            return std::abs(at(tick) - along(label)) < (axis == Lying::Upright ? label.box.height : label.box.width);
+        };
+        if (from == to || span == 0 || !StepsAsTicks(line, stepped, wholeSteps, runsInto)) return false;
         // Text is placed to the pixel: a few of them, or a twentieth of the axis, are slack.
         const double slack = std::max(3.0, std::abs(span) / 20);
-        return std::ranges::all_of(line, [&](const Label& label) {
-            return std::abs(start + (placed(label.value) - from) / (to - from) * span - along(label)) <= slack;
-        });
+        return std::ranges::all_of(
+            line, [&](const Label& label) { return std::abs(at(label.value) - along(label)) <= slack; });
     };
     const bool positive = std::ranges::all_of(line, [](const Label& label) { return label.value > 0; });
     const auto log = [](double value) { return std::log10(value); };

@@ -1323,6 +1323,30 @@ TEST(HitZones, ReachHalfTheRoomToAnAxisEndWhoseLabelGaveWay) {
     EXPECT_EQ(HalfValueStep(labels, Lying::Upright, ends), 0);
 }
 
+// An area chart's axis labels only 50 and 100, as it writes no 0, while a category's three points are labelled 0, 31
+// and 77 in a column of their own, to the same scale: they read as a step of 31 and a bound beyond the tick of 62,
+// whose label would have had room there. They are no axis; the axis' step gives the reach, within which the point
+// 63.5, 108 pixels below the mouse and 69 to its right, lies. A point beyond it is still reported.
+TEST(HitZones, ReachHalfTheAxisStepBesideACategorysColumnOfLabels) {
+    std::vector<DrawnItem> labels;
+    for (const auto& [value, x, y, width] :
+         {std::tuple{100, 22, 27, 18}, {50, 28, 276, 12}, {0, 331, 514, 6}, {31, 331, 379, 12}, {77, 331, 150, 12}}) {
+        AddNumber(labels, value, {1.0 * x, 1.0 * y, 1.0 * width, 13});
+    }
+    const int32_t halfStep = HalfValueStep(labels, Lying::Upright, AxisEnds{33, 530});
+    EXPECT_EQ(halfStep, 125);
+    Image picture({900, 600}, kOpaqueWhite);
+    picture.pixels[215 * 900 + 186] = 0xFF1F77B4;  // the area's peak at 63.5
+    const std::wstring tooltip = L"Accounts\nSolved the same day = 63.5";
+    EXPECT_EQ(HitOnNothing(picture, {117, 105}, tooltip, HitZone::Category, halfStep, Lying::Upright, 72), "");
+    EXPECT_TRUE(HitOnNothing(picture, {117, 80}, tooltip, HitZone::Category, halfStep, Lying::Upright, 72)
+                    .starts_with("hits agree"));
+    // The same column with its top label where the tick of 62 stands, covering it, still reads as an axis.
+    labels.back().text = L"64";
+    labels.back().bounds.y = 243;
+    EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 68);
+}
+
 // The category axis' first tick is negative, so the value axis leaves out its label of 0: the step is still read on
 // either side of the gap, and a point beyond half of it is still reported. Two labels alone do not put a 0 between.
 TEST(HitZones, ReachHalfAStepAcrossTheZeroLeftOut) {
@@ -1409,10 +1433,11 @@ TEST(HitZones, ReachHalfALogarithmicStepBesideStackedValuesThatRunIntoEachOther)
     EXPECT_EQ(HitOnNothing(picture, {40, 72}, L"Q3 / Electric", HitZone::Near, halfStep, Lying::Across), "");
     EXPECT_TRUE(HitOnNothing(picture, {300, 72}, L"Q3 / Electric", HitZone::Near, halfStep, Lying::Across)
                     .starts_with("hits agree"));
-    // Spread out so that they do not touch, the same three values still read as an axis' row.
+    // Spread out so that they do not touch, with the bound's label over the place of the tick of 180 left out, the
+    // same three values still read as an axis' row.
     labels.erase(labels.begin() + 3, labels.end());
-    for (const auto& [i, x] : {std::pair{0, 100}, {1, 160}, {2, 260}}) labels[i].bounds.x = x;
-    EXPECT_EQ(HalfValueStep(labels, Lying::Across), 30);
+    for (const auto& [i, x] : {std::pair{0, 91}, {1, 115}, {2, 155}}) labels[i].bounds.x = x;
+    EXPECT_EQ(HalfValueStep(labels, Lying::Across), 12);
 }
 
 // The value labels of a category's points stand at their values, as an axis' labels do, but do not step as ticks:
