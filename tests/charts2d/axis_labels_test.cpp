@@ -1089,6 +1089,41 @@ TEST_F(AxisLabelsTest, AnAxisWithNothingToSpanStillRunsFromZeroToOne) {
     }
 }
 
+// A stock chart whose quotes were cleared, and then given the high of the first alone, spans that value alone: its axis
+// reaches from it to 0, and no further than a step beyond, in even steps chosen for that reach, however far the value
+// lies from 0.
+TEST_F(AxisLabelsTest, AnAxisOfOneValueRunsFromZeroToItInEvenSteps) {
+    constexpr double kValues[] = {8e12, -3e9, 0.35, 240};
+    for (const double value : kValues) {
+        const std::wstring chart = RunScript(R"(
+            CreateChart "c" TypeStockBar
+            CategoryLabel "c" 1 "W14"
+            StockValue "c" 1 212 225 216 222
+            DeleteSeries "c" 1 -1
+        )");
+        Do("SeriesValue", chart, 2, 1, value);
+        const devhost::Recorder recorder;
+        Draw(chart, {400, 260});
+        Labels labels;
+        for (const DrawnItem& item : recorder.Items(DrawnItem::Kind::Text)) {
+            wchar_t* end = nullptr;
+            const double number = std::wcstod(item.text.c_str(), &end);
+            if (!item.text.empty() && *end == 0) labels.emplace_back(number, item.bounds);
+        }
+        std::ranges::sort(labels, {}, [](const auto& label) { return -label.second.y; });
+        ExpectReadable(labels, std::to_string(value));
+        if (labels.size() < 2) continue;
+        EXPECT_LE(labels.front().first, std::min(value, 0.0)) << value;
+        EXPECT_GE(labels.back().first, std::max(value, 0.0)) << value;
+        EXPECT_LT(labels.back().first - labels.front().first, 2 * std::abs(value)) << value;
+        const double step = labels[1].first - labels[0].first;
+        for (size_t i = 2; i < labels.size(); ++i) {
+            EXPECT_NEAR(labels[i].first - labels[i - 1].first, step, std::abs(value) * 1e-9) << value;
+        }
+        Do("DeleteChart", chart);
+    }
+}
+
 TEST_F(AxisLabelsTest, TicksOfTinyValuesKeepTheDecimalsThatTellThemApart) {
     const struct {
         std::string_view settings;

@@ -97,6 +97,23 @@ void ApplyAxisBounds(CAxisGraph& graph, Rounding rounding = Rounding::None) {
     if (ApplySecondaryBounds(graph, data) && graph.bHasTimeStep()) PublishStepWindow(graph);
 }
 
+// A value axis of no extent would have one tick, and a single label says nothing about its scale. It reaches to 0,
+// or to 1 from a 0, as the value axes of most charts do, before its step is chosen for that reach. The proportion in
+// which a secondary axis follows the bounds of the primary one is that of their data, as they came.
+Range WithExtent(Range data) {
+    if (data.minimum != data.maximum) return data;
+    if (data.minimum > 0) return {0, data.maximum};
+    return {data.minimum, data.maximum < 0 ? 0.0 : 1.0};
+}
+
+void GiveValueAxesExtent(CAxisGraph& graph) {
+    for (const Axis axis : {Axis::Value, Axis::Secondary}) {
+        if (axis == Axis::Secondary && !graph.HasSecondaryAxis()) continue;
+        if (HoldsFixedBounds(graph, axis) || IsLogAxis(graph, axis)) continue;
+        graph.Scale(axis).range = WithExtent(graph.Scale(axis).range);
+    }
+}
+
 // ---- Steps and ticks
 
 // The step, or a wider one if it would give too many ticks, or ticks whose indices are no 32-bit numbers.
@@ -123,22 +140,13 @@ void ComputeAxisSteps(CAxisGraph& graph) {
     }
 }
 
-// A value axis of no extent would have one tick, and a single label says nothing about its scale. It reaches to 0,
-// or to 1 from a 0, as the value axes of most charts do.
-Range WithExtent(Range data) {
-    if (data.minimum != data.maximum) return data;
-    if (data.minimum > 0) return {0, data.maximum};
-    return {data.minimum, data.maximum < 0 ? 0.0 : 1.0};
-}
-
 void ComputeTicks(CAxisGraph& graph, Axis axis, bool minimumFixed, bool maximumFixed) {
     CAxisScale& scale = graph.Scale(axis);
     if (IsLogAxis(graph, axis)) {
         scale.ticks = LogTickIndices(scale);
         return;
     }
-    const bool free = axis != Axis::Category && !minimumFixed && !maximumFixed;
-    const TickRange found = graph.Renderer().GetTickRange(graph, axis, free ? WithExtent(scale.range) : scale.range);
+    const TickRange found = graph.Renderer().GetTickRange(graph, axis, scale.range);
     // The step was chosen for the range alone. Mixed renderers count from different origins, and may span more.
     constexpr int32_t kTicksFromRounding = 4;
     const int32_t furthest = Truncate(found.ticks.first + TickLimit(graph, axis) + kTicksFromRounding);
@@ -269,6 +277,7 @@ int32_t AxisEndReserve(const CAxisGraph& graph) {
 void SettleAxes(CAxisGraph& graph) {
     PrepareDataRanges(graph);
     ApplyAxisBounds(graph);
+    GiveValueAxesExtent(graph);
     ComputeAxisSteps(graph);
     if (bRoundsBoundsToStep(graph.Type()) && !graph.bIsTimeAxis()) {
         ApplyAxisBounds(graph, Rounding::ToStep);

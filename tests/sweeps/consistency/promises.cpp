@@ -580,26 +580,47 @@ std::vector<Label> NumberLabels(const std::vector<DrawnItem>& items, Lying axis,
 }  // namespace
 
 std::string UnreadableAxis(const std::vector<DrawnItem>& items, Lying axis, const std::optional<Rect>& legend) {
-    std::vector<Label> line = LongestLine(NumberLabels(items, axis, legend), axis);
+    std::vector<Label> labels = NumberLabels(items, axis, legend);
     const auto along = [&](const Label& label) { return axis == Lying::Upright ? label.box.y : label.box.x; };
-    std::ranges::sort(line, {}, along);
     // The end label of the other axis may stand in this line too, at the corner where the two meet: it belongs to
     // the column (or row) that the other axis' labels make. Not where it would put that column out of its order: it
     // then ends there only by chance, as a lying axis' first number, centred on the plot's edge, may end where the
     // upright axis' numbers beside its line do.
     const Lying other = axis == Lying::Upright ? Lying::Across : Lying::Upright;
     const std::vector<Label> crossing = LongestLine(NumberLabels(items, other, legend), other);
+    const auto isSame = [](const Label& a, const Label& b) {
+        return a.value == b.value && a.box.x == b.box.x && a.box.y == b.box.y;
+    };
     const auto standsAcross = [&](const Label& label) {
-        const auto same = [&](const Label& there) {
-            return there.value == label.value && there.box.x == label.box.x && there.box.y == label.box.y;
-        };
+        const auto same = [&](const Label& there) { return isSame(there, label); };
         if (crossing.size() < 3 || std::ranges::none_of(crossing, same)) return false;
         std::vector<Label> others = crossing;
         std::erase_if(others, same);
         return IsInOrder(crossing, other) || !IsInOrder(others, other);
     };
-    if (line.size() > 1 && standsAcross(line.back())) line.pop_back();
-    if (line.size() > 1 && standsAcross(line.front())) line.erase(line.begin());
+    std::vector<Label> across;
+    const auto readLine = [&] {
+        std::vector<Label> line = LongestLine(labels, axis);
+        std::ranges::sort(line, {}, along);
+        if (line.size() > 1 && standsAcross(line.back())) {
+            across.push_back(line.back());
+            line.pop_back();
+        }
+        if (line.size() > 1 && standsAcross(line.front())) {
+            across.push_back(line.front());
+            line.erase(line.begin());
+        }
+        return line;
+    };
+    std::vector<Label> line = readLine();
+    // A label of the other axis that ends a pixel from one of this axis' may have made a line as long as the axis' own
+    // column, and been found in its place: without it, that column is found.
+    if (!across.empty()) {
+        std::erase_if(labels, [&](const Label& label) {
+            return std::ranges::any_of(across, [&](const Label& there) { return isSame(there, label); });
+        });
+        if (std::vector<Label> own = readLine(); own.size() > line.size()) line = std::move(own);
+    }
     if (line.size() < 2) {
         return "axes can be read: the value axis shows " + std::to_string(line.size()) + " label" +
                (line.size() == 1 ? "" : "s");

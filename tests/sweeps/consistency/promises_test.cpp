@@ -636,6 +636,21 @@ TEST_F(BrokenPromise, TheCornerLabelOfTheRowIsNotInTheColumnItsNumberWouldDisord
     EXPECT_EQ(UnreadableAxis(items, Lying::Across), "axes can be read: the value axis shows 1 label");
 }
 
+// Stacked bars of five years in a large font, the value axis at the far end of the plot: the last year ends a pixel
+// before the right end of the axis' 1, and the two make a column as long as that of the 1 and the 10000000000 above it,
+// which share their left end. The year is the row's; the axis' own column is then found. With the 1 alone, it fails.
+TEST_F(BrokenPromise, ALabelOfTheRowThatEndsBesideTheColumnLeavesTheColumnItsLabels) {
+    std::vector<DrawnItem> items;
+    for (int32_t year = 0; year < 5; ++year) {
+        items.push_back(NumberAt(std::to_wstring(2020 + year).c_str(), 0.5 + 30.25 * year, 170, 73));
+    }
+    items.push_back(NumberAt(L"1", 177, 92, 19));
+    items.push_back(NumberAt(L"10000000000", 177, 30, 201));
+    EXPECT_EQ(UnreadableAxis(items, Lying::Upright), "");
+    items.pop_back();
+    EXPECT_EQ(UnreadableAxis(items, Lying::Upright), "axes can be read: the value axis shows 1 label");
+}
+
 // Lying bars of up to 4e12, their numbers turned under the plot, and a legend at the right of series named for years:
 // the name "2019" stands at the same height as the numbers' tops. It is the legend's, not the axis'.
 TEST_F(BrokenPromise, TheLegendsNamesAreNoLabelsOfTheAxis) {
