@@ -359,9 +359,11 @@ void Checker::CheckAxes(const Drawing& drawing, int32_t type) {
         const int32_t length = (across ? line->Width() : line->Height()) - 2 * kZoneReach;
         const Rect axisLine{line->left + kZoneReach, line->top, line->right - kZoneReach, line->bottom};
         // The values read back of points in a plane hold their Xs too.
-        if (logarithmic && !across && !IsPointInSpace(type)) {
+        if (logarithmic && !IsPointInSpace(type)) {
             const auto [low, high] = LogarithmicDecades();
-            if (NoStrideForTwoNumbers(drawing.items, length, low, high, drawing.legend)) {
+            if (across ? NoStrideForTwoLyingNumbers(drawing.items,
+                                                    {size, axisLine, drawing.legend, drawing.legendBeside}, low, high)
+                       : NoStrideForTwoNumbers(drawing.items, length, low, high, drawing.legend)) {
                 Excuse("decades too close for their numbers");
                 return;
             }

@@ -40,9 +40,10 @@ constexpr Exception kExceptions[] = {
      "numbers of a large font on a short axis: where one is longer than the axis, or the longest fits turned in half "
      "the chart's height and along the axis beside the first neither, no second one has room"},
     {"decades too close for their numbers", 6,
-     "an upright logarithmic axis writes its numbers on whole decades, every 1, 2 or 5 times a power of ten of them "
-     "from the decade of 1: where each such stride is shorter than a number's height or holds one decade alone, one "
-     "number is all it can write"},
+     "a logarithmic axis writes its numbers on whole decades, every 1, 2 or 5 times a power of ten of them from the "
+     "decade of 1: where each such stride is shorter than a number's height or holds one decade alone, or, lying, "
+     "leaves no two numbers clear of each other along the axis nor room to turn them, one number is all it can "
+     "write"},
     {"no room for a plot", 6,
      "a chart whose title, legend and axes' labels in their fonts leave the plot no room draws its title and legend "
      "alone"},

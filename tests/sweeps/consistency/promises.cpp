@@ -707,6 +707,47 @@ bool NoStrideForTwoNumbers(const std::vector<DrawnItem>& items, double length, d
     return true;
 }
 
+bool NoStrideForTwoLyingNumbers(const std::vector<DrawnItem>& items, const AcrossTheChart& chart, double low,
+                                double high) {
+    const std::vector<Label> line = LongestLine(NumberLabels(items, Lying::Across, chart.legend), Lying::Across);
+    const double length = chart.axisLine.Width();
+    if (line.size() != 1 || !(high > low) || !(length > 0)) return false;
+    // The characters of the number written give the width of one; a number the sweep cannot count is no excuse.
+    const auto written = std::ranges::find_if(items, [&](const DrawnItem& item) {
+        const RectF box = Visible(item);
+        return item.kind == DrawnItem::Kind::Text && NumberIn(item.text) && box.x == line[0].box.x &&
+               box.y == line[0].box.y && box.width == line[0].box.width && box.height == line[0].box.height;
+    });
+    if (written == items.end() || written->text.empty() ||
+        !std::ranges::all_of(written->text, [](wchar_t c) { return std::iswdigit(c) || c == L'.'; })) {
+        return false;
+    }
+    const RectF& box = line[0].box;
+    const bool turned = written->angle == 90;
+    const double character = (turned ? box.height : box.width) / static_cast<double>(written->text.size());
+    const double lineHeight = turned ? box.width : box.height;
+    // The number of a decade has a digit for each decade above 1, or "0." and a digit for each decade below.
+    const auto width = [&](double decade) { return character * (decade >= 0 ? decade + 1 : 2 - decade); };
+    const bool above = chart.legend && !chart.legendBeside;
+    const double height = chart.size.height - (above ? chart.legend->Height() : 0);
+
+    constexpr double kSlack = 1e-9;
+    const double pixelsPerDecade = length / (high - low);
+    for (double power = 1; power <= high - low; power *= 10) {
+        for (const double factor : {1.0, 2.0, 5.0}) {
+            const double stride = factor * power, apart = stride * pixelsPerDecade;
+            for (double decade = std::ceil(low / stride - kSlack) * stride; decade + stride <= high + kSlack;
+                 decade += stride) {
+                const double one = width(decade), next = width(decade + stride);
+                const bool lying = apart >= std::min((one + next) / 2, std::max(one, next));
+                const bool upright = apart >= lineHeight && 2 * std::max(one, next) <= height;
+                if (lying || upright) return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool HoldsTextsOfTitleAndLegendAlone(const std::vector<DrawnItem>& items, const TitleAndLegend& zones) {
     return std::ranges::all_of(items, [&](const DrawnItem& item) {
         if (item.kind != DrawnItem::Kind::Text) return true;

@@ -71,6 +71,11 @@ bool NoRoomForTwoNumbers(const std::vector<devhost::DrawnItem>& items, const Acr
 // whole decades every 1, 2 or 5 times a power of ten of them, counted from the decade of 1.
 bool NoStrideForTwoNumbers(const std::vector<devhost::DrawnItem>& items, double length, double low, double high,
                            const std::optional<Rect>& legend = {});
+// The same for a lying logarithmic axis along `chart.axisLine`, whose numbers grow a digit a decade either way from
+// 1: whether no stride has two numbers that stand clear of each other lying along the axis, nor two the height of a
+// line apart whose longer one, turned, takes at most half the height that a legend above or below leaves.
+bool NoStrideForTwoLyingNumbers(const std::vector<devhost::DrawnItem>& items, const AcrossTheChart& chart, double low,
+                                double high);
 // Whether every text drawn stands in the title or in the legend: where those and the axes' names and numbers in their
 // fonts leave the plot no room, no axis is drawn.
 struct TitleAndLegend {

@@ -49,6 +49,18 @@ protected:
         chart.Call("LabelFont", 1);
     }
 
+    // Made logarithmic and drawn: the sweep finds nothing wrong with its axes.
+    static Drawing ObserveLogarithmic(Checker& chart) {
+        const Value logarithmic[] = {Value(chart.run.lastChart), Value(true)};
+        RunCommand(chart.run, ":logscale", logarithmic);
+        chart.logarithmic = true;
+        const Drawing drawing = chart.Observe();
+        EXPECT_TRUE(std::ranges::none_of(chart.findings, [](const auto& found) {
+            return found.starts_with("axes can");
+        })) << chart.findings.back();
+        return drawing;
+    }
+
     // A line with its first three points dated out of order, and a third series fetched from "5;6;7".
     Checker& DatesBesideAFetchedSeries() {
         Checker& line = Start("02-line");
@@ -791,12 +803,7 @@ TEST_F(BrokenPromise, DecadesTooCloseForTwoNumbersMayShowOne) {
     LabelInALargeFont(wheat, 40);
     wheat.Call("SeriesValue", 3, 13, 2e12);
     wheat.Call("SeriesValue", 3, 2, 3e-9);
-    const Value logarithmic[] = {Value(wheat.run.lastChart), Value(true)};
-    RunCommand(wheat.run, ":logscale", logarithmic);
-    wheat.logarithmic = true;
-    const Drawing drawing = wheat.Observe();
-    EXPECT_TRUE(std::ranges::none_of(wheat.findings, [](const auto& found) { return found.starts_with("axes can"); }))
-        << wheat.findings.back();
+    const Drawing drawing = ObserveLogarithmic(wheat);
     EXPECT_EQ(UnreadableAxis(drawing.items, Lying::Upright), "axes can be read: the value axis shows 1 label");
     ASSERT_TRUE(drawing.verticalAxis);
     const double length = drawing.verticalAxis->Height() - 8;
@@ -806,6 +813,30 @@ TEST_F(BrokenPromise, DecadesTooCloseForTwoNumbersMayShowOne) {
     EXPECT_FALSE(NoStrideForTwoNumbers(drawing.items, length, 0, 20));
     wheat.Call("AxisDisplay", 0, 0);
     wheat.Observe();
+    ExpectBroken("axes can be read");
+}
+
+// Lying bars from 9e-9 to 142 beside names in a 40-point font: twelve decades along some 180 pixels. Lying, the number
+// of a decade five from 1 is seven characters, too wide to stand clear of the 1 beside it, and turned it would take
+// more than half the chart's height; every closer stride is shorter than a number's height. One number is no finding;
+// on an axis twice as long the numbers of five decades apart would lie clear of each other, and from 1 to 1000 a
+// decade holds two. Hidden, the numbers still fail.
+TEST_F(BrokenPromise, DecadesTooCloseForTwoLyingNumbersMayShowOne) {
+    Checker& power = Start("03-relief-pie");
+    LabelInALargeFont(power, 40);
+    power.Call("ChartType", 27);
+    power.Call("SeriesValue", 1, 9, 9e-9);
+    const Drawing drawing = ObserveLogarithmic(power);
+    EXPECT_EQ(UnreadableAxis(drawing.items, Lying::Across), "axes can be read: the value axis shows 1 label");
+    ASSERT_TRUE(drawing.horizontalAxis);
+    const Rect& line = *drawing.horizontalAxis;
+    const AcrossTheChart chart{power.size, {line.left + 4, line.top, line.right - 4, line.bottom}};
+    EXPECT_TRUE(NoStrideForTwoLyingNumbers(drawing.items, chart, -9, 3));
+    const Rect twice{line.left + 4, line.top, line.right - 4 + line.Width() - 8, line.bottom};
+    EXPECT_FALSE(NoStrideForTwoLyingNumbers(drawing.items, {power.size, twice}, -9, 3));
+    EXPECT_FALSE(NoStrideForTwoLyingNumbers(drawing.items, chart, 0, 3));
+    power.Call("AxisDisplay", 0, 0);
+    power.Observe();
     ExpectBroken("axes can be read");
 }
 
