@@ -224,27 +224,30 @@ bool StepsAsTicks(const std::vector<Label>& line, auto&& scaled, bool wholeSteps
         return gaps[0] > 0 && gaps[1] > 0;
     }
     const bool two = gaps.size() == 2;
-    const double step = gaps.size() > 2 ? gaps[1] : two && !wholeSteps ? std::min(gaps[0], gaps[1]) : gaps.front();
+    const double step = gaps.size() > 2 ? gaps[1] : two ? std::min(gaps[0], gaps[1]) : gaps.front();
     const double slack = step * 1e-6;
     if (wholeSteps && std::abs(step - std::round(step)) > slack) return false;
     // A bound's label stands up to a step from its neighbour, or up to two where the label of the tick between them
     // was left out, as it would overlap the bound's: its neighbour then stands on a tick. The labels of a category's
-    // points may step so by their values, but where the tick would be, its label would have had room.
+    // points may step so by their values, but where the tick would be, its label would have had room. Whole steps are
+    // decades, and a bound's label there is a decade too: it stands two steps beyond its neighbour.
     const auto onTick = [&](double value) {
-        const double times = value / step;
+        const double times = scaled(value) / step;
         return std::abs(times - std::round(times)) < 1e-9;
     };
     const auto beyondLeftOut = [&](size_t gap) {
         const size_t inner = gap == 0 ? 1 : gap, next = gap == 0 ? 2 : gap - 1, bound = gap == 0 ? 0 : gap + 1;
-        // Values that step evenly: the tick left out is a step beyond the inner label.
-        const double leftOut = 2 * line[inner].value - line[next].value;
-        return !wholeSteps && gaps[gap] < 2 * step - slack && onTick(line[inner].value) && onTick(line[next].value) &&
-               runsInto(line[bound], leftOut);
+        // The tick left out is a step beyond the inner label.
+        const double innerValue = line[inner].value, nextValue = line[next].value;
+        const double leftOut = wholeSteps ? innerValue * (innerValue / nextValue) : 2 * innerValue - nextValue;
+        const bool fits = wholeSteps ? std::abs(gaps[gap] - 2 * step) <= slack : gaps[gap] < 2 * step - slack;
+        return fits && onTick(innerValue) && onTick(nextValue) && runsInto(line[bound], leftOut);
     };
     for (size_t i = 0; i < gaps.size(); ++i) {
-        const bool end = (gaps.size() > 2 || (two && !wholeSteps)) && (i == 0 || i + 1 == gaps.size());
+        const bool outer = i == 0 || i + 1 == gaps.size();
+        const bool end = (gaps.size() > 2 || (two && !wholeSteps)) && outer;
         if (std::abs(gaps[i] - step) <= slack || (end && gaps[i] < step)) continue;
-        if (!end || !beyondLeftOut(i)) return false;
+        if (!outer || !beyondLeftOut(i)) return false;
     }
     return step > 0;
 }
@@ -788,7 +791,14 @@ double WidestGap(std::vector<Label> line, Lying axis, std::optional<AxisEnds> en
         const auto onTick = [&](double value) { return std::abs(value / step - std::round(value / step)) < 1e-9; };
         const double beyond = std::abs(line[inner].value - line[bound].value);
         const bool oneTick = line.size() == 3 && IsTickBetweenBounds(line[1].value, std::max(beyond, step));
-        return step > 0 && beyond > step && !oneTick && onTick(line[inner].value) && onTick(line[next].value);
+        if (step > 0 && beyond > step && !oneTick && onTick(line[inner].value) && onTick(line[next].value)) return true;
+        // On a logarithmic axis the bound stands two decades beyond its neighbour, where those two are one apart.
+        const auto decades = [&](size_t a, size_t b) {
+            return line[a].value > 0 && line[b].value > 0 ? std::abs(std::log10(line[a].value / line[b].value)) : 0.0;
+        };
+        const double apart = decades(inner, next);
+        return apart >= 1 && std::abs(apart - std::round(apart)) < 1e-9 &&
+               std::abs(decades(bound, inner) - 2 * apart) < 1e-9;
     };
     const size_t n = line.size();
     if (n >= 3 && standsForATick(n - 1, n - 2, n - 3)) gaps.pop_back();

@@ -1273,6 +1273,27 @@ TEST(HitZones, ReachHalfTheSecondaryAxisStepToo) {
     EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 75);
 }
 
+// A logarithmic axis lying across from 10 to 10000 in large type leaves out the label of 1000, which would run into
+// that of 10000: its three labels are still an axis, of decades 75 pixels apart, and a stack's end is hit within half
+// of one, not of the two over the label left out. Labels narrow enough to have left room for 1000 are no axis.
+TEST(HitZones, ReachHalfADecadeWhereALogarithmicAxisLeftOutALabel) {
+    const auto row = [](double scale) {
+        std::vector<DrawnItem> labels;
+        for (const auto& [value, centre, width] :
+             {std::tuple{10, 132.0, 35.0}, {100, 207.0, 52.0}, {10000, 357.0, 87.0}})
+            AddNumber(labels, value, {centre - width * scale / 2, 150, width * scale, 35});
+        return labels;
+    };
+    const int32_t halfStep = HalfValueStep(row(1), Lying::Across);
+    EXPECT_EQ(halfStep, 38);
+    EXPECT_EQ(HalfValueStep(row(0.3), Lying::Across), 0);
+    Image picture({400, 260}, kOpaqueWhite);
+    picture.pixels[111 * 400 + 222] = 0xFF2CA02C;  // the end of the stack
+    EXPECT_EQ(HitOnNothing(picture, {249, 111}, L"Still open = 15", HitZone::Near, halfStep, Lying::Across), "");
+    EXPECT_TRUE(HitOnNothing(picture, {265, 111}, L"Still open = 15", HitZone::Near, halfStep, Lying::Across)
+                    .starts_with("hits agree"));
+}
+
 // Beside a secondary axis of three labels 85 pixels apart, the primary axis labels only its bounds, one at each end of
 // its line, 170 pixels apart: a point on it is hit within half of that. Two numbers a few pixels inside the line's
 // ends, as the value labels of a line's two points stand, are no axis, and a hover beyond the reach is still reported.
