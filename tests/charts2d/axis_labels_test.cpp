@@ -925,6 +925,30 @@ TEST_F(AxisLabelsTest, AShortAxisWhoseTopLabelsRunTogetherKeepsItsFoot) {
     }
 }
 
+// A fine fixed step on a short axis of large numbers: the stride that gives a label room would label 0, which gives
+// way to the first category name at the corner, and 250 alone; a finer one labels 100 and 300 apart.
+TEST_F(AxisLabelsTest, AShortAxisOfAFineStepKeepsTwoLabelsWhereTheCornerTakesOne) {
+    std::string script = R"(
+        CreateChart "c" TypeLine
+        ChartRectangle "c" 0 0 400 260
+        ChartTitle "c" "Mean temperature by month"
+        LegendPosition "c" PositionBottom
+        AxisTitle "c" "Degrees Celsius" AxisValue
+        AxisStep "c" 5 AxisValue
+        AxisBounds "c" -11 359 AxisValue
+        DefineFont 2 36 0 "Arial"
+        LabelFont "c" 2
+    )";
+    const std::string_view months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (const std::string_view month : months) {
+        script += "ValueByCategoryName \"c\" \"" + std::string(month) + "\" 12\n";
+    }
+    const std::wstring chart = RunScript(script);
+    const Labels labels = DrawnValueLabels(chart, {400, 260}, false);
+    ExpectReadable(labels, "step 5 from -11 to 359");
+}
+
 // Category labels of large type, turned by the setting or by the chart, run into each other where each gets its
 // category's room, across a lying axis or up an upright one: every few are left out instead.
 TEST_F(AxisLabelsTest, LargeCategoryLabelsStandApart) {

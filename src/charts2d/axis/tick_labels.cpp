@@ -355,6 +355,21 @@ private:
         return (tooClose && graph_.Type() != ChartType::HeatMap) || IsCrowdedEnd(graph_, Axis::Value, tick);
     }
 
+    // Printed, the pixels are the page's: a drawing far larger than its page would otherwise label more ticks than
+    // the page has pixels along the axis.
+    double PageScale(Axis axis) const {
+        const SizeF page = graph_.display.pageScale;
+        return IsHorizontal(graph_, axis) ? page.width : page.height;
+    }
+
+    // The pixels of the page between two neighbouring ticks.
+    double TickSpacing(Axis axis) const {
+        const CAxisScale& mapped = graph_.Scale(axis);
+        const double spacing =
+            IsLogAxis(graph_, axis) ? std::abs(mapped.pixelScale) * mapped.logTicks.step : mapped.PixelsPerStep();
+        return spacing * PageScale(axis);
+    }
+
     // Where the labels of every tick would run into each other, only every second, fifth or tenth one is labelled
     // (and so on), so that those shown still fall on round values. The step, and with it the grid, stays.
     // Ticks closer than a pixel are never all labelled: the labels are then measured from the first stride that
@@ -364,19 +379,15 @@ private:
         // A logarithmic axis steps by whole decades, or within one by values that are not evenly apart on the screen.
         const bool decades = mapped.logTicks.kind == LogTicks::Kind::Decades;
         if (IsLogAxis(graph_, axis) && !decades) return 1;
-        const double spacing =
-            IsLogAxis(graph_, axis) ? std::abs(mapped.pixelScale) * mapped.logTicks.step : mapped.PixelsPerStep();
+        const double spacing = TickSpacing(axis);
         if (!(spacing > 0)) return 1;
-        // Printed, the pixels are the page's: a drawing far larger than its page would otherwise label more ticks than
-        // the page has pixels along the axis.
-        const SizeF page = graph_.display.pageScale;
-        const double scale = IsHorizontal(graph_, axis) ? page.width : page.height;
+        const double scale = PageScale(axis);
         bool measured = false;
         constexpr int32_t kFactors[] = {1, 2, 5};
         for (int64_t power = 1; power <= kMaxTicks; power *= 10) {
             for (const int32_t factor : kFactors) {
                 const int64_t stride = factor * power;
-                const double room = spacing * scale * static_cast<double>(stride);
+                const double room = spacing * static_cast<double>(stride);
                 if (room < 1) continue;
                 if (!measured) MeasureLabels(axis, ticks, stride);
                 measured = true;
@@ -482,12 +493,44 @@ private:
 
     // The ends of a logarithmic axis are ticks of their own, one more digit for each decade.
     void LabelValues(Axis axis) {
-        const auto [first, last] = graph_.Scale(axis).ticks;
-        const size_t longestEnd = IsLogAxis(graph_, axis) ? SIZE_MAX : LongestEndLabel(axis);
         const std::vector<Tick> all = MarkedTicks(graph_, axis);
         const std::vector<Tick> seen = MayBeSeen(axis, all);
         measured_.clear();
-        std::vector<Tick> ticks = EveryNth(seen, LabelStride(axis, seen));
+        int32_t stride = LabelStride(axis, seen);
+        LaidValues laid = LayValues(axis, all, EveryNth(seen, stride));
+        // The stride that gives each label room may fall on values whose labels give way at the corner or to an end,
+        // and leave one: a finer stride, of labels a pixel apart at least, may keep two apart on the same axis. A
+        // logarithmic axis keeps to its strides of decades.
+        while (laid.apart.size() < kFewestLabels && !IsLogAxis(graph_, axis)) {
+            const int32_t finer = FinerStride(stride);
+            if (finer == stride || !(TickSpacing(axis) * finer >= 1)) break;
+            stride = finer;
+            LaidValues again = LayValues(axis, all, EveryNth(seen, stride));
+            if (again.apart.size() > laid.apart.size()) laid = std::move(again);
+        }
+        if (pass_ == Pass::Measure) CountWritten(axis, laid.laidOut, laid.labels, laid.apart);
+        for (const size_t at : laid.apart) Show(laid.labels[at]);
+    }
+
+    // The next stride below, of the 1, 2 or 5 times a power of ten that label round values.
+    static int32_t FinerStride(int32_t stride) {
+        int32_t power = 1;
+        while (stride / power >= 10) power *= 10;
+        const int32_t factor = stride / power;
+        if (factor >= 5) return 2 * power;
+        if (factor >= 2) return power;
+        return power > 1 ? 5 * (power / 10) : stride;
+    }
+
+    struct LaidValues {
+        std::vector<Label> labels;
+        std::vector<size_t> apart;
+        size_t laidOut = 0;
+    };
+
+    LaidValues LayValues(Axis axis, const std::vector<Tick>& all, std::vector<Tick> ticks) {
+        const auto [first, last] = graph_.Scale(axis).ticks;
+        const size_t longestEnd = IsLogAxis(graph_, axis) ? SIZE_MAX : LongestEndLabel(axis);
         // An end is labelled even where the stride passes it by.
         if (!all.empty() && IsNear(axis, all.front().pixel) &&
             (ticks.empty() || ticks.front().index != all.front().index)) {
@@ -532,8 +575,8 @@ private:
         if (apart.size() < kFewestLabels && labels.size() >= kFewestLabels && !Collide(labels.front(), labels.back())) {
             apart = {0, labels.size() - 1};
         }
-        if (pass_ == Pass::Measure) CountWritten(axis, labels.size() + spares.size(), labels, apart);
-        for (const size_t at : apart) Show(labels[at]);
+        const size_t laidOut = labels.size() + spares.size();
+        return {std::move(labels), std::move(apart), laidOut};
     }
 
     static size_t CountIndex(Axis axis) { return axis == Axis::Secondary ? 1 : 0; }
