@@ -50,7 +50,8 @@ protected:
     }
 
     // Made logarithmic and drawn: the sweep finds nothing wrong with its axes.
-    static Drawing ObserveLogarithmic(Checker& chart) {
+    // Draws the chart on a logarithmic axis that writes one number, and which the sweep lets pass.
+    static Drawing ObserveOneLogarithmicNumber(Checker& chart, Lying lying) {
         const Value logarithmic[] = {Value(chart.run.lastChart), Value(true)};
         RunCommand(chart.run, ":logscale", logarithmic);
         chart.logarithmic = true;
@@ -58,7 +59,15 @@ protected:
         EXPECT_TRUE(std::ranges::none_of(chart.findings, [](const auto& found) {
             return found.starts_with("axes can");
         })) << chart.findings.back();
+        EXPECT_EQ(UnreadableAxis(drawing.items, lying), "axes can be read: the value axis shows 1 label");
         return drawing;
+    }
+
+    // With its numbers hidden, an axis that had room for them breaks the promise.
+    void ExpectHiddenNumbersFound(Checker& chart) {
+        chart.Call("AxisDisplay", 0, 0);
+        chart.Observe();
+        ExpectBroken("axes can be read");
     }
 
     // A line with its first three points dated out of order, and a third series fetched from "5;6;7".
@@ -585,9 +594,7 @@ TEST_F(BrokenPromise, AxesCanBeReadAsTheChartsSettingsLayThem) {
     EXPECT_FALSE(
         std::ranges::any_of(range.findings, [](const auto& found) { return found.starts_with("axes can be read"); }));
     // Its value labels hidden, it still fails.
-    range.Call("AxisDisplay", 0, 0);
-    range.Observe();
-    ExpectBroken("axes can be read");
+    ExpectHiddenNumbersFound(range);
 }
 
 TEST_F(BrokenPromise, AxisLabelsApartAndInOrder) {
@@ -740,9 +747,7 @@ TEST_F(BrokenPromise, AnAxisShorterThanItsOneNumberShowsThatNumberAlone) {
     ASSERT_NE(one, items.end());
     EXPECT_TRUE(OneLabelLongerThanItsAxis(items, Lying::Across, one->bounds.width - 1));
     EXPECT_FALSE(OneLabelLongerThanItsAxis(items, Lying::Across, one->bounds.width + 1));
-    bikes.Call("AxisDisplay", 0, 0);
-    bikes.Observe();
-    ExpectBroken("axes can be read");
+    ExpectHiddenNumbersFound(bikes);
 }
 
 // Numbers of 13 digits in a type of 31 points fit a chart of 400 x 260 neither turned nor along its lying axis, which
@@ -803,17 +808,14 @@ TEST_F(BrokenPromise, DecadesTooCloseForTwoNumbersMayShowOne) {
     LabelInALargeFont(wheat, 40);
     wheat.Call("SeriesValue", 3, 13, 2e12);
     wheat.Call("SeriesValue", 3, 2, 3e-9);
-    const Drawing drawing = ObserveLogarithmic(wheat);
-    EXPECT_EQ(UnreadableAxis(drawing.items, Lying::Upright), "axes can be read: the value axis shows 1 label");
+    const Drawing drawing = ObserveOneLogarithmicNumber(wheat, Lying::Upright);
     ASSERT_TRUE(drawing.verticalAxis);
     const double length = drawing.verticalAxis->Height() - 8;
     EXPECT_TRUE(NoStrideForTwoNumbers(drawing.items, length, -9, 13));
     EXPECT_FALSE(NoStrideForTwoNumbers(drawing.items, 2 * length, -9, 13));
     // From 1 to 1e20, twenty decades hold two.
     EXPECT_FALSE(NoStrideForTwoNumbers(drawing.items, length, 0, 20));
-    wheat.Call("AxisDisplay", 0, 0);
-    wheat.Observe();
-    ExpectBroken("axes can be read");
+    ExpectHiddenNumbersFound(wheat);
 }
 
 // Lying bars from 9e-9 to 142 beside names in a 40-point font: twelve decades along some 180 pixels. Lying, the number
@@ -826,8 +828,7 @@ TEST_F(BrokenPromise, DecadesTooCloseForTwoLyingNumbersMayShowOne) {
     LabelInALargeFont(power, 40);
     power.Call("ChartType", 27);
     power.Call("SeriesValue", 1, 9, 9e-9);
-    const Drawing drawing = ObserveLogarithmic(power);
-    EXPECT_EQ(UnreadableAxis(drawing.items, Lying::Across), "axes can be read: the value axis shows 1 label");
+    const Drawing drawing = ObserveOneLogarithmicNumber(power, Lying::Across);
     ASSERT_TRUE(drawing.horizontalAxis);
     const Rect& line = *drawing.horizontalAxis;
     const AcrossTheChart chart{power.size, {line.left + 4, line.top, line.right - 4, line.bottom}};
@@ -835,9 +836,7 @@ TEST_F(BrokenPromise, DecadesTooCloseForTwoLyingNumbersMayShowOne) {
     const Rect twice{line.left + 4, line.top, line.right - 4 + line.Width() - 8, line.bottom};
     EXPECT_FALSE(NoStrideForTwoLyingNumbers(drawing.items, {power.size, twice}, -9, 3));
     EXPECT_FALSE(NoStrideForTwoLyingNumbers(drawing.items, chart, 0, 3));
-    power.Call("AxisDisplay", 0, 0);
-    power.Observe();
-    ExpectBroken("axes can be read");
+    ExpectHiddenNumbersFound(power);
 }
 
 // Category names in a bold type of 40 points leave a lying bar chart of 400 x 260, with its legend at the left, no room
@@ -862,9 +861,7 @@ TEST_F(BrokenPromise, AChartWithoutRoomForAPlotShowsNoAxis) {
     EXPECT_FALSE(HoldsTextsOfTitleAndLegendAlone(named, {drawing.title, drawing.legend}));
 
     sales.run.host.program->Call("DefineFont", 1, 12, 0, "Arial");
-    sales.Call("AxisDisplay", 0, 0);
-    sales.Observe();
-    ExpectBroken("axes can be read");
+    ExpectHiddenNumbersFound(sales);
 }
 
 // What the end user chose from the menu wins at each drawing request, and the recorded painting comes before it: its
@@ -885,9 +882,7 @@ TEST_F(BrokenPromise, AxesAreReadAsTheRecordedPaintingTurnedThem) {
     donut.Observe();
     EXPECT_TRUE(std::ranges::none_of(donut.findings, [](const auto& found) { return found.starts_with("axes can"); }))
         << donut.findings.back();
-    donut.Call("AxisDisplay", 0, 0);
-    donut.Observe();
-    ExpectBroken("axes can be read");
+    ExpectHiddenNumbersFound(donut);
 }
 
 TEST_F(BrokenPromise, HitsAgreeWithThePicture) {
