@@ -1,5 +1,6 @@
 #include "drawing/point_list.h"
 
+#include <algorithm>
 #include <compare>
 
 #include "drawing/painting.h"
@@ -48,14 +49,17 @@ Point OnBaseLine(Point point, Point base, bool valuesAlongY) {
 
 const CFillRecord* GradientOf(const AreaFill& fill) { return fill.gradient ? fill.gradient->Record() : nullptr; }
 
-// A point on its own has no segment to show it by. Its dot reaches three pixels beyond half the pen's width and
+// A point on its own has no segment to show it by. Its dot reaches up to three pixels beyond half the pen's width and
 // whatever covers it, so that one standing on an axis line or its relief, which are drawn over the series, still
-// shows beside them.
+// shows beside them; but not across the gap to that axis' labels, where a thick pen's dot would run into them.
 void DrawDot(IPainter* target, const CPenRecord& pen, Point at, const CurveStyle& style) {
     if (!LeavesMark(pen)) return;
+    constexpr int32_t kReach = 3;
     const int64_t across = style.valuesAlongY ? at.x : at.y;
     const int32_t covered = std::abs(across - style.reliefAt) <= 1 ? std::max(style.reliefDepth, 0) : 0;
-    const int32_t radius = pen.width / 2 + 3 + covered;
+    const int32_t half = pen.width / 2;
+    const int64_t reach = std::clamp(int64_t{style.labelGap} - half, int64_t{0}, int64_t{kReach});
+    const int32_t radius = Saturate(half + reach + covered);
     const Rect box{at.x - radius, at.y - radius, at.x + radius + 1, at.y + radius + 1};
     DrawEllipse(target, SolidBrush(pen.colour, pen.alpha), WithoutLine(pen), ToRectF(box));
 }

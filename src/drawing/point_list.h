@@ -16,6 +16,8 @@ struct CurveStyle {
     // `reliefDepth` pixels beside it.
     int32_t reliefAt = INT32_MIN;
     int32_t reliefDepth = 0;
+    // The gap between an axis line and its labels: the dot of a lone point on that line reaches no further into it.
+    int32_t labelGap = INT32_MAX;
 };
 
 // How the room under or between curves is filled.

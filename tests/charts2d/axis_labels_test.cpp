@@ -1816,6 +1816,43 @@ TEST_F(AxisLabelsTest, SeriesBelowTheValueBoundsStopAtACategoryAxisAtTheTop) {
     }
 }
 
+// A point that the category bounds leave alone on the plot, with its neighbours beyond them, or the only value of its
+// series, is drawn as a dot a little wider than the pen. At 0 it stands on the category axis where that crosses inside
+// the plot, over the label of its own category: a thick pen's dot reached into that label's box.
+TEST_F(AxisLabelsTest, ADotOfALonePointOnTheCategoryAxisLeavesItsLabelClear) {
+    constexpr Colour kSeries = 0x2080F0, kFill = 0x60C0FF;
+    const struct {
+        std::string_view type;
+        int32_t width;
+        std::string_view more;
+    } cases[] = {
+        {"TypeArea", 4, R"(AxisBounds "c" 5 7 AxisCategory)"},
+        {"TypeLine", 6, R"(AxisBounds "c" 5 7 AxisCategory)"},
+        {"TypeLine", 5, "DeleteSeries \"c\" 1 -1\nSeriesValue \"c\" 1 5 0"},
+        {"TypeArea", 6, "AxisBounds \"c\" 5 7 AxisCategory\nAxisOrientation \"c\" 0 1 3"},
+        {"TypeLine", 2, R"(AxisBounds "c" 5 7 AxisCategory)"},
+    };
+    for (const auto& c : cases) {
+        std::string script = "CreateChart \"c\" " + std::string(c.type) + R"(
+            LegendPosition "c" PositionNone
+            Gradient "c" false
+            SeriesColour "c" 1 0x2080F0
+            AxisBounds "c" -180 170 AxisValue
+        )";
+        constexpr std::array kNames{"Housing", "Food", "Transport", "Leisure", "Savings"};
+        constexpr std::array kValues{1150.0, 620.0, 430.0, 380.0, 0.0};
+        for (size_t at = 0; at < kNames.size(); ++at) {
+            script += "CategoryLabel \"c\" " + std::to_string(at + 1) + " \"" + kNames[at] + "\"\n";
+            script += "SeriesValue \"c\" 1 " + std::to_string(at + 1) + " " + std::to_string(kValues[at]) + "\n";
+        }
+        script += "LineWidth \"c\" 1 " + std::to_string(c.width) + "\n" + std::string(c.more);
+        const std::wstring chart = RunScript(script);
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.width << " " << c.more);
+        ExpectLabelsClearOf(chart, {400, 260}, L"Savings", {kSeries, kFill});
+        Do("DeleteChart", chart);
+    }
+}
+
 // Between the panels of a two-sided chart on a time axis, the rows of months and years stand beside the days, each in
 // its own part of the middle column: they ran leftwards from it over the bars of the left panel. With value bounds
 // given before the values, and drawn twice.

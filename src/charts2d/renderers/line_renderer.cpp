@@ -217,8 +217,10 @@ LineInk::LineInk(CAxisGraph& graph, int32_t series, Form form) : graph_(graph), 
     const uint8_t alpha = graph.nGetSeriesAlpha(series);
     pen = ChartPen(graph, colour, graph.nGetSeriesLineWidth(series), graph.nGetSeriesLineStyle(series));
     brush = SolidBrush(vLighterColor(colour), alpha);
-    curve = {
-        .smooth = graph.bGetSeriesSmoothing(series), .valuesAlongY = graph.CategoriesHorizontal(), .stepJoin = true};
+    curve = {.smooth = graph.bGetSeriesSmoothing(series),
+             .valuesAlongY = graph.CategoriesHorizontal(),
+             .stepJoin = true,
+             .labelGap = graph.nGetScaledLabelPadding()};
     (form == Form::Line ? pen.alpha : markerAlpha_) = alpha;
     if (form == Form::Line || !graph.UsesGradient()) return;
 
