@@ -215,6 +215,16 @@ bool IsTickBetweenBounds(double middle, double longestGap) {
     return false;
 }
 
+// The place of a value among 1, 2 and 5 times the decades, three to a decade, so that their labels stand whole steps
+// apart; one between them, as a bound's label may be, falls in proportion to its logarithm.
+double OneTwoFiveRank(double value) {
+    const double decade = std::floor(std::log10(value) + 1e-9);
+    const double within = value / std::pow(10, decade);
+    const auto part = [&](double from, double to) { return std::log10(within / from) / std::log10(to / from); };
+    const double rank = within < 2 ? part(1, 2) : within < 5 ? 1 + part(2, 5) : 2 + part(5, 10);
+    return 3 * decade + rank;
+}
+
 // `runsInto` says whether the label of a tick of the value given would have run into the line's label given.
 bool StepsAsTicks(const std::vector<Label>& line, auto&& scaled, bool wholeSteps, auto&& runsInto) {
     std::vector<double> gaps;
@@ -275,9 +285,10 @@ bool StandsToScale(std::vector<Label> line, Lying axis) {
     };
     const bool positive = std::ranges::all_of(line, [](const Label& label) { return label.value > 0; });
     const auto log = [](double value) { return std::log10(value); };
-    // A logarithmic axis steps by decades, or, within one, by even steps that it places unevenly.
+    // A logarithmic axis steps by decades; across less than two, by 1, 2 and 5 times them; within one, by even steps
+    // that it places unevenly.
     return fits(std::identity{}, std::identity{}, false) ||
-           (positive && (fits(log, log, true) || fits(std::identity{}, log, false)));
+           (positive && (fits(log, log, true) || fits(OneTwoFiveRank, log, true) || fits(std::identity{}, log, false)));
 }
 
 // An axis leaves out a label that would run into its neighbour; the value labels of a row of stacked segments, each

@@ -1906,5 +1906,26 @@ TEST(HitZones, ARangeFlatterThanAPixelIsJudgedWhereItLies) {
     EXPECT_FALSE(FlatRangePlace({100, 40}, 5, 5, 10, 10, 10).has_value());
 }
 
+// A logarithmic axis from 5 to 75 is labelled 10, 20 and 50. Partners' 34.5 ends the line at the plot's edge, and is
+// hit within half a step of these labels, 25 pixels below it, where nothing else is drawn: the labels still give that
+// step, and over a blank picture the hover is found.
+TEST_F(BrokenPromise, ALogarithmicAxisOfOneTwoAndFiveGivesItsStep) {
+    Checker& line = Start("39-pyramid");
+    line.Call("AxisBounds", 5, 75, Axis::Value);
+    line.Control().Choose(MenuId::LegendRight);  // for the height of a plot whose half step is more than a near reach
+    const Value on[] = {Value(line.run.lastChart), Value(true)};
+    RunCommand(line.run, ":logscale", on);
+    line.logarithmic = true;
+    for (int32_t part = 0; part <= 2; ++part) line.Call("DefaultLabelOption", part, false);
+    line.labelsOff = true;
+    ASSERT_EQ(line.Call("ChartType", 2).level, ErrorLevel::None);
+    line.typeSet = 2;
+    line.Call("SeriesValue", 1, 1, 88.5);
+    line.Call("SeriesValue", 1, 2, 6e12);
+    line.Call("SeriesValue", 1, 4, 34.5);
+    line.Observe();
+    ExpectHitsAgreeUntilBlanked(line, 10);
+}
+
 }  // namespace
 }  // namespace qelmar::sweeps
