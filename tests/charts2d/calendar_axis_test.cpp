@@ -636,5 +636,38 @@ TEST_F(CalendarAxis, AWaterfallOnATimeAxisStepsByQuarters) {
                 1e-9);
 }
 
+// A change made on a day that the axis does not know has no place on it: no step shows it, and it lifts neither the
+// steps of the days after it nor the value axis. The first day starts the staircase from 0.
+TEST_F(CalendarAxis, AWaterfallStepsOnlyOverTheDaysOnItsAxis) {
+    Draw("TypeWaterfall", {400, 260}, R"(
+        SeriesValue "c" 1 5000
+        SeriesValue "c" 1 40
+        SeriesValue "c" 1 -15
+        SeriesValue "c" 1 25
+        CategoryLabel "c" 2 2024-01-01
+        CategoryLabel "c" 3 2024-01-02
+        CategoryLabel "c" 4 2024-01-03)");
+    double reach = 0;
+    for (const DrawnItem& label : TextsFrom(0, AxisY())) reach = std::max(reach, std::stod(ToUtf8(label.text)));
+    EXPECT_LT(reach, 100) << "the value axis' largest label";
+    // From 0 up to 40, down to 25 and up to 50.
+    const struct {
+        Colour kind;
+        int32_t point;
+        double value, length;
+    } steps[] = {{0xBD814F, 2, 40, 40}, {0x0000FF, 3, -15, 15}, {0x59BB9B, 4, 25, 25}};
+    const std::vector<DrawnItem> start = recorder.Fills(steps[0].kind);
+    ASSERT_EQ(start.size(), 1u);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.point);
+        const std::vector<DrawnItem> drawn = recorder.Fills(step.kind);
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_NEAR(drawn[0].bounds.height / start[0].bounds.height, step.length / 40, 0.05);
+        const int32_t x = Round(drawn[0].Centre().x), y = Round(drawn[0].Centre().y);
+        EXPECT_EQ(Do("PointProperty", "c", PointProperty::Point, x, y).AsInteger(), step.point);
+        EXPECT_EQ(Do("PointProperty", "c", PointProperty::Value1, x, y).AsReal(), step.value);
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -86,20 +86,23 @@ std::vector<CWaterfallRun> BuildSteps(const CAxisGraph& graph) {
     const CCategoryList& categories = graph.seriesList.Categories();
     Staircase staircase(graph.nGetWaterfallColour(WaterfallStep::Subtotal) != kColourDefault);
     std::vector<CWaterfallRun> steps;
-    for (int32_t category = first; category <= last;) {
+    // On a time axis a category without a time is drawn nowhere: a change of its own would lift the steps after it,
+    // and the value axis, by what no step shows.
+    const IndexRange visible{first, last};
+    for (int64_t at = graph.NextPlacedCategory(first, visible); at <= last;) {
+        const auto category = static_cast<int32_t>(at);
         const auto mark = static_cast<WaterfallStep>(categories.Entry(category).attribute);
         const auto value = graph.bGetPointValue(series, category);
         const CWaterfallStep step = staircase.Next(mark, value);
         // A category of its own, with its colour or its text, starts a run of its own.
         const bool ownCategory = categories.nNextCategory(category, category) == category;
         if (steps.empty() || ownCategory || !(steps.back().step == step)) steps.push_back({category, step});
-        if (value || mark != WaterfallStep::Plain || category == last) {
-            ++category;
-            continue;
-        }
         // Up to the next value or category of its own, each category leaves the level where it is, as this one did.
-        category = std::min(graph.nNextPointWithValue(series, category + 1, last),
-                            categories.nNextCategory(category + 1, last));
+        const bool level = !value && mark == WaterfallStep::Plain && category != last;
+        const int64_t next = level ? std::min(graph.nNextPointWithValue(series, category + 1, last),
+                                              categories.nNextCategory(category + 1, last))
+                                   : at + 1;
+        at = graph.NextPlacedCategory(next, visible);
     }
     return steps;
 }
