@@ -355,7 +355,8 @@ void Checker::CheckAxes(const Drawing& drawing, int32_t type) {
         Excuse("no room for a plot");
         return;
     }
-    if (const std::optional<Rect>& line = across ? drawing.horizontalAxis : drawing.verticalAxis; line) {
+    // An axis whose line is hidden hides its numbers too: none of them has given way for want of room.
+    if (const std::optional<Rect>& line = across ? drawing.horizontalAxis : drawing.verticalAxis; drawn(line)) {
         const int32_t length = (across ? line->Width() : line->Height()) - 2 * kZoneReach;
         const Rect axisLine{line->left + kZoneReach, line->top, line->right - kZoneReach, line->bottom};
         // The values read back of points in a plane hold their Xs too.
@@ -369,7 +370,8 @@ void Checker::CheckAxes(const Drawing& drawing, int32_t type) {
             }
         }
         if (OneLabelLongerThanItsAxis(drawing.items, lying, length, drawing.legend) ||
-            (across && NoRoomForTwoNumbers(drawing.items, {size, axisLine, drawing.legend, drawing.legendBeside},
+            (across && NoRoomForTwoNumbers(drawing.items,
+                                           {size, axisLine, drawing.legend, drawing.legendBeside, drawing.verticalAxis},
                                            LongestNumberDigits()))) {
             Excuse("an axis too short for its numbers");
             return;

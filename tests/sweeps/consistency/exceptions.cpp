@@ -38,7 +38,8 @@ constexpr Exception kExceptions[] = {
      "a docked legend is as wide or as high as its entries measure: a long name may leave the axes no room"},
     {"an axis too short for its numbers", 6,
      "numbers of a large font on a short axis: where one is longer than the axis, or the longest fits turned in half "
-     "the chart's height and along the axis beside the first neither, no second one has room"},
+     "the chart's height and along the axis beside the first neither, no second one has room; where the first is a 0 "
+     "that gives way to a name at the corner, none is written"},
     {"decades too close for their numbers", 6,
      "a logarithmic axis writes its numbers on whole decades, every 1, 2 or 5 times a power of ten of them from the "
      "decade of 1: where each such stride is shorter than a number's height or holds one decade alone, or, lying, "

@@ -661,10 +661,18 @@ bool OneLabelLongerThanItsAxis(const std::vector<DrawnItem>& items, Lying axis, 
     return (axis == Lying::Upright ? line[0].box.height : line[0].box.width) > length;
 }
 
-bool NoRoomForTwoNumbers(const std::vector<DrawnItem>& items, const AcrossTheChart& chart, int32_t digits) {
-    if (LongestLine(NumberLabels(items, Lying::Across, chart.legend), Lying::Across).size() >= 2) return false;
-    // The number written is the one next to the axis line, over its length: not a name in the legend or a category
-    // beside the plot that reads as a number.
+namespace {
+
+// A number along a lying axis: where its middle stands, how wide it is and how wide one of its digits.
+struct WrittenNumber {
+    double at = 0;
+    double width = 0;
+    double digit = 0;
+};
+
+// The number written is the one next to the axis line, over its length: not a name in the legend or a category
+// beside the plot that reads as a number.
+std::optional<WrittenNumber> NumberNextToTheAxis(const std::vector<DrawnItem>& items, const AcrossTheChart& chart) {
     const Rect& axis = chart.axisLine;
     const DrawnItem* written = nullptr;
     double nearest = HUGE_VAL;
@@ -684,25 +692,58 @@ bool NoRoomForTwoNumbers(const std::vector<DrawnItem>& items, const AcrossTheCha
             written = &item;
         }
     }
-    if (!written || written->text.empty()) return false;
+    if (!written) return std::nullopt;
     const RectF box = Visible(*written);
     const bool turned = written->angle == 90;
-    const double digit = (turned ? box.height : box.width) / static_cast<double>(written->text.size());
-    const double longest = digits * digit;
+    return WrittenNumber{box.x + box.width / 2, box.width,
+                         (turned ? box.height : box.width) / static_cast<double>(written->text.size())};
+}
+
+// An axis that writes no number would write its 0 where the other axis crosses it, one digit wide. The names beside
+// that other axis are written in the numbers' font, whose digits are about half as wide as its lines are high: a
+// little less is taken, so that a doubt counts as room for a second number.
+std::optional<WrittenNumber> ZeroAtTheCrossing(const std::vector<DrawnItem>& items, const AcrossTheChart& chart) {
+    if (!chart.crossing) return std::nullopt;
+    const Rect& line = *chart.crossing;
+    double lineHeight = HUGE_VAL;
+    for (const DrawnItem& item : items) {
+        if (item.kind != DrawnItem::Kind::Text || item.angle != 0 || item.text.empty() || NumberIn(item.text)) continue;
+        const RectF box = Visible(item);
+        const Point middle{static_cast<int32_t>(box.x + box.width / 2), static_cast<int32_t>(box.y + box.height / 2)};
+        const bool beside = box.x + box.width <= line.left || box.x >= line.right;
+        if (!beside || middle.y < line.top || middle.y > line.bottom) continue;
+        if (chart.legend && chart.legend->Contains(middle)) continue;
+        lineHeight = std::min(lineHeight, box.height);
+    }
+    if (!std::isfinite(lineHeight)) return std::nullopt;
+    constexpr double kDigitPerLineHeight = 0.45;
+    const double digit = kDigitPerLineHeight * lineHeight;
+    return WrittenNumber{(line.left + line.right) / 2.0, digit, digit};
+}
+
+}  // namespace
+
+bool NoRoomForTwoNumbers(const std::vector<DrawnItem>& items, const AcrossTheChart& chart, int32_t digits) {
+    if (LongestLine(NumberLabels(items, Lying::Across, chart.legend), Lying::Across).size() >= 2) return false;
+    std::optional<WrittenNumber> written = NumberNextToTheAxis(items, chart);
+    if (!written) written = ZeroAtTheCrossing(items, chart);
+    if (!written) return false;
+    const double longest = digits * written->digit;
 
     const bool above = chart.legend && !chart.legendBeside;
     const double height = chart.size.height - (above ? chart.legend->Height() : 0);
     if (2 * longest <= height) return false;
 
     // Lying, the longest stands on a tick of the axis, half of it on either side, and the written one at its end.
-    const double at = box.x + box.width / 2;
+    const Rect& axis = chart.axisLine;
+    const double at = written->at;
     const bool towardsRight = std::abs(at - axis.left) <= std::abs(at - axis.right);
     double edge = towardsRight ? chart.size.width : 0;
     if (const auto& legend = chart.legend; legend && chart.legendBeside) {
         if (towardsRight && legend->left > at) edge = std::min<double>(edge, legend->left);
         if (!towardsRight && legend->right < at) edge = std::max<double>(edge, legend->right);
     }
-    return longest + box.width / 2 > std::abs(edge - at);
+    return longest + written->width / 2 > std::abs(edge - at);
 }
 
 bool NoStrideForTwoNumbers(const std::vector<DrawnItem>& items, double length, double low, double high,

@@ -799,6 +799,54 @@ TEST_F(BrokenPromise, AnAxisWithoutRoomForTwoOfItsLongestNumbersMayShowOne) {
     }
 }
 
+// Names in a type of 38 points beside lying bars from -23.5 to 3e12, in a chart of 400 x 260: each number but 0 has 12
+// or 13 digits, some 260 to 290 pixels, longer than the axis and, turned, than half the chart's height, and the 0
+// gives way to the first name at the corner. The axis writes no number, and that is no finding. Where the longest
+// number is shorter, or the chart wider, two would fit, and an axis that writes none breaks the promise; so it does
+// where no name tells the numbers' font, or no line of the other axis where its 0 would stand.
+TEST_F(BrokenPromise, AnAxisWithoutRoomForTwoNumbersMayShowNoneWhereItsZeroGivesWay) {
+    Checker& staff = Start("27-horizontal-bar");
+    LabelInALargeFont(staff, 38);
+    for (const auto& [point, value] : {std::pair{5, 0.0}, {1, 3e12}, {5, 3e12}, {7, -23.5}}) {
+        staff.Call("SeriesValue", 1, point, value);
+    }
+    const Drawing drawing = staff.Observe();
+    EXPECT_TRUE(std::ranges::none_of(staff.findings, [](const auto& found) { return found.starts_with("axes can"); }))
+        << staff.findings.back();
+    EXPECT_EQ(UnreadableAxis(drawing.items, Lying::Across, drawing.legend),
+              "axes can be read: the value axis shows 0 labels");
+    ASSERT_TRUE(drawing.horizontalAxis && drawing.verticalAxis && drawing.legend);
+
+    const Rect& zone = *drawing.horizontalAxis;
+    const Rect line{zone.left + 4, zone.top, zone.right - 4, zone.bottom};
+    std::vector<DrawnItem> unnamed = drawing.items;
+    std::erase_if(unnamed, [](const DrawnItem& item) { return item.kind == DrawnItem::Kind::Text; });
+    const struct {
+        int32_t digits;
+        Size size;
+        bool withLegend;
+        bool named;
+        bool crossed;
+        bool noRoom;
+    } cases[] = {
+        {13, {400, 260}, true, true, true, true},
+        // Four digits, some 80 pixels, turned in half the height.
+        {4, {400, 260}, true, true, true, false},
+        // Lying beside the 0 in a chart 900 wide, with no legend beside.
+        {13, {900, 260}, false, true, true, false},
+        {13, {400, 260}, true, false, true, false},
+        {13, {400, 260}, true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        const AcrossTheChart chart{c.size, line, c.withLegend ? drawing.legend : std::nullopt, c.withLegend,
+                                   c.crossed ? drawing.verticalAxis : std::nullopt};
+        EXPECT_EQ(NoRoomForTwoNumbers(c.named ? drawing.items : unnamed, chart, c.digits), c.noRoom)
+            << c.digits << " digits in " << c.size.width << (c.named ? "" : ", no names")
+            << (c.crossed ? "" : ", no crossing");
+    }
+    ExpectHiddenNumbersFound(staff);
+}
+
 // Quotes from 3e-9 to 2e12 on a logarithmic axis about 90 pixels high, in numbers 45 pixels high: ten decades are some
 // 41 pixels, too close for two numbers, and twenty hold the decade of 1 alone within the axis, which writes its 1
 // alone. That is no finding; on an axis twice as long, ten decades would leave two numbers room, and one alone would
