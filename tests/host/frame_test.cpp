@@ -596,6 +596,79 @@ TEST_F(FrameTest, LargeNumbersOnATwoSidedChartLeaveItAPlot) {
     }
 }
 
+// The values of each side of the town's chart, one per category from the youngest: the script that sets them.
+std::string TownValues(const std::array<double, 6>& men, const std::array<double, 6>& women) {
+    std::ostringstream script;
+    for (size_t age = 0; age < men.size(); ++age) {
+        script << "SeriesValue \"town\" 1 " << age + 1 << ' ' << men[age] << '\n';
+        script << "SeriesValue \"town\" 2 " << age + 1 << ' ' << women[age] << '\n';
+    }
+    return script.str();
+}
+
+constexpr std::array<double, 6> kMen{3420, 3810, 4460, 4690, 3550, 1480};
+constexpr std::array<double, 6> kWomen{3260, 3640, 4390, 4720, 3890, 2270};
+constexpr std::array<double, 6> Negated(const std::array<double, 6>& values) {
+    std::array<double, 6> negated{};
+    for (size_t i = 0; i < values.size(); ++i) negated[i] = -values[i];
+    return negated;
+}
+
+// The column of category names between a two-sided chart's panels may be wider than a small chart's whole plot: the
+// panels were split at its middle all the same, and so ran past its edges, and their walls and lines out of the chart.
+TEST_F(FrameTest, ATwoSidedChartNarrowerThanItsMiddleColumnStaysInside) {
+    const struct {
+        const char* legend;
+        std::string values;
+    } cases[] = {
+        {"PositionLeft", TownValues(Negated(kMen), Negated(kWomen))},
+        {"PositionLeft", TownValues(kMen, kWomen)},
+        {"PositionRight", TownValues(Negated(kMen), kWomen)},
+    };
+    for (const auto& [legend, values] : cases) {
+        SCOPED_TRACE(std::string(legend) + '\n' + values);
+        const std::string script = std::string("LegendPosition \"town\" ") + legend + '\n' + values;
+        for (const Size size : {Size{120, 90}, Size{100, 260}, Size{400, 260}}) {
+            SCOPED_TRACE(size.width);
+            DrawnWithin("40-two-sided-bar", script, "town", size);
+        }
+    }
+}
+
+// A whole number of four or five digits as a value label writes it.
+std::wstring Written(double value) {
+    const int32_t whole = static_cast<int32_t>(std::abs(value));
+    const std::wstring thousands = std::to_wstring(whole / 1000), rest = std::to_wstring(whole % 1000);
+    return (value < 0 ? L"-" : L"") + thousands + L',' + std::wstring(3 - rest.size(), L'0') + rest;
+}
+
+// Each side of a two-sided chart has its numbers, whatever their sign: those of the left side, counted as negative
+// numbers, were not written at all. Each stands on its own side of the category names.
+TEST_F(FrameTest, BothSidesOfATwoSidedChartWriteTheirNegativeNumbers) {
+    const struct {
+        std::array<double, 6> men;
+        std::array<double, 6> women;
+    } cases[] = {
+        {Negated(kMen), Negated(kWomen)},
+        {Negated(kMen), kWomen},
+        {kMen, Negated(kWomen)},
+    };
+    for (const auto& [men, women] : cases) {
+        SCOPED_TRACE(TownValues(men, women));
+        const auto items = DrawnWithin("40-two-sided-bar", TownValues(men, women), "town", {400, 260});
+        const auto name = std::ranges::find(items, std::wstring_view(L"0-14"), &DrawnItem::text);
+        ASSERT_NE(name, items.end());
+        for (size_t age = 0; age < men.size(); ++age) {
+            const auto left = std::ranges::find(items, Written(men[age]), &DrawnItem::text);
+            const auto right = std::ranges::find(items, Written(women[age]), &DrawnItem::text);
+            ASSERT_NE(left, items.end()) << men[age];
+            ASSERT_NE(right, items.end()) << women[age];
+            EXPECT_LT(left->bounds.x + left->bounds.width, name->bounds.x) << men[age];
+            EXPECT_GT(right->bounds.x, name->bounds.x + name->bounds.width) << women[age];
+        }
+    }
+}
+
 // A two-sided chart over a few milliseconds of a time axis has a row of labels for each unit up to the year, side by
 // side beyond the axis: in a large font they would take more than the chart's width, and the panels were split so far
 // left of the plot that its walls and axis lines ran out of the chart. The outermost rows give way: the plot keeps its

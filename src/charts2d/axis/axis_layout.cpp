@@ -114,6 +114,12 @@ bool FitLabels(CAxisGraph& graph, const Rect& room, LabelFit& fit) {
     return plot != before;
 }
 
+// Labels that leave a panel of a two-sided chart no width have not found their room: its bars would not show.
+bool SqueezesAPanel(CAxisGraph& graph) {
+    if (!graph.IsTwoSided()) return false;
+    return graph.GetPanelRect(Axis::Value).Width() <= 0 || graph.GetPanelRect(Axis::Secondary).Width() <= 0;
+}
+
 // Shrinks the plot until the labels are inside the room. False when no plot is left.
 bool FitAllLabels(CAxisGraph& graph, const Rect& room) {
     LabelFit fit;
@@ -127,7 +133,7 @@ bool FitAllLabels(CAxisGraph& graph, const Rect& room) {
     graph.axisLayout.labelsSettled = false;
     for (int32_t refit = 0; refit < kRefits; ++refit) {
         if (!FitLabels(graph, room, fit)) {
-            graph.axisLayout.labelsSettled = true;
+            graph.axisLayout.labelsSettled = !SqueezesAPanel(graph);
             break;
         }
         if (graph.layout.plot.IsEmpty()) return false;

@@ -106,6 +106,7 @@ void CAxisGraph::PlaceOrigins(double slot) {
 // The first mapping of a pass splits the plot in the middle. Later ones keep to where it put the panels, so that the
 // column of labels between them stays as wide while the plot shrinks. The panel's edge, not its axis line: with
 // negative values the zero line stands inside the panel, and the negative range lies between it and the middle.
+// A column wider than a small plot leaves the panels no width, rather than turning them inside out beyond its edges.
 Rect CAxisGraph::GetPanelRect(Axis valueAxis) {
     Rect panel = layout.plot;
     if (!IsTwoSided()) return panel;
@@ -113,9 +114,10 @@ Rect CAxisGraph::GetPanelRect(Axis valueAxis) {
     const bool isLeft = valueAxis == Axis::Secondary;
     int32_t innerEdge = isLeft ? axisLayout.secondaryInnerEdge : axisLayout.primaryInnerEdge;
     if (innerEdge == 0 || !ValuesRunForward() || innerEdge <= panel.left || innerEdge >= panel.right) {
-        const int32_t halfColumn =
+        const int64_t halfColumn =
             GetSecondaryMode() == SecondaryMode::AroundLabels ? (WidestCategoryLabel() + axisLayout.rowsColumn) / 2 : 0;
-        innerEdge = panel.left + panel.Width() / 2 + (isLeft ? -halfColumn : halfColumn);
+        const int64_t split = int64_t{panel.left} + panel.Width() / 2 + (isLeft ? -halfColumn : halfColumn);
+        innerEdge = ClampPixel(std::max<int64_t>(panel.left, std::min<int64_t>(split, panel.right)));
     }
     (isLeft ? panel.right : panel.left) = innerEdge;
     return panel;

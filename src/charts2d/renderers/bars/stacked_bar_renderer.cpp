@@ -34,11 +34,12 @@ void LabelTotals(const CAxisGraph& graph, const BarLabeller& labeller, const std
         stack.axis = side;
         const double positive = sums.Of(side, false);
         const double negative = sums.Of(side, true);
-        // A two-sided chart always has a total on its primary side, and only a positive one on the other.
+        // A two-sided chart always has a total on its primary side, and on the other one wherever that is not 0, of
+        // either sign.
         if (positive > 0 || (twoSided && side == Axis::Value && negative == 0)) {
             labeller.PlaceValueLabel(stack, positive, positive);
         }
-        if (negative < 0 && side == Axis::Value) labeller.PlaceValueLabel(stack, negative, negative);
+        if (negative < 0) labeller.PlaceValueLabel(stack, negative, negative);
     }
 }
 
