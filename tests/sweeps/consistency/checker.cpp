@@ -24,6 +24,10 @@ constexpr int32_t kMostPoints = 40;
 // A sort by date moves the points without a category to the front: the dated ones may go far down.
 constexpr int32_t kMostSortedPoints = 240;
 constexpr wchar_t kCopy[] = L"consistency copy";
+constexpr char kNewTitle[] = "a new title";
+
+// Smaller than this, a chart may cut its title to the same few letters whatever follows them.
+bool HasRoomForATitle(Size size) { return size.width >= 150 && size.height >= 100; }
 
 bool IsAxisType2D(int32_t type) {
     constexpr int32_t kTypes[] = {1, 2, 4, 5, 6, 7, 8, 9, 24, 27, 28, 35, 41};
@@ -306,6 +310,8 @@ void Checker::CheckDrawing(const Drawing& drawing) {
     }
     CheckAxes(drawing, type);
     CheckLabelsClear(drawing, type);
+    // The chart is drawn at the size it has now, which need not be the size it had when its title was given.
+    if (pendingChange_ == kNewTitle && !HasRoomForATitle(size)) pendingChange_.reset();
     if (pendingChange_ && last && IsDirect3D(type) && IsBlank(drawing.picture)) {
         Excuse("Direct3D without data");
     } else if (pendingChange_ == "ChartParameter 15" && last && type == static_cast<int32_t>(ChartType::HeatMap)) {
@@ -513,7 +519,7 @@ void Checker::GiveTitle(const std::wstring& text) {
     Call("ChartTitle", text);
     const bool isNew = text != title;
     title = text;
-    if (isNew && size.width >= 150 && size.height >= 100) ExpectChange("a new title");
+    if (isNew) ExpectChange(kNewTitle);
 }
 
 void Checker::HoverEverywhere(int32_t step) {

@@ -380,6 +380,27 @@ TEST_F(BrokenPromise, ANewTitleTakesEffect) {
     ExpectBroken("settings take effect");
 }
 
+// A title is judged at the size the chart is drawn at: one given while the chart was large need not show once it is
+// drawn too small for any title, and one given while it was small shows once it is drawn large.
+TEST_F(BrokenPromise, ANewTitleIsJudgedAtTheSizeItIsDrawnAt) {
+    Checker& bars = Start("01-grouped-bar");
+    bars.Resize({40, 30});
+    bars.Observe();
+    bars.Resize({640, 480});
+    bars.GiveTitle(L"Title 208");
+    bars.Resize({40, 30});
+    bars.Observe();
+    EXPECT_EQ(std::ranges::count_if(bars.findings, [](const auto& found) { return found.starts_with("settings"); }), 0);
+    bars.Resize({640, 480});
+    bars.Observe();
+    bars.Resize({40, 30});
+    bars.GiveTitle(L"Title 691");
+    bars.Call("ChartTitle", L"Title 208");  // behind the sweep's back: the new title is lost
+    bars.Resize({640, 480});
+    bars.Observe();
+    ExpectBroken("settings take effect");
+}
+
 // A palette changed and changed back before the chart is drawn again leaves the drawing as it was; one changed for good
 // shows.
 TEST_F(BrokenPromise, APaletteChangedBackBeforeTheNextDrawingHasNothingToShow) {
