@@ -386,8 +386,15 @@ void Checker::CheckAxes(const Drawing& drawing, int32_t type) {
     Report(finding);
 }
 
-// Of the numbers of the value axis, as many characters as the largest value, or bound, has before its point: the
-// axis reaches it, and labels a tick of as many digits near it.
+// A logarithmic axis maps the size of a value: bounds at or below 0 would fold it over itself, and it spans its data
+// instead, as without them.
+std::optional<std::pair<double, double>> Checker::HeldValueBounds() const {
+    if (!valueBounds || (logarithmic && !(valueBounds->first > 0))) return std::nullopt;
+    return valueBounds;
+}
+
+// Of the numbers of the value axis, as many characters as the largest value, or bound that it holds, has before its
+// point: the axis reaches it, and labels a tick of as many digits near it.
 int32_t Checker::LongestNumberDigits() {
     double largest = 0;
     bool negative = false;
@@ -396,9 +403,9 @@ int32_t Checker::LongestNumberDigits() {
         largest = std::abs(value);
         negative = value < 0;
     };
-    if (valueBounds) {
-        take(valueBounds->first);
-        take(valueBounds->second);
+    if (const auto bounds = HeldValueBounds()) {
+        take(bounds->first);
+        take(bounds->second);
     } else {
         for (const std::vector<double>& series : ReadValues().bySeries) std::ranges::for_each(series, take);
     }
@@ -406,11 +413,11 @@ int32_t Checker::LongestNumberDigits() {
     return digits + (negative ? 1 : 0);
 }
 
-// The decades that a logarithmic value axis spans: those of its bounds where both lie above 0, else from the decade at
-// or below the smallest value that is not 0 to the decade at or above the largest.
+// The decades that a logarithmic value axis spans: those of the bounds it holds, else from the decade at or below the
+// smallest value that is not 0 to the decade at or above the largest.
 std::pair<double, double> Checker::LogarithmicDecades() {
-    if (valueBounds && valueBounds->first > 0 && valueBounds->second > valueBounds->first) {
-        return {std::log10(valueBounds->first), std::log10(valueBounds->second)};
+    if (const auto bounds = HeldValueBounds(); bounds && bounds->second > bounds->first) {
+        return {std::log10(bounds->first), std::log10(bounds->second)};
     }
     double smallest = HUGE_VAL, largest = 0;
     for (const std::vector<double>& series : ReadValues().bySeries) {

@@ -100,6 +100,7 @@ private:
     void CheckDrawing(const Drawing& drawing);
     void CheckAxes(const Drawing& drawing, int32_t type);
     void CheckLabelsClear(const Drawing& drawing, int32_t type);
+    std::optional<std::pair<double, double>> HeldValueBounds() const;
     int32_t LongestNumberDigits();
     std::pair<double, double> LogarithmicDecades();
     int32_t ExpectedType(int32_t set, int32_t drawn);

@@ -908,6 +908,26 @@ TEST_F(BrokenPromise, DecadesTooCloseForTwoLyingNumbersMayShowOne) {
     ExpectHiddenNumbersFound(power);
 }
 
+// Lying stacks from 1e-9 to beyond 3e12 on a logarithmic axis, in numbers of a 37-point type, in a chart of 400 x 260.
+// Its bounds from -90 to 198 lie across 0, where the axis would fold over itself: it spans its data instead, 22
+// decades in some 290 pixels, and its numbers of up to 13 digits have room for two neither turned nor lying. It writes
+// its first one alone, and that is no finding. Hidden, the numbers still fail.
+TEST_F(BrokenPromise, ALogarithmicAxisWithBoundsAcrossZeroIsJudgedByItsData) {
+    Checker& traffic = Start("18-stacked-area-3d");
+    traffic.Call("ChartType", 28);
+    LabelInALargeFont(traffic, 37);
+    traffic.Call("SeriesValue", 1, 4, 1e-9);
+    traffic.Call("SeriesValue", 1, 6, 3e12);
+    ASSERT_EQ(traffic.Call("AxisBounds", -90, 198, Axis::Value).level, ErrorLevel::None);
+    traffic.valueBounds = {-90, 198};
+    const Drawing drawing = ObserveOneLogarithmicNumber(traffic, Lying::Across);
+    const auto one =
+        std::ranges::find_if(drawing.items, [](const DrawnItem& item) { return NumberIn(item.text).has_value(); });
+    ASSERT_NE(one, drawing.items.end());
+    EXPECT_EQ(one->text, L"0.000000001");
+    ExpectHiddenNumbersFound(traffic);
+}
+
 // Category names in a bold type of 40 points leave a lying bar chart of 400 x 260, with its legend at the left, no room
 // for a plot: it draws its title and legend alone, and that is no finding. A chart that draws anything else, and shows
 // no number, breaks the promise.
