@@ -268,5 +268,49 @@ TEST_F(TimeAxisScriptTest, DatesGivenBeforeTheFirstDrawingAreOnTheAxis) {
     EXPECT_NEAR(3 * (xOf(2) - xOf(1)), 4 * (xOf(3) - xOf(2)), 7);
 }
 
+// Negative prices on a candlestick chart of hours: the category axis crosses at the top of the plot, and the rows of
+// days, months and years hang from it across the plot. In large letters under a large title they cannot all stand
+// above the chart's foot however far the plot gives way: the year's row is left out, and the others stay.
+TEST_F(TimeAxisScriptTest, RowsThatFindNoRoomUnderTheAxisGiveWayFromTheOutermost) {
+    constexpr Size kSize{400, 260};
+    RunScript(R"(
+        CreateChart "rates" TypeCandlestick
+        ChartTitle "rates" "Overnight rates"
+        LegendPosition "rates" 1
+        SeriesValue "rates" 1 440
+        SeriesValue "rates" 1 280
+        SeriesValue "rates" 2 170
+        SeriesValue "rates" 2 270
+        :timeaxis "rates" true
+        CategoryLabel "rates" 1 2024-01-04
+        CategoryLabel "rates" 2 2024-01-02
+        CategoryLabel "rates" 3 2024-01-01
+        CreateChart "plan" 24
+        SeriesValue "plan" 1 3
+        SeriesValue "plan" 1 1
+        SeriesValue "plan" 1 2
+        LinkChart "rates" "plan"
+        DefineFont 4 34 8 "Arial"
+        LabelFont "rates" 4
+        AxisBounds "rates" -176 -81 AxisValue
+    )");
+    const struct {
+        int32_t titleHeight;
+        bool yearShown;
+    } cases[] = {{10, true}, {37, false}};
+    for (const auto& [titleHeight, yearShown] : cases) {
+        SCOPED_TRACE(titleHeight);
+        RunScript("DefineFont 2 " + std::to_string(titleHeight) + " 0 \"Arial\"\nTitleFont \"rates\" 2");
+        const devhost::Recorder recorder(devhost::Recorder::Log::On, devhost::Recorder::Measures::AsOnScreen);
+        Draw("rates", kSize);
+        for (const auto& item : recorder.Items()) {
+            EXPECT_GE(item.bounds.y, 0) << devhost::ToUtf8(item.text);
+            EXPECT_LE(item.bounds.y + item.bounds.height, kSize.height) << devhost::ToUtf8(item.text);
+        }
+        EXPECT_TRUE(recorder.HasText(L"January"));
+        EXPECT_EQ(recorder.HasText(L"2024"), yearShown);
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -297,6 +297,19 @@ bool WidenColumnForRows(CAxisGraph& graph) {
     return true;
 }
 
+// The rows of a time axis' labels hang from the category axis. Where it crosses at the plot's far edge from them, or
+// inside the plot, they move only part of the way that the plot shrinks, or not at all: a large font may leave them
+// past the chart's edge however far the plot gives way. The outermost, of the longest units, are then left out one at
+// a time, until the rest come to rest inside.
+bool FitWithFewerRows(CAxisGraph& graph, const Rect& room, bool fitted) {
+    std::vector<LabelRow>& rows = graph.Scale(Axis::Category).rows;
+    while ((!fitted || !graph.axisLayout.labelsSettled) && rows.size() > 1) {
+        rows.pop_back();
+        fitted = FitAllLabelsAfresh(graph, room);
+    }
+    return fitted;
+}
+
 // False when no room is left for the plot.
 bool LayOutAxes(CAxisGraph& graph) {
     SettleAxes(graph);
@@ -311,7 +324,7 @@ bool LayOutAxes(CAxisGraph& graph) {
     }
     if (WidenColumnForRows(graph)) MapAxes(graph);
     const Rect room = graph.layout.plot;
-    const bool fitted = FitAllLabelsOrCutNames(graph, room);
+    const bool fitted = FitWithFewerRows(graph, room, FitAllLabelsOrCutNames(graph, room));
     return FitWithoutLongBarLabels(graph, room, fitted) && FitWithoutLongNumbers(graph, room);
 }
 
