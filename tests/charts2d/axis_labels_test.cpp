@@ -878,6 +878,42 @@ TEST_F(AxisLabelsTest, AnAxisOfAChartWithNothingToDrawShowsTwoLabels) {
     }
 }
 
+// A user's step longer than the bounds leaves one tick between them, the 0. A bound a few pixels from it gives way to
+// its label; but where the 0 itself gives way to the category labels along the top, at the corner, the bound comes
+// back, so that the axis keeps two labels.
+TEST_F(AxisLabelsTest, AStepLongerThanTheBoundsKeepsTwoLabelsWhereABoundLiesByTheCorner) {
+    const struct {
+        std::string_view type;
+        std::string_view bounds;
+        std::vector<double> labels;
+    } cases[] = {
+        {"TypeRange", "-44 1", {-44, 1}},
+        {"TypeLine", "-44 1", {-44, 0}},
+        // The categories along the foot: the bound at the corner comes back, and the 0 beside it gives way.
+        {"TypeRange", "-1 44", {-1, 44}},
+    };
+    for (const auto& c : cases) {
+        const std::wstring chart = RunScript("CreateChart \"c\" " + std::string(c.type) + R"(
+            ChartRectangle "c" 0 0 400 260
+            AxisStep "c" 100 AxisValue
+            ValueByCategoryName "c" "North" -30
+            ValueByCategoryName "c" "South" -12
+            ValueByCategoryName "c" "East" -25
+            SeriesValue "c" 2 -8
+            SeriesValue "c" 2 -3
+            SeriesValue "c" 2 -20
+        )" + "AxisBounds \"c\" " + std::string(c.bounds) +
+                                             " AxisValue\n");
+        const std::string what = std::string(c.type) + " " + std::string(c.bounds);
+        const Labels labels = DrawnValueLabels(chart, {400, 260}, false);
+        std::vector<double> values;
+        for (const auto& [value, box] : labels) values.push_back(value);
+        EXPECT_EQ(values, c.labels) << what;
+        ExpectReadable(labels, what);
+        Do("DeleteChart", chart);
+    }
+}
+
 // A decade alone has a label at each end, where a category label meets it at the corner, below or above the plot.
 TEST_F(AxisLabelsTest, AnEndLabelMeetingACategoryLabelStaysWhereItsAxisWouldKeepOne) {
     for (const std::string_view crossing : {"", R"(AxisCrossing "c" AxisCategory AtMaximum)"}) {

@@ -543,20 +543,22 @@ private:
         std::vector<Label> labels;
         std::vector<bool> isEnd;
         // Where the axes meet, the labels of the categories were there first, and a 0 may stand for both axes. Those
-        // labels of the ends, and the 0, give way; but they come back where the axis would keep fewer than two.
+        // labels of the ends, and the 0, give way; but they come back where the axis would keep fewer than two. So
+        // does an end crowding the tick beside it, whose own label may have given way at the corner.
         std::vector<Spare> spares;
         for (size_t i = 0; i < ticks.size(); ++i) {
             const Tick& tick = ticks[i];
             Label label = TakeLabel(axis, tick);
-            if (axis == Axis::Value && HidesPrimaryLabel(tick, i > 0 ? &ticks[i - 1] : nullptr)) continue;
             const bool end = tick.index == first || tick.index == last;
+            const bool crowded = axis == Axis::Value && HidesPrimaryLabel(tick, i > 0 ? &ticks[i - 1] : nullptr);
+            if (crowded && !end) continue;
             if (label.text.empty() || (end && label.text.size() > longestEnd)) continue;
             if (IsTurnedNumber(label) && !TurnsWhole(label)) continue;
             if (IsLeftOut(axis, label)) continue;
             label.covered = CoveredBox(label);
             const bool offStep = IsOffStepEnd(axis, tick);
             const bool hiddenZero = axis == Axis::Value && tick.value == 0 && HidesZero(tick, label);
-            if (hiddenZero || MeetsCategoryLabel(label)) {
+            if (crowded || hiddenZero || MeetsCategoryLabel(label)) {
                 if (hiddenZero || end) spares.push_back({labels.size(), std::move(label), offStep});
                 continue;
             }
