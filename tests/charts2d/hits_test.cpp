@@ -559,6 +559,52 @@ TEST_F(Hits, ThePointThatBoundsLeaveOnThePlotsEdgeIsSeen) {
     }
 }
 
+// A range that the bounds leave alone on the plot's edge, with its neighbours beyond: its band runs outside the plot,
+// and the axis line, or the relief, drawn over it covers the band's end. It is hit across its category, so both of its
+// ends show there, beside the edge. Feb starts above its end, and Apr ends below 0.
+TEST_F(Hits, ARangeThatBoundsLeaveOnThePlotsEdgeIsSeen) {
+    constexpr Colour kGreen = 0x2CA02C;
+    const struct {
+        std::string bounds;
+        int32_t relief;
+        bool smooth;
+        int32_t category;
+        double start, end;
+        std::wstring tooltip;
+    } cases[] = {
+        {"4 5", 0, false, 4, 37, -8, L"37 to -8"},  // the last range, on the left edge
+        {"4 5", 0, true, 4, 37, -8, L"37 to -8"},
+        {"4 5", 14, false, 4, 37, -8, L"37 to -8"},
+        {"0 1", 0, false, 1, -2, 12, L"-2 to 12"},  // the first range, on the right edge
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bounds << (c.smooth ? ", smoothed" : "") << ", relief " << c.relief);
+        Show(Range, R"(
+            CategoryLabel "c" 1 "Jan"
+            CategoryLabel "c" 2 "Feb"
+            CategoryLabel "c" 3 "Mar"
+            CategoryLabel "c" 4 "Apr"
+            PairSeriesColour "c" 1 0x2CA02C
+            PairValue "c" 1 -2 12
+            PairValue "c" 1 30 -15
+            PairValue "c" 1 20 25
+            PairValue "c" 1 37 -8
+            AxisBounds "c" -20 40 AxisValue
+            AxisBounds "c" )" +
+                        c.bounds + " AxisCategory\nReliefDepth \"c\" " + std::to_string(c.relief) +
+                        "\nChartParameter \"c\" 37 " + (c.smooth ? "true" : "false"));
+        control->Paint();
+        const int32_t inward = c.category == 4 ? 1 : -1;
+        for (const double value : {c.start, c.end}) {
+            const Point end = PixelOf(c.category, value);
+            EXPECT_GE(InkBeside(kGreen, {end.x + inward * c.relief, end.y}, inward), 4)
+                << "beside the plot's edge at " << end.x << ", " << end.y;
+        }
+        const Point middle = PixelOf(c.category, (c.start + c.end) / 2);
+        EXPECT_EQ(TooltipAt({middle.x + inward * (c.relief + 3), middle.y}), c.tooltip);
+    }
+}
+
 // Feb's value lies far beyond the bounds, so the line from Jan runs up or down the plot's first column, where the value
 // axis stands. It shows there, from Jan's point to the plot's edge (between the ticks, which are drawn over it).
 TEST_F(Hits, ALineThatLeavesTheFirstCategorySteeplyShowsAlongIt) {

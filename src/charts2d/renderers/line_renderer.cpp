@@ -140,14 +140,6 @@ LineGeometry TraceSeries(CAxisGraph& graph, int32_t series) {
     return line;
 }
 
-// Where the category axis begins and ends; the plot may reach a little beyond.
-Rect ShownCategories(const CAxisGraph& graph) {
-    const Range shown = graph.Scale(Axis::Category).range;
-    const Point from = graph.GetPointPixel(shown.minimum, 0, Axis::Value);
-    const Point to = graph.GetPointPixel(shown.maximum, 0, Axis::Value);
-    return {std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y)};
-}
-
 // A point whose marker has a size may carry its value.
 struct MarkedValue {
     MarkedPoint point;
@@ -277,12 +269,7 @@ void CLineRenderer::Draw(CAxisGraph& graph) {
         if (line.IsEmpty()) continue;
         const LineInk ink(graph, series, form_);
         const Point base = graph.GetPointPixel(0, 0, graph.ValueAxisOf(series));
-        CurveStyle curve = ink.curve;
-        if (bRedrawAxesOverSeries(graph)) {
-            const Point origin = graph.axisLayout.valueOrigin;
-            curve.reliefAt = curve.valuesAlongY ? origin.x : origin.y;
-            curve.reliefDepth = graph.nGetReliefDepth();
-        }
+        const CurveStyle curve = CurveOf(graph, ink);
         {
             const PainterGroup clip(graph.Painter());
             ClipToAxisEnd(graph, ink.pen);
@@ -295,6 +282,16 @@ void CLineRenderer::Draw(CAxisGraph& graph) {
         marked.push_back(DrawSeriesMarkers(graph, ink, line.points));
     }
     WriteValues(graph, marked);
+}
+
+CurveStyle CLineRenderer::CurveOf(const CAxisGraph& graph, const LineInk& ink) const {
+    CurveStyle curve = ink.curve;
+    if (bRedrawAxesOverSeries(graph)) {
+        const Point origin = graph.axisLayout.valueOrigin;
+        curve.reliefAt = curve.valuesAlongY ? origin.x : origin.y;
+        curve.reliefDepth = graph.nGetReliefDepth();
+    }
+    return curve;
 }
 
 bool CLineRenderer::bDrawLegendSymbol(CAxisGraph& graph, int32_t series, const Rect& rect) const {
@@ -364,6 +361,13 @@ bool bDrawsNoValuesIn(const CAxisGraph& graph, int32_t series, LineMode mode, in
     if (first <= last && graph.nNextPointWithValue(series, first, last) <= last) return false;
     return mode != LineMode::Zero ||
            graph.nNextPointWithValue(series, -kPointNumberLimit, kPointNumberLimit) > kPointNumberLimit;
+}
+
+Rect ShownCategories(const CAxisGraph& graph) {
+    const Range shown = graph.Scale(Axis::Category).range;
+    const Point from = graph.GetPointPixel(shown.minimum, 0, Axis::Value);
+    const Point to = graph.GetPointPixel(shown.maximum, 0, Axis::Value);
+    return {std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y)};
 }
 
 int32_t nGetPointBudget(CAxisGraph& graph, int32_t series) {

@@ -6,6 +6,8 @@
 
 namespace qelmar {
 
+class LineInk;
+
 // Each series as a line through its points, or as an area between that line and 0.
 class CLineRenderer : public CXYRenderer {
 public:
@@ -23,6 +25,10 @@ public:
     CPointInfo HitTest(CAxisGraph& graph, const AxisCursor& cursor, int32_t seriesFilter) const override;
     std::optional<Point> bGetCategoryPixel(CAxisGraph& graph, PixelQuery query, int32_t series, int32_t point,
                                            CXError* error) const override;
+
+protected:
+    // The series' curve: under axes drawn over it, the dot of a lone point on the value axis reaches beyond its relief.
+    CurveStyle CurveOf(const CAxisGraph& graph, const LineInk& ink) const;
 
 private:
     bool IsArea() const { return form_ == Form::Area; }
@@ -54,6 +60,10 @@ bool bDrawsNothing(const CAxisGraph& graph, int32_t series);
 // Where the series holds no value in first..last, its missing values are all that it would draw there: nothing, unless
 // they lie at 0 and the series holds values elsewhere. A series that holds none at all draws nothing in any mode.
 bool bDrawsNoValuesIn(const CAxisGraph& graph, int32_t series, LineMode mode, int32_t first, int32_t last);
+
+// Where the category axis begins and ends; the plot may reach a little beyond. A point alone there, its neighbours
+// beyond, shows as a dot.
+Rect ShownCategories(const CAxisGraph& graph);
 
 // The most points of the series that the panel can tell apart.
 int32_t nGetPointBudget(CAxisGraph& graph, int32_t series);

@@ -99,8 +99,13 @@ void CRangeRenderer::Draw(CAxisGraph& graph) {
         const RangeGeometry geometry = TraceSeries(graph, series);
         if (geometry.IsEmpty()) continue;
         const LineInk ink(graph, series, Form::Area);
+        const CurveStyle curve = CurveOf(graph, ink);
         for (const Band& band : geometry.pieces) {
-            vDrawAreaBetweenCurves(graph.Painter(), band.starts, band.ends, ink.pen, ink.Fill(), ink.curve);
+            vDrawAreaBetweenCurves(graph.Painter(), band.starts, band.ends, ink.pen, ink.Fill(), curve);
+            // Of a band that runs on beyond the plot, a range that the bounds leave alone on its edge shows by its
+            // ends' dots alone: the axis line is drawn over the band's end there.
+            for (const CPointList* ends : {&band.starts, &band.ends})
+                ends->vDrawStrandedPoints(graph.Painter(), ink.pen, ShownCategories(graph), curve);
         }
         DrawRangeMarkers(graph, series, ink, geometry.ranges, taken);
     }
