@@ -54,6 +54,14 @@ std::optional<AxisEnds> ValueAxisEnds(const Drawing& drawing, Lying values) {
     return ends.to > ends.from ? std::optional(ends) : std::nullopt;
 }
 
+std::vector<Rect> AxisZones(const Drawing& drawing) {
+    std::vector<Rect> zones;
+    for (const std::optional<Rect>& zone : {drawing.horizontalAxis, drawing.verticalAxis}) {
+        if (zone) zones.push_back(*zone);
+    }
+    return zones;
+}
+
 // The legend's zone answers an empty rectangle where no legend is drawn.
 bool ShowsALegend(const Drawing& drawing) {
     return drawing.legend && drawing.legend->Width() > 0 && drawing.legend->Height() > 0;
@@ -576,6 +584,11 @@ void Checker::HoverEverywhere(int32_t step) {
                 constexpr int32_t kHeatMap = 37;
                 if (type == kHeatMap && IsCellUnderTheGrid(last->items, picture, {x, y})) {
                     Excuse("a cell under the grid");
+                    continue;
+                }
+                if (HitZoneOf(type, timeAxis) == HitZone::Category &&
+                    IsTintedBesideAnAxis(marks, {x, y}, AxisZones(*last), halfStep, values, halfCategory)) {
+                    Excuse("a line's point under an axis line");
                     continue;
                 }
                 if (!IsBarOfZero(type, {x, y}, halfStep)) return Report(finding);

@@ -82,6 +82,9 @@ constexpr Exception kExceptions[] = {
     {"a line's category", 7,
      "a line's point is hit over its whole category, half way to its neighbours and as far beyond the first and last "
      "point, where no line is drawn"},
+    {"a line's point under an axis line", 7,
+     "the axis lines are drawn again over the series: a line's point on one is covered by it, and a line leaving it "
+     "along that axis line shows beside it only as a pale tint, though the point is drawn and hit there"},
     {"a scatter point's step", 7,
      "a scatter point is the nearest within half a step of both its axes: beside it along X as far as half the X "
      "axis' step"},

@@ -1103,6 +1103,18 @@ bool IsLabelledWhereItStarts(const std::vector<DrawnItem>& items, const PictureM
     });
 }
 
+bool IsTintedBesideAnAxis(const PictureMarks& marks, Point pixel, const std::vector<Rect>& axisZones, int32_t halfStep,
+                          Lying axis, int32_t halfCategory) {
+    const int32_t alongValues = std::max(kNear, halfStep + 2), alongCategories = std::max(kNear, halfCategory + 2);
+    const int32_t x = axis == Lying::Upright ? alongCategories : alongValues;
+    const int32_t y = axis == Lying::Upright ? alongValues : alongCategories;
+    return std::ranges::any_of(axisZones, [&](const Rect& zone) {
+        return marks.AnyIn(PictureMarks::Mark::Tinted, std::max(pixel.x - x, zone.left),
+                           std::max(pixel.y - y, zone.top), std::min(pixel.x + x, zone.right),
+                           std::min(pixel.y + y, zone.bottom));
+    });
+}
+
 bool PictureMarks::AnyIn(Mark mark, int32_t left, int32_t top, int32_t right, int32_t bottom) const {
     left = std::max(left, 0);
     top = std::max(top, 0);

@@ -151,6 +151,11 @@ std::optional<Point> FlatRangePlace(Point pixel, double start, double end, doubl
 // under it, and is drawn, and hit, though the picture shows nothing of it. Whether the painting holds such a cell
 // under the pixel, or just before it.
 bool IsCellUnderTheGrid(const std::vector<devhost::DrawnItem>& items, const devhost::Image& picture, Point pixel);
+// A line's point on an axis line is covered by it, the axes being drawn again over the series: what shows of it is the
+// line that leaves it, which may run along that axis line and show beside it as no more than a tint. Whether such a
+// tint lies within an axis line's zone and within a line point's reach from the pixel (see `HitOnNothing`).
+bool IsTintedBesideAnAxis(const PictureMarks& marks, Point pixel, const std::vector<Rect>& axisZones, int32_t halfStep,
+                          Lying axis, int32_t halfCategory);
 // A bubble is a disc about its point: where the bounds hide the point, the part of the disc that reaches into the plot
 // still shows, and is hit. It shows at a pixel where a tint lies within its smoothed edge of it.
 bool IsTintedNear(const devhost::Image& picture, Point pixel);

@@ -1871,6 +1871,29 @@ TEST_F(BrokenPromise, ALinkedLineIsHitWithinHalfItsAxisThatLabelsOnlyItsBounds) 
     ExpectALinkedLineHitWhereDrawn(2, {3, 1, 2});
 }
 
+// A line's first point stands on the value axis line, which is drawn over it; the line that leaves it straight down
+// runs along the axis, and shows beside it as a pale tint.
+TEST(HitZones, ALinesPointUnderAnAxisLineShowsByTheTintBesideIt) {
+    Image picture({100, 100}, kOpaqueWhite);
+    for (int32_t y = 10; y < 90; ++y) picture.pixels[y * 100 + 20] = kOpaqueBlack;  // the value axis line
+    for (int32_t y = 60; y < 70; ++y) picture.pixels[y * 100 + 21] = 0xFFE4E4FF;    // the line's smoothed edge
+    const Rect valueAxis{16, 6, 24, 94}, categoryAxis{16, 86, 96, 94};
+    const Point hovered{50, 50};
+    constexpr int32_t kHalfStep = 20, kHalfCategory = 40;
+    const auto judge = [&](Point pixel, const std::vector<Rect>& zones) {
+        return IsTintedBesideAnAxis(PictureMarks(picture), pixel, zones, kHalfStep, Lying::Upright, kHalfCategory);
+    };
+    ASSERT_TRUE(HitOnNothing(picture, hovered, L"a point", HitZoneOf(2), kHalfStep, Lying::Upright, kHalfCategory)
+                    .starts_with("hits agree"))
+        << "a tint is no series' colour";
+    EXPECT_TRUE(judge(hovered, {categoryAxis, valueAxis}));
+    EXPECT_FALSE(judge(hovered, {categoryAxis})) << "the same tint beside no axis line";
+    EXPECT_FALSE(judge({50, 20}, {valueAxis})) << "farther along the values than half a step";
+    EXPECT_FALSE(judge({70, 50}, {valueAxis})) << "farther across than half way to the next category";
+    for (int32_t y = 60; y < 70; ++y) picture.pixels[y * 100 + 21] = 0xFFE0E0E0;
+    EXPECT_FALSE(judge(hovered, {valueAxis})) << "a grey is no tint";
+}
+
 // A bubble's disc is cut at the plot's edge, and smoothed into the background where it ends.
 TEST(HitZones, ABubbleShowsWhereItsDiscIsTinted) {
     Image picture({100, 100}, kOpaqueWhite);
