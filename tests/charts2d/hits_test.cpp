@@ -409,6 +409,56 @@ TEST_F(Hits, OnALogarithmicAxisTheReachIsMeasuredAlongIt) {
     }
 }
 
+// On a logarithmic axis a two-sided chart's bars grow from their panel's inner edge, whatever the axis makes of 0: a
+// bar of thousands is hit all along, next to that edge too, and one of a few billionths only where it shows.
+TEST_F(Hits, ATwoSidedBarOnALogarithmicAxisIsHitWhereItIsDrawn) {
+    constexpr Colour kBlue = 0xB4771F;
+    Show(TwoSidedBar, R"(
+        Gradient "c" false
+        CategoryLabel "c" 1 "young"
+        CategoryLabel "c" 2 "old"
+        SeriesName "c" 1 "Men"
+        SeriesColour "c" 1 0xB4771F
+        SeriesOnSecondaryAxis "c" 1 true
+        SeriesValue "c" 1 3420
+        SeriesValue "c" 1 7e-9
+        SeriesName "c" 2 "Women"
+        SeriesColour "c" 2 0x0E7FFF
+        SeriesValue "c" 2 3260
+        SeriesValue "c" 2 2270
+        :logscale "c" true)");
+    // The blue of each row: its first and last pixel.
+    const devhost::Image picture = control->Picture();
+    std::vector<std::pair<int32_t, std::pair<int32_t, int32_t>>> rows;
+    for (int32_t y = 0; y < picture.size.height; ++y) {
+        int32_t left = picture.size.width, right = -1;
+        for (int32_t x = 0; x < picture.size.width; ++x) {
+            if (picture.ColourAt(x, y) != kBlue) continue;
+            left = std::min(left, x);
+            right = x;
+        }
+        if (right >= 0) rows.push_back({y, {left, right}});
+    }
+    ASSERT_FALSE(rows.empty());
+    // The rows of the long bar and those of the short one.
+    const auto longest =
+        std::ranges::max_element(rows, {}, [](const auto& row) { return row.second.second - row.second.first; });
+    const auto shortest =
+        std::ranges::min_element(rows, {}, [](const auto& row) { return row.second.second - row.second.first; });
+    const auto [longLeft, longRight] = longest->second;
+    const auto [shortLeft, shortRight] = shortest->second;
+    ASSERT_GT(longRight - longLeft, 200);
+    ASSERT_LT(shortRight - shortLeft, 60);
+    EXPECT_EQ(shortRight, longRight) << "both grow from the same edge";
+
+    const int32_t young = longest->first, old = shortest->first;
+    for (const int32_t x : {longLeft + 3, (longLeft + longRight) / 2, longRight - 3})
+        EXPECT_EQ(TooltipAt({x, young}), L"young\r\nMen = 3,420") << x;
+    EXPECT_EQ(TooltipAt({(shortLeft + shortRight) / 2, old}), L"old\r\nMen = 0.000000007");
+    for (const int32_t x : {longLeft + 3, (longLeft + longRight) / 2})
+        EXPECT_EQ(TooltipAt({x, old}), L"") << x << ": nothing of it is drawn there";
+}
+
 // The points of a scatter chart beyond its X bounds, and a range above the plot, are not there to hover.
 TEST_F(Hits, NothingOutsideThePlotIsHit) {
     Show(Scatter, R"(

@@ -54,11 +54,14 @@ bool Bar::Covers(int32_t pixel) const {
     return std::min(from, to) <= pixel && pixel < std::max(from, to);
 }
 
-BarSpan Bar::Span(const CAxisGraph& graph) const {
+double Bar::Kept(const CAxisGraph& graph, double value) const {
     const auto range = PanelRange(graph, axis);
-    const auto kept = [&](double value) { return range ? std::clamp(value, range->minimum, range->maximum) : value; };
-    return {RoundPixel(start), graph.nValueToPixelY(kept(from), axis), RoundPixel(start + width),
-            graph.nValueToPixelY(kept(to), axis)};
+    return range ? std::clamp(value, range->minimum, range->maximum) : value;
+}
+
+BarSpan Bar::Span(const CAxisGraph& graph) const {
+    return {RoundPixel(start), graph.nValueToPixelY(Kept(graph, from), axis), RoundPixel(start + width),
+            graph.nValueToPixelY(Kept(graph, to), axis)};
 }
 
 bool Bar::IsShown(const CAxisGraph& graph) const {

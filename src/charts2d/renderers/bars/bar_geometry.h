@@ -39,6 +39,8 @@ struct Bar {
     int32_t Centre() const { return RoundPixel(start + width / 2); }
     double Middle() const { return from / 2 + to / 2; }
     bool Covers(int32_t pixel) const;
+    // Where a value of it is drawn: on a two-sided chart, kept to its panel's range.
+    double Kept(const CAxisGraph& graph, double value) const;
     BarSpan Span(const CAxisGraph& graph) const;
     // False for a bar of a two-sided chart that lies wholly beyond its axis' range.
     bool IsShown(const CAxisGraph& graph) const;

@@ -367,7 +367,9 @@ std::optional<Bar> CBarRenderer::BarAt(const CAxisGraph& graph, const AxisCursor
     for (const Bar& bar : BarsUnder(graph, cursor)) {
         if (!bar.IsShown(graph) || !IsInPanel(graph, bar.axis, cursor)) continue;
         if (!IsWithinAxis(graph, bar.axis, bar.from, bar.to)) continue;
-        const auto linear = [&](double value) { return Linear(graph, bar.axis, value); };
+        // From where it is drawn: a two-sided chart's bar from 0 on a logarithmic axis starts at its panel's edge, not
+        // where the axis places 0.
+        const auto linear = [&](double value) { return Linear(graph, bar.axis, bar.Kept(graph, value)); };
         const double distance = DistanceFromSpan(linear(cursor.Value(bar.axis)), linear(bar.from), linear(bar.to));
         if (IsInReach(bar, cursor) && distance < std::min(nearestDistance, HitTolerance(graph, bar.axis))) {
             nearest = bar;
