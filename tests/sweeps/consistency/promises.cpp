@@ -363,18 +363,25 @@ std::vector<Label> LongestLine(const std::vector<Label>& labels, Lying axis, boo
     for (auto key : axis == Lying::Upright ? std::vector(keys) : std::vector(across)) {
         std::map<long, std::vector<Label>> lines;
         for (const Label& label : labels) lines[std::lround(key(label.box))].push_back(label);
-        for (auto& [place, line] : lines) {
-            // A neighbour a pixel away belongs to the same line.
+        for (const auto& [place, alone] : lines) {
+            // A neighbour a pixel away belongs to the same line; but the other axis' label at the corner where the two
+            // meet may end a pixel from this axis' labels too, and would put them out of scale: in order, the line is
+            // read without it as well.
+            std::vector<std::vector<Label>> readings{alone};
             if (const auto next = lines.find(place + 1); next != lines.end()) {
-                line.insert(line.end(), next->second.begin(), next->second.end());
+                readings.push_back(alone);
+                readings.back().insert(readings.back().end(), next->second.begin(), next->second.end());
+                if (!inOrder) readings.erase(readings.begin());
             }
-            if (inOrder) line = WithZeroPutBack(std::move(line), axis);
-            for (const auto& part : inOrder ? OrderedParts(line, axis) : std::vector<std::vector<Label>>{line}) {
-                if (inOrder && (!StandsToScale(part, axis) || RunsInto(part, axis))) continue;
-                // Of two lines in order as long, the one that reaches farther, as an axis across its plot does.
-                const bool longer = part.size() > longest.size() || (inOrder && part.size() == longest.size() &&
-                                                                     Span(part, axis) > Span(longest, axis));
-                if (longer) longest = part;
+            for (std::vector<Label> line : readings) {
+                if (inOrder) line = WithZeroPutBack(std::move(line), axis);
+                for (const auto& part : inOrder ? OrderedParts(line, axis) : std::vector<std::vector<Label>>{line}) {
+                    if (inOrder && (!StandsToScale(part, axis) || RunsInto(part, axis))) continue;
+                    // Of two lines in order as long, the one that reaches farther, as an axis across its plot does.
+                    const bool longer = part.size() > longest.size() || (inOrder && part.size() == longest.size() &&
+                                                                         Span(part, axis) > Span(longest, axis));
+                    if (longer) longest = part;
+                }
             }
         }
     }

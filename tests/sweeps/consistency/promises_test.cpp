@@ -1357,6 +1357,29 @@ TEST(HitZones, ReachHalfTheSecondaryAxisStepToo) {
     EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 75);
 }
 
+// Where the upright axis stands at the right, beside the plot's last X value, the X axis' 0 at the corner ends a pixel
+// from its labels and is no number of theirs: the upright axis still shows its step, and a point is hit within half
+// of it, not beyond.
+TEST(HitZones, ReachHalfTheStepOfAnAxisBesideTheOthersCorner) {
+    const struct {
+        int32_t value;
+        RectF box;
+    } numbers[] = {{-40, {336, 118, 16, 13}},
+                   {-20, {362, 118, 16, 13}},
+                   {0, {387, 118, 6, 13}},
+                   {100, {374, 28, 18, 13}},
+                   {-100, {370, 189, 22, 13}}};
+    std::vector<DrawnItem> labels;
+    for (const auto& [value, box] : numbers) AddNumber(labels, value, box);
+    // 100 and -100 stand 161 pixels apart, centre to centre.
+    const int32_t halfStep = HalfValueStep(labels, Lying::Upright);
+    EXPECT_EQ(halfStep, 81);
+    Image picture({400, 260}, kOpaqueWhite);
+    picture.pixels[400 * 185 + 113] = kOpaqueBlack;  // a point at 113, 185
+    EXPECT_EQ(HitOnNothing(picture, {105, 155}, L"a point", HitZone::Near, halfStep), "");
+    EXPECT_TRUE(HitOnNothing(picture, {105, 95}, L"a point", HitZone::Near, halfStep).starts_with("hits agree"));
+}
+
 // A logarithmic axis lying across from 10 to 10000 in large type leaves out the label of 1000, which would run into
 // that of 10000: its three labels are still an axis, of decades 75 pixels apart, and a stack's end is hit within half
 // of one, not of the two over the label left out. Labels narrow enough to have left room for 1000 are no axis.
