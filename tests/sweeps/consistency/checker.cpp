@@ -581,6 +581,11 @@ void Checker::HoverEverywhere(int32_t step) {
                     Excuse("a range flatter than a pixel");
                     continue;
                 }
+                if (const std::optional<Point> middle = QuoteMiddleAt(type, {x, y});
+                    middle && HitOnNothing(marks, *middle, tooltip, HitZone::Near, halfStep, values).empty()) {
+                    Excuse("a stock point's category");
+                    continue;
+                }
                 constexpr int32_t kHeatMap = 37;
                 if (type == kHeatMap && IsCellUnderTheGrid(last->items, picture, {x, y})) {
                     Excuse("a cell under the grid");
@@ -685,6 +690,19 @@ std::optional<Point> Checker::FlatRangeAt(int32_t type, Point pixel) {
     const Value end = Call("PointProperty", kEnd, pixel.x, pixel.y).value;
     const auto cursorAt = [&](Point at) { return Call("PointProperty", kCursorValue, at.x, at.y).value.AsReal(); };
     return FlatRangePlace(pixel, start.AsReal(), end.AsReal(), cursorAt(pixel), cursorAt({pixel.x + 1, pixel.y}),
+                          cursorAt({pixel.x, pixel.y + 1}));
+}
+
+// A stock point is hit anywhere across its category, where its values reach, though its mark stands in the middle of
+// the category and covers only part of it: the place to judge it at, on the hovered row, unless the hit names
+// another category than the one under the cursor.
+std::optional<Point> Checker::QuoteMiddleAt(int32_t type, Point pixel) {
+    constexpr int32_t kCandlestick = 6, kStockBar = 7, kPoint = 1, kCursorX = -1;
+    if ((type != kCandlestick && type != kStockBar) || timeAxis) return std::nullopt;
+    const auto cursorAt = [&](Point at) { return Call("PointProperty", kCursorX, at.x, at.y).value.AsReal(); };
+    const double here = cursorAt(pixel), middle = std::round(here);
+    if (Call("PointProperty", kPoint, pixel.x, pixel.y).value.AsInteger() != middle) return std::nullopt;
+    return FlatRangePlace(pixel, middle, middle, here, cursorAt({pixel.x + 1, pixel.y}),
                           cursorAt({pixel.x, pixel.y + 1}));
 }
 

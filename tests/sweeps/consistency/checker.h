@@ -112,6 +112,7 @@ private:
     bool IsBarOfZero(int32_t type, Point pixel, int32_t halfStep);
     bool IsPlacedByItsX(Point pixel);
     std::optional<Point> FlatRangeAt(int32_t type, Point pixel);
+    std::optional<Point> QuoteMiddleAt(int32_t type, Point pixel);
     void FollowTheLevelView(int32_t type);
 
     std::optional<std::string> pendingChange_;

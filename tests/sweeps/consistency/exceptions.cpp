@@ -72,6 +72,9 @@ constexpr Exception kExceptions[] = {
     {"a range flatter than a pixel", 7,
      "a range whose ends lie within a pixel of each other is hit over its category as every range, but has no band "
      "there: it shows where its ends lie, maybe under an axis line, with its value labels"},
+    {"a stock point's category", 7,
+     "a stock point is hit anywhere across its category within its values' reach, though its candle or its bar and "
+     "ticks stand over the middle of the category only: a click beside them selects it"},
     {"a segment's box", 7,
      "a funnel segment is hit across its box at its top width, and the single column across its picture's "
      "rectangle: beside the narrowing body or the picture's transparent parts too"},

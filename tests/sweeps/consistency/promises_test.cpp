@@ -1894,6 +1894,27 @@ TEST_F(BrokenPromise, ALinkedLineIsHitWithinHalfItsAxisThatLabelsOnlyItsBounds) 
     ExpectALinkedLineHitWhereDrawn(2, {3, 1, 2});
 }
 
+// A candle is hit anywhere across its category, but drawn over the middle part of it: on a wide chart the edge of the
+// category lies farther from the candle than a hover's near reach. Its wick, from a billionth up past the top bound,
+// stands in the middle of the category on the hovered row.
+TEST_F(BrokenPromise, AStockPointIsHitAcrossItsCategoryAndJudgedAtItsMiddle) {
+    Checker& town = Start("40-two-sided-bar");
+    town.Control().Choose(MenuId::Candlestick);
+    town.TakeSettingsAsTheyAre();
+    ASSERT_EQ(town.Call("AxisBounds", -166, 140, Axis::Value).level, ErrorLevel::None);
+    town.valueBounds = {-166, 140};
+    for (const int32_t series : {3, 4}) {
+        ASSERT_TRUE(town.Call("SeriesSource", series, 0, "5;6;7").value.AsBool());
+        town.Call("SeriesSourceOption", series, true);
+        town.fetched.insert(series);
+        town.sourced.insert(series);
+    }
+    town.Call("SeriesValue", 1, 2, 9e-9);
+    town.Resize({900, 600});
+    town.Observe();
+    ExpectHitsAgreeUntilBlanked(town, 10);
+}
+
 // A line's first point stands on the value axis line, which is drawn over it; the line that leaves it straight down
 // runs along the axis, and shows beside it as a pale tint.
 TEST(HitZones, ALinesPointUnderAnAxisLineShowsByTheTintBesideIt) {
