@@ -459,6 +459,52 @@ TEST_F(Hits, ATwoSidedBarOnALogarithmicAxisIsHitWhereItIsDrawn) {
         EXPECT_EQ(TooltipAt({x, old}), L"") << x << ": nothing of it is drawn there";
 }
 
+// A two-sided chart whose category labels, in a large font, take all the width that its panels would have, draws its
+// bars without length: nothing of them shows, and a hover finds none, though every pixel of such a panel stands for 0,
+// where they start. Given room, the same bars are drawn and hit.
+TEST_F(Hits, ATwoSidedChartsPanelsWithoutRoomHaveNoBarToHit) {
+    constexpr Colour kBlue = 0xB4771F, kOrange = 0x0E7FFF;
+    Show(TwoSidedBar, R"(
+        Gradient "c" false
+        CategoryLabel "c" 1 "under 15"
+        CategoryLabel "c" 2 "75 and over"
+        SeriesName "c" 1 "Men"
+        SeriesColour "c" 1 0xB4771F
+        SeriesOnSecondaryAxis "c" 1 true
+        SeriesValue "c" 1 3420
+        SeriesValue "c" 1 -1480
+        SeriesName "c" 2 "Women"
+        SeriesColour "c" 2 0x0E7FFF
+        SeriesValue "c" 2 3260
+        SeriesValue "c" 2 2270
+        DefineFont 4 26 0 "Arial"
+        LabelFont "c" 4)");
+    const auto seen = [&](Size size) {
+        control->Resize(size);
+        control->Paint();
+        const devhost::Image picture = control->Picture();
+        int32_t bars = 0, hits = 0;
+        for (int32_t y = 2; y < size.height; y += 4) {
+            for (int32_t x = 2; x < size.width; x += 4) {
+                const Colour colour = picture.ColourAt(x, y);
+                bars += colour == kBlue || colour == kOrange;
+                hits += !TooltipAt({x, y}).empty();
+            }
+        }
+        return std::pair(bars, hits);
+    };
+    // Left to right the labels stand between the panels, right to left beyond them; each with a width at which the
+    // labels leave the panels no room.
+    const struct { int32_t horizontal, narrow; } cases[] = {{1, 160}, {2, 300}};
+    for (const auto& c : cases) {
+        Do("AxisOrientation", "c", 0, c.horizontal, 3);
+        const auto [barsWithRoom, hitsWithRoom] = seen({800, 500});
+        EXPECT_GT(barsWithRoom, 0) << c.horizontal;
+        EXPECT_GT(hitsWithRoom, 0) << c.horizontal;
+        EXPECT_EQ(seen({c.narrow, 200}), std::pair(0, 0)) << c.horizontal << ": no bar is drawn, nor hit";
+    }
+}
+
 // The points of a scatter chart beyond its X bounds, and a range above the plot, are not there to hover.
 TEST_F(Hits, NothingOutsideThePlotIsHit) {
     Show(Scatter, R"(

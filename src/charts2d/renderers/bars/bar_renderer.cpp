@@ -366,6 +366,9 @@ std::optional<Bar> CBarRenderer::BarAt(const CAxisGraph& graph, const AxisCursor
     double nearestDistance = HUGE_VAL;
     for (const Bar& bar : BarsUnder(graph, cursor)) {
         if (!bar.IsShown(graph) || !IsInPanel(graph, bar.axis, cursor)) continue;
+        // An axis that was left no room draws its bars without length, and reads every pixel as 0: none of them is
+        // there to hover, though each starts at 0.
+        if (graph.Scale(bar.axis).pixelScale == 0) continue;
         if (!IsWithinAxis(graph, bar.axis, bar.from, bar.to)) continue;
         // From where it is drawn: a two-sided chart's bar from 0 on a logarithmic axis starts at its panel's edge, not
         // where the axis places 0.
