@@ -677,6 +677,17 @@ struct WrittenNumber {
     double digit = 0;
 };
 
+// How many digits wide a number is. Its minus sign, its point and the marks that group its digits are narrower than a
+// digit, from a third to three fifths of one in the numbers' font: each counts as two thirds, so that a doubt still
+// counts as room for a second number.
+double DigitsWide(std::wstring_view number) {
+    constexpr std::wstring_view kNarrow = L"-., '\u00A0\u202F";
+    constexpr double kNarrowPerDigit = 2.0 / 3;
+    const auto narrow = static_cast<double>(
+        std::ranges::count_if(number, [&](wchar_t c) { return kNarrow.find(c) != std::wstring_view::npos; }));
+    return static_cast<double>(number.size()) - (1 - kNarrowPerDigit) * narrow;
+}
+
 // The number written is the one next to the axis line, over its length: not a name in the legend or a category
 // beside the plot that reads as a number.
 std::optional<WrittenNumber> NumberNextToTheAxis(const std::vector<DrawnItem>& items, const AcrossTheChart& chart) {
@@ -703,7 +714,7 @@ std::optional<WrittenNumber> NumberNextToTheAxis(const std::vector<DrawnItem>& i
     const RectF box = Visible(*written);
     const bool turned = written->angle == 90;
     return WrittenNumber{box.x + box.width / 2, box.width,
-                         (turned ? box.height : box.width) / static_cast<double>(written->text.size())};
+                         (turned ? box.height : box.width) / DigitsWide(written->text)};
 }
 
 // An axis that writes no number would write its 0 where the other axis crosses it, one digit wide. The names beside

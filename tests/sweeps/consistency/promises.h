@@ -55,10 +55,10 @@ std::string UnreadableAxis(const std::vector<devhost::DrawnItem>& items, Lying a
 bool OneLabelLongerThanItsAxis(const std::vector<devhost::DrawnItem>& items, Lying axis, double length,
                                const std::optional<Rect>& legend = {});
 // Where an axis lies across the chart, and fewer than two of its numbers are written: whether two of them would fit
-// neither way. Its longest number, of `digits` characters as wide as the one written, would be turned longer than
-// half the height that a legend above or below leaves, which the plot keeps; and lying along the axis it would not
-// stand clear of the number written at the axis' end and still end within the chart, short of a legend beside it.
-// Where none is written, a 0 of one digit, as wide as about half the height of the names beside the other axis'
+// neither way. Its longest number, of `digits` characters as wide as the digits of the one written, would be turned
+// longer than half the height that a legend above or below leaves, which the plot keeps; and lying along the axis it
+// would not stand clear of the number written at the axis' end and still end within the chart, short of a legend beside
+// it. Where none is written, a 0 of one digit, as wide as about half the height of the names beside the other axis'
 // `crossing` line (in the same font), stands in its place at that line.
 struct AcrossTheChart {
     Size size;

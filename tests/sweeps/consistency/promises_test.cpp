@@ -49,6 +49,16 @@ protected:
         chart.Call("LabelFont", 1);
     }
 
+    // Drawn: its lying value axis breaks the promise as the finding says, and the sweep lets it pass.
+    static Drawing ObserveExcusedLyingAxis(Checker& chart, std::string_view finding) {
+        const Drawing drawing = chart.Observe();
+        EXPECT_TRUE(std::ranges::none_of(chart.findings, [](const auto& found) {
+            return found.starts_with("axes can");
+        })) << chart.findings.back();
+        EXPECT_EQ(UnreadableAxis(drawing.items, Lying::Across, drawing.legend), finding);
+        return drawing;
+    }
+
     // Made logarithmic and drawn: the sweep finds nothing wrong with its axes.
     // Draws the chart on a logarithmic axis that writes one number, and which the sweep lets pass.
     static Drawing ObserveOneLogarithmicNumber(Checker& chart, Lying lying) {
@@ -820,6 +830,43 @@ TEST_F(BrokenPromise, AnAxisWithoutRoomForTwoOfItsLongestNumbersMayShowOne) {
     }
 }
 
+// Lying bars from -28.5 to 5e12 in a type of 23 points write their first number, -500000000000, alone: no positive
+// number of 13 digits has room beside it short of the legend, and that is no finding. Its minus sign is narrower than
+// a digit, and counts as less than one where its digits are measured; where the legend leaves a few pixels more, the
+// longest fits beside it, and one number alone breaks the promise.
+TEST_F(BrokenPromise, AnAxisMeasuresTheDigitsOfItsNumberWithoutItsSign) {
+    Checker& staff = Start("27-horizontal-bar");
+    LabelInALargeFont(staff, 23);
+    for (const auto& [point, value] : {std::pair{5, -11.0}, {3, 0.0}, {9, 5e12}}) {
+        staff.Call("SeriesValue", 2, point, value);
+    }
+    ObserveExcusedLyingAxis(staff, "axes can be read: the value axis shows 1 label");
+
+    // That number, 161 pixels wide, at the left end of an axis from 82 to 316; an unsigned number of its 13
+    // characters is 166 wide, and needs 246 pixels beside its middle.
+    DrawnItem written;
+    written.kind = DrawnItem::Kind::Text;
+    written.text = L"-500000000000";
+    written.bounds = {1.5, 212, 161, 26};
+    const Rect line{82, 205, 316, 211};
+    const struct {
+        std::wstring text;
+        int32_t legendLeft;
+        bool noRoom;
+    } cases[] = {
+        {L"-500000000000", 326, true},
+        {L"-500000000000", 330, false},
+        // Without narrow marks, 13 digits of 161 pixels need 242.
+        {L"5000000000000", 326, false},
+    };
+    for (const auto& c : cases) {
+        written.text = c.text;
+        const AcrossTheChart chart{{400, 260}, line, Rect{c.legendLeft, 115, 388, 170}, true};
+        EXPECT_EQ(NoRoomForTwoNumbers({written}, chart, 13), c.noRoom)
+            << testing::PrintToString(c.text) << " beside a legend from " << c.legendLeft;
+    }
+}
+
 // Names in a type of 38 points beside lying bars from -23.5 to 3e12, in a chart of 400 x 260: each number but 0 has 12
 // or 13 digits, some 260 to 290 pixels, longer than the axis and, turned, than half the chart's height, and the 0
 // gives way to the first name at the corner. The axis writes no number, and that is no finding. Where the longest
@@ -831,11 +878,7 @@ TEST_F(BrokenPromise, AnAxisWithoutRoomForTwoNumbersMayShowNoneWhereItsZeroGives
     for (const auto& [point, value] : {std::pair{5, 0.0}, {1, 3e12}, {5, 3e12}, {7, -23.5}}) {
         staff.Call("SeriesValue", 1, point, value);
     }
-    const Drawing drawing = staff.Observe();
-    EXPECT_TRUE(std::ranges::none_of(staff.findings, [](const auto& found) { return found.starts_with("axes can"); }))
-        << staff.findings.back();
-    EXPECT_EQ(UnreadableAxis(drawing.items, Lying::Across, drawing.legend),
-              "axes can be read: the value axis shows 0 labels");
+    const Drawing drawing = ObserveExcusedLyingAxis(staff, "axes can be read: the value axis shows 0 labels");
     ASSERT_TRUE(drawing.horizontalAxis && drawing.verticalAxis && drawing.legend);
 
     const Rect& zone = *drawing.horizontalAxis;
