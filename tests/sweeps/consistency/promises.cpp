@@ -178,11 +178,17 @@ std::vector<std::vector<Label>> OrderedParts(std::vector<Label> line, Lying axis
         };
         if (fallsToZero(left) && fallsToZero(std::vector(right.rbegin(), right.rend()))) return {left, right};
     }
+    // The label where the values turn may be the other side's alone: a bound beyond 0 at the middle, standing for the
+    // 0 that gave way to it, carries on the fall of the other side's labels down to its own 0. Each part is also read
+    // without the label at its turns.
     constexpr size_t kShortestPart = 3;
     std::vector<std::vector<Label>> parts;
     std::vector<Label> part;
-    const auto keep = [&] {
+    bool fromTurn = false;
+    const auto keep = [&](bool toTurn) {
         if (part.size() >= kShortestPart) parts.push_back(part);
+        const auto from = part.begin() + fromTurn, to = part.end() - toTurn;
+        if ((fromTurn || toTurn) && to - from >= static_cast<ptrdiff_t>(kShortestPart)) parts.emplace_back(from, to);
     };
     for (const Label& label : line) {
         const bool goesOn =
@@ -190,13 +196,14 @@ std::vector<std::vector<Label>> OrderedParts(std::vector<Label> line, Lying axis
                             : (label.value > part.back().value) == (part.back().value > part[part.size() - 2].value) &&
                                   label.value != part.back().value;
         if (!goesOn) {
-            keep();
-            part =
-                part.size() >= 2 && label.value != part.back().value ? std::vector{part.back()} : std::vector<Label>{};
+            const bool turns = part.size() >= 2 && label.value != part.back().value;
+            keep(turns);
+            part = turns ? std::vector{part.back()} : std::vector<Label>{};
+            fromTurn = turns;
         }
         part.push_back(label);
     }
-    keep();
+    keep(false);
     return parts;
 }
 

@@ -1400,6 +1400,26 @@ TEST(HitZones, ReachHalfTheSecondaryAxisStepToo) {
     EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 75);
 }
 
+// A two-sided chart whose right side starts at a bound of -26 leaves out that side's 0, which would run into it: the
+// row falls from the left side's 3550 through its 2000 and 0 on to the -26, and rises again. The left side still shows
+// the step of both, 2000 over 87 pixels, and a bar of 92 ending at 162 is hit within half of it, not beyond.
+TEST(HitZones, ReachHalfTheStepOfATwoSidedChartWhoseRightSideStartsBelowZero) {
+    const struct {
+        int32_t value;
+        RectF box;
+    } numbers[] = {{3550, {0, 172, 24, 13}},  {2000, {67, 172, 24, 13}},  {0, {163, 172, 6, 13}},
+                   {-26, {225, 172, 16, 13}}, {2000, {309, 172, 24, 13}}, {3550, {376, 172, 24, 13}}};
+    std::vector<DrawnItem> labels;
+    for (const auto& [value, box] : numbers) AddNumber(labels, value, box);
+    const int32_t halfStep = HalfValueStep(labels, Lying::Across);
+    EXPECT_EQ(halfStep, 44);
+    Image picture({400, 260}, kOpaqueWhite);
+    picture.pixels[105 * 400 + 162] = 0xFFB4771F;  // the end of the bar
+    EXPECT_EQ(HitOnNothing(picture, {125, 105}, L"Men = 92.25", HitZone::Near, halfStep, Lying::Across), "");
+    EXPECT_TRUE(HitOnNothing(picture, {115, 105}, L"Men = 92.25", HitZone::Near, halfStep, Lying::Across)
+                    .starts_with("hits agree"));
+}
+
 // Where the upright axis stands at the right, beside the plot's last X value, the X axis' 0 at the corner ends a pixel
 // from its labels and is no number of theirs: the upright axis still shows its step, and a point is hit within half
 // of it, not beyond.
