@@ -237,8 +237,14 @@ bool StepsAsTicks(const std::vector<Label>& line, auto&& scaled, bool wholeSteps
     std::vector<double> gaps;
     for (size_t i = 1; i < line.size(); ++i)
         gaps.push_back(std::abs(scaled(line[i].value) - scaled(line[i - 1].value)));
-    if (!wholeSteps && gaps.size() == 2 && IsTickBetweenBounds(line[1].value, std::max(gaps[0], gaps[1]))) {
-        return gaps[0] > 0 && gaps[1] > 0;
+    if (!wholeSteps && gaps.size() == 2) {
+        // Across 0 from the tick, a bound's label so near 0 that the label of 0 would run into it took its place: the
+        // tick at 0 is there, left unlabelled.
+        const auto toTick = [&](size_t bound, size_t gap) {
+            const bool acrossZero = (line[bound].value < 0) != (line[1].value < 0);
+            return acrossZero && runsInto(line[bound], 0.0) ? std::abs(scaled(line[1].value)) : gaps[gap];
+        };
+        if (IsTickBetweenBounds(line[1].value, std::max(toTick(0, 0), toTick(2, 1)))) return gaps[0] > 0 && gaps[1] > 0;
     }
     const bool two = gaps.size() == 2;
     const double step = gaps.size() > 2 ? gaps[1] : two ? std::min(gaps[0], gaps[1]) : gaps.front();

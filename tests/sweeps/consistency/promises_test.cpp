@@ -1534,6 +1534,35 @@ TEST(HitZones, ReachHalfTheWiderGapOfTheBoundsAroundOneTick) {
     EXPECT_EQ(HalfValueStep(row({{130, 76}, {200, 240}, {246, 346}}), Lying::Across), 82);
 }
 
+// Bounds of -5 and 267 around ticks at 0 and 200, lying across: the label of 0 would run into that of -5, which takes
+// its place. The step of 200 is still read, a bar of 0 beside stacks cut off at -5 is hit within half of it, 123
+// pixels, and not beyond. A tick that is no round step from 0, or a bound beyond where the next step's tick would be
+// labelled, is still no axis.
+TEST(HitZones, ReachHalfAStepWhoseTickAtZeroGaveItsLabelToABound) {
+    const auto row = [](std::initializer_list<std::tuple<int32_t, double, double>> placed) {
+        std::vector<DrawnItem> labels;
+        for (const auto& [value, x, width] : placed) AddNumber(labels, value, {x - width / 2, 169, width, 13});
+        return labels;
+    };
+    const AxisEnds ends{56, 391};
+    const int32_t halfStep = HalfValueStep(row({{-5, 56, 10}, {200, 308, 18}, {267, 391, 18}}), Lying::Across, ends);
+    EXPECT_EQ(halfStep, 126);
+    EXPECT_EQ(HalfValueStep(row({{-5, 56, 10}, {200, 207, 18}, {450, 391, 18}}), Lying::Across, ends), 0);
+    EXPECT_EQ(HalfValueStep(row({{-5, 56, 10}, {150, 246, 18}, {267, 391, 18}}), Lying::Across, ends), 0);
+
+    Image picture({400, 260}, kOpaqueWhite);
+    for (const int32_t y : {35, 55, 95}) {
+        for (int32_t x = 57; x < 62; ++x) picture.pixels[y * 400 + x] = 0xFFB4771F;  // stacks from 0 down to -5
+    }
+    const auto hit = [&](int32_t x, int32_t reach) {
+        return HitOnNothing(picture, {x, 72}, L"Gross profit\nFinancial year 2024 = 0", HitZone::Baseline, reach,
+                            Lying::Across);
+    };
+    EXPECT_EQ(hit(184, halfStep), "");
+    EXPECT_TRUE(hit(184, 0).starts_with("hits agree"));
+    EXPECT_TRUE(hit(200, halfStep).starts_with("hits agree")) << "beyond half a step";
+}
+
 // Bounds of -153 and 54 around one tick, at 0, whose lower bound's label gave way to a category's: the room from the 0
 // down to the end of the axis' line is still the widest, and a line's point 119 pixels below the mouse is within half
 // of it. A point farther than that is still reported, and one label alone is no axis, wherever its line ends.
