@@ -899,6 +899,8 @@ double WidestGap(std::vector<Label> line, Lying axis, std::optional<AxisEnds> en
 int32_t HalfValueStep(const std::vector<DrawnItem>& items, Lying axis, std::optional<AxisEnds> ends) {
     const std::vector<Label> labels = NumberLabels(items, axis, {});
     const std::vector<Label> first = LongestLine(labels, axis, /*inOrder=*/true);
+    // Fewer than two numbers along the axis show no step, which may then be as long as the axis' whole line.
+    if (labels.size() < 2) return ends ? static_cast<int32_t>(std::ceil(std::abs(ends->to - ends->from) / 2.0)) : 0;
     // A series on the secondary axis is hit within half of that axis' step, which its own labels show on the other
     // side of the plot.
     std::vector<Label> rest;

@@ -106,7 +106,8 @@ struct AxisEnds {
     int32_t to = 0;
 };
 // Half a step of the value axis as drawn: half the widest gap between two neighbouring labels, or between the outer
-// label and the end of the axis' line, where the label of that end gave way; 0 where there are not two labels.
+// label and the end of the axis' line, where the label of that end gave way. Where there are not two labels, half the
+// axis' line, or 0 without one.
 int32_t HalfValueStep(const std::vector<devhost::DrawnItem>& items, Lying axis,
                       std::optional<AxisEnds> ends = std::nullopt);
 // Half the step of a scatter chart's X axis, whose values lie as `values` says: as its labels show it, or where they

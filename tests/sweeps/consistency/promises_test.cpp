@@ -1492,6 +1492,22 @@ TEST(HitZones, ReachHalfAnAxisThatLabelsOnlyTheEndsOfItsLine) {
     EXPECT_EQ(HalfValueStep(labels, Lying::Upright, ends), 43);
 }
 
+// In large type on a small chart a value axis lying across keeps none of its labels: it shows no step, which may be as
+// long as its line, and a line's point is hit within half of that, 60 pixels of a line of 119. Beyond that reach, and
+// without the axis' line to go by, a hover is still reported.
+TEST(HitZones, ReachHalfTheLineOfAnAxisThatShowsNoLabel) {
+    const int32_t halfStep = HalfValueStep({}, Lying::Across, AxisEnds{0, 119});
+    EXPECT_EQ(halfStep, 60);
+    Image picture({120, 90}, kOpaqueWhite);
+    picture.pixels[40 * 120 + 31] = 0xFF2CA02C;  // the line's point
+    const auto hover = [&](int32_t x, int32_t reach) {
+        return HitOnNothing(picture, {x, 40}, L"Plan for each = -55", HitZone::Category, reach, Lying::Across, 40);
+    };
+    EXPECT_EQ(hover(72, halfStep), "");
+    EXPECT_TRUE(hover(72, HalfValueStep({}, Lying::Across)).starts_with("hits agree"));
+    EXPECT_TRUE(hover(100, halfStep).starts_with("hits agree"));
+}
+
 // A logarithmic axis within one decade labels even steps, 1, 2 and 3, that it places unevenly: its widest gap is the
 // reach. Uneven values placed so, or even ones placed so on no scale, are no axis; a hover beyond the reach is still
 // reported.
@@ -1565,7 +1581,7 @@ TEST(HitZones, ReachHalfAStepWhoseTickAtZeroGaveItsLabelToABound) {
 
 // Bounds of -153 and 54 around one tick, at 0, whose lower bound's label gave way to a category's: the room from the 0
 // down to the end of the axis' line is still the widest, and a line's point 119 pixels below the mouse is within half
-// of it. A point farther than that is still reported, and one label alone is no axis, wherever its line ends.
+// of it. A point farther than that is still reported. One label alone shows no step: then the whole line may be one.
 TEST(HitZones, ReachHalfTheRoomToAnAxisEndWhoseLabelGaveWay) {
     const auto label = [](std::vector<DrawnItem>& labels, int32_t value, double y) {
         AddNumber(labels, value, {20, y - 5, 20, 10});
@@ -1586,7 +1602,8 @@ TEST(HitZones, ReachHalfTheRoomToAnAxisEndWhoseLabelGaveWay) {
     label(labels, -153, 408);
     EXPECT_EQ(HalfValueStep(labels, Lying::Upright, ends), HalfValueStep(labels, Lying::Upright));
     labels.erase(labels.begin(), labels.end() - 1);
-    EXPECT_EQ(HalfValueStep(labels, Lying::Upright, ends), 0);
+    EXPECT_EQ(HalfValueStep(labels, Lying::Upright), 0);
+    EXPECT_EQ(HalfValueStep(labels, Lying::Upright, ends), 188);
 }
 
 // An area chart's axis labels only 50 and 100, as it writes no 0, while a category's three points are labelled 0, 31
