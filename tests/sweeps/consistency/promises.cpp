@@ -925,13 +925,14 @@ int32_t HalfValueStep(const std::vector<DrawnItem>& items, Lying axis, std::opti
         return axis == Lying::Across ? found->box.y : found->box.x;
     };
     const bool backToBack = zeroOf(first) && zeroOf(second) && std::abs(*zeroOf(first) - *zeroOf(second)) <= 1;
-    // An axis whose step is longer than its bounds labels only them, one at each end of its line.
+    // An axis whose step is longer than its bounds labels only them, one at each end of its line; or, where one tick
+    // falls between them, a bound at its end and that tick, the other bound's label having given way to its length.
     const auto ofTheBounds = [&](const std::vector<Label>& line) {
         if (!ends || line.size() != 2) return false;
         constexpr double kSlack = 2;
         const auto [low, high] = std::minmax(CentreAlong(line[0], axis), CentreAlong(line[1], axis));
         const auto [from, to] = std::minmax(ends->from, ends->to);
-        return std::abs(low - from) <= kSlack && std::abs(high - to) <= kSlack;
+        return std::abs(low - from) <= kSlack || std::abs(high - to) <= kSlack;
     };
     const bool secondIsAxis = second.size() >= kAxisLabels || decades(second) || backToBack || ofTheBounds(second);
     const double widest = std::max(WidestGap(first, axis, ends), secondIsAxis ? WidestGap(second, axis, ends) : 0);

@@ -1606,6 +1606,37 @@ TEST(HitZones, ReachHalfTheRoomToAnAxisEndWhoseLabelGaveWay) {
     EXPECT_EQ(HalfValueStep(labels, Lying::Upright, ends), 188);
 }
 
+// Both axes of a line chart have a step longer than their bounds and label the upper bound and the one tick, 0; the
+// lower bound of the primary axis, -134, gave way to its length. The secondary pair spans farther, and read first, but
+// the primary's is an axis as well: its room from the 0 down to the end of the line is the widest, and Women's 0 at
+// the top of the plot is hit 60 pixels below. A point farther than that is still reported, and a pair inside both ends
+// of the line, as two points' value labels stand, is still no axis.
+TEST(HitZones, ReachHalfTheRoomBelowTheTickOfTheShorterOfTwoAxesOfABoundAndATick) {
+    // Each number 6 pixels wide a digit: the primary axis' stand right-aligned at 34, the secondary's left-aligned.
+    const auto label = [](std::vector<DrawnItem>& labels, int32_t value, double x, double y) {
+        const double width = 6.0 * static_cast<double>(std::to_wstring(value).size());
+        AddNumber(labels, value, {x, y - 6.5, width, 13});
+    };
+    std::vector<DrawnItem> labels;
+    label(labels, 2000, 375, 33.5);
+    label(labels, 0, 375, 112.5);
+    label(labels, 40, 22, 33.5);
+    label(labels, 0, 28, 69.5);
+    const AxisEnds ends{33, 190};
+    const int32_t halfStep = HalfValueStep(labels, Lying::Upright, ends);
+    EXPECT_EQ(halfStep, 61);
+    Image picture({400, 260}, kOpaqueWhite);
+    picture.pixels[69 * 400 + 39] = 0xFFFF7F0E;  // Women's line where it starts, beside the axis' line
+    const std::wstring tooltip = L"0-14\nWomen = 0";
+    EXPECT_EQ(HitOnNothing(picture, {63, 129}, tooltip, HitZone::Category, halfStep, Lying::Upright, 34), "");
+    EXPECT_TRUE(HitOnNothing(picture, {63, 135}, tooltip, HitZone::Category, halfStep, Lying::Upright, 34)
+                    .starts_with("hits agree"));
+    labels.erase(labels.end() - 2, labels.end());
+    label(labels, 40, 22, 40);
+    label(labels, 0, 28, 69.5);
+    EXPECT_EQ(HalfValueStep(labels, Lying::Upright, ends), 40);
+}
+
 // An area chart's axis labels only 50 and 100, as it writes no 0, while a category's three points are labelled 0, 31
 // and 77 in a column of their own, to the same scale: they read as a step of 31 and a bound beyond the tick of 62,
 // whose label would have had room there. They are no axis; the axis' step gives the reach, within which the point
