@@ -75,30 +75,33 @@ void CPyramidGraph::vPlaceFunnelLabels(std::span<const CategoryItem> items, std:
     const Vector3d side = vChooseLabelSide(projection);
     for (const auto& [item, segment] : levels) {
         const Vector3d seen = projection.pTransformPoint(FunnelLabelAnchor(segment, side));
-        if (std::isfinite(seen.z)) anchors_.push_back({items[item], projection.ptProject(seen), seen.z});
+        if (std::isfinite(seen.z))
+            anchors_.push_back({items[item], projection.ptProject(seen), seen.z, segment.top > segment.bottom});
     }
     std::ranges::stable_sort(anchors_, std::greater(), &Anchor::depth);
 }
 
-void CPyramidGraph::DrawLabels(double base) const {
+void CPyramidGraph::DrawLabels(double base) {
     const LabelWriter labels(*this);
     PlacedLabels placed;
     // A label is cut to the chart's width and moves in from its edge until it is whole; one taller than the chart
     // is left out.
     const Rect& room = layout.frame;
-    for (const auto& [item, pixel, depth] : anchors_) {
+    for (auto& [item, pixel, depth, shown] : anchors_) {
         const LabelBlock block = labels.Fitted(StageLabel(labels, item, base), room.Width());
         const Size size = labels.Measure(block);
         if (block.IsEmpty() || size.height > room.Height()) continue;
         const Point corner = {KeptWithin(pixel.x - size.width / 2, size.width, room.left, room.right),
                               KeptWithin(pixel.y - size.height / 2, size.height, room.top, room.bottom)};
-        if (placed.Claim(ToBox(RectAt(corner, size)))) labels.Draw(block, corner);
+        if (!placed.Claim(ToBox(RectAt(corner, size)))) continue;
+        labels.Draw(block, corner);
+        shown = true;
     }
 }
 
 CPointInfo CPyramidGraph::HitTest(Point pixel, int32_t) {
     for (const Anchor& anchor : anchors_) {
-        if (PixelDistance(anchor.pixel, pixel) >= kHitRadius) continue;
+        if (!anchor.shown || PixelDistance(anchor.pixel, pixel) >= kHitRadius) continue;
         return CategoryHit(anchor.item.category, anchor.item.value.value_or(0));
     }
     return {};

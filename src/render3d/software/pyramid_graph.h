@@ -37,10 +37,13 @@ private:
         CategoryItem item;
         Point pixel;
         double depth;
+        // A segment without height shows only by its label: where that gave way to another, nothing of it is drawn,
+        // and nothing there is hit.
+        bool shown;
     };
 
     void vPlaceFunnelLabels(std::span<const CategoryItem> items, std::span<const PyramidLevel> levels);
-    void DrawLabels(double base) const;
+    void DrawLabels(double base);
 
     CSpatialScene scene_;
     std::vector<Anchor> anchors_;  // of the last paint, the nearest first

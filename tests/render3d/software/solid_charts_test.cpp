@@ -83,6 +83,28 @@ TEST_F(SolidChart, PyramidHasNoPercentagesOfZeroAndAlwaysTurns) {
     EXPECT_EQ(Params().viewAngleX, 325);
 }
 
+// A category of 0, or of too small a share for the gap below the next, has no height. Where its label gave way to one
+// near it nothing shows of it at all, and nothing there is hit; where its label is drawn, it is hit on that label.
+TEST_F(SolidChart, PyramidHitsACategoryWithoutHeightOnlyOnItsLabel) {
+    Create(ChartType::Pyramid, {100, 10, 0});
+    Do("CategoryLabel", "c", 2, "Seniors");
+    Do("CategoryLabel", "c", 3, "Partners");
+    Do("DefaultLabelOption", "c", LabelPart::Value, true);
+    Paint();
+    ASSERT_TRUE(recorder.HasText(L"Seniors"));
+    EXPECT_FALSE(recorder.HasText(L"Partners"));
+    // The apex, in the gap above the top of the segment below it.
+    const RectF drawn = SceneBounds();
+    const PointF apex = {drawn.x + drawn.width / 2, drawn.y - 4};
+    EXPECT_EQ(PointAt(apex), kNoPoint);
+    EXPECT_EQ(TooltipAt(apex), L"");
+    EXPECT_EQ(PointAt(LabelCentre(L"Seniors")), 2);
+
+    Create(ChartType::Pyramid, {0, 10});
+    Paint();
+    EXPECT_EQ(PointAt(LabelCentre(L"A")), 1);
+}
+
 // A segment thinner than a pixel row cannot be seen, and each lays its lid over the others: a thousand categories in a
 // control 480 pixels high share segments, no more of them than the rows of the plot.
 TEST_F(SolidChart, PyramidHasNoMoreSegmentsThanPixelRows) {
