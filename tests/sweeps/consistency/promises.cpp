@@ -1203,10 +1203,10 @@ std::string HitOnNothing(const PictureMarks& marks, Point pixel, const std::wstr
         return {};
     }
     // A bar of 0 stands where the others start, in a category of its own: a bar's colour across the categories, within
-    // the reach along the values, will do.
+    // the reach along the values, will do, and so will a tint, as pale as a gradient leaves a bar at its lit end.
     const auto baselineFound = [&] {
-        return axis == Lying::Upright ? anyIn(0, pixel.y - alongValues, w, pixel.y + alongValues, Coloured)
-                                      : anyIn(pixel.x - alongValues, 0, pixel.x + alongValues, h, Coloured);
+        return axis == Lying::Upright ? anyIn(0, pixel.y - alongValues, w, pixel.y + alongValues, Tinted)
+                                      : anyIn(pixel.x - alongValues, 0, pixel.x + alongValues, h, Tinted);
     };
     if (zone == HitZone::Baseline && baselineFound()) {
         Excuse("a bar of 0");

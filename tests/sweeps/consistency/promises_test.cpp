@@ -1219,7 +1219,8 @@ TEST(HitZones, MarksAreFoundInABoxExactlyToItsEdges) {
 
 // A funnel's last stage may be filled as pale as a tint; grey text along the row is no stage.
 // Lying bars of a logarithmic axis start at 0.1 (x 283), where no axis line runs: the row of a value of 0 shows
-// nothing, and it is hit within half a step (72 pixels) of where the bars of the other rows start.
+// nothing, and it is hit within half a step (72 pixels) of where the bars of the other rows start, whose colour may be
+// as pale as a gradient's lit end.
 TEST(HitZones, ABarOfZeroReachesHalfAStepFromWhereTheOthersStart) {
     Image picture({400, 260}, kOpaqueWhite);
     for (int32_t y = 64; y < 72; ++y) {
@@ -1232,9 +1233,15 @@ TEST(HitZones, ABarOfZeroReachesHalfAStepFromWhereTheOthersStart) {
     EXPECT_EQ(hit({213, 39}, HitZone::Baseline), "");
     EXPECT_TRUE(hit({273, 39}, HitZone::Near).starts_with("hits agree")) << "a bar that is not 0 shows where it is hit";
     EXPECT_TRUE(hit({200, 39}, HitZone::Baseline).starts_with("hits agree")) << "beyond half a step";
-    for (int32_t y = 64; y < 72; ++y) {
-        for (int32_t x = 283; x < 384; ++x) picture.pixels[y * 400 + x] = 0xFF808080;
-    }
+    const auto paint = [&](Pixel colour) {
+        for (int32_t y = 64; y < 72; ++y) {
+            for (int32_t x = 283; x < 384; ++x) picture.pixels[y * 400 + x] = colour;
+        }
+    };
+    paint(0xFFFEFED8);  // the lit end of a gradient, no more than a tint
+    EXPECT_EQ(hit({273, 39}, HitZone::Baseline), "");
+    EXPECT_TRUE(hit({200, 39}, HitZone::Baseline).starts_with("hits agree")) << "a tint beyond half a step";
+    paint(0xFF808080);
     EXPECT_TRUE(hit({273, 39}, HitZone::Baseline).starts_with("hits agree")) << "grey is no bar's colour";
 }
 
