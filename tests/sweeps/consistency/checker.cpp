@@ -596,6 +596,13 @@ void Checker::HoverEverywhere(int32_t step) {
                     Excuse("a line's point under an axis line");
                     continue;
                 }
+                if (const std::optional<Rect>& axisZone =
+                        values == Lying::Across ? last->horizontalAxis : last->verticalAxis;
+                    HitZoneOf(type, timeAxis) == HitZone::Category && axisZone &&
+                    IsUnderTheRelief(last->items, marks, {x, y}, tooltip, *axisZone, halfStep, values, halfCategory)) {
+                    Excuse("a line's point under the relief");
+                    continue;
+                }
                 if (!IsBarOfZero(type, {x, y}, halfStep)) return Report(finding);
                 // Where no bar beside it is drawn, its own value label or the value axis' 0 shows where it starts.
                 if (!HitOnNothing(marks, {x, y}, tooltip, HitZone::Baseline, halfStep, values).empty()) {

@@ -88,6 +88,10 @@ constexpr Exception kExceptions[] = {
     {"a line's point under an axis line", 7,
      "the axis lines are drawn again over the series: a line's point on one is covered by it, and a line leaving it "
      "along that axis line shows beside it only as a pale tint, though the point is drawn and hit there"},
+    {"a line's point under the relief", 7,
+     "a value axis' relief is drawn over the series beside its line: a line's or an area's point on that axis lies "
+     "under it, at its value's height, and its series shows only beyond the relief, though the point is drawn and hit "
+     "there"},
     {"a scatter point's step", 7,
      "a scatter point is the nearest within half a step of both its axes: beside it along X as far as half the X "
      "axis' step"},

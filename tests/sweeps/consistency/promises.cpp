@@ -1149,6 +1149,54 @@ bool IsTintedBesideAnAxis(const PictureMarks& marks, Point pixel, const std::vec
     });
 }
 
+namespace {
+
+// Where the axis' labels put the value, and whether the pixel is within a line point's reach of it there.
+bool IsUnderTheReliefAt(const PictureMarks& marks, Point pixel, double value, const std::vector<Label>& labels,
+                        const Rect& valueAxis, int32_t halfStep, Lying axis, int32_t halfCategory) {
+    const Label &first = labels.front(), &last = labels.back();
+    const double along = CentreAlong(first, axis) + (value - first.value) / (last.value - first.value) *
+                                                        (CentreAlong(last, axis) - CentreAlong(first, axis));
+    const bool upright = axis == Lying::Upright;
+    const int32_t line = upright ? (valueAxis.left + valueAxis.right) / 2 : (valueAxis.top + valueAxis.bottom) / 2;
+    const int32_t alongValues = std::max(kNear, halfStep + 2), alongCategories = std::max(kNear, halfCategory + 2);
+    const double pixelAlong = upright ? pixel.y : pixel.x;
+    const int32_t pixelAcross = upright ? pixel.x : pixel.y;
+    if (std::abs(pixelAlong - along) > alongValues || std::abs(pixelAcross - line) > alongCategories) return false;
+    // The relief beside the line, on either side of it, at the point's height; and the series leaving it.
+    constexpr int32_t kBeside = 3;
+    const auto at = static_cast<int32_t>(std::lround(along));
+    const auto anyIn = [&](PictureMarks::Mark mark, int32_t acrossFrom, int32_t acrossTo, int32_t alongFrom,
+                           int32_t alongTo) {
+        return upright ? marks.AnyIn(mark, acrossFrom, alongFrom, acrossTo, alongTo)
+                       : marks.AnyIn(mark, alongFrom, acrossFrom, alongTo, acrossTo);
+    };
+    const bool covered = anyIn(PictureMarks::Mark::Drawn, line + kBeside, line + kBeside, at, at) ||
+                         anyIn(PictureMarks::Mark::Drawn, line - kBeside, line - kBeside, at, at);
+    const int32_t end = upright ? marks.GetSize().height : marks.GetSize().width;
+    return covered && anyIn(PictureMarks::Mark::Coloured, line - alongCategories, line + alongCategories, 0, end - 1);
+}
+
+}  // namespace
+
+bool IsUnderTheRelief(const std::vector<DrawnItem>& items, const PictureMarks& marks, Point pixel,
+                      const std::wstring& tooltip, const Rect& valueAxis, int32_t halfStep, Lying axis,
+                      int32_t halfCategory) {
+    // The tooltip may group its number's digits with commas, which read as a decimal comma where there is only one.
+    std::vector<double> values;
+    for (const auto line : std::views::split(std::wstring_view(tooltip), L'\n')) {
+        std::wstring text(line.begin(), line.end());
+        if (const auto number = NumberIn(text)) values.push_back(*number);
+        std::erase(text, L',');
+        if (const auto number = NumberIn(text)) values.push_back(*number);
+    }
+    const std::vector<Label> labels = LongestLine(NumberLabels(items, axis, {}), axis, /*inOrder=*/true);
+    if (labels.size() < 2 || labels.front().value == labels.back().value) return false;
+    return std::ranges::any_of(values, [&](double value) {
+        return IsUnderTheReliefAt(marks, pixel, value, labels, valueAxis, halfStep, axis, halfCategory);
+    });
+}
+
 bool PictureMarks::AnyIn(Mark mark, int32_t left, int32_t top, int32_t right, int32_t bottom) const {
     left = std::max(left, 0);
     top = std::max(top, 0);

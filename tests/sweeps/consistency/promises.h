@@ -157,6 +157,13 @@ bool IsCellUnderTheGrid(const std::vector<devhost::DrawnItem>& items, const devh
 // tint lies within an axis line's zone and within a line point's reach from the pixel (see `HitOnNothing`).
 bool IsTintedBesideAnAxis(const PictureMarks& marks, Point pixel, const std::vector<Rect>& axisZones, int32_t halfStep,
                           Lying axis, int32_t halfCategory);
+// A value axis' relief is drawn over the series beside its line, and covers a line's or an area's point on that axis:
+// the point lies under it, where the axis' labels put the tooltip's value, and its series shows only beyond the relief.
+// Whether the pixel lies within a line point's reach of such a covered point (see `HitOnNothing`), with the series'
+// colour within that reach across.
+bool IsUnderTheRelief(const std::vector<devhost::DrawnItem>& items, const PictureMarks& marks, Point pixel,
+                      const std::wstring& tooltip, const Rect& valueAxis, int32_t halfStep, Lying axis,
+                      int32_t halfCategory);
 // A bubble is a disc about its point: where the bounds hide the point, the part of the disc that reaches into the plot
 // still shows, and is hit. It shows at a pixel where a tint lies within its smoothed edge of it.
 bool IsTintedNear(const devhost::Image& picture, Point pixel);

@@ -2085,6 +2085,43 @@ TEST(HitZones, ALinesPointUnderAnAxisLineShowsByTheTintBesideIt) {
     EXPECT_FALSE(judge(hovered, {valueAxis})) << "a grey is no tint";
 }
 
+// An area's first point, of 7,500, stands on the value axis at x 20, y 30, under the relief drawn over it from x 21 to
+// 34; the area shows beyond the relief only, where it has fallen to y 70.
+TEST(HitZones, ALinesPointUnderTheReliefLiesWhereTheAxisPutsItsValue) {
+    Image picture({200, 100}, kOpaqueWhite);
+    const auto paint = [&](int32_t left, int32_t right, int32_t top, int32_t bottom, Pixel colour) {
+        for (int32_t y = top; y < bottom; ++y) {
+            for (int32_t x = left; x < right; ++x) picture.pixels[y * 200 + x] = colour;
+        }
+    };
+    paint(20, 21, 10, 90, kOpaqueBlack);  // the value axis line
+    paint(21, 35, 10, 90, 0xFFF0F0FF);    // its relief, paler than a tint
+    paint(35, 80, 70, 90, 0xFFB07CE8);    // the area beyond it
+    const auto text = [](std::wstring words, RectF box) {
+        return DrawnItem{.kind = DrawnItem::Kind::Text, .bounds = box, .text = std::move(words)};
+    };
+    const std::vector<DrawnItem> labels{text(L"0", {8, 84, 8, 12}), text(L"5000", {0, 44, 16, 12}),
+                                        text(L"10000", {-4, 4, 20, 12})};
+    const Rect valueAxis{16, 6, 24, 94};
+    constexpr int32_t kHalfStep = 20, kHalfCategory = 60;
+    const Point hovered{70, 30};
+    ASSERT_TRUE(HitOnNothing(picture, hovered, L"Wind\n7,500", HitZoneOf(24), kHalfStep, Lying::Upright, kHalfCategory)
+                    .starts_with("hits agree"));
+    const auto judge = [&](Point pixel, const std::wstring& tooltip) {
+        return IsUnderTheRelief(labels, PictureMarks(picture), pixel, tooltip, valueAxis, kHalfStep, Lying::Upright,
+                                kHalfCategory);
+    };
+    EXPECT_TRUE(judge(hovered, L"Wind\n7,500")) << "its digits grouped";
+    EXPECT_TRUE(judge(hovered, L"Wind\n7500"));
+    EXPECT_FALSE(judge(hovered, L"Wind\n2,000")) << "a value that the axis puts farther than half a step away";
+    EXPECT_FALSE(judge({90, 30}, L"Wind\n7,500")) << "farther across than half way to the next category";
+    paint(35, 80, 70, 90, 0xFF808080);
+    EXPECT_FALSE(judge(hovered, L"Wind\n7,500")) << "no series shows beside the axis";
+    paint(35, 80, 70, 90, 0xFFB07CE8);
+    paint(21, 35, 10, 90, kOpaqueWhite);
+    EXPECT_FALSE(judge(hovered, L"Wind\n7,500")) << "nothing covers the point, which would show";
+}
+
 // A bubble's disc is cut at the plot's edge, and smoothed into the background where it ends.
 TEST(HitZones, ABubbleShowsWhereItsDiscIsTinted) {
     Image picture({100, 100}, kOpaqueWhite);
