@@ -986,6 +986,20 @@ bool IsBoxOutline(const std::vector<PointF>& points) {
     return sidesAlong(true) || sidesAlong(false);
 }
 
+// A marker's outline closes on itself, going back along both axes, as a diamond's or a triangle's does; a line's
+// corners go one way along its categories.
+bool ClosesOnItself(const std::vector<PointF>& corners) {
+    const auto turnsBack = [&](double PointF::*along) {
+        bool forth = false, back = false;
+        for (size_t i = 1; i < corners.size(); ++i) {
+            forth |= corners[i].*along > corners[i - 1].*along;
+            back |= corners[i].*along < corners[i - 1].*along;
+        }
+        return forth && back;
+    };
+    return turnsBack(&PointF::x) && turnsBack(&PointF::y);
+}
+
 }  // namespace
 
 int32_t HalfXStep(const std::vector<DrawnItem>& items, Lying values) {
@@ -1010,6 +1024,7 @@ int32_t HalfCategoryGap(const std::vector<DrawnItem>& items, Lying axis) {
         std::ranges::copy_if(item.points, std::back_inserter(corners), [](const PointF& point) {
             return point.x == std::round(point.x) && point.y == std::round(point.y);
         });
+        if (ClosesOnItself(corners)) continue;
         for (size_t i = 1; i < corners.size(); ++i) {
             const double gap =
                 axis == Lying::Upright ? corners[i].x - corners[i - 1].x : corners[i].y - corners[i - 1].y;

@@ -1863,6 +1863,37 @@ TEST(HitZones, ALinesPointReachesHalfWayToItsNeighbour) {
         HitOnNothing(picture, beside, L"a point", HitZoneOf(2), 0, Lying::Upright, 50).starts_with("hits agree"));
 }
 
+// Where each line has but one segment in view, as from the category before the bounds to the first one, its markers'
+// outlines must not pass for lines: a diamond's corners lie 3 apart, and would give the points no reach at all.
+TEST(HitZones, AMarkersOutlineIsNoLine) {
+    const auto stroke = [](std::vector<PointF> points) {
+        DrawnItem item;
+        item.kind = DrawnItem::Kind::Stroke;
+        item.colour = 0x2CA02C;
+        item.points = std::move(points);
+        item.clip = RectF{38, 30, 360, 161};
+        return item;
+    };
+    std::vector<DrawnItem> items;
+    for (const double y : {96.0, 138.0, 158.0}) items.push_back(stroke({{-81, y}, {38, y + 20}}));
+    for (const double y : {112.0, 155.0, 180.0}) items.push_back(stroke({{35, y}, {38, y - 3}, {41, y}, {38, y + 3}}));
+    items.push_back(stroke({{232, 233}, {236, 229}, {240, 233}, {236, 237}}));  // the legend's diamond
+    items.back().clip = RectF{104, 217, 191, 32};
+    items.push_back(stroke({{300, 236}, {304, 228}, {308, 236}, {300, 236}}));  // a triangle
+    EXPECT_EQ(HalfCategoryGap(items, Lying::Upright), 60);
+    Image picture({400, 260}, kOpaqueWhite);
+    picture.pixels[112 * 400 + 38] = 0xFFB4771F;
+    const int32_t halfCategory = HalfCategoryGap(items, Lying::Upright);
+    EXPECT_EQ(HitOnNothing(picture, {72, 104}, L"a point", HitZoneOf(2), 16, Lying::Upright, halfCategory), "");
+    EXPECT_TRUE(HitOnNothing(picture, {110, 104}, L"a point", HitZoneOf(2), 16, Lying::Upright, halfCategory)
+                    .starts_with("hits agree"));
+    // Lines whose corners go back and forth along the values still stand at their categories.
+    items.push_back(stroke({{50, 100}, {90, 60}, {130, 100}, {170, 60}}));
+    items.push_back(stroke({{50, 140}, {90, 180}, {130, 140}, {170, 180}}));
+    items.push_back(stroke({{50, 120}, {90, 125}, {130, 120}, {170, 125}}));
+    EXPECT_EQ(HalfCategoryGap(items, Lying::Upright), 20);
+}
+
 // A line of a single value shows only its dot, on the value axis: its category runs half across the plot, and a hover
 // there finds the dot within that reach. Two lone dots 80 apart reach 40 each; nothing coloured reaches nothing.
 TEST(HitZones, ALonePointReachesHalfItsCategory) {
