@@ -626,11 +626,16 @@ void Checker::HoverEverywhere(int32_t step) {
             const double slack = inSpace ? (high - low) * 1e-9 : 1;
             if (at < low - slack || at > high + slack) {
                 // The mouse itself stands within the bounds, over the part of the disc that shows, a pixel or two
-                // of an edge aside.
+                // of an edge aside. In relief the series' room reaches back to the plot's back wall, which stands
+                // the depth to the right and up: there the mouse stands within the bounds of that wall.
                 constexpr int32_t kBubble = 32, kCursorX = -1;
-                const double pointed = Call("PointProperty", kCursorX, x, y).value.AsReal();
-                const double edge = (high - low) * 0.02;
-                if (type == kBubble && pointed >= low - edge && pointed <= high + edge &&
+                const auto isWithin = [&](Point at) {
+                    const double pointed = Call("PointProperty", kCursorX, at.x, at.y).value.AsReal();
+                    const double edge = (high - low) * 0.02;
+                    return pointed >= low - edge && pointed <= high + edge;
+                };
+                const int32_t depth = ReliefDepth();
+                if (type == kBubble && (isWithin({x, y}) || (depth != 0 && isWithin({x - depth, y + depth}))) &&
                     IsTintedNear(picture, {x, y})) {
                     Excuse("a bubble's disc");
                     continue;
@@ -748,6 +753,15 @@ bool Checker::SlicesInSourcedColours(int32_t type, bool legend) {
     if (!ColoursSlicesBySeries(type) || sourced.empty()) return false;
     const Values values = ReadValues();
     return !values.bySeries.empty() && EveryShownShareSourced(values.bySeries[0], sourced, legend);
+}
+
+// The end user may turn the relief on from the menu, unknown to the round. The control draws without a zoom of its
+// settings, so that the depth is the record's, in pixels, whatever sign a control gave it.
+int32_t Checker::ReliefDepth() {
+    IChart* chart = run.control ? Control().Chart() : nullptr;
+    CParamRecord* settings = nullptr;
+    if (!chart || !chart::bGetParams(chart, &settings) || !settings) return 0;
+    return std::abs(settings->reliefDepth);
 }
 
 // The end user may turn the axes from the menu, unknown to the round: the chart's settings tell how they lie.

@@ -105,6 +105,7 @@ private:
     std::pair<double, double> LogarithmicDecades();
     int32_t ExpectedType(int32_t set, int32_t drawn);
     bool CategoriesStandUpright();
+    int32_t ReliefDepth();
     bool StepsHaveOwnColours();
     bool SlicesInSourcedColours(int32_t type, bool legend);
     bool LegendStandsBeside(const Rect& legend);

@@ -105,8 +105,8 @@ constexpr Exception kExceptions[] = {
      "a minimum-maximum pair whose minimum is the greater is drawn as no bar, and hit between its two values all the "
      "same"},
     {"a bubble's disc", 7,
-     "a bubble whose point lies beyond a bound shows the part of its disc that reaches into the plot, and is hit "
-     "there"},
+     "a bubble whose point lies beyond a bound shows the part of its disc that reaches into the plot, in relief as "
+     "far as its back wall beside it, and is hit there"},
     {"places on a time axis", 7,
      "a time axis places its points by their dates, not by their numbers: a point's number says nothing of whether the "
      "category bounds hide it"},

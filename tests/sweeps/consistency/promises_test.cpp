@@ -2011,19 +2011,30 @@ TEST_F(BrokenPromise, HiddenPointsAreNotHit) {
     ExpectBroken("hits agree with the picture");
 }
 
-// Dairy's bubble at 23 stands beyond the bound 22.5: the part of its disc inside the plot shows, and a hover there
-// names it. Where the sweep believes every point hidden, a hover over the bubbles is still found out.
+// A bubble beyond a bound shows the part of its disc inside the plot, and a hover there names it: Dairy's at 23 beyond
+// 22.5. In relief the series are drawn as far as the plot's back wall, the depth to the right of the plot: Drinks' at
+// 22 beyond 21.75 shows there, where the mouse stands beyond the bound of the plot's front. Where the sweep believes
+// every point hidden, a hover over the bubbles is still found out.
 TEST_F(BrokenPromise, ABubbleBeyondABoundIsHitWhereItsDiscShows) {
-    Checker& bubbles = Start("32-bubble");
-    bubbles.Call("AxisBounds", 0, 22.5, Axis::Category);
-    bubbles.categoryBounds = {0, 22.5};
-    bubbles.Observe();
-    bubbles.HoverEverywhere(3);
-    EXPECT_EQ(std::ranges::count_if(bubbles.findings, [](const auto& found) { return found.starts_with("hits"); }), 0)
-        << bubbles.findings.back();
-    bubbles.categoryBounds = {100, 200};
-    bubbles.HoverEverywhere(6);
-    ExpectBroken("hits agree with the picture");
+    const struct {
+        int32_t depth;
+        double low, high;
+    } cases[] = {{0, 0, 22.5}, {10, 17, 21.75}};
+    for (const auto& [depth, low, high] : cases) {
+        SCOPED_TRACE(depth);
+        Checker& bubbles = Start("32-bubble");
+        bubbles.Call("ReliefDepth", depth);
+        bubbles.Call("AxisBounds", low, high, Axis::Category);
+        bubbles.categoryBounds = {low, high};
+        bubbles.Observe();
+        bubbles.HoverEverywhere(3);
+        EXPECT_EQ(std::ranges::count_if(bubbles.findings, [](const auto& found) { return found.starts_with("hits"); }),
+                  0)
+            << bubbles.findings.back();
+        bubbles.categoryBounds = {100, 200};
+        bubbles.HoverEverywhere(6);
+        ExpectBroken("hits agree with the picture");
+    }
 }
 
 // A line linked into a scatter chart is hit as a line's points are, half way to its neighbours, though the scatter's
