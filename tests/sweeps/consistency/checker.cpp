@@ -707,15 +707,26 @@ std::optional<Point> Checker::FlatRangeAt(int32_t type, Point pixel) {
 
 // A stock point is hit anywhere across its category, where its values reach, though its mark stands in the middle of
 // the category and covers only part of it: the place to judge it at, on the hovered row, unless the hit names
-// another category than the one under the cursor.
+// another category than the one under the cursor. A rising candle's body may be as white as the background, and
+// shows by its outline: within the body the place is the end at its opening value.
 std::optional<Point> Checker::QuoteMiddleAt(int32_t type, Point pixel) {
-    constexpr int32_t kCandlestick = 6, kStockBar = 7, kPoint = 1, kCursorX = -1;
+    constexpr int32_t kCandlestick = 6, kStockBar = 7, kPoint = 1, kOpen = 4, kClose = 5, kCursorX = -1,
+                      kCursorValue = -2;
     if ((type != kCandlestick && type != kStockBar) || timeAxis) return std::nullopt;
-    const auto cursorAt = [&](Point at) { return Call("PointProperty", kCursorX, at.x, at.y).value.AsReal(); };
-    const double here = cursorAt(pixel), middle = std::round(here);
+    const auto cursorAt = [&](int32_t property, Point at) {
+        return Call("PointProperty", property, at.x, at.y).value.AsReal();
+    };
+    const auto placeOf = [&](int32_t property, Point from, double value) {
+        return FlatRangePlace(from, value, value, cursorAt(property, from), cursorAt(property, {from.x + 1, from.y}),
+                              cursorAt(property, {from.x, from.y + 1}));
+    };
+    const double middle = std::round(cursorAt(kCursorX, pixel));
     if (Call("PointProperty", kPoint, pixel.x, pixel.y).value.AsInteger() != middle) return std::nullopt;
-    return FlatRangePlace(pixel, middle, middle, here, cursorAt({pixel.x + 1, pixel.y}),
-                          cursorAt({pixel.x, pixel.y + 1}));
+    const std::optional<Point> place = placeOf(kCursorX, pixel, middle);
+    if (!place || type != kCandlestick || logarithmic) return place;
+    const double open = cursorAt(kOpen, pixel), close = cursorAt(kClose, pixel), at = cursorAt(kCursorValue, *place);
+    if (at < std::min(open, close) || at > std::max(open, close)) return place;
+    return placeOf(kCursorValue, *place, open).value_or(*place);
 }
 
 // A minimum-maximum pair whose minimum is the greater is drawn as no bar, but its hit test still finds it.

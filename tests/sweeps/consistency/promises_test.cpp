@@ -2104,6 +2104,18 @@ TEST_F(BrokenPromise, AStockPointIsHitAcrossItsCategoryAndJudgedAtItsMiddle) {
     ExpectHitsAgreeUntilBlanked(town, 10);
 }
 
+// Two days lying across a large picture make candles of bodies far wider than the sweep's reach. A hover in the
+// band of 18 March, beside its white body, is judged at the end of that body, where its outline shows.
+TEST_F(BrokenPromise, ARisingCandleShowsByTheOutlineOfItsBody) {
+    Checker& share = Start("06-candlestick");
+    if (share.Call("AxisOrientation", 0, 1, 4).level == ErrorLevel::None) share.swapped = true;
+    ASSERT_EQ(share.Call("AxisBounds", 12, 13, Axis::Category).level, ErrorLevel::None);
+    share.categoryBounds = {12, 13};
+    share.Resize({900, 600});
+    share.Observe();
+    ExpectHitsAgreeUntilBlanked(share, 6);
+}
+
 // A line's first point stands on the value axis line, which is drawn over it; the line that leaves it straight down
 // runs along the axis, and shows beside it as a pale tint.
 TEST(HitZones, ALinesPointUnderAnAxisLineShowsByTheTintBesideIt) {
