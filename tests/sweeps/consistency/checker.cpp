@@ -648,6 +648,14 @@ void Checker::HoverEverywhere(int32_t step) {
     }
 }
 
+void Checker::Choose(MenuId command) {
+    Control().Choose(command);
+    TakeSettingsAsTheyAre();
+    if (command != MenuId::InitialZoom) return;
+    categoryBounds.reset();
+    valueBounds.reset();
+}
+
 // A chart in space places its own points by their X values; a series of another type in it, as a line linked into a
 // scatter chart, stands at the numbers of its categories.
 bool Checker::IsPlacedByItsX(Point pixel) {

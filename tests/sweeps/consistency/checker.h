@@ -59,6 +59,9 @@ public:
     void RoundTrip(const std::function<void()>& betweenSaveAndLoad = {});
     // The end user changes settings, which then win over the program's at each drawing request.
     void TakeSettingsAsTheyAre() { endUserChanged_ = true; }
+    // The end user chooses a command from the chart's menu, and the settings are then theirs. Going back to the first
+    // zoom takes the bounds of both axes away, and every category and value shows again.
+    void Choose(MenuId command);
 
     devhost::Outcome Call(std::string_view function, const auto&... arguments) {
         return run.host.program->Call(function, run.lastChart, arguments...);

@@ -261,8 +261,7 @@ void ChooseFromMenu(Checker& checker, Random& random) {
     if (commands.empty()) return;
     const MenuId command = random.Pick(commands).id;
     checker.WithoutWriting(":choose " + std::to_string(static_cast<int32_t>(command)), [&] {
-        checker.Control().Choose(command);
-        checker.TakeSettingsAsTheyAre();
+        checker.Choose(command);
         checker.Observe("draw after the menu command");
     });
 }

@@ -2011,6 +2011,25 @@ TEST_F(BrokenPromise, HiddenPointsAreNotHit) {
     ExpectBroken("hits agree with the picture");
 }
 
+// Bounds of 3 to 11 hide Mon and Tue, until the end user goes back to the first zoom: then every day is drawn and hit
+// again. Where the sweep still believes them hidden, a hover over Mon is found out.
+TEST_F(BrokenPromise, TheFirstZoomShowsWhatTheBoundsHid) {
+    Checker& week = Start("interactive");
+    ASSERT_EQ(week.Call("AxisBounds", 3, 11, Axis::Category).level, ErrorLevel::None);
+    week.categoryBounds = {3, 11};
+    week.Observe();
+    week.Choose(MenuId::InitialZoom);
+    week.Observe();
+    EXPECT_FALSE(week.categoryBounds);
+    ExpectHitsAgreeUntilBlanked(week, 16);
+    week.categoryBounds = {3, 11};
+    week.Observe();
+    const size_t before = week.findings.size();
+    week.HoverEverywhere(16);
+    EXPECT_TRUE(std::any_of(week.findings.begin() + static_cast<ptrdiff_t>(before), week.findings.end(),
+                            [](const std::string& found) { return found.ends_with("3 to 11 hide"); }));
+}
+
 // A bubble beyond a bound shows the part of its disc inside the plot, and a hover there names it: Dairy's at 23 beyond
 // 22.5. In relief the series are drawn as far as the plot's back wall, the depth to the right of the plot: Drinks' at
 // 22 beyond 21.75 shows there, where the mouse stands beyond the bound of the plot's front. Where the sweep believes
