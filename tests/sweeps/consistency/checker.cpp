@@ -599,7 +599,8 @@ void Checker::HoverEverywhere(int32_t step) {
                 if (const std::optional<Rect>& axisZone =
                         values == Lying::Across ? last->horizontalAxis : last->verticalAxis;
                     HitZoneOf(type, timeAxis) == HitZone::Category && axisZone &&
-                    IsUnderTheRelief(last->items, marks, {x, y}, tooltip, *axisZone, halfStep, values, halfCategory)) {
+                    IsUnderTheRelief(last->items, marks, {x, y}, tooltip, *axisZone, halfStep, values, halfCategory,
+                                     logarithmic)) {
                     Excuse("a line's point under the relief");
                     continue;
                 }

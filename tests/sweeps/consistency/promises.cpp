@@ -1168,9 +1168,13 @@ namespace {
 
 // Where the axis' labels put the value, and whether the pixel is within a line point's reach of it there.
 bool IsUnderTheReliefAt(const PictureMarks& marks, Point pixel, double value, const std::vector<Label>& labels,
-                        const Rect& valueAxis, int32_t halfStep, Lying axis, int32_t halfCategory) {
+                        const Rect& valueAxis, int32_t halfStep, Lying axis, int32_t halfCategory, bool logarithmic) {
     const Label &first = labels.front(), &last = labels.back();
-    const double along = CentreAlong(first, axis) + (value - first.value) / (last.value - first.value) *
+    // A logarithmic axis spaces its labels by their decades.
+    const auto scaled = [&](double number) { return logarithmic ? std::log10(number) : number; };
+    if (logarithmic && !(value > 0 && first.value > 0 && last.value > 0)) return false;
+    const double along = CentreAlong(first, axis) + (scaled(value) - scaled(first.value)) /
+                                                        (scaled(last.value) - scaled(first.value)) *
                                                         (CentreAlong(last, axis) - CentreAlong(first, axis));
     const bool upright = axis == Lying::Upright;
     const int32_t line = upright ? (valueAxis.left + valueAxis.right) / 2 : (valueAxis.top + valueAxis.bottom) / 2;
@@ -1196,7 +1200,7 @@ bool IsUnderTheReliefAt(const PictureMarks& marks, Point pixel, double value, co
 
 bool IsUnderTheRelief(const std::vector<DrawnItem>& items, const PictureMarks& marks, Point pixel,
                       const std::wstring& tooltip, const Rect& valueAxis, int32_t halfStep, Lying axis,
-                      int32_t halfCategory) {
+                      int32_t halfCategory, bool logarithmic) {
     // The tooltip may group its number's digits with commas, which read as a decimal comma where there is only one.
     std::vector<double> values;
     for (const auto line : std::views::split(std::wstring_view(tooltip), L'\n')) {
@@ -1208,7 +1212,7 @@ bool IsUnderTheRelief(const std::vector<DrawnItem>& items, const PictureMarks& m
     const std::vector<Label> labels = LongestLine(NumberLabels(items, axis, {}), axis, /*inOrder=*/true);
     if (labels.size() < 2 || labels.front().value == labels.back().value) return false;
     return std::ranges::any_of(values, [&](double value) {
-        return IsUnderTheReliefAt(marks, pixel, value, labels, valueAxis, halfStep, axis, halfCategory);
+        return IsUnderTheReliefAt(marks, pixel, value, labels, valueAxis, halfStep, axis, halfCategory, logarithmic);
     });
 }
 

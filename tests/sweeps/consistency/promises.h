@@ -163,7 +163,7 @@ bool IsTintedBesideAnAxis(const PictureMarks& marks, Point pixel, const std::vec
 // colour within that reach across.
 bool IsUnderTheRelief(const std::vector<devhost::DrawnItem>& items, const PictureMarks& marks, Point pixel,
                       const std::wstring& tooltip, const Rect& valueAxis, int32_t halfStep, Lying axis,
-                      int32_t halfCategory);
+                      int32_t halfCategory, bool logarithmic);
 // A bubble is a disc about its point: where the bounds hide the point, the part of the disc that reaches into the plot
 // still shows, and is hit. It shows at a pixel where a tint lies within its smoothed edge of it.
 bool IsTintedNear(const devhost::Image& picture, Point pixel);

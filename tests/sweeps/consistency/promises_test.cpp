@@ -2182,7 +2182,7 @@ TEST(HitZones, ALinesPointUnderTheReliefLiesWhereTheAxisPutsItsValue) {
                     .starts_with("hits agree"));
     const auto judge = [&](Point pixel, const std::wstring& tooltip) {
         return IsUnderTheRelief(labels, PictureMarks(picture), pixel, tooltip, valueAxis, kHalfStep, Lying::Upright,
-                                kHalfCategory);
+                                kHalfCategory, /*logarithmic=*/false);
     };
     EXPECT_TRUE(judge(hovered, L"Wind\n7,500")) << "its digits grouped";
     EXPECT_TRUE(judge(hovered, L"Wind\n7500"));
@@ -2193,6 +2193,34 @@ TEST(HitZones, ALinesPointUnderTheReliefLiesWhereTheAxisPutsItsValue) {
     paint(35, 80, 70, 90, 0xFFB07CE8);
     paint(21, 35, 10, 90, kOpaqueWhite);
     EXPECT_FALSE(judge(hovered, L"Wind\n7,500")) << "nothing covers the point, which would show";
+}
+
+// The same picture with the axis' labels on decades, 10 at the bottom, 100 half way up and 1000 at the top: 300 stands
+// at y 31, which an even axis of those labels would put at y 67.
+TEST(HitZones, ALinesPointUnderTheReliefOfALogarithmicAxisLiesOnItsDecades) {
+    Image picture({200, 100}, kOpaqueWhite);
+    const auto paint = [&](int32_t left, int32_t right, int32_t top, int32_t bottom, Pixel colour) {
+        for (int32_t y = top; y < bottom; ++y) {
+            for (int32_t x = left; x < right; ++x) picture.pixels[y * 200 + x] = colour;
+        }
+    };
+    paint(20, 21, 10, 90, kOpaqueBlack);
+    paint(21, 35, 10, 90, 0xFFF0F0FF);
+    paint(35, 80, 70, 90, 0xFFB07CE8);
+    const auto text = [](std::wstring words, RectF box) {
+        return DrawnItem{.kind = DrawnItem::Kind::Text, .bounds = box, .text = std::move(words)};
+    };
+    const std::vector<DrawnItem> labels{text(L"10", {4, 84, 12, 12}), text(L"100", {2, 44, 14, 12}),
+                                        text(L"1000", {0, 4, 16, 12})};
+    const Rect valueAxis{16, 6, 24, 94};
+    constexpr int32_t kHalfStep = 10, kHalfCategory = 60;
+    const auto judge = [&](Point pixel, bool logarithmic) {
+        return IsUnderTheRelief(labels, PictureMarks(picture), pixel, L"Wind\n300", valueAxis, kHalfStep,
+                                Lying::Upright, kHalfCategory, logarithmic);
+    };
+    EXPECT_TRUE(judge({70, 31}, true));
+    EXPECT_FALSE(judge({70, 31}, false)) << "an even axis puts 300 far below";
+    EXPECT_FALSE(judge({70, 70}, true)) << "farther along the values than half a step";
 }
 
 // A bubble's disc is cut at the plot's edge, and smoothed into the background where it ends.
