@@ -814,5 +814,37 @@ TEST_F(Hits, ALonePointShowsBesideTheAxisRelief) {
     }
 }
 
+// An area's first point under the value axis' relief shows by its slope beyond the strip: on to a point far below the
+// lower bound the area falls away under the strip, nothing of it is drawn beside it and nothing is hit there.
+TEST_F(Hits, AnAreasPointUnderTheReliefIsHitOnlyWhereItsSlopeShows) {
+    const struct {
+        std::string solar;
+        bool shows;
+    } cases[] = {{"8e-09", false}, {"5", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.solar);
+        std::string data = R"(
+            SeriesColour "c" 1 0x2CA02C
+            ReliefDepth "c" 14
+            CategoryLabel "c" 1 "Wind"
+            SeriesValue "c" 1 142
+            SeriesValue "c" 1 )" +
+                           c.solar;
+        for (int i = 3; i <= 8; ++i) data += "\nSeriesValue \"c\" 1 300";
+        Show(Area, data + R"(
+            :logscale "c" true
+            AxisBounds "c" 10 10000 AxisValue
+            AxisBounds "c" 1 8 AxisCategory)");
+        const Point wind = PixelOf(1, 142);
+        const devhost::Image picture = control->Picture();
+        int32_t green = 0;
+        for (int32_t y = PixelOf(1, 10000).y; y < PixelOf(1, 10).y; ++y) {
+            for (int32_t x = wind.x + 16; x <= wind.x + 20; ++x) green += IsGreen(picture.ColourAt(x, y));
+        }
+        EXPECT_EQ(green > 0, c.shows) << "beside the relief at " << wind.x + 16;
+        EXPECT_EQ(TooltipAt({wind.x + 20, wind.y + 15}), c.shows ? L"Wind\r\n142" : L"");
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

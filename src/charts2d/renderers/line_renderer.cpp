@@ -200,6 +200,33 @@ std::optional<LineAtCursor> LineAt(const CAxisGraph& graph, const AxisCursor& cu
                         point.linear + share * (from.linear - point.linear)};
 }
 
+// A point under the value axis' relief, which is drawn over the series, shows only by its line or area beyond that
+// strip. Where that leaves the plot before it clears the strip, as on to a point far beyond the bound that the area
+// grows from, nothing of the point is drawn beside the cursor standing beyond the strip.
+bool IsHiddenUnderTheRelief(const CAxisGraph& graph, const CurveStyle& curve, const AxisCursor& cursor, int32_t series,
+                            int32_t category, double value, bool area) {
+    if (curve.reliefDepth <= 0 || !curve.valuesAlongY || graph.bIsTimeAxis()) return false;
+    const int32_t at = graph.nValueToPixelX(category);
+    const int32_t edge = curve.reliefAt + curve.reliefDepth + 1;  // the first column beside the strip's outline
+    if (std::abs(at - curve.reliefAt) > 1 || cursor.along.x < edge) return false;
+    const int32_t next = graph.nValueToPixelX(category + 1) > at ? category + 1 : category - 1;
+    const auto nextValue = graph.bGetPointValue(series, next);
+    const int32_t nextAt = graph.nValueToPixelX(next);
+    if (!nextValue || nextAt < edge) return false;
+    const Axis axis = graph.ValueAxisOf(series);
+    const int32_t from = graph.nValueToPixelY(value, axis);
+    const double share = static_cast<double>(edge - at) / (nextAt - at);
+    const double line = from + share * (graph.nValueToPixelY(*nextValue, axis) - from);
+    // The bound nearer the base, where an area ends, and the other, beyond which an area fills the whole plot.
+    const Range bounds = graph.Scale(axis).range;
+    const double base = graph.GetPointPixel(0, 0, axis).y;
+    double near = graph.nValueToPixelY(bounds.minimum, axis), far = graph.nValueToPixelY(bounds.maximum, axis);
+    if (std::abs(far - base) < std::abs(near - base)) std::swap(near, far);
+    const bool beyondNear = (line - near) * (far - near) < 0;
+    const bool beyondFar = (line - far) * (near - far) < 0;
+    return beyondNear || (beyondFar && !area);
+}
+
 }  // namespace
 
 // ---- LineInk
@@ -269,7 +296,7 @@ void CLineRenderer::Draw(CAxisGraph& graph) {
         if (line.IsEmpty()) continue;
         const LineInk ink(graph, series, form_);
         const Point base = graph.GetPointPixel(0, 0, graph.ValueAxisOf(series));
-        const CurveStyle curve = CurveOf(graph, ink);
+        const CurveStyle curve = CurveOf(graph, ink.curve);
         {
             const PainterGroup clip(graph.Painter());
             ClipToAxisEnd(graph, ink.pen);
@@ -284,8 +311,7 @@ void CLineRenderer::Draw(CAxisGraph& graph) {
     WriteValues(graph, marked);
 }
 
-CurveStyle CLineRenderer::CurveOf(const CAxisGraph& graph, const LineInk& ink) const {
-    CurveStyle curve = ink.curve;
+CurveStyle CLineRenderer::CurveOf(const CAxisGraph& graph, CurveStyle curve) const {
     if (bRedrawAxesOverSeries(graph)) {
         const Point origin = graph.axisLayout.valueOrigin;
         curve.reliefAt = curve.valuesAlongY ? origin.x : origin.y;
@@ -317,6 +343,7 @@ CPointInfo CLineRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor, i
     // A point that the category bounds leave beyond the plot shows only by the line from it to its neighbour inside:
     // it is hit beside that line, and without that neighbour nothing of it is drawn.
     const auto inward = CategoryInward(graph, *category);
+    const CurveStyle curve = CurveOf(graph, {.valuesAlongY = graph.CategoriesHorizontal()});
 
     CPointInfo nearest;
     double nearestLinear = 0;
@@ -326,7 +353,7 @@ CPointInfo CLineRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor, i
         if (!value || (seriesFilter > 0 && series != seriesFilter)) continue;
         if (!IsWithinAxis(graph, graph.ValueAxisOf(series), *value, *value)) continue;
         const auto line = LineAt(graph, cursor, series, *category, *value, inward);
-        if (!line) continue;
+        if (!line || IsHiddenUnderTheRelief(graph, curve, cursor, series, *category, *value, IsArea())) continue;
         const int32_t distance = std::abs(line->pixel - cursor.along.y);
         if (distance >= nearestDistance) continue;
         nearestDistance = distance;

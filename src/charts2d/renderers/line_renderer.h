@@ -28,7 +28,7 @@ public:
 
 protected:
     // The series' curve: under axes drawn over it, the dot of a lone point on the value axis reaches beyond its relief.
-    CurveStyle CurveOf(const CAxisGraph& graph, const LineInk& ink) const;
+    CurveStyle CurveOf(const CAxisGraph& graph, CurveStyle curve) const;
 
 private:
     bool IsArea() const { return form_ == Form::Area; }

@@ -99,7 +99,7 @@ void CRangeRenderer::Draw(CAxisGraph& graph) {
         const RangeGeometry geometry = TraceSeries(graph, series);
         if (geometry.IsEmpty()) continue;
         const LineInk ink(graph, series, Form::Area);
-        const CurveStyle curve = CurveOf(graph, ink);
+        const CurveStyle curve = CurveOf(graph, ink.curve);
         for (const Band& band : geometry.pieces) {
             vDrawAreaBetweenCurves(graph.Painter(), band.starts, band.ends, ink.pen, ink.Fill(), curve);
             // Of a band that runs on beyond the plot, a range that the bounds leave alone on its edge shows by its
