@@ -99,6 +99,8 @@ void CMeshPieGraph::Paint() {
         SetUpScene(room, slices);
         DrawSlices(slices, room);
         DrawMeshPieLabels(*this, slices, scene_.projection);
+        // The mouse asks far more often than the chart is drawn.
+        for (MeshSlice& slice : slices) slice.hitFan = slice.sector.HitFan(scene_.projection);
         slices_ = std::move(slices);
     }
     DrawFloatingTitleAndLegend(*this);
@@ -204,8 +206,8 @@ void CMeshPieGraph::DrawSlices(std::span<MeshSlice> slices, const Rect& room) {
 // ---- The mouse
 
 CPointInfo CMeshPieGraph::HitTest(Point pixel, int32_t) {
-    for (const auto& [item, share, sector] : slices_) {
-        if (sector.bHitTest(scene_.projection, pixel)) return CategoryHit(item.category, *item.value);
+    for (const auto& [item, share, sector, hitFan] : slices_) {
+        if (bHitsFan(hitFan, pixel)) return CategoryHit(item.category, *item.value);
     }
     return {};
 }

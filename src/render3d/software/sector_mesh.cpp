@@ -194,23 +194,31 @@ std::vector<Vector3d> Sector::OuterRim(double step) const {
     return rim;
 }
 
-bool Sector::bHitTest(const Projection& projection, Point pixel) const {
+std::vector<Point> Sector::HitFan(const Projection& projection) const {
     const Vector3d base = Centre();
     const double height = kThickness - BevelSize(*this);
     const auto onScreen = [&](double radius, double angle) {
         return projection.ptProjectThrough(PointOn(base, {radius, height}, angle));
     };
-    const Point centre = onScreen(0, 0);
-    const std::vector<double> angles = ArcAngles(*this, kHitStep);
+    std::vector<Point> fan = {onScreen(0, 0)};
+    for (const double angle : ArcAngles(*this, kHitStep)) fan.push_back(onScreen(kRadius, angle));
+    return fan;
+}
 
+bool Sector::bHitTest(const Projection& projection, Point pixel) const { return bHitsFan(HitFan(projection), pixel); }
+
+bool bHitsFan(std::span<const Point> fan, Point pixel) {
+    if (fan.size() < 3) return false;
+    const Point centre = fan.front();
+    const std::span<const Point> rim = fan.subspan(1);
     // A fan of triangles. The edges between two of them belong to the slice; its outline does not.
-    for (size_t i = 1; i < angles.size(); ++i) {
-        const Point from = onScreen(kRadius, angles[i - 1]), to = onScreen(kRadius, angles[i]);
+    for (size_t i = 1; i < rim.size(); ++i) {
+        const Point from = rim[i - 1], to = rim[i];
         const double area = Turn(centre, from, to);
         const double pastFrom = Turn(centre, from, pixel) * area, beforeTo = Turn(centre, pixel, to) * area;
         const bool withinRim = Turn(from, to, pixel) * area > 0;
         if (withinRim && (i > 1 ? pastFrom >= 0 : pastFrom > 0) &&
-            (i + 1 < angles.size() ? beforeTo >= 0 : beforeTo > 0)) {
+            (i + 1 < rim.size() ? beforeTo >= 0 : beforeTo > 0)) {
             return true;
         }
     }
