@@ -897,7 +897,21 @@ double WidestGap(std::vector<Label> line, Lying axis, std::optional<AxisEnds> en
 }  // namespace
 
 int32_t HalfValueStep(const std::vector<DrawnItem>& items, Lying axis, std::optional<AxisEnds> ends) {
-    const std::vector<Label> labels = NumberLabels(items, axis, {});
+    std::vector<Label> labels = NumberLabels(items, axis, {});
+    // The other axis' end label may stand in this axis' row, at the corner where the two meet, and put it out of
+    // scale: where that axis has a line of three or more and the row reads as a longer axis without it, it belongs to
+    // the other axis' line.
+    const Lying other = axis == Lying::Upright ? Lying::Across : Lying::Upright;
+    if (const std::vector<Label> crossing = LongestLine(NumberLabels(items, other, {}), other, /*inOrder=*/true);
+        crossing.size() >= 3) {
+        std::vector<Label> without = labels;
+        std::erase_if(without, [&](const Label& label) {
+            return std::ranges::any_of(std::array{crossing.front(), crossing.back()}, [&](const Label& end) {
+                return end.value == label.value && end.box.x == label.box.x && end.box.y == label.box.y;
+            });
+        });
+        if (LongestLine(without, axis, true).size() > LongestLine(labels, axis, true).size()) labels = without;
+    }
     const std::vector<Label> first = LongestLine(labels, axis, /*inOrder=*/true);
     // Fewer than two numbers along the axis show no step, which may then be as long as the axis' whole line.
     if (labels.size() < 2) return ends ? static_cast<int32_t>(std::ceil(std::abs(ends->to - ends->from) / 2.0)) : 0;

@@ -1450,6 +1450,26 @@ TEST(HitZones, ReachHalfTheStepOfAnAxisBesideTheOthersCorner) {
     EXPECT_TRUE(HitOnNothing(picture, {105, 95}, L"a point", HitZone::Near, halfStep).starts_with("hits agree"));
 }
 
+// A scatter lying across, its values falling to the right, has its upright X axis cross at 0: the X axis' last label,
+// -20, stands in the row of the values' labels, between their 50 and -50, and is no number of theirs. The row still
+// shows its step, 50 over 77 pixels, and a point is hit within half of it, not beyond.
+TEST(HitZones, ReachHalfTheStepOfARowHoldingTheOtherAxisCornerLabel) {
+    std::vector<DrawnItem> labels;
+    const double tops[] = {102, 125, 148, 170, 193, 216, 239};
+    for (int32_t i = 0; i < 7; ++i) AddNumber(labels, -260 + 40 * i, {87, tops[i], i < 5 ? 22.0 : 16.0, 13});
+    for (const auto& [value, x, width] :
+         {std::tuple{50, 0.0, 12.0}, {-50, 151.0, 16.0}, {-100, 225.0, 22.0}, {-150, 301.0, 22.0}, {-200, 378.0, 22.0}})
+        AddNumber(labels, value, {x, 239, width, 13});
+    const int32_t halfStep = HalfValueStep(labels, Lying::Across);
+    EXPECT_EQ(halfStep, 39);
+    Image picture({400, 260}, kOpaqueWhite);
+    picture.pixels[176 * 400 + 75] = 0xFF2CA02C;  // the point
+    const std::wstring tooltip = L"-141\n5\nStill open\nReturns";
+    EXPECT_EQ(HitOnNothing(picture, {45, 175}, tooltip, HitZone::Point, halfStep, Lying::Across, 12), "");
+    EXPECT_TRUE(HitOnNothing(picture, {25, 175}, tooltip, HitZone::Point, halfStep, Lying::Across, 12)
+                    .starts_with("hits agree"));
+}
+
 // A logarithmic axis lying across from 10 to 10000 in large type leaves out the label of 1000, which would run into
 // that of 10000: its three labels are still an axis, of decades 75 pixels apart, and a stack's end is hit within half
 // of one, not of the two over the label left out. Labels narrow enough to have left room for 1000 are no axis.
