@@ -1344,6 +1344,27 @@ void AddNumber(std::vector<DrawnItem>& labels, int32_t value, const RectF& bound
     text.bounds = bounds;
 }
 
+// A picture of nothing but one mark, and a hover that names it: judged drawn from within the reach that the half
+// step and half category give, and still reported from beyond it.
+struct OneMark {
+    Point at;
+    uint32_t colour;
+    std::wstring tooltip;
+    HitZone zone = HitZone::Near;
+    Lying values = Lying::Upright;
+    int32_t halfCategory = 0;
+};
+
+void ExpectHitOnlyWithinReach(const OneMark& mark, int32_t halfStep, Point within, Point beyond) {
+    Image picture({400, 260}, kOpaqueWhite);
+    picture.pixels[mark.at.y * picture.size.width + mark.at.x] = mark.colour;
+    const auto judged = [&](Point hover) {
+        return HitOnNothing(picture, hover, mark.tooltip, mark.zone, halfStep, mark.values, mark.halfCategory);
+    };
+    EXPECT_EQ(judged(within), "") << "from " << within.x << ", " << within.y;
+    EXPECT_TRUE(judged(beyond).starts_with("hits agree")) << "from " << beyond.x << ", " << beyond.y;
+}
+
 // Half a value step, as far as the axis' labels stand apart, is still near a line's point or a bar's end; a bound's
 // label beside a step's does not make the step shorter.
 TEST(HitZones, ReachHalfAValueStepAlongTheAxis) {
@@ -1420,11 +1441,9 @@ TEST(HitZones, ReachHalfTheStepOfATwoSidedChartWhoseRightSideStartsBelowZero) {
     for (const auto& [value, box] : numbers) AddNumber(labels, value, box);
     const int32_t halfStep = HalfValueStep(labels, Lying::Across);
     EXPECT_EQ(halfStep, 44);
-    Image picture({400, 260}, kOpaqueWhite);
-    picture.pixels[105 * 400 + 162] = 0xFFB4771F;  // the end of the bar
-    EXPECT_EQ(HitOnNothing(picture, {125, 105}, L"Men = 92.25", HitZone::Near, halfStep, Lying::Across), "");
-    EXPECT_TRUE(HitOnNothing(picture, {115, 105}, L"Men = 92.25", HitZone::Near, halfStep, Lying::Across)
-                    .starts_with("hits agree"));
+    // The end of the bar.
+    ExpectHitOnlyWithinReach({{162, 105}, 0xFFB4771F, L"Men = 92.25", HitZone::Near, Lying::Across}, halfStep,
+                             {125, 105}, {115, 105});
 }
 
 // Where the upright axis stands at the right, beside the plot's last X value, the X axis' 0 at the corner ends a pixel
@@ -1444,10 +1463,7 @@ TEST(HitZones, ReachHalfTheStepOfAnAxisBesideTheOthersCorner) {
     // 100 and -100 stand 161 pixels apart, centre to centre.
     const int32_t halfStep = HalfValueStep(labels, Lying::Upright);
     EXPECT_EQ(halfStep, 81);
-    Image picture({400, 260}, kOpaqueWhite);
-    picture.pixels[400 * 185 + 113] = kOpaqueBlack;  // a point at 113, 185
-    EXPECT_EQ(HitOnNothing(picture, {105, 155}, L"a point", HitZone::Near, halfStep), "");
-    EXPECT_TRUE(HitOnNothing(picture, {105, 95}, L"a point", HitZone::Near, halfStep).starts_with("hits agree"));
+    ExpectHitOnlyWithinReach({{113, 185}, kOpaqueBlack, L"a point"}, halfStep, {105, 155}, {105, 95});
 }
 
 // A scatter lying across, its values falling to the right, has its upright X axis cross at 0: the X axis' last label,
@@ -1462,12 +1478,9 @@ TEST(HitZones, ReachHalfTheStepOfARowHoldingTheOtherAxisCornerLabel) {
         AddNumber(labels, value, {x, 239, width, 13});
     const int32_t halfStep = HalfValueStep(labels, Lying::Across);
     EXPECT_EQ(halfStep, 39);
-    Image picture({400, 260}, kOpaqueWhite);
-    picture.pixels[176 * 400 + 75] = 0xFF2CA02C;  // the point
-    const std::wstring tooltip = L"-141\n5\nStill open\nReturns";
-    EXPECT_EQ(HitOnNothing(picture, {45, 175}, tooltip, HitZone::Point, halfStep, Lying::Across, 12), "");
-    EXPECT_TRUE(HitOnNothing(picture, {25, 175}, tooltip, HitZone::Point, halfStep, Lying::Across, 12)
-                    .starts_with("hits agree"));
+    ExpectHitOnlyWithinReach(
+        {{75, 176}, 0xFF2CA02C, L"-141\n5\nStill open\nReturns", HitZone::Point, Lying::Across, 12}, halfStep,
+        {45, 175}, {25, 175});
 }
 
 // A logarithmic axis lying across from 10 to 10000 in large type leaves out the label of 1000, which would run into
@@ -1484,11 +1497,9 @@ TEST(HitZones, ReachHalfADecadeWhereALogarithmicAxisLeftOutALabel) {
     const int32_t halfStep = HalfValueStep(row(1), Lying::Across);
     EXPECT_EQ(halfStep, 38);
     EXPECT_EQ(HalfValueStep(row(0.3), Lying::Across), 0);
-    Image picture({400, 260}, kOpaqueWhite);
-    picture.pixels[111 * 400 + 222] = 0xFF2CA02C;  // the end of the stack
-    EXPECT_EQ(HitOnNothing(picture, {249, 111}, L"Still open = 15", HitZone::Near, halfStep, Lying::Across), "");
-    EXPECT_TRUE(HitOnNothing(picture, {265, 111}, L"Still open = 15", HitZone::Near, halfStep, Lying::Across)
-                    .starts_with("hits agree"));
+    // The end of the stack.
+    ExpectHitOnlyWithinReach({{222, 111}, 0xFF2CA02C, L"Still open = 15", HitZone::Near, Lying::Across}, halfStep,
+                             {249, 111}, {265, 111});
 }
 
 // Beside a secondary axis of three labels 85 pixels apart, the primary axis labels only its bounds, one at each end of
@@ -1652,12 +1663,9 @@ TEST(HitZones, ReachHalfTheRoomBelowTheTickOfTheShorterOfTwoAxesOfABoundAndATick
     const AxisEnds ends{33, 190};
     const int32_t halfStep = HalfValueStep(labels, Lying::Upright, ends);
     EXPECT_EQ(halfStep, 61);
-    Image picture({400, 260}, kOpaqueWhite);
-    picture.pixels[69 * 400 + 39] = 0xFFFF7F0E;  // Women's line where it starts, beside the axis' line
-    const std::wstring tooltip = L"0-14\nWomen = 0";
-    EXPECT_EQ(HitOnNothing(picture, {63, 129}, tooltip, HitZone::Category, halfStep, Lying::Upright, 34), "");
-    EXPECT_TRUE(HitOnNothing(picture, {63, 135}, tooltip, HitZone::Category, halfStep, Lying::Upright, 34)
-                    .starts_with("hits agree"));
+    // Women's line where it starts, beside the axis' line.
+    ExpectHitOnlyWithinReach({{39, 69}, 0xFFFF7F0E, L"0-14\nWomen = 0", HitZone::Category, Lying::Upright, 34},
+                             halfStep, {63, 129}, {63, 135});
     labels.erase(labels.end() - 2, labels.end());
     label(labels, 40, 22, 40);
     label(labels, 0, 28, 69.5);
@@ -1722,11 +1730,9 @@ TEST(HitZones, ReachHalfAStepAcrossTheZeroLeftOutBesideABound) {
     // The 0 is put back at 266.67, 142.67 pixels from the 100.
     const int32_t halfStep = HalfValueStep(labels, Lying::Across);
     EXPECT_EQ(halfStep, 72);
-    Image picture({400, 260}, kOpaqueWhite);
-    picture.pixels[130 * 400 + 258] = kOpaqueBlack;  // the end of a segment of 7, at the left of its pile
-    EXPECT_EQ(HitOnNothing(picture, {200, 136}, L"Summer 7", HitZone::Near, halfStep, Lying::Across), "");
-    EXPECT_TRUE(HitOnNothing(picture, {100, 136}, L"Summer 7", HitZone::Near, halfStep, Lying::Across)
-                    .starts_with("hits agree"));
+    // The end of a segment of 7, at the left of its pile.
+    ExpectHitOnlyWithinReach({{258, 130}, kOpaqueBlack, L"Summer 7", HitZone::Near, Lying::Across}, halfStep,
+                             {200, 136}, {100, 136});
     labels.clear();
     for (const auto& [value, x] : {std::pair{60, 300}, {35, 250}, {-20, 140}}) {
         AddNumber(labels, value, {x - 9.0, 80, 18, 11});
@@ -1769,11 +1775,9 @@ TEST(HitZones, ReachHalfALogarithmicStepBesideStackedValuesThatRunIntoEachOther)
     labels.back().bounds.width = 12;
     const int32_t halfStep = HalfValueStep(labels, Lying::Across);
     EXPECT_EQ(halfStep, 185);  // the ends' centres, 12 and 381
-    Image picture({400, 260}, kOpaqueWhite);
-    picture.pixels[88 * 400 + 108] = kOpaqueBlack;  // the top of the stack at 310
-    EXPECT_EQ(HitOnNothing(picture, {40, 72}, L"Q3 / Electric", HitZone::Near, halfStep, Lying::Across), "");
-    EXPECT_TRUE(HitOnNothing(picture, {300, 72}, L"Q3 / Electric", HitZone::Near, halfStep, Lying::Across)
-                    .starts_with("hits agree"));
+    // The top of the stack at 310.
+    ExpectHitOnlyWithinReach({{108, 88}, kOpaqueBlack, L"Q3 / Electric", HitZone::Near, Lying::Across}, halfStep,
+                             {40, 72}, {300, 72});
     // Spread out so that they do not touch, with the bound's label over the place of the tick of 180 left out, the
     // same three values still read as an axis' row.
     labels.erase(labels.begin() + 3, labels.end());
