@@ -73,7 +73,8 @@ TEST_F(PieTest, ABoundaryBelongsToTheEarlierSliceAndAPushedSliceIsHitWhereItIsDr
 }
 
 // Along spokes from the middle of the plot, a pixel is hit exactly where a slice is drawn, and as that slice; pixels
-// within two of an edge, where GDI's and the painter's rounding differ, may go either way.
+// within two of an edge, where GDI's and the painter's rounding differ, may go either way. A donut's hole, where
+// nothing is drawn, is no slice's and shows no tooltip.
 TEST_F(PieTest, APushedSliceIsHitWhereItIsDrawnAndNotWhereItWasPushedFrom) {
     const struct {
         ChartType type;
@@ -81,9 +82,18 @@ TEST_F(PieTest, APushedSliceIsHitWhereItIsDrawnAndNotWhereItWasPushedFrom) {
         int32_t pushed;
         int32_t startAngle;
     } cases[] = {
-        {Pie, {7}, 1, 0},        {Pie, {7}, 1, 90},         {Pie, {-3, 1, 0, 2}, 1, 0},  {Pie, {1, 1, 2}, 3, 200},
-        {HalfPie, {1, 2}, 2, 0}, {HalfPie, {-1, 3}, 1, 90}, {PlainPie, {1, 1, 2}, 2, 0}, {PlainPie, {1, 1, 2}, 3, 120},
+        {Pie, {7}, 1, 0},
+        {Pie, {7}, 1, 90},
+        {Pie, {-3, 1, 0, 2}, 1, 0},
+        {Pie, {1, 1, 2}, 3, 200},
+        {HalfPie, {1, 2}, 2, 0},
+        {HalfPie, {-1, 3}, 1, 90},
+        {PlainPie, {1, 1, 2}, 2, 0},
+        {PlainPie, {1, 1, 2}, 3, 120},
         {PlainPie, {7}, 1, 0},
+        {Donut, {1, 1, 2}, 3, 200},
+        {Donut, {-3, 1, 0, 2}, 1, 90},
+        {Donut, {7}, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << ": " << c.values.size() << " values, from "
@@ -116,6 +126,10 @@ TEST_F(PieTest, APushedSliceIsHitWhereItIsDrawnAndNotWhereItWasPushedFrom) {
             }
         }
         EXPECT_GT(checked, 1500);
+        if (c.type == Donut) {
+            EXPECT_EQ(ColourAt(image, kCentre), kWhite);
+            EXPECT_EQ(TooltipAt(kCentre), L"");
+        }
     }
 }
 
@@ -197,8 +211,9 @@ TEST_F(PieTest, LabelsThatLeaveNoRoomForThePieAreShortenedInstead) {
         EXPECT_TRUE(texts[0].starts_with(L"www") && texts[0].ends_with(L"\u2026")) << texts[0].size();
         EXPECT_LE(recorder->Text(texts[0]).bounds.x + recorder->Text(texts[0]).bounds.width, 640);
         EXPECT_EQ(texts[1], L"B");
-        EXPECT_EQ(Hit(At(90, 70)), 1);
-        EXPECT_EQ(Hit(At(270, 70)), 2);
+        // On the donut's ring, which keeps its hole of 71.
+        EXPECT_EQ(Hit(At(90, 75)), 1);
+        EXPECT_EQ(Hit(At(270, 75)), 2);
     }
 }
 
@@ -277,7 +292,8 @@ TEST_F(PieTest, TheHoleKeepsItsSizeUntilTheLabelsLeaveNoRing) {
     Do("DonutHolePercent", "c", 50);
     Record();
     EXPECT_NEAR(holeWidth(), 240, 1);
-    EXPECT_EQ(Hit(At(90, 10)), 1);
+    EXPECT_EQ(Hit(At(90, 10)), kNoPoint);
+    EXPECT_EQ(Hit(At(90, 130)), 1);
 
     Do("DonutHolePercent", "c", 95);
     Record();

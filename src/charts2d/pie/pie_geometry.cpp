@@ -16,13 +16,14 @@ bool PieArc::IsFullTurn() const { return Sweep() >= kFullTurn - kRoundingSlack; 
 
 // A slice pushed out is found where it is drawn, around its own centre: a slice of the whole pie pushed down would
 // otherwise answer as far above the disc as it was pushed, and the gap it leaves beside its neighbours would be its.
+// A donut's slice is its ring alone: nothing is drawn in the hole.
 const PieSlice* PieGeometry::SliceAt(Point pixel) const {
     const PieArc shown = ShownArc();
     const auto slice = std::ranges::find_if(slices, [&](const PieSlice& s) {
         const PieArc arc = s.ArcIn(shown);
         const Point centre = GetPointOnCircle(circle.centre, s.item.offset, arc.Middle());
         const auto [angle, distance] = GetPolarPosition(ToPointF(centre), pixel);
-        return arc.Holds(angle) && distance <= circle.radius;
+        return arc.Holds(angle) && distance >= circle.holeRadius && distance <= circle.radius;
     });
     return slice != slices.end() ? &*slice : nullptr;
 }

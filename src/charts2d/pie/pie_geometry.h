@@ -56,7 +56,7 @@ struct PieGeometry {
 
     PieArc ShownArc() const { return {arc.from, arc.At(unfolded)}; }
     double PercentOf(double value) const { return std::abs(value) / valueSum * 100; }
-    // The hole belongs to the slice around it. Null where there is none.
+    // Null where there is none, and in a donut's hole.
     const PieSlice* SliceAt(Point pixel) const;
 };
 

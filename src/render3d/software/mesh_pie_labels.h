@@ -10,7 +10,7 @@ struct MeshSlice {
     CategoryItem item;  // its value is finite and not 0
     double share = 0;   // of the sum of the absolute values
     Sector sector = {};
-    std::vector<Point> hitFan = {};  // of the sector as last drawn, kept for the mouse
+    SectorTop hitFan = {};  // of the sector as last drawn, kept for the mouse
 };
 
 // The part of the plot in which a pie that is seen from above leaves room for labels around it; empty without room.

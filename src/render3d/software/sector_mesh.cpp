@@ -194,30 +194,38 @@ std::vector<Vector3d> Sector::OuterRim(double step) const {
     return rim;
 }
 
-std::vector<Point> Sector::HitFan(const Projection& projection) const {
+SectorTop Sector::HitFan(const Projection& projection) const {
     const Vector3d base = Centre();
     const double height = kThickness - BevelSize(*this);
     const auto onScreen = [&](double radius, double angle) {
         return projection.ptProjectThrough(PointOn(base, {radius, height}, angle));
     };
-    std::vector<Point> fan = {onScreen(0, 0)};
-    for (const double angle : ArcAngles(*this, kHitStep)) fan.push_back(onScreen(kRadius, angle));
-    return fan;
+    // The rim's chords cut across the slice, and the hole's run round it, so that neither reaches beyond the face.
+    const double holeRadius = holeRatio > 0 ? holeRatio * kRadius / std::cos(kHitStep / 2) : 0;
+    SectorTop top;
+    for (const double angle : ArcAngles(*this, kHitStep)) {
+        top.rim.push_back(onScreen(kRadius, angle));
+        if (holeRadius > 0 || top.hole.empty()) top.hole.push_back(onScreen(holeRadius, angle));
+    }
+    return top;
 }
 
 bool Sector::bHitTest(const Projection& projection, Point pixel) const { return bHitsFan(HitFan(projection), pixel); }
 
-bool bHitsFan(std::span<const Point> fan, Point pixel) {
-    if (fan.size() < 3) return false;
-    const Point centre = fan.front();
-    const std::span<const Point> rim = fan.subspan(1);
-    // A fan of triangles. The edges between two of them belong to the slice; its outline does not.
+bool bHitsFan(const SectorTop& top, Point pixel) {
+    const std::vector<Point>& rim = top.rim;
+    const std::vector<Point>& hole = top.hole;
+    if (rim.size() < 2 || (hole.size() != 1 && hole.size() != rim.size())) return false;
+    const auto inner = [&](size_t i) { return hole[hole.size() == 1 ? 0 : i]; };
+    // Pieces between the hole, or the centre, and the rim. The edges between two of them belong to the slice; its
+    // outline does not.
     for (size_t i = 1; i < rim.size(); ++i) {
-        const Point from = rim[i - 1], to = rim[i];
-        const double area = Turn(centre, from, to);
-        const double pastFrom = Turn(centre, from, pixel) * area, beforeTo = Turn(centre, pixel, to) * area;
+        const Point innerFrom = inner(i - 1), from = rim[i - 1], to = rim[i], innerTo = inner(i);
+        const double area = Turn(innerFrom, from, to);
+        const double pastFrom = Turn(innerFrom, from, pixel) * area, beforeTo = Turn(to, innerTo, pixel) * area;
         const bool withinRim = Turn(from, to, pixel) * area > 0;
-        if (withinRim && (i > 1 ? pastFrom >= 0 : pastFrom > 0) &&
+        const bool outsideHole = innerFrom == innerTo || Turn(innerTo, innerFrom, pixel) * area > 0;
+        if (withinRim && outsideHole && (i > 1 ? pastFrom >= 0 : pastFrom > 0) &&
             (i + 1 < rim.size() ? beforeTo >= 0 : beforeTo > 0)) {
             return true;
         }

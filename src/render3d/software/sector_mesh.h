@@ -1,13 +1,19 @@
 // One slice of a mesh pie: a sector of a cylinder or of a ring, which lies flat with its thickness along +y.
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "render3d/software/mesh.h"
 #include "render3d/software/projection.h"
 
 namespace qelmar {
+
+// A sector's top face on the screen: its rim from the start to the end and, at the same angles, the edge of its hole,
+// or the centre alone when it has none.
+struct SectorTop {
+    std::vector<Point> rim;
+    std::vector<Point> hole;
+};
 
 // Angle 0 points along +z, and a quarter turn along +x.
 struct Sector {
@@ -36,14 +42,14 @@ struct Sector {
     Vector3d RimAnchor(double height) const;
     // Around the outer wall, at its foot and at the height of the top, by steps of at most `step`.
     std::vector<Vector3d> OuterRim(double step) const;
-    // The projected centre of the top face and then its rim, from the start to the end: what the hit test reads.
-    std::vector<Point> HitFan(const Projection& projection) const;
-    // Whether the pixel lies on the top face, or on the hole within it.
+    // The projected top face, what the hit test reads.
+    SectorTop HitFan(const Projection& projection) const;
+    // Whether the pixel lies on the top face: a ring's hole is no part of it.
     bool bHitTest(const Projection& projection, Point pixel) const;
 };
 
-// The same test on a fan that was projected before, which holds for as long as the projection does.
-bool bHitsFan(std::span<const Point> fan, Point pixel);
+// The same test on a top that was projected before, which holds for as long as the projection does.
+bool bHitsFan(const SectorTop& top, Point pixel);
 
 // How far the outline that smooths a sector's edges reaches past them, in pixels, its own smoothing included.
 inline constexpr int32_t kOutlineReach = 2;

@@ -142,6 +142,84 @@ TEST_F(SolidChart, PieOfOneSliceIsHit) {
     EXPECT_EQ(PointAt({200, 240}), 1);
 }
 
+// A donut of four slices in a control, the first pushed out, without title or legend: drawn, so that a test can see it.
+class DonutPicture : public ControlTest {
+protected:
+    devhost::Image Drawn() {
+        Do("CreateChart", "c", ChartType::MeshDonut);
+        for (int32_t category = 1; category <= 4; ++category) {
+            Do("SeriesValue", "c", 1, category, 1);
+            Do("CategoryColour", "c", category, category % 2 == 1 ? kDarkRed : kDarkBlue);
+        }
+        Do("SeriesWidth", "c", 1, 20);
+        control->Show(L"c");
+        Params().titlePosition = Params().legendPosition = Position::None;
+        control->Paint();
+        return control->Picture();
+    }
+
+    int32_t PointAt(Point pixel) {
+        return Do("PointProperty", "c", PointProperty::Point, pixel.x, pixel.y).AsInteger();
+    }
+
+    std::wstring TooltipAt(Point pixel) {
+        control->Hover(pixel);
+        return control->tooltipText;
+    }
+};
+
+// The pixels are read off the picture: slices run clockwise from the top, the first one, pushed out up and to the
+// right, takes its corner of the hole along, and the hole's middle lies near (320, 223), 93 pixels wide and 68 high.
+TEST_F(DonutPicture, IsHitOnItsRingAndNotInItsHole) {
+    const devhost::Image picture = Drawn();
+    // The middle of the hole, two pixels of its corner inside the pushed-out slice, and just within its left and lower
+    // edges.
+    for (const Point hole : {Point{325, 228}, {385, 170}, {370, 160}, {280, 224}, {335, 250}}) {
+        SCOPED_TRACE(testing::Message() << hole.x << ", " << hole.y);
+        EXPECT_EQ(picture.ColourAt(hole.x, hole.y), kWhite);
+        EXPECT_EQ(PointAt(hole), kNoPoint);
+        EXPECT_EQ(TooltipAt(hole), L"");
+    }
+    // Across each slice, and just outside the hole's left and lower edges.
+    const struct {
+        Point pixel;
+        int32_t category;
+    } ring[] = {{{460, 110}, 1}, {{420, 300}, 2}, {{230, 300}, 3}, {{230, 150}, 4}, {{262, 235}, 3}, {{335, 262}, 2}};
+    for (const auto& [pixel, category] : ring) {
+        SCOPED_TRACE(testing::Message() << pixel.x << ", " << pixel.y);
+        const Colour colour = picture.ColourAt(pixel.x, pixel.y);
+        EXPECT_TRUE(category % 2 == 1 ? IsRed(colour) : IsBlue(colour)) << std::hex << colour;
+        EXPECT_EQ(PointAt(pixel), category);
+        EXPECT_EQ(TooltipAt(pixel), L"1\n25%");
+    }
+
+    // Everywhere: white away from the slices is no hit, and a hit away from their edges lies on its slice's colour. A
+    // slice's wall is drawn and not hit.
+    enum class Seen { White, Red, Blue, Edge };
+    const auto seen = [&](Point p) {
+        const Colour colour = picture.ColourAt(p.x, p.y);
+        return colour == kWhite ? Seen::White : IsRed(colour) ? Seen::Red : IsBlue(colour) ? Seen::Blue : Seen::Edge;
+    };
+    const auto around = [&](Point p) {
+        const Seen middle = seen(p);
+        for (int32_t dy = -2; dy <= 2; ++dy)
+            for (int32_t dx = -2; dx <= 2; ++dx)
+                if (seen({p.x + dx, p.y + dy}) != middle) return Seen::Edge;
+        return middle;
+    };
+    int32_t hits = 0;
+    for (int32_t y = 20; y < 420; y += 4) {
+        for (int32_t x = 120; x < 560; x += 4) {
+            const Seen there = around({x, y});
+            const int32_t hit = PointAt({x, y});
+            if (there == Seen::Edge || (hit == kNoPoint && there != Seen::White)) continue;
+            hits += hit != kNoPoint;
+            EXPECT_EQ(hit == kNoPoint ? Seen::White : hit % 2 == 1 ? Seen::Red : Seen::Blue, there) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(hits, 3000);
+}
+
 TEST_F(SolidChart, PieLabelsContrastOnlyOnTheirSlices) {
     Create(ChartType::MeshPie, {1, 2, 1});
     Paint();

@@ -114,9 +114,6 @@ constexpr Exception kExceptions[] = {
     {"places on a time axis", 7,
      "a time axis places its points by their dates, not by their numbers: a point's number says nothing of whether the "
      "category bounds hide it"},
-    {"a donut's hole", 7,
-     "a donut's slice is found by its angle and its distance from the centre, and a 3D donut's by the triangles of its "
-     "top down to the centre: the hole it rings included"},
 };
 
 }  // namespace

@@ -844,14 +844,11 @@ bool HoldsTextsOfTitleAndLegendAlone(const std::vector<DrawnItem>& items, const 
 }
 
 HitZone HitZoneOf(int32_t type, bool timeAxis) {
-    constexpr int32_t kLine = 2, kScatter = 5, kDonut = 23, kArea = 24, kMeshDonut = 29, kFunnel = 33, kRange = 41,
-                      kSingleColumn = 45;
+    constexpr int32_t kLine = 2, kScatter = 5, kArea = 24, kFunnel = 33, kRange = 41, kSingleColumn = 45;
     switch (type) {
         case kScatter: return HitZone::Point;
         case kLine:
         case kArea: return timeAxis ? HitZone::Step : HitZone::Category;
-        case kDonut:
-        case kMeshDonut: return HitZone::Ring;
         case kRange: return HitZone::Column;
         case kFunnel:
         case kSingleColumn: return HitZone::Row;
@@ -1322,17 +1319,6 @@ std::string HitOnNothing(const PictureMarks& marks, Point pixel, const std::wstr
     if (zone == HitZone::Step && anyIn(pixel.x - stepX, pixel.y - stepY, pixel.x + stepX, pixel.y + stepY, Drawn)) {
         Excuse("a line's point on a time axis");
         return {};
-    }
-    if (zone == HitZone::Ring) {
-        // A band a few pixels wide: straight above or below the centre, a line through it may run along the outline
-        // between two slices. A slice may be as pale as a tint, though a grey ring is no slice.
-        constexpr int32_t kBand = 3;
-        const int32_t x = pixel.x, y = pixel.y;
-        if (anyIn(0, y - kBand, x, y + kBand, Tinted) && anyIn(x, y - kBand, w, y + kBand, Tinted) &&
-            anyIn(x - kBand, 0, x + kBand, y, Tinted) && anyIn(x - kBand, y, x + kBand, h, Tinted)) {
-            Excuse("a donut's hole");
-            return {};
-        }
     }
     return "hits agree with the picture: the tooltip " + Text(tooltip) + " at " + std::to_string(pixel.x) + ", " +
            std::to_string(pixel.y) + " names a point where nothing is drawn";

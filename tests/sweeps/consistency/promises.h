@@ -93,7 +93,6 @@ enum class HitZone {
     Near,      // within a few steps of a pixel: the mark, or a line's reach of half a value step
     Column,    // anywhere over its category along the value axis, as a range is
     Row,       // anywhere across its box, as a funnel segment or a section of the single column are
-    Ring,      // in the hole that it rings too, as a donut's slice is, flat or in 3D
     Step,      // a whole value step away, as a line's point is on a time axis
     Category,  // half way to the neighbouring categories, as a line's point is
     Point,     // half a step of either axis, as a scatter point is

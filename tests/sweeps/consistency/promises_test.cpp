@@ -1308,32 +1308,19 @@ TEST(HitZones, ReachAsFarAsTheirTypeSays) {
     }
 }
 
-// A donut's slice is hit in the hole that its ring closes round, and nowhere else where nothing is drawn.
-TEST(HitZones, ADonutsSliceReachesIntoItsHole) {
-    const auto ring = [](Pixel colour, bool openOnTheLeft = false) {
-        Image picture({200, 200}, kOpaqueWhite);
-        for (int32_t y = 0; y < 200; ++y) {
-            for (int32_t x = openOnTheLeft ? 100 : 0; x < 200; ++x) {
-                const int32_t d2 = (x - 100) * (x - 100) + (y - 100) * (y - 100);
-                if (d2 >= 40 * 40 && d2 <= 80 * 80) picture.pixels[y * 200 + x] = colour;
-            }
+// A donut's hole shows nothing: a slice hit there is a finding, though its ring closes round it.
+TEST(HitZones, ADonutsSliceIsHitOnItsRingAlone) {
+    Image picture({200, 200}, kOpaqueWhite);
+    for (int32_t y = 0; y < 200; ++y) {
+        for (int32_t x = 0; x < 200; ++x) {
+            const int32_t d2 = (x - 100) * (x - 100) + (y - 100) * (y - 100);
+            if (d2 >= 40 * 40 && d2 <= 80 * 80) picture.pixels[y * 200 + x] = 0xFF1F77B4;
         }
-        return picture;
-    };
-    Image picture = ring(0xFF1F77B4);
-    EXPECT_EQ(HitOnNothing(picture, {100, 100}, L"a slice", HitZoneOf(23)), "");
-    EXPECT_EQ(HitOnNothing(picture, {100, 100}, L"a slice", HitZoneOf(29)), "");  // the 3D donut
-    EXPECT_TRUE(HitOnNothing(picture, {100, 100}, L"a slice", HitZoneOf(0)).starts_with("hits agree"));
-    EXPECT_TRUE(HitOnNothing(picture, {195, 5}, L"a slice", HitZoneOf(23)).starts_with("hits agree"));
-    // The outline between two slices, straight above and below the centre, is no way out of the hole.
-    for (int32_t y = 0; y < 200; ++y) picture.pixels[y * 200 + 100] = kOpaqueBlack;
-    EXPECT_EQ(HitOnNothing(picture, {100, 100}, L"a slice", HitZoneOf(23)), "");
-    // A slice as pale as a tint rings the hole as well; a grey ring, or one open to a side, does not.
-    const Pixel pale = 0xFFDEEBF7;
-    EXPECT_EQ(HitOnNothing(ring(pale), {100, 100}, L"Whole market", HitZoneOf(23)), "");
-    EXPECT_TRUE(HitOnNothing(ring(pale), {195, 5}, L"Whole market", HitZoneOf(23)).starts_with("hits agree"));
-    EXPECT_TRUE(HitOnNothing(ring(pale, true), {100, 100}, L"Whole market", HitZoneOf(23)).starts_with("hits agree"));
-    EXPECT_TRUE(HitOnNothing(ring(0xFFC8C8C8), {100, 100}, L"a slice", HitZoneOf(23)).starts_with("hits agree"));
+    }
+    for (const int32_t type : {23, 29}) {
+        EXPECT_TRUE(HitOnNothing(picture, {100, 100}, L"a slice", HitZoneOf(type)).starts_with("hits agree")) << type;
+        EXPECT_EQ(HitOnNothing(picture, {160, 100}, L"a slice", HitZoneOf(type)), "") << type;
+    }
 }
 
 // A number's text in the box given.
