@@ -365,6 +365,35 @@ TEST_F(AxisLabelsTest, ALongAxisTitleOrFunnelLabelStaysWithinTheChart) {
     EXPECT_EQ(ExpectTextsWhole(recorder, {360, 260}), 6u);
 }
 
+// A small area whose value axis and numbers stand at the end of its one category, with the relief beside them, leaves
+// the plot narrower than half that category's name: centred on it, the name would begin before the chart does.
+TEST_F(AxisLabelsTest, ANameAtTheEndOfANarrowPlotStaysWithinTheChart) {
+    const std::wstring chart = RunScript(R"(
+        CreateChart "c" TypeArea
+        ChartRectangle "c" 0 0 120 90
+        ChartTitle "c" "Visits by origin"
+        LegendPosition "c" PositionRight
+        ValueByCategoryName "c" "Search" 18400
+        ValueByCategoryName "c" "Direct" 11250
+        ReliefDepth "c" 10
+        AxisCrossing "c" AxisValue AtMaximum
+        AxisBounds "c" 0 1 AxisCategory
+    )");
+    for (const std::string_view variant :
+         {"", R"(ChartType "c" TypeLine)", "ChartType \"c\" TypeArea\nAxisOrientation \"c\" 1 2"}) {
+        RunScript(variant);
+        const devhost::Recorder recorder(devhost::Recorder::Log::On, devhost::Recorder::Measures::AsOnScreen);
+        Draw(chart);
+        SCOPED_TRACE(variant);
+        ExpectTextsWhole(recorder, {120, 90});
+        ASSERT_TRUE(recorder.HasText(L"Search"));
+        // It stays below its category, as near the middle of it as the chart lets it.
+        const RectF name = recorder.Text(L"Search").bounds;
+        const int32_t category = AxisPixel(chart, Axis::Category, kXAxisCode, kAtMaximum);
+        EXPECT_TRUE(name.x < category && category < name.x + name.width) << name.x << " " << category;
+    }
+}
+
 TEST_F(AxisLabelsTest, TurnedCategoryLabelsStopShortOfTheAxisTitle) {
     const std::wstring chart = RunScript(R"(
         CreateChart "c" TypeGroupedBar

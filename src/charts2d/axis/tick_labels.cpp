@@ -750,14 +750,25 @@ private:
         return CoveredRect(MeasureTextBox(graph_, font_, ShownText(label, cut), place), place);
     }
 
-    // Beside a two-sided chart's middle column the labels move with the plot's middle, half as far as its edges: the
-    // fits may run out with one a pixel or two outside the chart, and it is moved in.
-    void MoveInAcrossTheAxis(const Label& label, TextPlace& place, Rect& covered) const {
+    // The fits may run out with a label a pixel or two outside the chart, and it is moved in. Beside a two-sided
+    // chart's middle column the labels move with the plot's middle, half as far as its edges. A name centred on the
+    // category at the end of a lying axis does not move at all where the value axis, its numbers and the relief take
+    // most of a narrow plot's room at that end: it may reach past the chart's other edge, where the plot gives way in
+    // vain. It is moved along the axis, as little as keeps it whole. Labels that no one sees stay where they are.
+    void MoveIntoTheChart(const Label& label, TextPlace& place, Rect& covered) const {
         const Rect& frame = graph_.layout.frame;
-        if (pass_ != Pass::Draw || IsHorizontal(graph_, label.axis) || covered.Width() > frame.Width()) return;
-        const int32_t by = covered.left < frame.left     ? frame.left - covered.left
-                           : covered.right > frame.right ? frame.right - covered.right
-                                                         : 0;
+        const bool along = IsHorizontal(graph_, label.axis);
+        // Centred, a text of an odd length begins half a pixel before its box, and ends half a pixel short of it.
+        const TextAlign align = place.align;
+        const bool centred =
+            place.direction == TextDirection::Horizontal &&
+            (align == TextAlign::TopCentre || align == TextAlign::Centre || align == TextAlign::BottomCentre);
+        const int32_t before = centred && covered.Width() % 2 != 0 ? 1 : 0;
+        if (pass_ != Pass::Draw || covered.Width() + before > frame.Width()) return;
+        if (along && !bRectsMeet(covered, frame)) return;
+        const int32_t by = covered.left < frame.left + before ? frame.left + before - covered.left
+                           : covered.right > frame.right      ? frame.right - covered.right
+                                                              : 0;
         for (Rect* rect : {&place.rect, &covered}) {
             rect->left += by;
             rect->right += by;
@@ -771,7 +782,7 @@ private:
         std::wstring cut;
         const std::wstring_view text = ShownText(label, cut);
         Rect covered = label.covered ? *label.covered : CoveredRect(MeasureTextBox(graph_, font_, text, place), place);
-        MoveInAcrossTheAxis(label, place, covered);
+        MoveIntoTheChart(label, place, covered);
         // What is not drawn leaves the value labels their place, in the layout as in the drawing.
         if (label.axis == Axis::Category && !label.roomOnly) {
             categoryBoxes_.push_back(covered);
