@@ -23,6 +23,13 @@ std::optional<int32_t> MarkerHalfSize(const CGraph& graph, int32_t series, int32
     return std::max(pointSize, graph.nGetSeriesLineWidth(series));
 }
 
+bool ShowsBesideItsLine(const CGraph& graph, int32_t series, int32_t point) {
+    if (!MarkerHalfSize(graph, series, point)) return false;
+    const MarkerShape shape = graph.nGetPointOption(series, point);
+    const bool drawn = shape >= MarkerShape::Circle && shape <= MarkerShape::SecondTriangle;  // every known shape
+    return drawn || graph.nGetSeriesLabelOption(series, LabelPart::Value);
+}
+
 void DrawMarkerShape(IPainter* target, MarkerShape shape, const MarkerInk& ink, Point centre, int32_t halfSize) {
     const auto [left, top, right, bottom] = Inset(RectAt(centre), -int64_t{halfSize}, -int64_t{halfSize});
     const auto polygon = [&](std::initializer_list<Point> corners) {

@@ -41,6 +41,9 @@ private:
 // None when the point has no size.
 std::optional<int32_t> MarkerHalfSize(const CGraph& graph, int32_t series, int32_t point);
 
+// Whether the point shows by more than its line: by a marker, or by its value written beside it.
+bool ShowsBesideItsLine(const CGraph& graph, int32_t series, int32_t point);
+
 // An unknown shape draws nothing.
 void DrawMarkerShape(IPainter* target, MarkerShape shape, const MarkerInk& ink, Point centre, int32_t halfSize);
 

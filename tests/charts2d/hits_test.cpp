@@ -846,5 +846,55 @@ TEST_F(Hits, AnAreasPointUnderTheReliefIsHitOnlyWhereItsSlopeShows) {
     }
 }
 
+// Without relief the value axis' line, one pixel wide, is drawn again over the series. Wind's 42 stands on it, at
+// 22, 340: a line that leaves it straight up or down, for a neighbour far beyond the bounds, runs wholly under that
+// line and nothing of Wind shows or is hit beside it; of a line two pixels wide the second lies before the axis,
+// outside the plot. A line of three, a marker, a neighbour within the bounds or an area filling the plot from it shows
+// beside the axis, and is hit, as does its value written there.
+TEST_F(Hits, ALinesPointAlongTheValueAxisIsHitOnlyWhereSomethingOfItShows) {
+    const struct {
+        ChartType type;
+        std::string_view change;
+        bool shows;
+    } cases[] = {
+        {Line, "", false},
+        {Line, R"(SeriesValue "c" 1 2 -7e11)", false},
+        {Line, R"(LineWidth "c" 1 2)", false},
+        {Line, R"(LineWidth "c" 1 3)", true},
+        {Line, R"(SeriesMarkerShape "c" 1 MarkerCircle)", true},
+        {Line, R"(DefaultLabelOption "c" LabelValue true)", true},
+        {Line, R"(SeriesValue "c" 1 2 80)", true},
+        {Area, R"(SeriesValue "c" 1 2 -7e11)", false},
+        {Area, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " " << c.change);
+        Show(c.type, R"(
+            ChartParameter "c" ParameterAntialiasing true
+            SeriesColour "c" 1 0x2CA02C
+            CategoryLabel "c" 1 "Wind"
+            CategoryLabel "c" 2 "Solar"
+            CategoryLabel "c" 3 "Hydro"
+            CategoryLabel "c" 4 "Coal"
+            SeriesValue "c" 1 42
+            SeriesValue "c" 1 7e11
+            SeriesValue "c" 1 60
+            SeriesValue "c" 1 50
+            AxisBounds "c" 20 100 AxisValue)");
+        Transcript(c.change);
+        control->Paint();
+        const devhost::Image picture = control->Picture();
+        int32_t drawn = 0;  // beside the axis, other than its black tick marks
+        for (int32_t y = 330; y <= 360; ++y) {
+            for (int32_t x = 23; x <= 40; ++x) {
+                const Colour colour = picture.ColourAt(x, y);
+                drawn += colour != kWhite && colour != kBlack;
+            }
+        }
+        EXPECT_EQ(drawn > 0, c.shows);
+        EXPECT_EQ(TooltipAt({40, 340}), c.shows ? L"Wind\r\n42" : L"");
+    }
+}
+
 }  // namespace
 }  // namespace qelmar

@@ -314,6 +314,12 @@ void DrawAxisLines(CAxisGraph& graph) {
     DrawAxesTickMarks(graph);
 }
 
+int32_t ValueAxisLineWidth(const CAxisGraph& graph) {
+    const Colour colour = graph.nGetColourKind(ColourKind::AxisLine);
+    if (!ShowsLine(graph, Axis::Value) || colour == kTransparent || colour == kColourNotSet) return 0;
+    return AxisPen(graph, colour, graph.CategoriesHorizontal() ? graph.ScaleX(1) : graph.ScaleY(1)).width;
+}
+
 Rect TickMarkExtent(const CAxisGraph& graph) {
     const Rect& plot = graph.layout.plot;
     Rect extent{};

@@ -17,6 +17,8 @@ void DrawXGrid(CAxisGraph& graph);
 void DrawYGrid(CAxisGraph& graph);
 // With their tick marks.
 void DrawAxisLines(CAxisGraph& graph);
+// How wide the value axis' line is drawn; 0 where it is not drawn.
+int32_t ValueAxisLineWidth(const CAxisGraph& graph);
 // What the rules between the rows of a time axis' labels cover, from the axis to the far side of the last row. Empty
 // when there are no such rows.
 Rect LabelRowRules(const CAxisGraph& graph);

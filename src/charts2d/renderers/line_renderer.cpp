@@ -200,15 +200,35 @@ std::optional<LineAtCursor> LineAt(const CAxisGraph& graph, const AxisCursor& cu
                         point.linear + share * (from.linear - point.linear)};
 }
 
-// A point under the value axis' relief, which is drawn over the series, shows only by its line or area beyond that
-// strip. Where that leaves the plot before it clears the strip, as on to a point far beyond the bound that the area
-// grows from, nothing of the point is drawn beside the cursor standing beyond the strip.
-bool IsHiddenUnderTheRelief(const CAxisGraph& graph, const CurveStyle& curve, const AxisCursor& cursor, int32_t series,
-                            int32_t category, double value, bool area) {
-    if (curve.reliefDepth <= 0 || !curve.valuesAlongY || graph.bIsTimeAxis()) return false;
+// What is drawn over the series along the value axis covers a line or an area standing on it: the axis' relief or,
+// without one, the axis line itself, drawn again over them, which hides only a line that reaches no further into the
+// plot than it does and has nothing drawn beside it. How far that cover reaches into the plot beyond the axis' own
+// column; none where it hides nothing.
+std::optional<int32_t> CoverBesideTheAxis(const CAxisGraph& graph, const CurveStyle& curve, int32_t series,
+                                          int32_t category) {
+    if (curve.reliefAt == INT32_MIN) return std::nullopt;  // the axes are drawn under the series
+    if (curve.reliefDepth > 0) return curve.reliefDepth;
+    const int32_t axisWidth = ValueAxisLineWidth(graph);
+    if (axisWidth == 0) return std::nullopt;
+    // A line is centred on its column, and of an even width the one pixel more lies before it, away from the plot.
+    const auto reach = [](int32_t width) { return (std::max(width, 1) - 1) / 2; };
+    if (reach(graph.nGetSeriesLineWidth(series)) > reach(axisWidth) || ShowsBesideItsLine(graph, series, category)) {
+        return std::nullopt;
+    }
+    return reach(axisWidth);
+}
+
+// A point under what covers the value axis shows only by its line or area beyond that cover. Where that leaves the
+// plot before it clears the cover, as on to a point far beyond the bound that the area grows from, nothing of the
+// point is drawn beside the cursor standing beyond it.
+bool IsHiddenUnderTheAxis(const CAxisGraph& graph, const CurveStyle& curve, const AxisCursor& cursor, int32_t series,
+                          int32_t category, double value, bool area) {
+    if (!curve.valuesAlongY || graph.bIsTimeAxis()) return false;
+    const auto depth = CoverBesideTheAxis(graph, curve, series, category);
+    if (!depth) return false;
     const int32_t at = graph.nValueToPixelX(category);
-    const int32_t edge = curve.reliefAt + curve.reliefDepth + 1;  // the first column beside the strip's outline
-    if (std::abs(at - curve.reliefAt) > 1 || cursor.along.x < edge) return false;
+    const int32_t edge = curve.reliefAt + *depth + 1;  // the first column beside the cover
+    if (std::abs(at - curve.reliefAt) > std::min(*depth, 1) || cursor.along.x < edge) return false;
     const int32_t next = graph.nValueToPixelX(category + 1) > at ? category + 1 : category - 1;
     const auto nextValue = graph.bGetPointValue(series, next);
     const int32_t nextAt = graph.nValueToPixelX(next);
@@ -353,7 +373,7 @@ CPointInfo CLineRenderer::HitTest(CAxisGraph& graph, const AxisCursor& cursor, i
         if (!value || (seriesFilter > 0 && series != seriesFilter)) continue;
         if (!IsWithinAxis(graph, graph.ValueAxisOf(series), *value, *value)) continue;
         const auto line = LineAt(graph, cursor, series, *category, *value, inward);
-        if (!line || IsHiddenUnderTheRelief(graph, curve, cursor, series, *category, *value, IsArea())) continue;
+        if (!line || IsHiddenUnderTheAxis(graph, curve, cursor, series, *category, *value, IsArea())) continue;
         const int32_t distance = std::abs(line->pixel - cursor.along.y);
         if (distance >= nearestDistance) continue;
         nearestDistance = distance;

@@ -596,19 +596,12 @@ void Checker::HoverEverywhere(int32_t step) {
                     Excuse("a line's point under an axis line");
                     continue;
                 }
-                const std::optional<Rect>& axisZone =
-                    values == Lying::Across ? last->horizontalAxis : last->verticalAxis;
-                const auto isCoveredBy = [&](Cover cover) {
-                    return HitZoneOf(type, timeAxis) == HitZone::Category && axisZone &&
-                           IsUnderTheRelief(last->items, marks, {x, y}, tooltip, *axisZone, halfStep, values,
-                                            halfCategory, logarithmic, cover);
-                };
-                if (isCoveredBy(Cover::Relief)) {
+                if (const std::optional<Rect>& axisZone =
+                        values == Lying::Across ? last->horizontalAxis : last->verticalAxis;
+                    HitZoneOf(type, timeAxis) == HitZone::Category && axisZone &&
+                    IsUnderTheRelief(last->items, marks, {x, y}, tooltip, *axisZone, halfStep, values, halfCategory,
+                                     logarithmic)) {
                     Excuse("a line's point under the relief");
-                    continue;
-                }
-                if (isCoveredBy(Cover::AxisLine)) {
-                    Excuse("a line's point along an axis line");
                     continue;
                 }
                 if (!IsBarOfZero(type, {x, y}, halfStep)) return Report(finding);

@@ -92,10 +92,6 @@ constexpr Exception kExceptions[] = {
      "a value axis' relief is drawn over the series beside its line: a line's or an area's point on that axis lies "
      "under it, at its value's height, and its series shows only beyond the relief, though the point is drawn and hit "
      "there"},
-    {"a line's point along an axis line", 7,
-     "a line of one pixel that leaves its point on the value axis for a neighbour far beyond the bounds runs wholly "
-     "under the axis line, drawn again over it, and shows no tint beside it; the point is drawn and hit where the "
-     "axis' labels put its value"},
     {"a scatter point's step", 7,
      "a scatter point is the nearest within half a step of both its axes: beside it along X as far as half the X "
      "axis' step"},

@@ -1179,8 +1179,7 @@ namespace {
 
 // Where the axis' labels put the value, and whether the pixel is within a line point's reach of it there.
 bool IsUnderTheReliefAt(const PictureMarks& marks, Point pixel, double value, const std::vector<Label>& labels,
-                        const Rect& valueAxis, int32_t halfStep, Lying axis, int32_t halfCategory, bool logarithmic,
-                        Cover cover) {
+                        const Rect& valueAxis, int32_t halfStep, Lying axis, int32_t halfCategory, bool logarithmic) {
     const Label &first = labels.front(), &last = labels.back();
     // A logarithmic axis spaces its labels by their decades.
     const auto scaled = [&](double number) { return logarithmic ? std::log10(number) : number; };
@@ -1202,7 +1201,6 @@ bool IsUnderTheReliefAt(const PictureMarks& marks, Point pixel, double value, co
         return upright ? marks.AnyIn(mark, acrossFrom, alongFrom, acrossTo, alongTo)
                        : marks.AnyIn(mark, alongFrom, acrossFrom, alongTo, acrossTo);
     };
-    if (cover == Cover::AxisLine) return anyIn(PictureMarks::Mark::Drawn, line - 1, line + 1, at, at);
     const bool covered = anyIn(PictureMarks::Mark::Drawn, line + kBeside, line + kBeside, at, at) ||
                          anyIn(PictureMarks::Mark::Drawn, line - kBeside, line - kBeside, at, at);
     const int32_t end = upright ? marks.GetSize().height : marks.GetSize().width;
@@ -1213,7 +1211,7 @@ bool IsUnderTheReliefAt(const PictureMarks& marks, Point pixel, double value, co
 
 bool IsUnderTheRelief(const std::vector<DrawnItem>& items, const PictureMarks& marks, Point pixel,
                       const std::wstring& tooltip, const Rect& valueAxis, int32_t halfStep, Lying axis,
-                      int32_t halfCategory, bool logarithmic, Cover cover) {
+                      int32_t halfCategory, bool logarithmic) {
     // The tooltip may group its number's digits with commas, which read as a decimal comma where there is only one.
     std::vector<double> values;
     for (const auto line : std::views::split(std::wstring_view(tooltip), L'\n')) {
@@ -1225,8 +1223,7 @@ bool IsUnderTheRelief(const std::vector<DrawnItem>& items, const PictureMarks& m
     const std::vector<Label> labels = LongestLine(NumberLabels(items, axis, {}), axis, /*inOrder=*/true);
     if (labels.size() < 2 || labels.front().value == labels.back().value) return false;
     return std::ranges::any_of(values, [&](double value) {
-        return IsUnderTheReliefAt(marks, pixel, value, labels, valueAxis, halfStep, axis, halfCategory, logarithmic,
-                                  cover);
+        return IsUnderTheReliefAt(marks, pixel, value, labels, valueAxis, halfStep, axis, halfCategory, logarithmic);
     });
 }
 

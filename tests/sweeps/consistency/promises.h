@@ -159,13 +159,10 @@ bool IsTintedBesideAnAxis(const PictureMarks& marks, Point pixel, const std::vec
 // A value axis' relief is drawn over the series beside its line, and covers a line's or an area's point on that axis:
 // the point lies under it, where the axis' labels put the tooltip's value, and its series shows only beyond the relief.
 // Whether the pixel lies within a line point's reach of such a covered point (see `HitOnNothing`), with the series'
-// colour within that reach across. A line of one pixel that leaves its point along the axis line, from a neighbour far
-// beyond the bounds, lies wholly under that line and shows no tint beside it: then the axis line drawn where the labels
-// put the value is all there is to see.
-enum class Cover { Relief, AxisLine };
+// colour within that reach across.
 bool IsUnderTheRelief(const std::vector<devhost::DrawnItem>& items, const PictureMarks& marks, Point pixel,
                       const std::wstring& tooltip, const Rect& valueAxis, int32_t halfStep, Lying axis,
-                      int32_t halfCategory, bool logarithmic, Cover cover = Cover::Relief);
+                      int32_t halfCategory, bool logarithmic);
 // A bubble is a disc about its point: where the bounds hide the point, the part of the disc that reaches into the plot
 // still shows, and is hit. It shows at a pixel where a tint lies within its smoothed edge of it.
 bool IsTintedNear(const devhost::Image& picture, Point pixel);

@@ -2169,14 +2169,6 @@ TEST(HitZones, ALinesPointUnderAnAxisLineShowsByTheTintBesideIt) {
     EXPECT_FALSE(judge(hovered, {valueAxis})) << "a grey is no tint";
 }
 
-// A value axis' labels of 0, 5,000 and 10,000, centred at y 90, 50 and 10 beside its line at x 20.
-std::vector<DrawnItem> TenThousandLabels() {
-    const auto text = [](std::wstring words, RectF box) {
-        return DrawnItem{.kind = DrawnItem::Kind::Text, .bounds = box, .text = std::move(words)};
-    };
-    return {text(L"0", {8, 84, 8, 12}), text(L"5000", {0, 44, 16, 12}), text(L"10000", {-4, 4, 20, 12})};
-}
-
 // An area's first point, of 7,500, stands on the value axis at x 20, y 30, under the relief drawn over it from x 21 to
 // 34; the area shows beyond the relief only, where it has fallen to y 70.
 TEST(HitZones, ALinesPointUnderTheReliefLiesWhereTheAxisPutsItsValue) {
@@ -2189,15 +2181,19 @@ TEST(HitZones, ALinesPointUnderTheReliefLiesWhereTheAxisPutsItsValue) {
     paint(20, 21, 10, 90, kOpaqueBlack);  // the value axis line
     paint(21, 35, 10, 90, 0xFFF0F0FF);    // its relief, paler than a tint
     paint(35, 80, 70, 90, 0xFFB07CE8);    // the area beyond it
-    const std::vector<DrawnItem> labels = TenThousandLabels();
+    const auto text = [](std::wstring words, RectF box) {
+        return DrawnItem{.kind = DrawnItem::Kind::Text, .bounds = box, .text = std::move(words)};
+    };
+    const std::vector<DrawnItem> labels{text(L"0", {8, 84, 8, 12}), text(L"5000", {0, 44, 16, 12}),
+                                        text(L"10000", {-4, 4, 20, 12})};
     const Rect valueAxis{16, 6, 24, 94};
     constexpr int32_t kHalfStep = 20, kHalfCategory = 60;
     const Point hovered{70, 30};
     ASSERT_TRUE(HitOnNothing(picture, hovered, L"Wind\n7,500", HitZoneOf(24), kHalfStep, Lying::Upright, kHalfCategory)
                     .starts_with("hits agree"));
-    const auto judge = [&](Point pixel, const std::wstring& tooltip, Cover cover = Cover::Relief) {
+    const auto judge = [&](Point pixel, const std::wstring& tooltip) {
         return IsUnderTheRelief(labels, PictureMarks(picture), pixel, tooltip, valueAxis, kHalfStep, Lying::Upright,
-                                kHalfCategory, /*logarithmic=*/false, cover);
+                                kHalfCategory, /*logarithmic=*/false);
     };
     EXPECT_TRUE(judge(hovered, L"Wind\n7,500")) << "its digits grouped";
     EXPECT_TRUE(judge(hovered, L"Wind\n7500"));
@@ -2208,13 +2204,6 @@ TEST(HitZones, ALinesPointUnderTheReliefLiesWhereTheAxisPutsItsValue) {
     paint(35, 80, 70, 90, 0xFFB07CE8);
     paint(21, 35, 10, 90, kOpaqueWhite);
     EXPECT_FALSE(judge(hovered, L"Wind\n7,500")) << "nothing covers the point, which would show";
-    // A line of one pixel that leaves the point straight up, for a neighbour far above the bounds, runs wholly under
-    // the axis line: then the axis line where the labels put the value covers it.
-    EXPECT_TRUE(judge(hovered, L"Wind\n7,500", Cover::AxisLine));
-    EXPECT_FALSE(judge(hovered, L"Wind\n2,000", Cover::AxisLine)) << "a value farther than half a step away";
-    EXPECT_FALSE(judge({90, 30}, L"Wind\n7,500", Cover::AxisLine)) << "farther across than half a category";
-    paint(20, 21, 10, 50, kOpaqueWhite);
-    EXPECT_FALSE(judge(hovered, L"Wind\n7,500", Cover::AxisLine)) << "no axis line where the point would stand";
 }
 
 // The same picture with the axis' labels on decades, 10 at the bottom, 100 half way up and 1000 at the top: 300 stands
