@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -1019,15 +1020,13 @@ TEST_F(AxisLabelsTest, AShortAxisOfAFineStepKeepsTwoLabelsWhereTheCornerTakesOne
 TEST_F(AxisLabelsTest, LargeCategoryLabelsStandApart) {
     const std::wstring months[] = {L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun",
                                    L"Jul", L"Aug", L"Sep", L"Oct", L"Nov", L"Dec"};
-    // The category label orientation: 2 turns them, 0 lets the chart choose.
+    // The category label orientation: 1 lays them horizontal, 2 turns them, 0 lets the chart choose.
     const struct {
         std::string_view type;
         std::string_view orientation;
     } cases[] = {
-        {"TypeStackedHorizontalBar", "2"},
-        {"TypeStackedHorizontalBar", "0"},
-        {"TypeGroupedBar", "2"},
-        {"TypeGroupedBar", "0"},
+        {"TypeStackedHorizontalBar", "2"}, {"TypeStackedHorizontalBar", "0"}, {"TypeStackedHorizontalBar", "1"},
+        {"TypeGroupedBar", "2"},           {"TypeGroupedBar", "0"},           {"TypeGroupedBar", "1"},
     };
     for (const auto& c : cases) {
         std::string script = "CreateChart \"c\" " + std::string(c.type) + R"(
@@ -1088,6 +1087,45 @@ TEST_F(AxisLabelsTest, AStepTooFineForItsLabelsHasEveryFewTicksLabelledAtRoundVa
         if (labels.size() < 3) continue;
         const double stride = labels[2].first - labels[1].first;
         for (size_t i = 2; i + 1 < labels.size(); ++i) EXPECT_EQ(labels[i].first - labels[i - 1].first, stride);
+        Do("DeleteChart", chart);
+    }
+}
+
+// Numbers made to lie along a lying axis, whose step leaves them too little room so, are labelled every few ticks at
+// round values: none runs into the next, nor into a number of the value axis where the two axes meet.
+TEST_F(AxisLabelsTest, NumbersMadeToLieAlongALyingAxisAreLabelledEveryFewTicks) {
+    const std::string_view points[] = {
+        // Every value below the bounds: the X axis runs along the top, where the value axis ends in -133.
+        "PairValue \"c\" 1 -4e11 -29\nPairValue \"c\" 1 9e12 -72\nAxisBounds \"c\" -134 -133 AxisValue",
+        "PairValue \"c\" 1 3e12 40\nPairValue \"c\" 1 8.5e12 10",
+        // Every X negative: the value axis stands at the right.
+        "PairValue \"c\" 1 -7e12 -40\nPairValue \"c\" 1 -2e11 10",
+    };
+    for (const std::string_view script : points) {
+        const std::wstring chart = RunScript(R"(
+            CreateChart "c" TypeScatter
+            ChartParameter "c" 5 1
+        )" + std::string(script));
+        const devhost::Recorder recorder(devhost::Recorder::Log::On, devhost::Recorder::Measures::AsOnScreen);
+        Draw(chart, {400, 260});
+        const Labels numbers = ValueLabels(recorder, true);
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            for (size_t j = i + 1; j < numbers.size(); ++j) {
+                EXPECT_FALSE(Overlap(numbers[i].second, numbers[j].second))
+                    << script << ": " << numbers[i].first << " and " << numbers[j].first;
+            }
+        }
+        // The X axis' numbers are those of the row that holds the most.
+        std::map<double, int32_t> rows;
+        for (const auto& [value, box] : numbers) ++rows[box.y];
+        const double row = std::ranges::max_element(rows, {}, &std::pair<const double, int32_t>::second)->first;
+        Labels along;
+        std::ranges::copy_if(numbers, std::back_inserter(along),
+                             [&](const auto& label) { return label.second.y == row; });
+        ASSERT_GE(along.size(), 3u) << script;
+        const double stride = along[2].first - along[1].first;
+        for (size_t i = 2; i + 1 < along.size(); ++i) EXPECT_EQ(along[i].first - along[i - 1].first, stride) << script;
+        EXPECT_EQ(std::fmod(along[1].first, stride), 0) << script;
         Do("DeleteChart", chart);
     }
 }

@@ -187,7 +187,7 @@ private:
         const bool axesCross = FirstTickValue(Axis::Value) < 0;
         std::vector<Label> kept;
         std::vector<bool> offStep;  // an end of the axis that is no multiple of the step
-        for (const Tick& tick : ticks) {
+        for (const Tick& tick : timed ? ticks : Strided(ticks)) {
             Label label = LabelOf(Axis::Category, tick);
             if (label.text.empty() || IsCrowdedEnd(graph_, Axis::Category, tick)) continue;
             // At 0 the value axis runs on through the place of the label. On a time axis 0 is the earliest moment,
@@ -212,6 +212,18 @@ private:
         if (to - from >= 3 && offStep.back() && Collide(kept[to - 1], kept[to - 2])) --to;
         if (to - from >= 3 && offStep.front() && Collide(kept[from], kept[from + 1])) ++from;
         for (size_t at = from; at < to; ++at) Show(kept[at]);
+    }
+
+    // Side by side along a lying axis, labels were chosen to fit; but the user may have laid them so where they do
+    // not. Only every few ticks is labelled then, as along a value axis.
+    std::vector<Tick> Strided(const std::vector<Tick>& ticks) const {
+        const bool laidByTheUser = graph_.working.axes.categoryLabelOrientation == LabelOrientation::Horizontal;
+        if (!laidByTheUser || !graph_.CategoriesHorizontal() || !graph_.Scale(Axis::Category).horizontalLabels) {
+            return ticks;
+        }
+        std::vector<Tick> strided = EveryNth(ticks, LabelStride(Axis::Category, ticks));
+        measured_.clear();
+        return strided;
     }
 
     bool IsOffStepEnd(Axis axis, const Tick& tick) const {
@@ -265,7 +277,7 @@ private:
     // Labels turned across a lying axis, or standing up an upright one, may take more than their category's room, in
     // a large type: one that would run into the last shown is left out. Each takes its length along the axis, half of
     // it on either side of its place. Side by side along a lying axis, labels were chosen to fit, and turned where they
-    // did not.
+    // did not; those that the user laid so all the same keep apart by their stride.
     bool Crowds(const Label& label, const Label& previous) const {
         const bool lying = graph_.CategoriesHorizontal();
         if (lying && graph_.Scale(Axis::Category).horizontalLabels) return false;
@@ -412,7 +424,7 @@ private:
     // Two labels centred on neighbouring ticks need half the length of each between those ticks, and a gap that tells
     // them apart, but never more than the longer of the two. Along a logarithmic axis a number grows by a digit a
     // decade: room for the longest between every two would leave out short ones that fit. Numbers too long to be laid
-    // out take no room.
+    // out take no room, nor do ticks without a label, as many categories are.
     int32_t RoomBetween(Axis axis, const std::vector<Tick>& ticks, int64_t stride) const {
         const int64_t gap = graph_.nGetScaledLabelPadding();
         int64_t room = 0;
@@ -422,7 +434,8 @@ private:
             const auto kept = std::ranges::lower_bound(measured_, tick.index, {}, &MeasuredLabel::first);
             const bool known = kept != measured_.end() && kept->first == tick.index;
             const Label label = known ? Label{} : LabelOf(axis, tick);
-            if (IsLeftOut(axis, known ? kept->second : label)) continue;
+            const Label& shown = known ? kept->second : label;
+            if (shown.text.empty() || IsLeftOut(axis, shown)) continue;
             const int32_t length =
                 known ? measuredLengths_[static_cast<size_t>(kept - measured_.begin())] : LengthAlongAxis(label);
             if (before) {
@@ -583,7 +596,9 @@ private:
 
     static size_t CountIndex(Axis axis) { return axis == Axis::Secondary ? 1 : 0; }
 
+    // Only numbers are too long to be laid out.
     bool IsLeftOut(Axis axis, const Label& label) const {
+        if (axis == Axis::Category) return false;
         const auto& longest = graph_.axisLayout.longestValueLabel[CountIndex(axis)];
         return longest && font_.Measure(label.text).width > *longest;
     }
