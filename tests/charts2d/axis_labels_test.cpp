@@ -1293,8 +1293,8 @@ TEST_F(AxisLabelsTest, LongNumbersTurnedAcrossALyingAxisAreWrittenWhole) {
     } cases[] = {
         {"SeriesValue \"c\" 1 2 7000000000000\nSeriesValue \"c\" 1 4 -2.5", {320, 200}, 7e12},
         {"SeriesValue \"c\" 1 2 7000000000000\nSeriesValue \"c\" 1 4 -2.5", {400, 260}, 7e12},
-        // Thirteen decades in 300 pixels: every fifth one.
-        {"SeriesValue \"c\" 1 2 7000000000000\n:logscale \"c\" true", {400, 260}, 1e10},
+        // Twelve decades in 300 pixels: turned, every one has room, up to the end.
+        {"SeriesValue \"c\" 1 2 7000000000000\n:logscale \"c\" true", {400, 260}, 1e13},
         // The step of a trillion takes the axis from 44 to one trillion.
         {"SeriesValue \"c\" 1 2 -7000000000000\nChartType \"c\" TypeStackedHorizontalBar", {320, 200}, 1e12},
     };
@@ -1502,6 +1502,36 @@ TEST_F(AxisLabelsTest, TurnedNumbersOfALogarithmicLyingAxisKeepTheirOwnDecades) 
         SeriesValue "bikes" 2 3 6e-9
         :logscale "bikes" true)");
     ExpectValueAxisReadableOnScreen(chart, {400, 260}, true, "37 points");
+}
+
+// Bars lying from the left or the right over eleven decades, their numbers in a large type that stands turned from the
+// first: the decades were kept as far apart as the numbers are long, which left the axis 0.000000001 and 10 alone, and
+// the first too long to be written. Turned, they need only their height between them.
+TEST_F(AxisLabelsTest, ALogarithmicLyingAxisWhoseNumbersAreTurnedFromTheFirstKeepsTwo) {
+    const struct {
+        std::string_view orientation;
+        bool fromTheRight;
+    } cases[] = {{"0 1 3", false}, {"0 2 4", true}};
+    constexpr Size kSize{400, 260};
+    for (const auto& c : cases) {
+        const std::wstring chart = RunExample("first");
+        RunScript(R"(
+            :logscale "fruit" true
+            ValueByCategoryName "fruit" "Apples" 0
+            ValueByCategoryName "fruit" "Pears" 7e-9
+            DefineFont 4 36 0 "Arial"
+            LabelFont "fruit" 4
+            ChartType "fruit" TypeGroupedBar
+            AxisOrientation "fruit" )" +
+                  std::string(c.orientation));
+        const devhost::Recorder recorder(devhost::Recorder::Log::On, devhost::Recorder::Measures::AsOnScreen);
+        Draw(chart, kSize);
+        ExpectNumbersWhole(recorder, kSize);
+        Labels labels = ValueLabels(recorder, true);
+        if (c.fromTheRight) std::ranges::reverse(labels);
+        ExpectReadable(labels, std::string(c.orientation));
+        Do("DeleteChart", chart);
+    }
 }
 
 // Two logarithmic value axes lying above and below the plot, of thirteen decades: turned, their long numbers would take

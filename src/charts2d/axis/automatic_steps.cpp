@@ -123,8 +123,10 @@ void ComputeAutomaticSteps(CAxisGraph& graph) {
         CAxisScale& scale = graph.Scale(axis);
         scale.horizontalLabels = HasHorizontalValueLabels(graph, scale, labels, categoryLabel.width);
         if (IsLogAxis(graph, axis)) {
-            const int32_t across = graph.CategoriesHorizontal() ? label.height : label.width;
-            const int32_t least = across + graph.nGetScaledLabelPadding();
+            // Labels that run across the axis (level ones beside an upright axis, turned ones under a lying one) follow
+            // each other by their height; those that run along it, by their length.
+            const bool runAcross = graph.CategoriesHorizontal() == scale.horizontalLabels;
+            const int32_t least = (runAcross ? label.height : label.width) + graph.nGetScaledLabelPadding();
             if (ChooseLogTicks(graph, axis, std::max(graph.ScaleY(kValueSpacing), least), least, LogMapping::Mapped))
                 widened = true;
         } else if (IsAutomatic(graph, axis) && WidenStep(graph, scale, label.height)) {
