@@ -816,6 +816,9 @@ bool NoStrideForTwoLyingNumbers(const std::vector<DrawnItem>& items, const Acros
     const auto width = [&](double decade) { return character * (decade >= 0 ? decade + 1 : 2 - decade); };
     const bool above = chart.legend && !chart.legendBeside;
     const double height = chart.size.height - (above ? chart.legend->Height() : 0);
+    // Laid along the axis, a number stands a line high across it. Where the written one stands turned and shorter
+    // than that, laying the numbers would take the plot height it may not have to spare: only turned ones are weighed.
+    const bool layable = lineHeight <= box.height;
 
     constexpr double kSlack = 1e-9;
     const double pixelsPerDecade = length / (high - low);
@@ -825,7 +828,7 @@ bool NoStrideForTwoLyingNumbers(const std::vector<DrawnItem>& items, const Acros
             for (double decade = std::ceil(low / stride - kSlack) * stride; decade + stride <= high + kSlack;
                  decade += stride) {
                 const double one = width(decade), next = width(decade + stride);
-                const bool lying = apart >= std::min((one + next) / 2, std::max(one, next));
+                const bool lying = layable && apart >= std::min((one + next) / 2, std::max(one, next));
                 const bool upright = apart >= lineHeight && 2 * std::max(one, next) <= height;
                 if (lying || upright) return false;
             }

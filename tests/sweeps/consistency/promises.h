@@ -75,8 +75,9 @@ bool NoRoomForTwoNumbers(const std::vector<devhost::DrawnItem>& items, const Acr
 bool NoStrideForTwoNumbers(const std::vector<devhost::DrawnItem>& items, double length, double low, double high,
                            const std::optional<Rect>& legend = {});
 // The same for a lying logarithmic axis along `chart.axisLine`, whose numbers grow a digit a decade either way from
-// 1: whether no stride has two numbers that stand clear of each other lying along the axis, nor two the height of a
-// line apart whose longer one, turned, takes at most half the height that a legend above or below leaves.
+// 1: whether no stride has two numbers that stand clear of each other lying along the axis (weighed only where the
+// number written already stands a line high across it), nor two the height of a line apart whose longer one, turned,
+// takes at most half the height that a legend above or below leaves.
 bool NoStrideForTwoLyingNumbers(const std::vector<devhost::DrawnItem>& items, const AcrossTheChart& chart, double low,
                                 double high);
 // Whether every text drawn stands in the title or in the legend: where those and the axes' names and numbers in their

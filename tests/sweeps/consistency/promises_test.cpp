@@ -930,11 +930,13 @@ TEST_F(BrokenPromise, DecadesTooCloseForTwoNumbersMayShowOne) {
     ExpectHiddenNumbersFound(wheat);
 }
 
-// Lying bars from 9e-9 to 142 beside names in a 40-point font: twelve decades along some 180 pixels. Lying, the number
-// of a decade five from 1 is seven characters, too wide to stand clear of the 1 beside it, and turned it would take
-// more than half the chart's height; every closer stride is shorter than a number's height. One number is no finding;
-// on an axis twice as long the numbers of five decades apart would lie clear of each other, and from 1 to 1000 a
-// decade holds two. Hidden, the numbers still fail.
+// Lying bars from 9e-9 to 142 beside names in a 40-point font: twelve decades along some 180 pixels, the 1 written
+// turned. Turned, the number of a decade five from 1 would take more than half the chart's height, and every closer
+// stride is shorter than a number's height; laid along the axis, a number would stand a line high, twice what the
+// turned 1 takes from the plot. One number is no finding; on an axis twice as long two decades hold two turned
+// numbers, and from 1 to 1000 a decade holds two. Along 240 pixels the numbers five decades apart would lie clear of
+// each other, but not two decades apart turned: the turned 1 alone is still no finding, while the same 1 written laid
+// along the axis, already a line high, breaks the promise. Hidden, the numbers still fail.
 TEST_F(BrokenPromise, DecadesTooCloseForTwoLyingNumbersMayShowOne) {
     Checker& power = Start("03-relief-pie");
     LabelInALargeFont(power, 40);
@@ -948,6 +950,18 @@ TEST_F(BrokenPromise, DecadesTooCloseForTwoLyingNumbersMayShowOne) {
     const Rect twice{line.left + 4, line.top, line.right - 4 + line.Width() - 8, line.bottom};
     EXPECT_FALSE(NoStrideForTwoLyingNumbers(drawing.items, {power.size, twice}, -9, 3));
     EXPECT_FALSE(NoStrideForTwoLyingNumbers(drawing.items, chart, 0, 3));
+    std::vector<DrawnItem> laid = drawing.items;
+    const auto one = std::ranges::find_if(laid, [](const DrawnItem& item) { return item.text == L"1"; });
+    ASSERT_NE(one, laid.end());
+    ASSERT_EQ(one->angle, 90);
+    one->angle = 0;
+    // It keeps its foot on the chart's edge, a line high.
+    const RectF turned = one->bounds;
+    one->bounds = {turned.x, turned.y + turned.height - turned.width, turned.height, turned.width};
+    one->clip.reset();
+    const Rect wider{chart.axisLine.left, line.top, chart.axisLine.left + 240, line.bottom};
+    EXPECT_TRUE(NoStrideForTwoLyingNumbers(drawing.items, {power.size, wider}, -9, 3));
+    EXPECT_FALSE(NoStrideForTwoLyingNumbers(laid, {power.size, wider}, -9, 3));
     ExpectHiddenNumbersFound(power);
 }
 
