@@ -644,6 +644,26 @@ std::string UnreadableAxis(const std::vector<DrawnItem>& items, Lying axis, cons
             across.push_back(line.front());
             line.erase(line.begin());
         }
+        // Where the other axis crosses this one between its ends, its end label at the crossing stands in this line
+        // too: it is that row's last, where this axis' own number there is left out, and only it puts this line out
+        // of its order.
+        const auto endsTheRow = [&](const Label& label) {
+            if (crossing.empty()) return false;
+            const auto [first, last] = std::ranges::minmax(
+                crossing, {}, [&](const Label& there) { return other == Lying::Upright ? there.box.y : there.box.x; });
+            return isSame(first, label) || isSame(last, label);
+        };
+        if (line.size() > 3 && !IsInOrder(line, axis)) {
+            for (auto inside = line.begin() + 1; inside + 1 != line.end(); ++inside) {
+                if (!endsTheRow(*inside) || !standsAcross(*inside)) continue;
+                std::vector<Label> without = line;
+                without.erase(without.begin() + (inside - line.begin()));
+                if (!IsInOrder(without, axis)) continue;
+                across.push_back(*inside);
+                line = std::move(without);
+                break;
+            }
+        }
         return line;
     };
     std::vector<Label> line = readLine();

@@ -670,6 +670,34 @@ TEST_F(BrokenPromise, TheCornerLabelOfTheOtherAxisIsNotInTheRow) {
     EXPECT_TRUE(UnreadableAxis(row, Lying::Across).ends_with("out of order"));
 }
 
+// A scatter whose X values, all negative, end before its Y axis can cross at 0: that axis stands at the right end,
+// its numbers left of it, and the row of X values crosses it at 0, whose number is left out. The row's last, centred on
+// its tick a little left of the axis, stands in the column there. It is the row's; the column still fails for a number
+// of its own out of order.
+TEST_F(BrokenPromise, TheRowsEndWhereTheAxesCrossIsNotInTheColumn) {
+    Checker& scatter = Start("02-line");
+    scatter.Choose(MenuId::Scatter);
+    scatter.Call("AxisBounds", -148, 205, Axis::Value);
+    for (int32_t part = 0; part <= 2; ++part) scatter.Call("DefaultLabelOption", part, false);
+    scatter.labelsOff = true;
+    for (int32_t series = 1; series <= 3; ++series) {
+        for (int32_t point = 1; point <= 12; ++point) scatter.Call("SeriesValue", series, point, -7.5 * point - series);
+    }
+    scatter.Call("AxisBounds", -178, -138.5, Axis::Category);
+    std::vector<DrawnItem> items = scatter.Observe().items;
+    EXPECT_TRUE(std::ranges::none_of(scatter.findings, [](const auto& found) {
+        return found.starts_with("axes can be read");
+    })) << scatter.findings.back();
+    const auto number = [&](double value) {
+        return std::ranges::find_if(items, [&](const DrawnItem& item) { return NumberIn(item.text) == value; });
+    };
+    ASSERT_NE(number(-140), items.end());
+    ASSERT_NE(number(-50), items.end());
+    EXPECT_EQ(UnreadableAxis(items, Lying::Upright), "");
+    number(-50)->text = L"75";
+    EXPECT_TRUE(UnreadableAxis(items, Lying::Upright).ends_with("out of order"));
+}
+
 // A scatter lying across, its X values up the left beside their line, its secondary axis from 0 to 2000 along the top:
 // that axis' 0, centred on the plot's left edge, ends where the X values do. Above 260 it would put them out of
 // order: it is the row's. A number there that continues the column is the column's, and leaves the row one.
