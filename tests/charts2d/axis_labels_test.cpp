@@ -1949,6 +1949,33 @@ TEST_F(AxisLabelsTest, SeriesBelowTheValueBoundsStopAtACategoryAxisAtTheTop) {
     }
 }
 
+// Where the categories run leftwards, the room kept for the markers at the right end lies beyond the value axis, which
+// stands at the first category with its numbers to its right. A marker there is cut at that axis, as it is at the
+// plot's left edge where they run rightwards: it was drawn whole, over the numbers beside its value.
+TEST_F(AxisLabelsTest, AMarkerAtTheFirstCategoryLeavesTheValueAxisNumbersClear) {
+    constexpr Colour kSeries = 0x2080F0;
+    for (const std::string_view orientation : {"1 2 3", "1 2 4", "1 1 3"}) {
+        std::string script = R"(
+            CreateChart "c" TypeLine
+            LegendPosition "c" PositionNone
+            Gradient "c" false
+            PointSize "c" 12
+            AxisBounds "c" 0 100 AxisValue
+            AxisStep "c" 10 AxisValue
+            AxisBounds "c" 2 4 AxisCategory
+        )";
+        constexpr std::array kValues{20.0, 55.0, 35.0, 75.0, 45.0};
+        for (size_t at = 0; at < kValues.size(); ++at) {
+            script += "SeriesValue \"c\" 1 " + std::to_string(at + 1) + " " + std::to_string(kValues[at]) + "\n";
+        }
+        script += "SeriesMarkerShape \"c\" 1 1\nSeriesColour \"c\" 1 0x2080F0\n";
+        const std::wstring chart = RunScript(script + "AxisOrientation \"c\" " + std::string(orientation));
+        SCOPED_TRACE(orientation);
+        ExpectLabelsClearOf(chart, {400, 260}, L"60", {kSeries});
+        Do("DeleteChart", chart);
+    }
+}
+
 // A point that the category bounds leave alone on the plot, with its neighbours beyond them, or the only value of its
 // series, is drawn as a dot a little wider than the pen. At 0 it stands on the category axis where that crosses inside
 // the plot, over the label of its own category: a thick pen's dot reached into that label's box.

@@ -382,6 +382,11 @@ std::optional<Rect> SeriesClip(const CAxisGraph& graph) {
     if (graph.CategoriesHorizontal() && !graph.ValuesRunForward()) {
         room.top = std::min(room.top + graph.axisLayout.endReserve, room.bottom);
     }
+    // So too where the categories run leftwards: the room at the right lies beyond the value axis, and a marker at the
+    // first category is cut there, as at the plot's left edge where they run rightwards, not drawn over its numbers.
+    if (graph.CategoriesHorizontal() && !graph.CategoriesRunForward()) {
+        room.right = std::max(room.right - graph.axisLayout.endReserve, room.left);
+    }
     return Rect{room.left, room.top, room.right + 1, room.bottom + 1};
 }
 

@@ -299,7 +299,7 @@ namespace {
 void ClipToAxisEnd(const CAxisGraph& graph, const CPenRecord& pen) {
     const int32_t reserve = graph.axisLayout.endReserve;
     const auto room = SeriesClip(graph);
-    if (!room || reserve <= 0 || !graph.CategoriesHorizontal()) return;
+    if (!room || reserve <= 0 || !graph.CategoriesHorizontal() || !graph.CategoriesRunForward()) return;
     const int32_t end = room->right - reserve + (std::max(pen.width, 1) + 1) / 2;
     ClipToRect(graph.Painter(), {room->left, room->top, std::clamp(end, room->left, room->right), room->bottom});
 }
