@@ -1534,6 +1534,21 @@ TEST_F(AxisLabelsTest, ALogarithmicLyingAxisWhoseNumbersAreTurnedFromTheFirstKee
     }
 }
 
+// Lying bars over two decades, their names in a large bold type: the numbers were laid along the axis for the whole
+// width, and the names then left the plot too little of it for two of them side by side, so that 10 stood alone.
+// Turned, they need only their height between them.
+TEST_F(AxisLabelsTest, ALogarithmicLyingAxisTurnsNumbersThatTheNamesLeaveNoRoomToLie) {
+    const std::wstring chart = RunExample("27-horizontal-bar");
+    RunScript(R"(
+        :logscale "commute" true
+        DefaultLabelOption "commute" LabelValue false
+        SeriesName "commute" 1 "Then"
+        SeriesName "commute" 2 "Now"
+        DefineFont 2 32 8 "Arial"
+        LabelFont "commute" 2)");
+    ExpectValueAxisReadableOnScreen(chart, {400, 260}, true, "32 points, bold");
+}
+
 // Two logarithmic value axes lying above and below the plot, of thirteen decades: turned, their long numbers would take
 // half the room each and leave the plot none. They lie along their axes, every few decades labelled alike.
 TEST_F(AxisLabelsTest, TwoValueAxesAcrossThePlotLayTheirLongNumbersAlongThem) {

@@ -180,6 +180,24 @@ bool FitWithoutLongBarLabels(CAxisGraph& graph, const Rect& room, bool fitted) {
     return FitAllLabelsAfresh(graph, room);
 }
 
+// Turns the numbers of the lying logarithmic axes marked in `axes` that lie along them, and keeps the mark on those
+// alone; false where none was turned. They were laid so for a decade of the whole room, before the names of the
+// categories took their share of it: the plot left may give two of them too little room side by side, where turned
+// they need only their height between them.
+bool TurnLaidNumbers(CAxisGraph& graph, std::array<bool, 2>& axes) {
+    if (graph.CategoriesHorizontal() || graph.working.axes.valueLabelOrientation == LabelOrientation::Horizontal) {
+        return false;
+    }
+    bool turned = false;
+    for (const auto& [at, axis] : {std::pair{0, Axis::Value}, std::pair{1, Axis::Secondary}}) {
+        CAxisScale& scale = graph.Scale(axis);
+        axes[at] = axes[at] && IsLogAxis(graph, axis) && scale.horizontalLabels;
+        if (axes[at]) scale.horizontalLabels = false;
+        turned = turned || axes[at];
+    }
+    return turned;
+}
+
 // A value axis that writes fewer than two of its numbers may have made the plot give up room for the others: the
 // plot shrank for a long number at its end, and then had too little room left for it beside its neighbour. The
 // longest numbers are then left out, a length at a time, until the axis writes two, and the plot keeps the room they
@@ -222,6 +240,12 @@ bool FitWithoutLongNumbers(CAxisGraph& graph, const Rect& room) {
         ticks.step = 1;
     }
     if (reticked) RetickValueAxes(graph);
+    if (std::array<bool, 2> turned = few; TurnLaidNumbers(graph, turned)) {
+        if (fitAfresh() && writesTwo()) return true;
+        for (size_t axis = 0; axis < kAxes.size(); ++axis) {
+            if (turned[axis]) graph.Scale(kAxes[axis]).horizontalLabels = true;
+        }
+    }
     // Each try leaves out at least one more length; a logarithmic axis has a length for each decade or two.
     constexpr int32_t kTries = 24;
     std::array<int32_t, 2> longest{counted[0].longestLaidOut, counted[1].longestLaidOut};

@@ -784,9 +784,9 @@ TEST_F(BrokenPromise, LabelsTurnedAcrossALyingAxisCount) {
     EXPECT_EQ(UnreadableAxis(above, Lying::Across), "axes can be read: the value axis shows 1 label");
 }
 
-// Numbers of 37 pixels along a value axis of eleven decades, squeezed between large names and the legend: the one
-// number shown is longer than the whole axis, and no second has room beside it. An axis whose numbers are hidden still
-// fails, and so does one that shows a single number shorter than its line.
+// Numbers of 37 pixels laid along a value axis of eleven decades, as the user asks, squeezed between large names and
+// the legend: the one number shown is longer than the whole axis, and no second has room beside it. An axis whose
+// numbers are hidden still fails, and so does one that shows a single number shorter than its line.
 TEST_F(BrokenPromise, AnAxisShorterThanItsOneNumberShowsThatNumberAlone) {
     Checker& bikes = Start("25-radar");
     bikes.Call("ChartType", 27);
@@ -794,6 +794,7 @@ TEST_F(BrokenPromise, AnAxisShorterThanItsOneNumberShowsThatNumberAlone) {
     bikes.labelsOff = true;
     bikes.run.host.program->Call("DefineFont", 4, 37, 0, "Arial");
     bikes.Call("LabelFont", 4);
+    bikes.Call("ChartParameter", 6, 1);  // level value labels
     for (int32_t point = 1; point <= 6; ++point) bikes.Call("SeriesValue", 1, point, 50 * point);
     bikes.Call("SeriesValue", 2, 3, 6e-8);
     const Value logarithmic[] = {Value(bikes.run.lastChart), Value(true)};
